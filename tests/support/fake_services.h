@@ -1,0 +1,59 @@
+#pragma once
+// Scripted stand-ins for the program-wide services: message boxes that record what they were
+// asked and answer from a script, a clock that only moves when told, a random source that plays
+// back a list. Install them with the Scoped* guards so every test leaves the defaults behind.
+
+// own
+#include "core/services.h"
+
+// std
+#include <deque>
+#include <string>
+#include <vector>
+
+class FakeMessages final : public IMessageBoxes {
+public:
+    struct Shown {
+        std::string text;
+        std::string caption;
+        MessageButtons buttons;
+    };
+    std::vector<Shown> shown;
+    std::deque<MessageResult> answers;  // taken in order; when empty, the first button
+    int beeps = 0;
+
+    MessageResult Show(const std::string& text, const std::string& caption, MessageButtons buttons,
+                       MessageIcon) override;
+    void Beep() override { ++beeps; }
+    // The texts shown so far, in order.
+    std::vector<std::string> Texts() const;
+};
+
+class FakeClock final : public IClock {
+public:
+    std::int64_t now = 1'000'000;
+    LocalDateTime date{2026, 12, 14, 10, 30, 0, 0};
+    std::int64_t TickMs() override { return now; }
+    LocalDateTime Now() override { return date; }
+    void SleepMs(int ms) override { now += ms > 0 ? ms : 0; }
+};
+
+class FakeRandom final : public IRandomSource {
+public:
+    std::deque<int> script;  // values returned in order (taken modulo the range); then 0
+    int Random(int range) override;
+    void Seed(std::uint64_t) override {}
+};
+
+// Installs the fakes for the lifetime of the guard.
+class ScopedFakeServices {
+public:
+    ScopedFakeServices();
+    ~ScopedFakeServices();
+    ScopedFakeServices(const ScopedFakeServices&) = delete;
+    ScopedFakeServices& operator=(const ScopedFakeServices&) = delete;
+
+    FakeMessages messages;
+    FakeClock clock;
+    FakeRandom rng;
+};
