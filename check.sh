@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
-jobs=$(nproc)
+jobs=${QV_JOBS:-$(nproc)}
 cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_TESTS=ON >/dev/null
 cmake --build build/check -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
