@@ -1,0 +1,132 @@
+// own
+#include "core/safe_file.h"
+#include "core/services.h"
+
+// Qt
+#include <QFile>
+#include <QString>
+
+// std
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string DirectoryOf(const std::string& nativePath)
+{
+    const auto slash = nativePath.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : nativePath.substr(0, slash);
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool Fail(std::string* error, const std::string& what)
+{
+    if (error)
+        *error = what + ": " + std::strerror(errno);
+    return false;
+}
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+std::string NativePath(const std::string& latin1Path)
+{
+    const QByteArray bytes = QFile::encodeName(QString::fromLatin1(latin1Path.data(), static_cast<qsizetype>(latin1Path.size())));
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path)
+{
+    std::FILE* f = std::fopen(NativePath(path).c_str(), "rb");
+    if (!f)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        bytes.append(buffer, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed)
+        return std::nullopt;
+    return bytes;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error)
+{
+    const std::string target = NativePath(path);
+    const std::string folder = DirectoryOf(target);
+    std::string temp = target + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return Fail(error, "cannot create a temporary file beside " + path);
+    // Keep the old file's permissions; a new file gets the usual ones.
+    struct stat old {};
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    ::fchmod(fd, mode);
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        errno = saved;
+        return Fail(error, "cannot write " + path);
+    }
+    if (::close(fd) != 0) {
+        const int saved = errno;
+        ::unlink(temp.c_str());
+        errno = saved;
+        return Fail(error, "cannot write " + path);
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int saved = errno;
+        ::unlink(temp.c_str());
+        errno = saved;
+        return Fail(error, "cannot replace " + path);
+    }
+    // Make the rename itself durable.
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+std::optional<std::string> MoveFileAside(const std::string& path)
+{
+    const LocalDateTime now = Services::Clock().Now();
+    const std::string stamp = std::to_string(now.year) + TwoDigits(now.month) + TwoDigits(now.day) + "-" +
+                              TwoDigits(now.hour) + TwoDigits(now.minute) + TwoDigits(now.second);
+    const std::string base = path + ".bad-" + stamp;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::string candidate = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+        struct stat st {};
+        if (::stat(NativePath(candidate).c_str(), &st) == 0)
+            continue;
+        if (::rename(NativePath(path).c_str(), NativePath(candidate).c_str()) == 0)
+            return candidate;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}

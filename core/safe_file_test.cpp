@@ -1,0 +1,65 @@
+// own
+#include "core/safe_file.h"
+#include "tests/support/fake_services.h"
+
+// Qt
+#include <QDir>
+#include <QTemporaryDir>
+
+// std
+#include <gtest/gtest.h>
+
+namespace {
+
+class SafeFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string Path(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
+    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+TEST_F(SafeFileTest, ReplacesContentAndLeavesNoTemporaryFile)
+{
+    const std::string path = Path("Stat.dat");
+    ASSERT_TRUE(WriteFileAtomically(path, "old\r\n"));
+    ASSERT_TRUE(WriteFileAtomically(path, "new content\r\n"));
+    EXPECT_EQ(ReadFileBytes(path), "new content\r\n");
+    EXPECT_EQ(Entries(), QStringList{"Stat.dat"});
+}
+
+TEST_F(SafeFileTest, FailureLeavesTheOldFileAndReportsWhy)
+{
+    const std::string path = Path("missing-folder/Stat.dat");
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(path, "x", &error));
+    EXPECT_NE(error.find("missing-folder"), std::string::npos);
+    EXPECT_TRUE(Entries().isEmpty());
+}
+
+TEST_F(SafeFileTest, Latin1NamesReachTheFileSystemAsUtf8)
+{
+    const std::string path = Path("Jos\xe9.dat");
+    ASSERT_TRUE(WriteFileAtomically(path, "x"));
+    EXPECT_EQ(Entries(), QStringList{QString::fromUtf8("Jos\xc3\xa9.dat")});
+    EXPECT_EQ(ReadFileBytes(path), "x");
+}
+
+TEST_F(SafeFileTest, DamagedFileIsMovedAsideWithTheDate)
+{
+    ScopedFakeServices services;  // 2026-12-14 10:30:00
+    const std::string path = Path("Stat.dat");
+    ASSERT_TRUE(WriteFileAtomically(path, "garbage"));
+    const auto first = MoveFileAside(path);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, path + ".bad-20261214-103000");
+    ASSERT_TRUE(WriteFileAtomically(path, "garbage again"));
+    const auto second = MoveFileAside(path);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(*second, path + ".bad-20261214-103000-1");
+    EXPECT_EQ(ReadFileBytes(*first), "garbage");
+    EXPECT_FALSE(ReadFileBytes(path));
+}
+
+TEST_F(SafeFileTest, ReadingAMissingFileGivesNothing) { EXPECT_FALSE(ReadFileBytes(Path("none"))); }
+
+}  // namespace
