@@ -1,0 +1,41 @@
+#pragma once
+// Records every call of the engine to the records in the shared call log; questions answer from
+// the script, else as the statistics-off default (no running series: -1; SaveGame fails).
+
+// own
+#include "core/records_services.h"
+#include "tests/support/call_log.h"
+
+class FakeRecords final : public IRecordsServices {
+public:
+    explicit FakeRecords(CallLog& log) : log_(log) {}
+
+    ScriptedResults results;
+
+    void AppendGameLog(bool won, int seconds, const LocalDateTime& date, const LocalDateTime& time) override;
+    void AppendProgressRecord(bool won, const LocalDateTime& date) override;
+    void UpdateGameStatistics(bool won) override;
+    void UpdateInternetGameValues(int code, const std::string& player, const std::string& scoringMode, bool won,
+                                  bool reset) override;
+    int AddHiScore(int listKind, int code, const std::string& player, const std::string& scoringMode, int score,
+                   int seconds, const LocalDateTime& date, const LocalDateTime& time, int seriesFlag1,
+                   int seriesFlag2) override;
+    void AddMultiPlayerResult(const std::string& player, bool won, int score, int seconds) override;
+    void EnsureStatisticsFiles() override;
+    void ShowGameWonDialog() override;
+    int GetRunningSeriesNumber() override;
+    std::string GetSeriesName(int number) override;
+    void RecordSeriesResult(int code, bool won, int seconds) override;
+    void PlayNextSeriesGame(bool skip) override;
+    void QuitSeries(bool confirm, bool openManager) override;
+    void EnableSeriesMenus(bool on) override;
+    void ShowSeriesDisplay() override;
+    void UpdateSeriesDisplay() override;
+    void UpdateSeriesTotalScore() override;
+    SeriesEndChoice AskSeriesEnd(const std::string& caption) override;
+    bool SaveGame(int mode) override;
+    void LoadGame(int mode, bool flag, const std::string& path) override;
+
+private:
+    CallLog& log_;
+};
