@@ -1,5 +1,6 @@
 // own
 #include "core/main_window_services.h"
+#include "core/shared_tables.h"
 
 namespace {
 
@@ -11,8 +12,12 @@ public:
     void ApplyRandomLook() override {}
     void NewGameNumber() override {}
     void RemoveFastSearchGame(int) override {}
-    void DecMoveCounter(int) override {}
-    void IncMoveCounter() override {}
+    // Moves are counted with or without a window: only the label is the window's.
+    void DecMoveCounter(int n) override
+    {
+        SetSharedInt(SharedInts::MoveCount, GetSharedInt(SharedInts::MoveCount) - n);
+    }
+    void IncMoveCounter() override { SetSharedInt(SharedInts::MoveCount, GetSharedInt(SharedInts::MoveCount) + 1); }
     void SetMovesLabel(int) override {}
     void SetScoreLabel(const std::string&) override {}
     void SetTimeLabel(const std::string&) override {}

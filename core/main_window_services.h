@@ -85,8 +85,8 @@ public:
     virtual void RemoveFastSearchGame(int code) = 0;
 
     // --- Counters and labels (each repainted at once)
-    // SharedInts.MoveCount -= n, and lblMoves shows moves + undos. The closed-window default
-    // changes no count either.
+    // SharedInts.MoveCount -= n, and lblMoves shows moves + undos. The count changes also while
+    // no window exists (the closed-window default and the fake keep it).
     virtual void DecMoveCounter(int n) = 0;
     // SharedInts.MoveCount += 1, and lblMoves shows moves + undos.
     virtual void IncMoveCounter() = 0;

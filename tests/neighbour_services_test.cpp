@@ -5,6 +5,7 @@
 // own
 #include "core/main_window_services.h"
 #include "core/records_services.h"
+#include "core/shared_tables.h"
 #include "core/special_families_services.h"
 #include "tests/support/fake_neighbours.h"
 
@@ -72,6 +73,25 @@ TEST(NeighbourServiceDefaults, NoSpecialFamilyAcceptsOrScores)
     EXPECT_FALSE(families.GridAdjacent(0, 1, 3));
     EXPECT_EQ(families.GameNumberTargetDigits(), "");
     families.ScorePokerSquares(nullptr, -1);
+}
+
+// A group of steps counts as one move: the engine takes back what automatic fills counted. The
+// count is the engine's state and must move with or without a window.
+TEST(NeighbourServiceDefaults, MovesAreCountedWithoutAWindowToo)
+{
+    ResetSharedTables();
+    Services::MainWindow().IncMoveCounter();
+    Services::MainWindow().IncMoveCounter();
+    Services::MainWindow().IncMoveCounter();
+    Services::MainWindow().DecMoveCounter(2);
+    EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 1);
+    {
+        ScopedFakeNeighbours fakes;
+        Services::MainWindow().IncMoveCounter();
+        EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 2);
+        EXPECT_EQ(fakes.log.Lines(), Lines{"IncMoveCounter()"});
+    }
+    ResetSharedTables();
 }
 
 TEST(NeighbourServiceInstall, GuardInstallsTheFakesAndPutsTheDefaultsBack)

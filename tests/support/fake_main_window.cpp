@@ -1,5 +1,6 @@
 // own
 #include "tests/support/fake_main_window.h"
+#include "core/shared_tables.h"
 
 void FakeMainWindow::AddLastPlayedGame(int code) { log_.Add(CallLine("AddLastPlayedGame").Arg("code", code)); }
 
@@ -14,9 +15,17 @@ void FakeMainWindow::NewGameNumber() { log_.Add(CallLine("NewGameNumber")); }
 
 void FakeMainWindow::RemoveFastSearchGame(int code) { log_.Add(CallLine("RemoveFastSearchGame").Arg("code", code)); }
 
-void FakeMainWindow::DecMoveCounter(int n) { log_.Add(CallLine("DecMoveCounter").Arg("n", n)); }
+void FakeMainWindow::DecMoveCounter(int n)
+{
+    log_.Add(CallLine("DecMoveCounter").Arg("n", n));
+    SetSharedInt(SharedInts::MoveCount, GetSharedInt(SharedInts::MoveCount) - n);
+}
 
-void FakeMainWindow::IncMoveCounter() { log_.Add(CallLine("IncMoveCounter")); }
+void FakeMainWindow::IncMoveCounter()
+{
+    log_.Add(CallLine("IncMoveCounter"));
+    SetSharedInt(SharedInts::MoveCount, GetSharedInt(SharedInts::MoveCount) + 1);
+}
 
 void FakeMainWindow::SetMovesLabel(int moves) { log_.Add(CallLine("SetMovesLabel").Arg("moves", moves)); }
 
