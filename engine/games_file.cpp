@@ -1,0 +1,311 @@
+// own
+#include "engine/games_file.h"
+#include "core/substitution.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+
+// Qt
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+// std
+#include <charconv>
+#include <fstream>
+#include <limits>
+#include <optional>
+
+namespace {
+
+std::string g_programFolder;
+std::function<std::string()> g_dataFolderSource;
+
+std::string WithClosingSlash(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+struct NumberedLine {
+    int lineNumber; // from 1
+    std::string text;
+};
+
+std::vector<NumberedLine> NumberedSectionLines(const std::vector<std::string>& lines, const std::string& header)
+{
+    std::vector<NumberedLine> result;
+    bool inside = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (!line.empty() && line[0] == '[') {
+            inside = line.compare(0, header.size(), header) == 0;
+            continue;
+        }
+        if (inside)
+            result.push_back({ static_cast<int>(i) + 1, line });
+    }
+    return result;
+}
+
+std::string TrimBlanks(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+// A decimal integer with an optional minus sign, blanks around it allowed; nothing else.
+std::optional<long long> ParseGamesFileNumber(const std::string& text)
+{
+    const std::string trimmed = TrimBlanks(text);
+    if (trimmed.empty() || trimmed.size() > 18)
+        return std::nullopt;
+    long long value = 0;
+    const char* begin = trimmed.data();
+    const char* end = begin + trimmed.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+std::string Columns(const std::string& line, std::size_t firstColumn, std::size_t width)
+{
+    if (line.size() < firstColumn)
+        return {};
+    return line.substr(firstColumn - 1, width);
+}
+
+struct ProgramGamesFileCache {
+    bool loaded = false;
+    bool ok = false;
+    GamesFile file;
+    std::string error;
+};
+
+ProgramGamesFileCache& GamesFileCache()
+{
+    static ProgramGamesFileCache cache;
+    return cache;
+}
+
+} // namespace
+
+namespace GameFilePaths {
+
+std::string ProgramFolder()
+{
+    if (!g_programFolder.empty())
+        return g_programFolder;
+    if (QCoreApplication::instance() != nullptr)
+        return WithClosingSlash(QCoreApplication::applicationDirPath().toStdString());
+    return "./";
+}
+
+void SetProgramFolder(const std::string& folder)
+{
+    g_programFolder = WithClosingSlash(folder);
+}
+
+std::string DataFolder()
+{
+    if (g_dataFolderSource)
+        return WithClosingSlash(g_dataFolderSource());
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return WithClosingSlash(base.toStdString() + "/Quorvane");
+}
+
+void SetDataFolderSource(std::function<std::string()> source)
+{
+    g_dataFolderSource = std::move(source);
+}
+
+std::string GamesFile()
+{
+    return ProgramFolder() + "GAMES.DAT";
+}
+
+std::string RulesTextFile()
+{
+    return ProgramFolder() + "zubr.dat";
+}
+
+std::string CustomGamesFile()
+{
+    return DataFolder() + "GAM_CUST.DAT";
+}
+
+} // namespace GameFilePaths
+
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines)
+{
+    lines.clear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return true;
+}
+
+std::vector<std::string> SectionLines(const std::vector<std::string>& lines, const std::string& header)
+{
+    std::vector<std::string> result;
+    for (NumberedLine& line : NumberedSectionLines(lines, header))
+        result.push_back(std::move(line.text));
+    return result;
+}
+
+bool GamesFile::Load(const std::string& path, std::string& error)
+{
+    std::vector<std::string> lines;
+    if (!ReadTextLines(path, lines)) {
+        error = "The games file " + path + " is missing or cannot be read.";
+        return false;
+    }
+    return Parse(lines, path, error);
+}
+
+bool GamesFile::Parse(const std::vector<std::string>& lines, const std::string& name, std::string& error)
+{
+    *this = GamesFile();
+    const auto fail = [&](int lineNumber, const std::string& what) {
+        error = "The games file " + name + " is damaged: line " + std::to_string(lineNumber) + ": " + what;
+        *this = GamesFile();
+        return false;
+    };
+
+    // The game list. Blank lines carry no game and are passed over.
+    const std::vector<NumberedLine> gameSection = NumberedSectionLines(lines, "[Sect1]");
+    std::vector<int> codes;
+    for (const NumberedLine& stored : gameSection) {
+        const std::string line = SubstituteText(stored.text);
+        if (TrimBlanks(line).empty())
+            continue;
+        gameLines_.push_back(line);
+        if (line.size() >= 8 && line[7] == '9')
+            continue;
+        if (!ParseGamesFileNumber(Columns(line, 1, 3)))
+            return fail(stored.lineNumber, "the game type in columns 1-3 is not a number.");
+        const auto code = ParseGamesFileNumber(Columns(line, 5, 3));
+        if (!code)
+            return fail(stored.lineNumber, "the game code in columns 5-7 is not a number.");
+        gameList_.push_back(line);
+        codes.push_back(static_cast<int>(*code));
+    }
+    if (gameList_.empty()) {
+        error = "The games file " + name + " is damaged: it lists no game ([Sect1]).";
+        *this = GamesFile();
+        return false;
+    }
+
+    // The parameter matrix: every field of every game column must be a 16-bit number.
+    for (const NumberedLine& stored : NumberedSectionLines(lines, "[Sect2]")) {
+        if (TrimBlanks(stored.text).empty())
+            continue;
+        const auto number = ParseGamesFileNumber(Columns(stored.text, 1, 4));
+        if (!number)
+            return fail(stored.lineNumber, "the parameter number in columns 1-4 is not a number.");
+        if (*number < 0 || *number >= GameParamCount)
+            continue;
+        MatrixLine row { static_cast<int>(*number), {} };
+        row.values.reserve(gameList_.size());
+        for (std::size_t j = 0; j < gameList_.size(); ++j) {
+            const std::size_t column = 17 + 11 * j;
+            const std::string field = SubstituteText(Columns(stored.text, column, 10));
+            const auto value = ParseGamesFileNumber(field);
+            if (!value || *value < std::numeric_limits<std::int16_t>::min()
+                || *value > std::numeric_limits<std::int16_t>::max()) {
+                return fail(stored.lineNumber,
+                    "the value of parameter " + std::to_string(row.number) + " (" + GameParamLabel(row.number)
+                        + ") for game " + std::to_string(codes[j]) + " (column " + std::to_string(j) + ") is \""
+                        + TrimBlanks(field) + "\", not a number.");
+            }
+            row.values.push_back(static_cast<std::int16_t>(*value));
+        }
+        lineOfNumber_[row.number] = matrix_.size();
+        matrix_.push_back(std::move(row));
+    }
+    if (matrix_.empty()) {
+        error = "The games file " + name + " is damaged: it holds no parameters ([Sect2]).";
+        *this = GamesFile();
+        return false;
+    }
+
+    for (const char* header : { "[SectS]", "[SectO]", "[SectK]" }) {
+        std::vector<std::string>& selection = selections_[header];
+        for (const std::string& stored : SectionLines(lines, header)) {
+            std::string line = SubstituteText(stored);
+            line.erase(line.find_last_not_of(' ') == std::string::npos ? 0 : line.find_last_not_of(' ') + 1);
+            if (!line.empty())
+                selection.push_back(line);
+        }
+    }
+    error.clear();
+    return true;
+}
+
+bool GamesFile::Value(int number, int column, std::int16_t& value) const
+{
+    const auto found = lineOfNumber_.find(number);
+    if (found == lineOfNumber_.end() || column < 0 || column >= ColumnCount())
+        return false;
+    value = matrix_[found->second].values[static_cast<std::size_t>(column)];
+    return true;
+}
+
+void GamesFile::ColumnValues(int column, std::vector<std::pair<int, std::int16_t>>& values) const
+{
+    values.clear();
+    if (column < 0 || column >= ColumnCount())
+        return;
+    for (const MatrixLine& row : matrix_)
+        values.emplace_back(row.number, row.values[static_cast<std::size_t>(column)]);
+}
+
+std::vector<std::string> GamesFile::Selection(const std::string& header) const
+{
+    const auto found = selections_.find(header);
+    return found == selections_.end() ? std::vector<std::string>() : found->second;
+}
+
+const GamesFile* ProgramGamesFile()
+{
+    ProgramGamesFileCache& cache = GamesFileCache();
+    if (!cache.loaded) {
+        cache.loaded = true;
+        cache.ok = cache.file.Load(GameFilePaths::GamesFile(), cache.error);
+    }
+    return cache.ok ? &cache.file : nullptr;
+}
+
+const std::string& GamesFileError()
+{
+    return GamesFileCache().error;
+}
+
+void ForgetProgramGamesFile()
+{
+    GamesFileCache() = ProgramGamesFileCache();
+}
+
+bool LoadGameListFromGamesFile(std::string& error)
+{
+    ForgetProgramGamesFile();
+    const GamesFile* file = ProgramGamesFile();
+    if (file == nullptr) {
+        error = GamesFileError();
+        return false;
+    }
+    if (MainGame == nullptr)
+        CreateMainGame();
+    MainGame->GameList = file->GameList();
+    error.clear();
+    return true;
+}
