@@ -1,0 +1,26 @@
+#pragma once
+// The fixed values of the text scramblers and check sums. Published codes and guarded records are
+// written with them, so none may ever change: a changed value makes every stored check value and
+// every code published so far unreadable. A test pins each one.
+
+// std
+#include <cstdint>
+
+namespace ScramblerConstants {
+
+// TextChecksum: each character (1-based position p, code c) adds c, p * c * numerator / denominator
+// (truncated), (p + c) modulo the modulus, and p.
+inline constexpr std::int64_t ChecksumFractionNumerator = 37;
+inline constexpr std::int64_t ChecksumFractionDenominator = 100;
+inline constexpr std::int64_t ChecksumModulus = 11;
+
+// EncodeText64: the 64 letters, in the order of the 6-bit values 0 to 63; "=" pads a final group.
+inline constexpr char Text64Alphabet[] = "cAItl5f3YxQbRiZeMXoJ2d1WOqgUSw9NyvmG78_ah6ksnuHBzpDj0-FrKPC4EVTL";
+inline constexpr char Text64Padding = '=';
+
+// XorEncrypt: after each character the running value becomes
+// XorAddend - (running value + code just produced) * XorMultiplier, in 16-bit arithmetic.
+inline constexpr std::uint16_t XorAddend = 0xB3C5;
+inline constexpr std::uint16_t XorMultiplier = 0x6A1F;
+
+}  // namespace ScramblerConstants
