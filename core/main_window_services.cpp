@@ -1,6 +1,12 @@
 // own
 #include "core/main_window_services.h"
+#include "core/services.h"
+#include "core/settings_record.h"
 #include "core/shared_tables.h"
+
+// std
+#include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -10,7 +16,7 @@ public:
     void AddLastPlayedGame(int) override {}
     void AddRecentGameNumber(const std::string&) override {}
     void ApplyRandomLook() override {}
-    void NewGameNumber() override {}
+    void NewGameNumber() override { DrawNewGameNumber(); }
     void RemoveFastSearchGame(int) override {}
     // Moves are counted with or without a window: only the label is the window's.
     void DecMoveCounter(int n) override
@@ -85,6 +91,15 @@ ClosedMainWindow g_defaultMainWindow;
 IMainWindowServices* g_mainWindow = &g_defaultMainWindow;
 
 }  // namespace
+
+void DrawNewGameNumber()
+{
+    const std::int64_t a = Services::Rng().Random(9999999);
+    const std::int64_t b = Services::Rng().Random(999999);
+    char number[32];
+    std::snprintf(number, sizeof number, "%013lld", static_cast<long long>(a * b));
+    SetSetting(SettingsRecord::GameNumber, number);
+}
 
 namespace Services {
 IMainWindowServices& MainWindow() { return *g_mainWindow; }

@@ -79,7 +79,7 @@ public:
     virtual void AddRecentGameNumber(const std::string& number) = 0;
     // Random background, back and card set where the preferences ask for them.
     virtual void ApplyRandomLook() = 0;
-    // Draws a new game number into SettingsRecord.GameNumber and refreshes the caption.
+    // DrawNewGameNumber, then the caption refreshed.
     virtual void NewGameNumber() = 0;
     // Removes a won game from the quick-search window's list of lost games.
     virtual void RemoveFastSearchGame(int code) = 0;
@@ -193,6 +193,12 @@ public:
     // Its Play button tbPlay shown down or up.
     virtual void SetDemoPlayButtonDown(bool down) = 0;
 };
+
+// The number part of NewGameNumber, which needs no window: the product of two random numbers below
+// 9999999 and 999999, zero-padded to 13 digits, into SettingsRecord.GameNumber. The window's
+// NewGameNumber calls it and then refreshes the caption; the closed-window default calls it alone,
+// so a new deal gets a new number also without a window.
+void DrawNewGameNumber();
 
 namespace Services {
 IMainWindowServices& MainWindow();

@@ -5,9 +5,11 @@
 // own
 #include "core/main_window_services.h"
 #include "core/records_services.h"
+#include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "core/special_families_services.h"
 #include "tests/support/fake_neighbours.h"
+#include "tests/support/fake_services.h"
 
 // std
 #include <gtest/gtest.h>
@@ -92,6 +94,25 @@ TEST(NeighbourServiceDefaults, MovesAreCountedWithoutAWindowToo)
         EXPECT_EQ(fakes.log.Lines(), Lines{"IncMoveCounter()"});
     }
     ResetSharedTables();
+}
+
+// A new deal needs a new number, window or not: 13 digits, zero-padded, the product of two draws.
+TEST(NeighbourServiceDefaults, NewGameNumberIsDrawnWithoutAWindowToo)
+{
+    InitSettings();
+    ScopedFakeServices services;
+    services.rng.script = {9999998, 999998, 12, 34, 0, 5};
+    Services::MainWindow().NewGameNumber();
+    EXPECT_EQ(GetSetting(SettingsRecord::GameNumber), "9999978000004") << "the largest product keeps 13 digits";
+    Services::MainWindow().NewGameNumber();
+    EXPECT_EQ(GetSetting(SettingsRecord::GameNumber), "0000000000408");
+    {
+        ScopedFakeNeighbours fakes;
+        Services::MainWindow().NewGameNumber();
+        EXPECT_EQ(GetSetting(SettingsRecord::GameNumber), "0000000000000");
+        EXPECT_EQ(fakes.log.Lines(), Lines{"NewGameNumber()"});
+    }
+    InitSettings();
 }
 
 TEST(NeighbourServiceInstall, GuardInstallsTheFakesAndPutsTheDefaultsBack)

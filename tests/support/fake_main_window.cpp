@@ -11,7 +11,11 @@ void FakeMainWindow::AddRecentGameNumber(const std::string& number)
 
 void FakeMainWindow::ApplyRandomLook() { log_.Add(CallLine("ApplyRandomLook")); }
 
-void FakeMainWindow::NewGameNumber() { log_.Add(CallLine("NewGameNumber")); }
+void FakeMainWindow::NewGameNumber()
+{
+    log_.Add(CallLine("NewGameNumber"));
+    DrawNewGameNumber();
+}
 
 void FakeMainWindow::RemoveFastSearchGame(int code) { log_.Add(CallLine("RemoveFastSearchGame").Arg("code", code)); }
 
