@@ -1,0 +1,141 @@
+// own
+#include "core/advice_boxes.h"
+#include "core/preferences.h"
+#include "core/safe_file.h"
+#include "core/settings_record.h"
+#include "tests/support/fake_advice_boxes.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/scoped_data_folder.h"
+
+// Qt
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+// std
+#include <gtest/gtest.h>
+
+namespace {
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override { InitSettings(); }
+    std::string Cfg() const { return folders_.Data() + "Cfg.dat"; }
+
+    ScopedFakeServices services_;
+    ScopedDataFolder folders_;
+};
+
+TEST_F(PreferencesTest, ReadsAndWritesCfgDatInTheDataFolder)
+{
+    EXPECT_EQ(PreferencesPath(), folders_.Data() + "Cfg.dat");
+    EXPECT_EQ(ReadPreference("Preference", "Card_Size", "B"), "B") << "no file yet";
+    ASSERT_TRUE(WritePreference("Preference", "Card_Size", "X"));
+    ASSERT_TRUE(WritePreferenceInt("Parameters", "Run_Exe", 4));
+    EXPECT_EQ(ReadPreference("preference", "card_size", "B"), "X");
+    EXPECT_EQ(RunExeCount(), 4);
+    EXPECT_EQ(ReadFileBytes(Cfg()).value_or(""), "[Preference]\r\nCard_Size=X\r\n\r\n[Parameters]\r\nRun_Exe=4\r\n");
+}
+
+TEST_F(PreferencesTest, StatusBarDefaultsToShown)
+{
+    EXPECT_TRUE(ShowStatusBarPreference());
+    WritePreference("Preference", "Statusbar", "N");
+    EXPECT_FALSE(ShowStatusBarPreference());
+    EXPECT_EQ(RunExeCount(), 0);
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsReportedOnceUntilAWriteWorksAgain)
+{
+    SetDataFolder(folders_.Root() + "missing-folder/");
+    EXPECT_FALSE(WritePreference("A", "x", "1"));
+    EXPECT_FALSE(WritePreference("A", "y", "2"));
+    ASSERT_EQ(services_.messages.shown.size(), 1u);
+    EXPECT_EQ(services_.messages.shown[0].text.rfind("Error saving the file: " + folders_.Root() + "missing-folder/Cfg.dat", 0), 0u);
+    SetDataFolder(folders_.Data());
+    EXPECT_TRUE(WritePreference("A", "x", "1"));
+    SetDataFolder(folders_.Root() + "missing-folder/");
+    EXPECT_FALSE(WritePreference("A", "x", "1"));
+    EXPECT_EQ(services_.messages.shown.size(), 2u);
+}
+
+TEST_F(PreferencesTest, AdviceBoxesShowUntilThePlayerTurnsThemOff)
+{
+    ScopedFakeAdviceBoxes advice;
+    advice.boxes.answers = {{true, false}, {true, true}};
+    ShowAdvice("Mind the gap.", "Gap_Advice", 1);
+    ShowAdvice("Mind the gap.", "Gap_Advice", 1);
+    ShowAdvice("Mind the gap.", "Gap_Advice", 1);
+    ASSERT_EQ(advice.boxes.shown.size(), 2u) << "the third is turned off";
+    EXPECT_EQ(advice.boxes.shown[0].text, "Mind the gap.");
+    EXPECT_EQ(advice.boxes.shown[0].picturePage, 1);
+    EXPECT_EQ(ReadPreference("Show_Messages", "gap_advice", ""), "N");
+}
+
+TEST_F(PreferencesTest, ConfirmAdviceAnswers)
+{
+    ScopedFakeAdviceBoxes advice;
+    advice.boxes.answers = {{false, false}, {true, false}, {false, true}};
+    EXPECT_FALSE(ConfirmAdvice("Sure?", "Sure_Key", true)) << "Cancel";
+    EXPECT_TRUE(ConfirmAdvice("Sure?", "Sure_Key", false)) << "OK";
+    EXPECT_FALSE(ConfirmAdvice("Sure?", "Sure_Key", true)) << "Cancel, and turned off";
+    EXPECT_TRUE(ConfirmAdvice("Sure?", "Sure_Key", true)) << "turned off: true without a box";
+    EXPECT_EQ(advice.boxes.shown.size(), 3u);
+    EXPECT_TRUE(advice.boxes.shown[0].withCancel);
+    EXPECT_FALSE(advice.boxes.shown[1].withCancel);
+    EXPECT_EQ(ReadPreference("Show_Confirmations", "Sure_Key", ""), "N");
+}
+
+TEST_F(PreferencesTest, AKeyAlreadyOffShowsNothing)
+{
+    ScopedFakeAdviceBoxes advice;
+    WritePreference("Show_Messages", "Old_Key", "N");
+    WritePreference("Show_Confirmations", "Old_Key", "N");
+    ShowAdvice("x", "OLD_KEY", 0);
+    EXPECT_TRUE(ConfirmAdvice("x", "old_key", true));
+    EXPECT_TRUE(advice.boxes.shown.empty());
+}
+
+// The real dialogs: tick the box and press a button while the box is open.
+TEST_F(PreferencesTest, TheDialogsRecordTheTickAndTheButton)
+{
+    auto pressWhenShown = [](const char* button) {
+        QTimer::singleShot(0, [button] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            box->findChild<QCheckBox*>()->setChecked(true);
+            for (QPushButton* b : box->findChildren<QPushButton*>()) {
+                if (b->text() == button)
+                    b->click();
+            }
+        });
+    };
+    pressWhenShown("Cancel");
+    EXPECT_FALSE(ConfirmAdvice("Really?\rSure?", "Dialog_Key", true));
+    EXPECT_EQ(ReadPreference("Show_Confirmations", "Dialog_Key", ""), "N");
+    pressWhenShown("OK");
+    ShowAdvice("Advice", "Dialog_Key", 0);
+    EXPECT_EQ(ReadPreference("Show_Messages", "Dialog_Key", ""), "N");
+}
+
+TEST(AdviceDialogs, LayoutOfTheConfirmationBox)
+{
+    TfrmMsgAdviceOKCancel form;
+    form.SetMessage("Line one\r\nLine two\rLine three", false);
+    EXPECT_EQ(form.windowTitle(), "Information");
+    EXPECT_EQ(form.lblMessage->text(), "Line one\nLine two\nLine three");
+    EXPECT_TRUE(form.btnCancel->isHidden());
+    EXPECT_FALSE(form.Result());
+    EXPECT_EQ(form.chkNotDisplay->text(), "&Don't show this message box again");
+    form.adjustSize();
+    form.show();
+    const int left = form.btnOK->geometry().left();
+    const int right = form.width() - form.btnOK->geometry().right() - 1;
+    EXPECT_LE(std::abs(left - right), 2) << "OK alone stands in the middle";
+    form.btnOK->click();
+    EXPECT_TRUE(form.Result());
+}
+
+}  // namespace
