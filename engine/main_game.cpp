@@ -1,5 +1,6 @@
 // own
 #include "engine/main_game.h"
+#include "core/main_window_services.h"
 #include "core/services.h"
 #include "engine/game_params.h"
 #include "engine/games_file.h"
@@ -23,7 +24,6 @@ TMainGame* MainGame = nullptr;
 namespace {
 
 TMainGame::PileSource g_pileSource;
-std::function<int()> g_screenWidthSource;
 
 std::string MainGameTrimRight(const std::string& text)
 {
@@ -151,11 +151,6 @@ void TMainGame::SetPileSource(PileSource source)
     g_pileSource = std::move(source);
 }
 
-void TMainGame::SetScreenWidthSource(std::function<int()> screenWidth)
-{
-    g_screenWidthSource = std::move(screenWidth);
-}
-
 int TMainGame::TopCardOfPile(const std::string& pileName) const
 {
     const bool known = pileName == "Mazzo" || pileName == "Mazzo_Vis" || IsNumberedPileName(pileName, "Dest")
@@ -236,8 +231,9 @@ void TMainGame::AllGameNames(std::vector<std::string>& names) const
 
 bool TMainGame::CheckGameFitsScreen(int code) const
 {
-    const int screenWidth = g_screenWidthSource ? g_screenWidthSource() : 1024;
-    if (screenWidth > 649)
+    // Without a window the width is unknown (0) and every game passes.
+    const int screenWidth = Services::MainWindow().ScreenWidth();
+    if (screenWidth <= 0 || screenWidth > 649)
         return true;
     int lookedUp = code;
     if (code >= 8000) {

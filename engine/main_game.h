@@ -176,8 +176,8 @@ public:
     void LoadRulesLines(int gameCode);
     bool FindRulesValue(const std::string& scrambledKey, std::string& value) const;
 
-    // What the game object needs from the table model and the screen, wired by the engine's
-    // start-up (and by tests). Without them every pile reads empty and the screen passes.
+    // What the game object needs from the table model, wired by the engine's start-up (and by
+    // tests). Without it every pile reads empty.
     struct PileSource {
         // The pile string of a named pile ("Mazzo", "Mazzo_Vis", "Dest01", "Fila03", "Appogg02"); empty
         // when the pile does not exist.
@@ -186,7 +186,6 @@ public:
         std::function<std::string(int index)> tableauPile;
     };
     static void SetPileSource(PileSource source);
-    static void SetScreenWidthSource(std::function<int()> screenWidth);
 
 private:
     static int EntryIndex(int first, int size, int i);

@@ -1,0 +1,23 @@
+#pragma once
+// Refuses a game whose parameters would make it unplayable or would lead the engine outside its
+// tables: a deck of a size the deal cannot build, pile counts over the limits, cards dealt to
+// piles that are not in play, more cards dealt than the deck holds, and for plain games (no
+// special family) foundations that take no card, a tableau dealt all face down, runs that can
+// never be picked up, a stock click that turns no card. Every message names the game and the
+// parameter.
+//
+// Standard library only: the build-time generator (tools/gamesgen) runs it over the catalogue.
+
+// std
+#include <string>
+#include <vector>
+
+class TGameParams;
+struct GameDefinition;
+
+// The problems of one game's column; empty when the game is playable.
+std::vector<std::string> CheckGameParameters(int code, const std::string& name, const TGameParams& params);
+// The same for a catalogue game, its code and name included.
+std::vector<std::string> CheckGame(const GameDefinition& game);
+// Every problem of every listed game of a catalogue (hidden games are not played and not checked).
+std::vector<std::string> CheckGameCatalogue(const std::vector<GameDefinition>& games);

@@ -1,0 +1,53 @@
+#pragma once
+// The games catalogue as people write it: one text file per game (data/games/NNNN-name.game)
+// naming its code, type, name, flags and only the parameters it sets, by their catalogue names.
+// This file reads those sources and writes the games file GAMES.DAT from them. The format is
+// described in data/README.md.
+//
+// Standard library only: the build-time generator (tools/gamesgen) compiles it too.
+
+// own
+#include "engine/game_params.h"
+
+// std
+#include <set>
+#include <string>
+#include <vector>
+
+// One game of the catalogue, with its base game's parameters already applied.
+struct GameDefinition {
+    std::string source; // the file it was read from, for messages
+    int code = -1;
+    int type = 0;
+    std::string name;
+    int baseCode = -1; // the game it derives from, -1 = none
+    bool hidden = false; // left out of the game list (column 8 "9"); it gets no column
+    bool largeScreen = false; // needs a screen of at least 800 x 600 (column 9 "1")
+    bool isNew = false; // column 10 "1", shown as new by the open-a-game dialog
+    std::set<std::string> lists; // "popular", "original", "children"
+    TGameParams params;
+    std::set<int> setNumbers; // the parameter numbers the file itself sets
+};
+
+// Reads one game's source text. False with a message naming the file and the line on any fault:
+// an unknown key or parameter name, a value that is not a 16-bit number, too many elements, a
+// parameter set twice.
+bool ParseGameSource(const std::string& text, const std::string& fileName, GameDefinition& game, std::string& error);
+
+// Reads every "*.game" file of a folder (in name order) and applies base games. False with a
+// message on the first fault: an unreadable file, a duplicate code, an unknown or circular base.
+bool LoadGameCatalogue(const std::string& folder, std::vector<GameDefinition>& games, std::string& error);
+// The same for sources already parsed: applies the base games' parameters.
+bool ResolveGameBases(std::vector<GameDefinition>& games, std::string& error);
+
+// The game list's order: listed games sit on the line whose index is their code where the codes
+// allow it, the others fill the remaining lines in code order; hidden games come last. Returns
+// indexes into games.
+std::vector<std::size_t> GameListOrder(const std::vector<GameDefinition>& games);
+
+// Writes the lines of GAMES.DAT (without line ends). False with a message when a game cannot be
+// stored: a code above 999, a type above 999, a name longer than 50 characters or holding a
+// control character.
+bool WriteGamesFileLines(const std::vector<GameDefinition>& games, std::vector<std::string>& lines, std::string& error);
+// Writes the file (LF line ends) through a temporary file renamed over the old one.
+bool WriteGamesFile(const std::vector<GameDefinition>& games, const std::string& path, std::string& error);
