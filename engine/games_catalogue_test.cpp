@@ -13,40 +13,38 @@ namespace {
 
 const GameDefinition& GameOfCode(const std::vector<GameDefinition>& games, int code)
 {
-    const auto found
-        = std::find_if(games.begin(), games.end(), [code](const GameDefinition& game) { return game.code == code; });
+    const auto found =
+        std::find_if(games.begin(), games.end(), [code](const GameDefinition& game) { return game.code == code; });
     if (found == games.end())
         throw std::runtime_error("no game " + std::to_string(code));
     return *found;
 }
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(GameSourceTest, ReadsFieldsArraysRepetitionsAndComments)
 {
     GameDefinition game;
     std::string error;
-    const std::string text = "# a comment line\n"
-                             "code = 7   # trailing comment\n"
-                             "type = 4\n"
-                             "name = Double Trouble\n"
-                             "large-screen = yes\n"
-                             "lists = original children\n"
-                             "CardCount = 104\n"
-                             "TableauDealCount = 1 2 3*4 -1\n"
-                             "TableauBuildRule[39] = 21\n";
+    const std::string text =
+        "# a comment line\n"
+        "code = 7   # trailing comment\n"
+        "type = 4\n"
+        "name = Double Trouble\n"
+        "large-screen = yes\n"
+        "lists = original children\n"
+        "CardCount = 104\n"
+        "TableauDealCount = 1 2 3*4 -1\n"
+        "TableauBuildRule[39] = 21\n";
     ASSERT_TRUE(ParseGameSource(text, "x.game", game, error)) << error;
     EXPECT_EQ(game.code, 7);
     EXPECT_EQ(game.type, 4);
     EXPECT_EQ(game.name, "Double Trouble");
     EXPECT_TRUE(game.largeScreen);
     EXPECT_FALSE(game.hidden);
-    EXPECT_EQ(game.lists, (std::set<std::string> { "original", "children" }));
+    EXPECT_EQ(game.lists, (std::set<std::string>{"original", "children"}));
     EXPECT_EQ(game.params.CardCount(), 104);
-    const int deal[] = { 1, 2, 4, 4, 4, -1, 0 };
+    const int deal[] = {1, 2, 4, 4, 4, -1, 0};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(game.params.TableauDealCount(i), deal[i]) << i;
     EXPECT_EQ(game.params.TableauBuildRule(39), 21);
@@ -58,25 +56,25 @@ TEST(GameSourceTest, RefusesFaultsWithFileAndLine)
     struct Case {
         const char* what;
         std::string text;
-        std::string expected; // part of the message
+        std::string expected;  // part of the message
     };
     const std::string head = "code = 7\ntype = 1\nname = X\n";
     const Case cases[] = {
-        { "unknown parameter", head + "CardCont = 52\n", "x.game:4: unknown parameter \"CardCont\"" },
-        { "not a number", head + "CardCount = fifty\n", "x.game:4: the value of CardCount" },
-        { "beyond 16 bits", head + "CardCount = 40000\n", "x.game:4:" },
-        { "too many elements", head + "FoundationBase = 17*1\n", "FoundationBase has 16 elements, 17 given" },
-        { "index past the array", head + "ReserveRule[16] = 4\n", "ReserveRule has elements 0 to 15" },
-        { "index on a scalar", head + "CardCount[0] = 52\n", "takes no index" },
-        { "set twice", head + "TableauDealCount = 1 2\nTableauDealCount[1] = 3\n", "TableauDealCount[1] is set twice" },
-        { "alias set twice", head + "GameTimeClass = 1\nGameFeatures = 2\n", "GameTimeClass is set twice" },
-        { "header key twice", head + "name = Y\n", "x.game:4: \"name\" is given twice" },
-        { "no equals sign", head + "CardCount 52\n", "x.game:4: expected \"key = value\"" },
-        { "unknown list", head + "lists = favourites\n", "unknown list \"favourites\"" },
-        { "bad flag", head + "hidden = perhaps\n", "\"hidden\" takes yes or no" },
-        { "code too large", "code = 1000\ntype = 1\nname = X\n", "x.game:1: \"code\" takes a number from 0 to 999" },
-        { "no code", "type = 1\nname = X\n", "the game has no code" },
-        { "no name", "code = 3\ntype = 1\n", "the game has no name" },
+        {"unknown parameter", head + "CardCont = 52\n", "x.game:4: unknown parameter \"CardCont\""},
+        {"not a number", head + "CardCount = fifty\n", "x.game:4: the value of CardCount"},
+        {"beyond 16 bits", head + "CardCount = 40000\n", "x.game:4:"},
+        {"too many elements", head + "FoundationBase = 17*1\n", "FoundationBase has 16 elements, 17 given"},
+        {"index past the array", head + "ReserveRule[16] = 4\n", "ReserveRule has elements 0 to 15"},
+        {"index on a scalar", head + "CardCount[0] = 52\n", "takes no index"},
+        {"set twice", head + "TableauDealCount = 1 2\nTableauDealCount[1] = 3\n", "TableauDealCount[1] is set twice"},
+        {"alias set twice", head + "GameTimeClass = 1\nGameFeatures = 2\n", "GameTimeClass is set twice"},
+        {"header key twice", head + "name = Y\n", "x.game:4: \"name\" is given twice"},
+        {"no equals sign", head + "CardCount 52\n", "x.game:4: expected \"key = value\""},
+        {"unknown list", head + "lists = favourites\n", "unknown list \"favourites\""},
+        {"bad flag", head + "hidden = perhaps\n", "\"hidden\" takes yes or no"},
+        {"code too large", "code = 1000\ntype = 1\nname = X\n", "x.game:1: \"code\" takes a number from 0 to 999"},
+        {"no code", "type = 1\nname = X\n", "the game has no code"},
+        {"no name", "code = 3\ntype = 1\n", "the game has no name"},
     };
     for (const Case& c : cases) {
         GameDefinition game;
@@ -110,17 +108,17 @@ TEST(GameSourceTest, CatalogueFaultsAreRefused)
         return game;
     };
     std::string error;
-    std::vector<GameDefinition> duplicate { parse("code = 3\ntype = 1\nname = A\n", "a.game"),
-        parse("code = 3\ntype = 1\nname = B\n", "b.game") };
+    std::vector<GameDefinition> duplicate{parse("code = 3\ntype = 1\nname = A\n", "a.game"),
+                                          parse("code = 3\ntype = 1\nname = B\n", "b.game")};
     EXPECT_FALSE(ResolveGameBases(duplicate, error));
     EXPECT_TRUE(Contains(error, "code 3 is already used by a.game")) << error;
 
-    std::vector<GameDefinition> unknownBase { parse("code = 3\nbase = 9\nname = A\n", "a.game") };
+    std::vector<GameDefinition> unknownBase{parse("code = 3\nbase = 9\nname = A\n", "a.game")};
     EXPECT_FALSE(ResolveGameBases(unknownBase, error));
     EXPECT_TRUE(Contains(error, "base game 9 is not in the catalogue")) << error;
 
-    std::vector<GameDefinition> circle { parse("code = 3\nbase = 4\nname = A\n", "a.game"),
-        parse("code = 4\nbase = 3\nname = B\n", "b.game") };
+    std::vector<GameDefinition> circle{parse("code = 3\nbase = 4\nname = A\n", "a.game"),
+                                       parse("code = 4\nbase = 3\nname = B\n", "b.game")};
     EXPECT_FALSE(ResolveGameBases(circle, error));
     EXPECT_TRUE(Contains(error, "form a circle")) << error;
 }
@@ -135,7 +133,7 @@ TEST(GamesFileWriterTest, CodesSitOnTheLineOfTheSameIndexWherePossible)
     std::vector<int> codes;
     for (std::size_t i : GameListOrder(games))
         codes.push_back(games[i].code);
-    EXPECT_EQ(codes, (std::vector<int> { 18, 1, 2, 300, 5 }));
+    EXPECT_EQ(codes, (std::vector<int>{18, 1, 2, 300, 5}));
 }
 
 TEST(GamesFileWriterTest, RefusesWhatTheFileCannotHold)
@@ -147,12 +145,12 @@ TEST(GamesFileWriterTest, RefusesWhatTheFileCannotHold)
     std::vector<std::string> lines;
     std::string error;
     game.name = std::string(51, 'a');
-    EXPECT_FALSE(WriteGamesFileLines({ game }, lines, error));
+    EXPECT_FALSE(WriteGamesFileLines({game}, lines, error));
     game.name = "Tab\there";
-    EXPECT_FALSE(WriteGamesFileLines({ game }, lines, error));
+    EXPECT_FALSE(WriteGamesFileLines({game}, lines, error));
     EXPECT_TRUE(Contains(error, "x.game (game 1)")) << error;
-    game.name = "Caf\xE9 Patience"; // Latin-1 is fine
-    EXPECT_TRUE(WriteGamesFileLines({ game }, lines, error)) << error;
+    game.name = "Caf\xE9 Patience";  // Latin-1 is fine
+    EXPECT_TRUE(WriteGamesFileLines({game}, lines, error)) << error;
 }
 
 TEST(GamesFileRoundTripTest, EveryParameterOfEveryGameReadsBack)
@@ -167,8 +165,8 @@ TEST(GamesFileRoundTripTest, EveryParameterOfEveryGameReadsBack)
         // The game's column is the index of its line in the game list.
         int column = -1;
         for (int j = 0; j < file->ColumnCount(); ++j) {
-            if (file->GameList()[static_cast<std::size_t>(j)].substr(4, 3)
-                == std::to_string(1000 + game.code).substr(1))
+            if (file->GameList()[static_cast<std::size_t>(j)].substr(4, 3) ==
+                std::to_string(1000 + game.code).substr(1))
                 column = j;
         }
         ASSERT_GE(column, 0) << game.name;
@@ -194,14 +192,14 @@ TEST(GamesFileRoundTripTest, GameListLinesAndSelections)
     EXPECT_EQ(file->GameLines()[4].substr(0, 10), "001 005900");
     for (const std::string& line : file->GameList())
         EXPECT_NE(line.substr(4, 3), "005");
-    EXPECT_EQ(file->Selection("[SectS]"), (std::vector<std::string> { "18", "1" })) << "hidden games are not offered";
-    EXPECT_EQ(file->Selection("[SectO]"), (std::vector<std::string> { "300" }));
-    EXPECT_EQ(file->Selection("[SectK]"), (std::vector<std::string> { "1" }));
+    EXPECT_EQ(file->Selection("[SectS]"), (std::vector<std::string>{"18", "1"})) << "hidden games are not offered";
+    EXPECT_EQ(file->Selection("[SectO]"), (std::vector<std::string>{"300"}));
+    EXPECT_EQ(file->Selection("[SectK]"), (std::vector<std::string>{"1"}));
 }
 
 TEST(GameCheckerTest, TheFixtureAndTheRealCatalogueArePlayable)
 {
-    for (const std::string& folder : { FixtureGamesFolder(), std::string(QV_SOURCE_DIR) + "/data/games" }) {
+    for (const std::string& folder : {FixtureGamesFolder(), std::string(QV_SOURCE_DIR) + "/data/games"}) {
         std::vector<GameDefinition> games;
         std::string error;
         ASSERT_TRUE(LoadGameCatalogue(folder, games, error)) << error;
@@ -218,8 +216,8 @@ TEST(GameCheckerTest, RefusesTheBrokenFixtureGameNamingGameAndParameter)
     const std::vector<std::string> problems = CheckGameCatalogue(games);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0],
-        "game 42 (Face-down Patience): TableauDealFaces is 0 for every dealt tableau pile: the "
-        "whole tableau lies face down");
+              "game 42 (Face-down Patience): TableauDealFaces is 0 for every dealt tableau pile: the "
+              "whole tableau lies face down");
 }
 
 TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
@@ -231,31 +229,32 @@ TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
 
     struct Case {
         const char* what;
-        std::vector<std::pair<int, int>> changes; // parameter number, value
-        std::string expected; // the message after "game 1 (Klondike): "
+        std::vector<std::pair<int, int>> changes;  // parameter number, value
+        std::string expected;                      // the message after "game 1 (Klondike): "
     };
     const Case cases[] = {
-        { "a deck the deal cannot build", { { Param::CardCount, 100 } }, "CardCount is 100" },
-        { "foundations that take nothing", { { Param::MaxFoundationCards, 0 } }, "MaxFoundationCards is 0" },
-        { "a tableau all face down",
-            { { Param::TableauDealFaces.first, 0 }, { Param::TableauDealFaces.first + 3, 0 },
-                { Param::TableauDealFaces.first + 6, 0 }, { Param::TableauDealFaces.first + 1, 0 },
-                { Param::TableauDealFaces.first + 2, 0 }, { Param::TableauDealFaces.first + 4, 0 },
-                { Param::TableauDealFaces.first + 5, 0 } },
-            "TableauDealFaces is 0 for every dealt tableau pile" },
-        { "runs never picked up", { { Param::RunMoveRule, 0 } }, "RunMoveRule is 0 with a tableau" },
-        { "too many tableau piles", { { Param::TableauCount, 41 } }, "TableauCount is 41; it must lie from 0 to 40" },
-        { "too many foundations", { { Param::FoundationCount, 17 } }, "FoundationCount is 17" },
-        { "too many reserves", { { Param::ReserveCount, -1 } }, "ReserveCount is -1" },
-        { "cards dealt to a pile not in play",
-            { { Param::TableauDealCount.first + 7, 1 }, { Param::StockDealCount, 23 } },
-            "TableauDealCount[7] deals cards to a pile that is not in play (TableauCount is 7)" },
-        { "more cards dealt than the deck holds", { { Param::StockDealCount, 30 } },
-            "StockDealCount with WasteDealCount" },
-        { "a deal code that names nothing", { { Param::TableauDealCount.first, 1505 } },
-            "TableauDealCount[0] is 1505" },
-        { "a tableau not laid out", { { Param::TableauLayout, 0 } }, "TableauLayout is 0" },
-        { "a stock click that turns nothing", { { Param::CardsPerClick, 0 } }, "CardsPerClick is 0" },
+        {"a deck the deal cannot build", {{Param::CardCount, 100}}, "CardCount is 100"},
+        {"foundations that take nothing", {{Param::MaxFoundationCards, 0}}, "MaxFoundationCards is 0"},
+        {"a tableau all face down",
+         {{Param::TableauDealFaces.first, 0},
+          {Param::TableauDealFaces.first + 3, 0},
+          {Param::TableauDealFaces.first + 6, 0},
+          {Param::TableauDealFaces.first + 1, 0},
+          {Param::TableauDealFaces.first + 2, 0},
+          {Param::TableauDealFaces.first + 4, 0},
+          {Param::TableauDealFaces.first + 5, 0}},
+         "TableauDealFaces is 0 for every dealt tableau pile"},
+        {"runs never picked up", {{Param::RunMoveRule, 0}}, "RunMoveRule is 0 with a tableau"},
+        {"too many tableau piles", {{Param::TableauCount, 41}}, "TableauCount is 41; it must lie from 0 to 40"},
+        {"too many foundations", {{Param::FoundationCount, 17}}, "FoundationCount is 17"},
+        {"too many reserves", {{Param::ReserveCount, -1}}, "ReserveCount is -1"},
+        {"cards dealt to a pile not in play",
+         {{Param::TableauDealCount.first + 7, 1}, {Param::StockDealCount, 23}},
+         "TableauDealCount[7] deals cards to a pile that is not in play (TableauCount is 7)"},
+        {"more cards dealt than the deck holds", {{Param::StockDealCount, 30}}, "StockDealCount with WasteDealCount"},
+        {"a deal code that names nothing", {{Param::TableauDealCount.first, 1505}}, "TableauDealCount[0] is 1505"},
+        {"a tableau not laid out", {{Param::TableauLayout, 0}}, "TableauLayout is 0"},
+        {"a stock click that turns nothing", {{Param::CardsPerClick, 0}}, "CardsPerClick is 0"},
     };
     for (const Case& c : cases) {
         GameDefinition game = klondike;
@@ -265,7 +264,7 @@ TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
         ASSERT_FALSE(problems.empty()) << c.what;
         const std::string prefix = "game 1 (Klondike): ";
         EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
-            [&](const std::string& p) { return p.rfind(prefix + c.expected, 0) == 0; }))
+                                [&](const std::string& p) { return p.rfind(prefix + c.expected, 0) == 0; }))
             << c.what << ": " << problems.front();
     }
 
@@ -277,4 +276,4 @@ TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
     EXPECT_TRUE(CheckGame(family).empty());
 }
 
-} // namespace
+}  // namespace

@@ -1,9 +1,15 @@
 // own
 #include "engine/main_game.h"
+#include "engine/game_params.h"
+#include "engine/rules_text.h"
+#include "tests/support/fake_neighbours.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/game_files_fixture.h"
 
 // std
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -41,4 +47,199 @@ TEST(MainGameEntriesTest, YGettersSubtractTheScrollShiftSettersStoreTableCoordin
     EXPECT_EQ(game.P[53], 90);
 }
 
-} // namespace
+TEST(MainGameListTest, CodeLookUpTriesTheLineOfTheSameIndexThenScans)
+{
+    TMainGame game;
+    // Line 1 holds game 1 (answered without a scan); game 18 is found by the scan; line 2 holds
+    // game 40, so code 2 is not there although line 2 exists.
+    game.GameList = {"003 018000Spider", "001 001000Klondike", "002 040100Big Forty"};
+    struct Case {
+        int code;
+        int index;
+        const char* name;
+        int type;
+    };
+    const Case cases[] = {
+        {1, 1, "Klondike", 1}, {18, 0, "Spider", 3}, {40, 2, "Big Forty", 2}, {2, -1, "", -1},
+        {-1, -1, "", -1},      {999, -1, "", -1},    {7999, -1, "", -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(game.GameListIndex(c.code), c.index) << c.code;
+        EXPECT_EQ(game.GameNameByCode(c.code), c.name) << c.code;
+        EXPECT_EQ(game.GameTypeOfGame(c.code), c.type) << c.code;
+    }
+    // Customized codes never come from the game list.
+    EXPECT_EQ(game.GameListIndex(8000), -1);
+    EXPECT_EQ(game.GameTypeOfGame(8000), 800);
+    // An empty list, and a code beyond the last line: bounds-checked, no line read.
+    TMainGame empty;
+    EXPECT_EQ(empty.GameListIndex(0), -1);
+    EXPECT_EQ(game.GameListIndex(3), -1);
+}
+
+TEST(MainGameListTest, NamesCompareIgnoringCaseAndTrailingBlanksOnly)
+{
+    ScopedGameFiles files;
+    struct Case {
+        const char* name;
+        int code;
+    };
+    const Case cases[] = {
+        {"Spider", 18},           {"spider", 18}, {"SPIDER   ", 18}, {"   Spider", -1}, {"Klondike by Threes", 2},
+        {"Retired Patience", -1}, {"", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MainGame->GameCodeByName(c.name), c.code) << '"' << c.name << '"';
+}
+
+TEST(MainGameCustomGamesTest, ReadersOfTheCustomizedGamesFile)
+{
+    ScopedGameFiles files;
+    // No file: every query gives its "not found" answer.
+    int base = 0;
+    std::string rules = "x";
+    EXPECT_EQ(MainGame->CustomGameCodeByName("Easy"), -1);
+    EXPECT_EQ(MainGame->CustomGameName(8000), "");
+    EXPECT_FALSE(MainGame->CustomGameBase(8000, base, rules));
+    EXPECT_EQ(base, -1);
+    EXPECT_EQ(rules, "");
+    std::vector<std::string> names, codes, bases, shortRules;
+    EXPECT_FALSE(MainGame->ReadCustomGames(names, codes, bases, shortRules));
+
+    files.WriteCustomGames({
+        {"8000", "Easy Spider", "0018", "00100000000200002"},
+        {"8001", "easy spider ", "0018", "001-01000100000000"},
+        {"80x2", "Broken", "0001", "001"},
+        {"8000", "Second of 8000", "0001", "003"},
+        {"8003", "Zebra", "0001", "0010010200000000"},
+    });
+    // The last block of a name wins the name lookup, the first block of a code the code lookups.
+    EXPECT_EQ(MainGame->CustomGameCodeByName("EASY SPIDER"), 8001);
+    EXPECT_EQ(MainGame->CustomGameCodeByName("Broken"), -1) << "a block whose code is not a number is skipped";
+    EXPECT_EQ(MainGame->CustomGameName(8000), "Easy Spider");
+    EXPECT_EQ(MainGame->CustomGameName(0), "Broken") << "a code that is not a number counts as 0";
+    EXPECT_TRUE(MainGame->CustomGameBase(8001, base, rules));
+    EXPECT_EQ(base, 18);
+    EXPECT_EQ(rules, "001-01000100000000");
+    EXPECT_EQ(MainGame->GameNameByCode(8003), "Zebra");
+    EXPECT_EQ(MainGame->GameCodeByName("zebra"), 8003) << "built-in names first, then customized ones";
+
+    ASSERT_TRUE(MainGame->ReadCustomGames(names, codes, bases, shortRules));
+    ASSERT_EQ(names.size(), 5u);
+    EXPECT_EQ(names[0], "Broken" + std::string(44, ' '));
+    EXPECT_EQ(codes[1], "8000");
+    EXPECT_EQ(bases[1], "0018");
+    EXPECT_EQ(shortRules[1], "0010000");
+    EXPECT_EQ(codes[4], "8003");
+
+    std::vector<std::string> all;
+    MainGame->AllGameNames(all);
+    const std::vector<std::string> expected{"Broken",         "Easy Spider", "easy spider",
+                                            "Forty Thieves",  "Klondike",    "Klondike by Threes",
+                                            "Second of 8000", "Spider",      "Zebra"};
+    EXPECT_EQ(all, expected);
+}
+
+TEST(MainGameRulesTextTest, OnlyTheFirstRunOfAGamesLinesIsLoaded)
+{
+    ScopedGameFiles files;
+    MainGame->LoadRulesLines(18);
+    EXPECT_TRUE(MainGame->RulesLines.empty()) << "no file, no lines";
+
+    files.WriteRulesText({
+        RulesTextLine("0001T000", "Build down in alternating colors."),
+        RulesTextLine("0018T000", "Build down regardless of suit."),
+        RulesTextLine("0018TD00", "Column,C"),
+        RulesTextLine("0002T000", "Build down in alternating colors."),
+        RulesTextLine("0018F000", "A late line of the same game."),
+    });
+    MainGame->LoadRulesLines(18);
+    ASSERT_EQ(MainGame->RulesLines.size(), 2u);
+    std::string value;
+    EXPECT_TRUE(MainGame->FindRulesValue(RulesTextScramble("0018TD00"), value));
+    EXPECT_EQ(value, "Column,C");
+    EXPECT_TRUE(MainGame->FindRulesValue(RulesTextScramble("0018T000"), value));
+    EXPECT_EQ(value, "Build down regardless of suit.");
+    EXPECT_FALSE(MainGame->FindRulesValue(RulesTextScramble("0018F000"), value));
+    EXPECT_EQ(value, "");
+    // A customized game finds no lines.
+    MainGame->LoadRulesLines(8000);
+    EXPECT_TRUE(MainGame->RulesLines.empty());
+}
+
+TEST(MainGameRulesTextTest, TheKeyIsPinnedAndTheCipherRoundTrips)
+{
+    // zubr.dat is written with this key; changing it makes every rules text unreadable.
+    EXPECT_EQ(RulesTextKey, "kQ4v!Zr8pW2m#Ls");
+    EXPECT_EQ(RulesTextKey.size(), 15u);
+    EXPECT_EQ(RulesTextScramble("0018"), std::string("\x9B\x81\x65\xAE"));
+    std::string all;
+    for (int c = 0; c < 256; ++c)
+        all += static_cast<char>(c);
+    EXPECT_EQ(RulesTextUnscramble(RulesTextScramble(all)), all);
+    EXPECT_EQ(RulesTextUnscramble(RulesTextScramble("x", "k"), "k"), "x");
+    // Printable text under the printable key never becomes a line break.
+    for (int c = 32; c < 127; ++c) {
+        for (char k : RulesTextKey) {
+            const std::string scrambled = RulesTextScramble(std::string(1, static_cast<char>(c)), std::string(1, k));
+            EXPECT_NE(scrambled[0], '\n');
+            EXPECT_NE(scrambled[0], '\r');
+        }
+    }
+}
+
+TEST(MainGameScreenTest, SmallScreensRefuseGamesThatNeedALargeOne)
+{
+    ScopedGameFiles files;
+    ScopedFakeServices services;
+    ScopedFakeNeighbours neighbours;
+    files.WriteCustomGames({{"8000", "Thieves at Night", "0300", "001"}});
+
+    struct Case {
+        int width;
+        int code;
+        bool fits;
+    };
+    const Case cases[] = {
+        {1024, 300, true}, {650, 300, true},   {640, 300, false}, {640, 18, true},
+        {640, 77, true},   {640, 8000, false}, {0, 300, true},
+    };
+    for (const Case& c : cases) {
+        neighbours.mainWindow.results.Push("ScreenWidth", c.width);
+        EXPECT_EQ(MainGame->CheckGameFitsScreen(c.code), c.fits) << c.width << " " << c.code;
+    }
+    // The message names the game asked for, the customized one included.
+    ASSERT_EQ(services.messages.Texts().size(), 2u);
+    EXPECT_EQ(services.messages.Texts()[1],
+              "Your video card's display is 640x480 pixels.\nYou can't play: Thieves at "
+              "Night\nPlease set your screen resolution to 800x600 pixels or higher.");
+}
+
+TEST(MainGamePilesTest, TopCardsComeFromThePileStrings)
+{
+    const std::map<std::string, std::string> piles{
+        {"Fila03", "014027"}, {"Fila01", ""}, {"Mazzo_Waste", "005"}, {"Mazzo", "052"}, {"Appogg02", "212"}};
+    TMainGame::SetPileSource({[&](const std::string& name) {
+                                  const auto found = piles.find(name);
+                                  return found == piles.end() ? std::string() : found->second;
+                              },
+                              [](int i) { return i == 2 ? std::string("014027") : std::string("001"); }});
+    TMainGame game;
+    EXPECT_EQ(game.TopCardOfPile("Fila03"), 27);
+    EXPECT_EQ(game.TopCardOfPile("Fila01"), 0);
+    EXPECT_EQ(game.TopCardOfPile("Mazzo_Waste"), 0) << "the second waste is never asked";
+    EXPECT_EQ(game.TopCardOfPile("Mazzo"), 52);
+    EXPECT_EQ(game.TopCardOfPile("Appogg02"), 212);
+    EXPECT_EQ(game.TopCardOfPile("Fila3"), 0);
+    GameParams.Clear();
+    GameParams[Param::TableauCount] = 3;
+    EXPECT_TRUE(game.IsTableauTopCard(27));
+    EXPECT_TRUE(game.IsTableauTopCard(1));
+    EXPECT_FALSE(game.IsTableauTopCard(14));
+    GameParams[Param::TableauCount] = 2;
+    EXPECT_FALSE(game.IsTableauTopCard(27)) << "only piles in play count";
+    GameParams.Clear();
+    TMainGame::SetPileSource({});
+}
+
+}  // namespace
