@@ -8,10 +8,9 @@
 
 namespace {
 
-class GameProblems {
+class GameCheckProblems {
 public:
-    GameProblems(int code, const std::string& name)
-        : prefix_("game " + std::to_string(code) + " (" + name + "): ")
+    GameCheckProblems(int code, const std::string& name) : prefix_("game " + std::to_string(code) + " (" + name + "): ")
     {
     }
     void Add(const std::string& parameter, const std::string& what)
@@ -25,10 +24,7 @@ private:
     std::vector<std::string> list_;
 };
 
-std::string ElementName(const char* name, int i)
-{
-    return std::string(name) + "[" + std::to_string(i) + "]";
-}
+std::string DealElementName(const char* name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
 
 // The cards a deal count takes from the deck: 1-1000 that many, 1001-1099 (a rank), 1101-1499 (a
 // card code) and 1501-1504 (a joker, added even when not in the deck) one each.
@@ -50,40 +46,40 @@ int CardsTakenByDealCount(int count)
     return count > 1000 && count < 1501 ? 1 : 0;
 }
 
-void CheckCount(GameProblems& problems, const TGameParams& params, int number, const char* name, int limit)
+void CheckPileCount(GameCheckProblems& problems, const TGameParams& params, int number, const char* name, int limit)
 {
     const int value = params[number];
     if (value < 0 || value > limit)
         problems.Add(name, "is " + std::to_string(value) + "; it must lie from 0 to " + std::to_string(limit));
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> CheckGameParameters(int code, const std::string& name, const TGameParams& params)
 {
-    GameProblems problems(code, name);
+    GameCheckProblems problems(code, name);
 
     const int cardCount = params.CardCount();
     if (cardCount != 52 && cardCount != 104 && cardCount != 156 && cardCount != 208)
         problems.Add("CardCount", "is " + std::to_string(cardCount) + "; the deck must hold 52, 104, 156 or 208 cards");
 
-    CheckCount(problems, params, Param::StockGroupCount, "StockGroupCount", 3);
-    CheckCount(problems, params, Param::FoundationCount, "FoundationCount", MaxFoundations);
-    CheckCount(problems, params, Param::TableauCount, "TableauCount", MaxTableauPiles);
-    CheckCount(problems, params, Param::ReserveCount, "ReserveCount", MaxReserves);
-    CheckCount(problems, params, Param::SecondWasteCount, "SecondWasteCount", 1);
-    CheckCount(problems, params, Param::JokerCount, "JokerCount", 4);
-    CheckCount(problems, params, Param::StockDealCount, "StockDealCount", cardCount);
-    CheckCount(problems, params, Param::WasteDealCount, "WasteDealCount", cardCount);
-    CheckCount(problems, params, Param::SecondWasteDealCount, "SecondWasteDealCount", cardCount);
+    CheckPileCount(problems, params, Param::StockGroupCount, "StockGroupCount", 3);
+    CheckPileCount(problems, params, Param::FoundationCount, "FoundationCount", MaxFoundations);
+    CheckPileCount(problems, params, Param::TableauCount, "TableauCount", MaxTableauPiles);
+    CheckPileCount(problems, params, Param::ReserveCount, "ReserveCount", MaxReserves);
+    CheckPileCount(problems, params, Param::SecondWasteCount, "SecondWasteCount", 1);
+    CheckPileCount(problems, params, Param::JokerCount, "JokerCount", 4);
+    CheckPileCount(problems, params, Param::StockDealCount, "StockDealCount", cardCount);
+    CheckPileCount(problems, params, Param::WasteDealCount, "WasteDealCount", cardCount);
+    CheckPileCount(problems, params, Param::SecondWasteDealCount, "SecondWasteDealCount", cardCount);
 
     const int tableauCount = std::max(0, std::min(params.TableauCount(), MaxTableauPiles));
     const int reserveCount = std::max(0, std::min(params.ReserveCount(), MaxReserves));
     const int foundationCount = std::max(0, std::min(params.FoundationCount(), MaxFoundations));
 
     // Deal counts: valid codes, only for piles in play, and no more cards than the deck holds.
-    int cardsDealt = std::max(0, params.StockDealCount()) + std::max(0, params.WasteDealCount())
-        + std::max(0, params.SecondWasteDealCount());
+    int cardsDealt = std::max(0, params.StockDealCount()) + std::max(0, params.WasteDealCount()) +
+                     std::max(0, params.SecondWasteDealCount());
     int tableauCardsDealt = 0;
     bool tableauShowsAFace = false;
     const struct {
@@ -93,24 +89,23 @@ std::vector<std::string> CheckGameParameters(int code, const std::string& name, 
         int inPlay;
         bool tableau;
     } pileDeals[] = {
-        { Param::TableauDealCount, Param::TableauDealFaces, "TableauDealCount", tableauCount, true },
-        { Param::ReserveDealCount, Param::ReserveDealFaces, "ReserveDealCount", reserveCount, false },
+        {Param::TableauDealCount, Param::TableauDealFaces, "TableauDealCount", tableauCount, true},
+        {Param::ReserveDealCount, Param::ReserveDealFaces, "ReserveDealCount", reserveCount, false},
     };
     for (const auto& deal : pileDeals) {
         for (int i = 0; i < deal.counts.size; ++i) {
             const int count = params.Element(deal.counts, i);
             if (count == 0)
                 continue;
-            const std::string element = ElementName(deal.countName, i);
+            const std::string element = DealElementName(deal.countName, i);
             if (!DealCountIsValid(count, cardCount)) {
                 problems.Add(element, "is " + std::to_string(count) + ", which deals nothing the deck holds");
                 continue;
             }
             if (i >= deal.inPlay) {
-                problems.Add(element,
-                    "deals cards to a pile that is not in play ("
-                        + std::string(deal.tableau ? "TableauCount" : "ReserveCount") + " is "
-                        + std::to_string(deal.inPlay) + ")");
+                problems.Add(element, "deals cards to a pile that is not in play (" +
+                                          std::string(deal.tableau ? "TableauCount" : "ReserveCount") + " is " +
+                                          std::to_string(deal.inPlay) + ")");
                 continue;
             }
             cardsDealt += CardsTakenByDealCount(count);
@@ -128,9 +123,9 @@ std::vector<std::string> CheckGameParameters(int code, const std::string& name, 
         deckSize -= 24 * decks;
     if (cardsDealt > deckSize) {
         problems.Add("StockDealCount",
-            "with WasteDealCount, SecondWasteDealCount, TableauDealCount and "
-            "ReserveDealCount deals "
-                + std::to_string(cardsDealt) + " cards; the deck (CardCount) holds " + std::to_string(deckSize));
+                     "with WasteDealCount, SecondWasteDealCount, TableauDealCount and "
+                     "ReserveDealCount deals " +
+                         std::to_string(cardsDealt) + " cards; the deck (CardCount) holds " + std::to_string(deckSize));
     }
 
     if (tableauCount > 0 && params.TableauLayout() == 0)
@@ -140,14 +135,14 @@ std::vector<std::string> CheckGameParameters(int code, const std::string& name, 
     if (params.SpecialFamily() == 0) {
         if (foundationCount > 0 && params.MaxFoundationCards() <= 0)
             problems.Add("MaxFoundationCards",
-                "is " + std::to_string(params.MaxFoundationCards()) + ": no foundation can take a card");
+                         "is " + std::to_string(params.MaxFoundationCards()) + ": no foundation can take a card");
         if (tableauCardsDealt > 0 && !tableauShowsAFace)
             problems.Add("TableauDealFaces", "is 0 for every dealt tableau pile: the whole tableau lies face down");
         if (tableauCount > 0 && params.RunMoveRule() == 0 && params.SelectionSum() == 0)
             problems.Add("RunMoveRule", "is 0 with a tableau: no card of the tableau can ever be picked up");
         if (params.StockToWaste() == 1 && params.StockDealCount() > 0 && params.CardsPerClick() <= 0)
             problems.Add("CardsPerClick",
-                "is " + std::to_string(params.CardsPerClick()) + ": a click on the stock would turn no card");
+                         "is " + std::to_string(params.CardsPerClick()) + ": a click on the stock would turn no card");
     }
     return problems.Take();
 }

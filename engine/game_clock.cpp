@@ -20,17 +20,11 @@ int ReadClockField(const std::string& text, std::size_t& pos)
     return digits > 0 ? value : -1;
 }
 
-} // namespace
+}  // namespace
 
-void RefreshTimeLabel()
-{
-    Services::MainWindow().Timer1Timer();
-}
+void RefreshTimeLabel() { Services::MainWindow().Timer1Timer(); }
 
-int ElapsedSeconds()
-{
-    return SecondsOfTimeText(Services::MainWindow().TimeLabel());
-}
+int ElapsedSeconds() { return SecondsOfTimeText(Services::MainWindow().TimeLabel()); }
 
 int SecondsOfTimeText(const std::string& text)
 {
@@ -40,7 +34,7 @@ int SecondsOfTimeText(const std::string& text)
         return 0;
     const std::string body = text.substr(pos, end - pos + 1);
     pos = 0;
-    int fields[3] = { 0, 0, 0 };
+    int fields[3] = {0, 0, 0};
     int count = 0;
     while (count < 3) {
         const int value = ReadClockField(body, pos);

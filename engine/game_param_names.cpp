@@ -10,14 +10,14 @@
 namespace {
 
 constexpr GameParamName kGameParamNames[] = {
-#define QV_SCALAR_NAME_ENTRY(name, number) { #name, number, 1, false },
-#define QV_ARRAY_NAME_ENTRY(name, first, size) { #name, first, size, true },
+#define QV_SCALAR_NAME_ENTRY(name, number) {#name, number, 1, false},
+#define QV_ARRAY_NAME_ENTRY(name, first, size) {#name, first, size, true},
     QV_GAME_PARAM_SCALARS(QV_SCALAR_NAME_ENTRY) QV_GAME_PARAM_ARRAYS(QV_ARRAY_NAME_ENTRY)
 #undef QV_SCALAR_NAME_ENTRY
 #undef QV_ARRAY_NAME_ENTRY
 };
 
-} // namespace
+}  // namespace
 
 std::int16_t& TGameParams::At(GameParamArray array, int i)
 {
@@ -54,10 +54,7 @@ void TGameParams::Set(int number, int value)
     values_[static_cast<std::size_t>(number)] = static_cast<std::int16_t>(value);
 }
 
-std::span<const GameParamName> GameParamNames()
-{
-    return kGameParamNames;
-}
+std::span<const GameParamName> GameParamNames() { return kGameParamNames; }
 
 const GameParamName* FindGameParamName(std::string_view name)
 {

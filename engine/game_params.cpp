@@ -11,8 +11,8 @@
 #include <optional>
 
 TGameParams GameParams;
-std::array<std::int16_t, 40> SavedTableauFirstCard {};
-std::array<std::int16_t, 16> SavedFoundationBase {};
+std::array<std::int16_t, 40> SavedTableauFirstCard{};
+std::array<std::int16_t, 16> SavedFoundationBase{};
 
 namespace {
 
@@ -44,18 +44,18 @@ int WizardDirectionToEngine(int direction)
 int WizardBuildToEngine(int build)
 {
     switch (build) {
-    case 1:
-        return 3;
-    case 3:
-        return 1;
-    case 4:
-        return 21;
-    default:
-        return build;
+        case 1:
+            return 3;
+        case 3:
+            return 1;
+        case 4:
+            return 21;
+        default:
+            return build;
     }
 }
 
-void SetPiles(GameParamArray array, int count, int value)
+void SetRulePiles(GameParamArray array, int count, int value)
 {
     const int piles = std::clamp(count, 0, array.size);
     for (int i = 0; i < piles; ++i)
@@ -63,14 +63,14 @@ void SetPiles(GameParamArray array, int count, int value)
 }
 
 // IntToStrPadded for the pair lines: zero-padded to the width, a minus sign first.
-std::string PaddedPairValue(int value, int width)
+std::string PaddedParameterPairValue(int value, int width)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%0*d", width, value);
     return text;
 }
 
-} // namespace
+}  // namespace
 
 void SaveRestorePileRules(bool restore)
 {
@@ -99,27 +99,27 @@ void ApplyCustomRuleLine(const std::string& ruleLine)
     const int foundationCount = GameParams.FoundationCount();
     if (ruleLine.size() >= 7) {
         switch (ruleLine[6]) {
-        case '1':
-            SetPiles(Param::TableauFirstCard, tableauCount, 91);
-            break;
-        case '2':
-            SetPiles(Param::TableauFirstCard, tableauCount, -1);
-            break;
-        case '3':
-            SetPiles(Param::TableauFirstCard, tableauCount, 0);
-            break;
-        default:
-            break;
+            case '1':
+                SetRulePiles(Param::TableauFirstCard, tableauCount, 91);
+                break;
+            case '2':
+                SetRulePiles(Param::TableauFirstCard, tableauCount, -1);
+                break;
+            case '3':
+                SetRulePiles(Param::TableauFirstCard, tableauCount, 0);
+                break;
+            default:
+                break;
         }
     }
     if (const auto direction = RuleFieldNumber(ruleLine, 8, 2))
-        SetPiles(Param::TableauDirection, tableauCount, WizardDirectionToEngine(*direction));
+        SetRulePiles(Param::TableauDirection, tableauCount, WizardDirectionToEngine(*direction));
     if (const auto build = RuleFieldNumber(ruleLine, 10, 3))
-        SetPiles(Param::TableauBuildRule, tableauCount, WizardBuildToEngine(*build));
+        SetRulePiles(Param::TableauBuildRule, tableauCount, WizardBuildToEngine(*build));
     if (const auto direction = RuleFieldNumber(ruleLine, 13, 2))
-        SetPiles(Param::FoundationDirection, foundationCount, WizardDirectionToEngine(*direction));
+        SetRulePiles(Param::FoundationDirection, foundationCount, WizardDirectionToEngine(*direction));
     if (const auto build = RuleFieldNumber(ruleLine, 15, 3))
-        SetPiles(Param::FoundationBuildRule, foundationCount, WizardBuildToEngine(*build));
+        SetRulePiles(Param::FoundationBuildRule, foundationCount, WizardBuildToEngine(*build));
 }
 
 bool LoadCurrentGameParameters()
@@ -180,6 +180,6 @@ void ReadGameParameterPairs(int numberA, int numberB, std::vector<std::string>& 
             file->Value(numberA, static_cast<int>(j), a);
             file->Value(numberB, static_cast<int>(j), b);
         }
-        lines.push_back(PaddedPairValue(a, 10) + PaddedPairValue(b, 10));
+        lines.push_back(PaddedParameterPairValue(a, 10) + PaddedParameterPairValue(b, 10));
     }
 }

@@ -42,8 +42,8 @@ std::optional<long long> CatalogueInteger(const std::string& text)
 std::optional<std::int16_t> CatalogueValue(const std::string& text)
 {
     const auto value = CatalogueInteger(text);
-    if (!value || *value < std::numeric_limits<std::int16_t>::min()
-        || *value > std::numeric_limits<std::int16_t>::max())
+    if (!value || *value < std::numeric_limits<std::int16_t>::min() ||
+        *value > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
     return static_cast<std::int16_t>(*value);
 }
@@ -57,7 +57,7 @@ std::optional<bool> CatalogueFlag(const std::string& text)
     return std::nullopt;
 }
 
-std::vector<std::string> SplitWords(const std::string& text)
+std::vector<std::string> SplitCatalogueWords(const std::string& text)
 {
     std::vector<std::string> words;
     std::istringstream in(text);
@@ -68,10 +68,10 @@ std::vector<std::string> SplitWords(const std::string& text)
 }
 
 // "6 6 6 6 5 5" or "10*1" or a mix: the elements of an array value.
-bool ExpandArrayValue(const std::string& text, std::vector<std::int16_t>& values, std::string& problem)
+bool ExpandCatalogueArrayValue(const std::string& text, std::vector<std::int16_t>& values, std::string& problem)
 {
     values.clear();
-    for (const std::string& word : SplitWords(text)) {
+    for (const std::string& word : SplitCatalogueWords(text)) {
         const auto star = word.find('*');
         if (star == std::string::npos) {
             const auto value = CatalogueValue(word);
@@ -97,24 +97,18 @@ bool ExpandArrayValue(const std::string& text, std::vector<std::int16_t>& values
     return true;
 }
 
-bool IsStorableNameCharacter(unsigned char c)
-{
-    return (c >= 32 && c <= 126) || c >= 160;
-}
+bool IsStorableGameNameCharacter(unsigned char c) { return (c >= 32 && c <= 126) || c >= 160; }
 
-std::string PaddedNumber(int value, int width)
+std::string PaddedCatalogueNumber(int value, int width)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%0*d", width, value);
     return text;
 }
 
-std::string FileNameOf(const std::string& path)
-{
-    return std::filesystem::path(path).filename().string();
-}
+std::string CatalogueFileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-} // namespace
+}  // namespace
 
 bool ParseGameSource(const std::string& text, const std::string& fileName, GameDefinition& game, std::string& error)
 {
@@ -144,14 +138,14 @@ bool ParseGameSource(const std::string& text, const std::string& fileName, GameD
             return fail("expected \"key = value\"");
 
         // The game's own fields, in lower case.
-        if (key == "code" || key == "type" || key == "name" || key == "base" || key == "hidden" || key == "large-screen"
-            || key == "new" || key == "lists") {
+        if (key == "code" || key == "type" || key == "name" || key == "base" || key == "hidden" ||
+            key == "large-screen" || key == "new" || key == "lists") {
             if (!headerKeys.insert(key).second)
                 return fail("\"" + key + "\" is given twice");
             if (key == "name") {
                 game.name = value;
             } else if (key == "lists") {
-                for (const std::string& list : SplitWords(value)) {
+                for (const std::string& list : SplitCatalogueWords(value)) {
                     if (list != "popular" && list != "original" && list != "children")
                         return fail("unknown list \"" + list + "\" (popular, original, children)");
                     game.lists.insert(list);
@@ -204,11 +198,11 @@ bool ParseGameSource(const std::string& text, const std::string& fileName, GameD
         } else {
             std::vector<std::int16_t> values;
             std::string problem;
-            if (!ExpandArrayValue(value, values, problem))
+            if (!ExpandCatalogueArrayValue(value, values, problem))
                 return fail(key + ": " + problem);
             if (static_cast<int>(values.size()) > entry->size)
-                return fail(key + " has " + std::to_string(entry->size) + " elements, " + std::to_string(values.size())
-                    + " given");
+                return fail(key + " has " + std::to_string(entry->size) + " elements, " +
+                            std::to_string(values.size()) + " given");
             for (std::size_t i = 0; i < values.size(); ++i)
                 assignments.emplace_back(entry->first + static_cast<int>(i), values[i]);
         }
@@ -235,15 +229,15 @@ bool ResolveGameBases(std::vector<GameDefinition>& games, std::string& error)
     for (std::size_t i = 0; i < games.size(); ++i) {
         const auto [it, inserted] = byCode.emplace(games[i].code, i);
         if (!inserted) {
-            error = games[i].source + ": code " + std::to_string(games[i].code) + " is already used by "
-                + games[it->second].source;
+            error = games[i].source + ": code " + std::to_string(games[i].code) + " is already used by " +
+                    games[it->second].source;
             return false;
         }
     }
     // Resolve each game by walking its chain of bases from the root down.
     std::vector<bool> resolved(games.size(), false);
     for (std::size_t i = 0; i < games.size(); ++i) {
-        std::vector<std::size_t> chain { i };
+        std::vector<std::size_t> chain{i};
         while (games[chain.back()].baseCode >= 0 && !resolved[chain.back()]) {
             const GameDefinition& game = games[chain.back()];
             const auto base = byCode.find(game.baseCode);
@@ -301,10 +295,11 @@ bool LoadGameCatalogue(const std::string& folder, std::vector<GameDefinition>& g
             return false;
         // A file named after its code ("0018-spider.game") must hold that code.
         const std::string name = path.filename().string();
-        if (name.size() > 4 && std::all_of(name.begin(), name.begin() + 4, [](char c) { return c >= '0' && c <= '9'; })
-            && std::stoi(name.substr(0, 4)) != game.code) {
-            error = path.string() + ": the file name says code " + name.substr(0, 4) + ", the file says "
-                + std::to_string(game.code);
+        if (name.size() > 4 &&
+            std::all_of(name.begin(), name.begin() + 4, [](char c) { return c >= '0' && c <= '9'; }) &&
+            std::stoi(name.substr(0, 4)) != game.code) {
+            error = path.string() + ": the file name says code " + name.substr(0, 4) + ", the file says " +
+                    std::to_string(game.code);
             return false;
         }
         games.push_back(std::move(game));
@@ -350,13 +345,13 @@ bool WriteGamesFileLines(const std::vector<GameDefinition>& games, std::vector<s
 {
     lines.clear();
     for (const GameDefinition& game : games) {
-        const std::string where = FileNameOf(game.source) + " (game " + std::to_string(game.code) + "): ";
+        const std::string where = CatalogueFileName(game.source) + " (game " + std::to_string(game.code) + "): ";
         if (game.code < 0 || game.code > 999 || game.type < 0 || game.type > 999) {
             error = where + "code and type must lie from 0 to 999";
             return false;
         }
         if (game.name.empty() || game.name.size() > 50 || !std::all_of(game.name.begin(), game.name.end(), [](char c) {
-                return IsStorableNameCharacter(static_cast<unsigned char>(c));
+                return IsStorableGameNameCharacter(static_cast<unsigned char>(c));
             })) {
             error = where + "the name must have 1 to 50 printable characters";
             return false;
@@ -374,7 +369,7 @@ bool WriteGamesFileLines(const std::vector<GameDefinition>& games, std::vector<s
     lines.push_back("[Sect1]");
     for (std::size_t i : order) {
         const GameDefinition& game = games[i];
-        std::string line = PaddedNumber(game.type, 3) + " " + PaddedNumber(game.code, 3);
+        std::string line = PaddedCatalogueNumber(game.type, 3) + " " + PaddedCatalogueNumber(game.code, 3);
         line += game.hidden ? '9' : '0';
         line += game.largeScreen ? '1' : '0';
         line += game.isNew ? '1' : '0';
@@ -388,7 +383,7 @@ bool WriteGamesFileLines(const std::vector<GameDefinition>& games, std::vector<s
         // Columns 1-4 the number, 5-16 a readable label (not read), then one field per column.
         std::string label = GameParamLabel(number);
         label.resize(11, ' ');
-        std::string line = PaddedNumber(number, 4) + " " + label;
+        std::string line = PaddedCatalogueNumber(number, 4) + " " + label;
         for (std::size_t i : columns) {
             std::string field = std::to_string(games[i].params[number]);
             field.resize(10, ' ');
@@ -400,8 +395,8 @@ bool WriteGamesFileLines(const std::vector<GameDefinition>& games, std::vector<s
         lines.push_back(line);
     }
 
-    const std::pair<const char*, const char*> selections[]
-        = { { "[SectS]", "popular" }, { "[SectO]", "original" }, { "[SectK]", "children" } };
+    const std::pair<const char*, const char*> selections[] = {
+        {"[SectS]", "popular"}, {"[SectO]", "original"}, {"[SectK]", "children"}};
     for (const auto& [header, list] : selections) {
         lines.push_back(header);
         for (std::size_t i : order) {
@@ -412,8 +407,8 @@ bool WriteGamesFileLines(const std::vector<GameDefinition>& games, std::vector<s
 
     // A stored line that began with "[" would start a section of its own.
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        if (!lines[k].empty() && lines[k][0] == '[' && lines[k] != "[Sect1]" && lines[k] != "[Sect2]"
-            && lines[k] != "[SectS]" && lines[k] != "[SectO]" && lines[k] != "[SectK]") {
+        if (!lines[k].empty() && lines[k][0] == '[' && lines[k] != "[Sect1]" && lines[k] != "[Sect2]" &&
+            lines[k] != "[SectS]" && lines[k] != "[SectO]" && lines[k] != "[SectK]") {
             error = "line " + std::to_string(k + 1) + " of the games file would begin with \"[\"";
             return false;
         }

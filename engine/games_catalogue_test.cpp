@@ -11,7 +11,7 @@
 
 namespace {
 
-const GameDefinition& GameOfCode(const std::vector<GameDefinition>& games, int code)
+const GameDefinition& CatalogueGameOfCode(const std::vector<GameDefinition>& games, int code)
 {
     const auto found =
         std::find_if(games.begin(), games.end(), [code](const GameDefinition& game) { return game.code == code; });
@@ -20,7 +20,7 @@ const GameDefinition& GameOfCode(const std::vector<GameDefinition>& games, int c
     return *found;
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool MessageHas(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(GameSourceTest, ReadsFieldsArraysRepetitionsAndComments)
 {
@@ -80,7 +80,7 @@ TEST(GameSourceTest, RefusesFaultsWithFileAndLine)
         GameDefinition game;
         std::string error;
         EXPECT_FALSE(ParseGameSource(c.text, "x.game", game, error)) << c.what;
-        EXPECT_TRUE(Contains(error, c.expected)) << c.what << ": " << error;
+        EXPECT_TRUE(MessageHas(error, c.expected)) << c.what << ": " << error;
     }
 }
 
@@ -89,8 +89,8 @@ TEST(GameSourceTest, DerivedGameStartsFromItsBase)
     std::vector<GameDefinition> games;
     std::string error;
     ASSERT_TRUE(LoadGameCatalogue(FixtureGamesFolder(), games, error)) << error;
-    const GameDefinition& klondike = GameOfCode(games, 1);
-    const GameDefinition& threes = GameOfCode(games, 2);
+    const GameDefinition& klondike = CatalogueGameOfCode(games, 1);
+    const GameDefinition& threes = CatalogueGameOfCode(games, 2);
     EXPECT_EQ(threes.params.CardsPerClick(), 3);
     EXPECT_EQ(threes.params.RedealsAllowed(), 3);
     EXPECT_EQ(threes.params.TableauBuildRule(6), klondike.params.TableauBuildRule(6));
@@ -111,16 +111,16 @@ TEST(GameSourceTest, CatalogueFaultsAreRefused)
     std::vector<GameDefinition> duplicate{parse("code = 3\ntype = 1\nname = A\n", "a.game"),
                                           parse("code = 3\ntype = 1\nname = B\n", "b.game")};
     EXPECT_FALSE(ResolveGameBases(duplicate, error));
-    EXPECT_TRUE(Contains(error, "code 3 is already used by a.game")) << error;
+    EXPECT_TRUE(MessageHas(error, "code 3 is already used by a.game")) << error;
 
     std::vector<GameDefinition> unknownBase{parse("code = 3\nbase = 9\nname = A\n", "a.game")};
     EXPECT_FALSE(ResolveGameBases(unknownBase, error));
-    EXPECT_TRUE(Contains(error, "base game 9 is not in the catalogue")) << error;
+    EXPECT_TRUE(MessageHas(error, "base game 9 is not in the catalogue")) << error;
 
     std::vector<GameDefinition> circle{parse("code = 3\nbase = 4\nname = A\n", "a.game"),
                                        parse("code = 4\nbase = 3\nname = B\n", "b.game")};
     EXPECT_FALSE(ResolveGameBases(circle, error));
-    EXPECT_TRUE(Contains(error, "form a circle")) << error;
+    EXPECT_TRUE(MessageHas(error, "form a circle")) << error;
 }
 
 TEST(GamesFileWriterTest, CodesSitOnTheLineOfTheSameIndexWherePossible)
@@ -148,7 +148,7 @@ TEST(GamesFileWriterTest, RefusesWhatTheFileCannotHold)
     EXPECT_FALSE(WriteGamesFileLines({game}, lines, error));
     game.name = "Tab\there";
     EXPECT_FALSE(WriteGamesFileLines({game}, lines, error));
-    EXPECT_TRUE(Contains(error, "x.game (game 1)")) << error;
+    EXPECT_TRUE(MessageHas(error, "x.game (game 1)")) << error;
     game.name = "Caf\xE9 Patience";  // Latin-1 is fine
     EXPECT_TRUE(WriteGamesFileLines({game}, lines, error)) << error;
 }
@@ -225,7 +225,7 @@ TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
     std::vector<GameDefinition> games;
     std::string error;
     ASSERT_TRUE(LoadGameCatalogue(FixtureGamesFolder(), games, error)) << error;
-    const GameDefinition klondike = GameOfCode(games, 1);
+    const GameDefinition klondike = CatalogueGameOfCode(games, 1);
 
     struct Case {
         const char* what;

@@ -19,21 +19,21 @@ namespace {
 std::string g_programFolder;
 std::function<std::string()> g_dataFolderSource;
 
-std::string WithClosingSlash(std::string folder)
+std::string GameFolderWithSlash(std::string folder)
 {
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     return folder;
 }
 
-struct NumberedLine {
-    int lineNumber; // from 1
+struct GamesFileLine {
+    int lineNumber;  // from 1
     std::string text;
 };
 
-std::vector<NumberedLine> NumberedSectionLines(const std::vector<std::string>& lines, const std::string& header)
+std::vector<GamesFileLine> GamesFileSectionLines(const std::vector<std::string>& lines, const std::string& header)
 {
-    std::vector<NumberedLine> result;
+    std::vector<GamesFileLine> result;
     bool inside = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -42,12 +42,12 @@ std::vector<NumberedLine> NumberedSectionLines(const std::vector<std::string>& l
             continue;
         }
         if (inside)
-            result.push_back({ static_cast<int>(i) + 1, line });
+            result.push_back({static_cast<int>(i) + 1, line});
     }
     return result;
 }
 
-std::string TrimBlanks(const std::string& text)
+std::string GamesFileTrim(const std::string& text)
 {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos)
@@ -59,7 +59,7 @@ std::string TrimBlanks(const std::string& text)
 // A decimal integer with an optional minus sign, blanks around it allowed; nothing else.
 std::optional<long long> ParseGamesFileNumber(const std::string& text)
 {
-    const std::string trimmed = TrimBlanks(text);
+    const std::string trimmed = GamesFileTrim(text);
     if (trimmed.empty() || trimmed.size() > 18)
         return std::nullopt;
     long long value = 0;
@@ -71,7 +71,7 @@ std::optional<long long> ParseGamesFileNumber(const std::string& text)
     return value;
 }
 
-std::string Columns(const std::string& line, std::size_t firstColumn, std::size_t width)
+std::string GamesFileColumns(const std::string& line, std::size_t firstColumn, std::size_t width)
 {
     if (line.size() < firstColumn)
         return {};
@@ -91,7 +91,7 @@ ProgramGamesFileCache& GamesFileCache()
     return cache;
 }
 
-} // namespace
+}  // namespace
 
 namespace GameFilePaths {
 
@@ -100,44 +100,29 @@ std::string ProgramFolder()
     if (!g_programFolder.empty())
         return g_programFolder;
     if (QCoreApplication::instance() != nullptr)
-        return WithClosingSlash(QCoreApplication::applicationDirPath().toStdString());
+        return GameFolderWithSlash(QCoreApplication::applicationDirPath().toStdString());
     return "./";
 }
 
-void SetProgramFolder(const std::string& folder)
-{
-    g_programFolder = WithClosingSlash(folder);
-}
+void SetProgramFolder(const std::string& folder) { g_programFolder = GameFolderWithSlash(folder); }
 
 std::string DataFolder()
 {
     if (g_dataFolderSource)
-        return WithClosingSlash(g_dataFolderSource());
+        return GameFolderWithSlash(g_dataFolderSource());
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return WithClosingSlash(base.toStdString() + "/Quorvane");
+    return GameFolderWithSlash(base.toStdString() + "/Quorvane");
 }
 
-void SetDataFolderSource(std::function<std::string()> source)
-{
-    g_dataFolderSource = std::move(source);
-}
+void SetDataFolderSource(std::function<std::string()> source) { g_dataFolderSource = std::move(source); }
 
-std::string GamesFile()
-{
-    return ProgramFolder() + "GAMES.DAT";
-}
+std::string GamesFile() { return ProgramFolder() + "GAMES.DAT"; }
 
-std::string RulesTextFile()
-{
-    return ProgramFolder() + "zubr.dat";
-}
+std::string RulesTextFile() { return ProgramFolder() + "zubr.dat"; }
 
-std::string CustomGamesFile()
-{
-    return DataFolder() + "GAM_CUST.DAT";
-}
+std::string CustomGamesFile() { return DataFolder() + "GAM_CUST.DAT"; }
 
-} // namespace GameFilePaths
+}  // namespace GameFilePaths
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines)
 {
@@ -157,7 +142,7 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines)
 std::vector<std::string> SectionLines(const std::vector<std::string>& lines, const std::string& header)
 {
     std::vector<std::string> result;
-    for (NumberedLine& line : NumberedSectionLines(lines, header))
+    for (GamesFileLine& line : GamesFileSectionLines(lines, header))
         result.push_back(std::move(line.text));
     return result;
 }
@@ -182,18 +167,18 @@ bool GamesFile::Parse(const std::vector<std::string>& lines, const std::string& 
     };
 
     // The game list. Blank lines carry no game and are passed over.
-    const std::vector<NumberedLine> gameSection = NumberedSectionLines(lines, "[Sect1]");
+    const std::vector<GamesFileLine> gameSection = GamesFileSectionLines(lines, "[Sect1]");
     std::vector<int> codes;
-    for (const NumberedLine& stored : gameSection) {
+    for (const GamesFileLine& stored : gameSection) {
         const std::string line = SubstituteText(stored.text);
-        if (TrimBlanks(line).empty())
+        if (GamesFileTrim(line).empty())
             continue;
         gameLines_.push_back(line);
         if (line.size() >= 8 && line[7] == '9')
             continue;
-        if (!ParseGamesFileNumber(Columns(line, 1, 3)))
+        if (!ParseGamesFileNumber(GamesFileColumns(line, 1, 3)))
             return fail(stored.lineNumber, "the game type in columns 1-3 is not a number.");
-        const auto code = ParseGamesFileNumber(Columns(line, 5, 3));
+        const auto code = ParseGamesFileNumber(GamesFileColumns(line, 5, 3));
         if (!code)
             return fail(stored.lineNumber, "the game code in columns 5-7 is not a number.");
         gameList_.push_back(line);
@@ -206,26 +191,26 @@ bool GamesFile::Parse(const std::vector<std::string>& lines, const std::string& 
     }
 
     // The parameter matrix: every field of every game column must be a 16-bit number.
-    for (const NumberedLine& stored : NumberedSectionLines(lines, "[Sect2]")) {
-        if (TrimBlanks(stored.text).empty())
+    for (const GamesFileLine& stored : GamesFileSectionLines(lines, "[Sect2]")) {
+        if (GamesFileTrim(stored.text).empty())
             continue;
-        const auto number = ParseGamesFileNumber(Columns(stored.text, 1, 4));
+        const auto number = ParseGamesFileNumber(GamesFileColumns(stored.text, 1, 4));
         if (!number)
             return fail(stored.lineNumber, "the parameter number in columns 1-4 is not a number.");
         if (*number < 0 || *number >= GameParamCount)
             continue;
-        MatrixLine row { static_cast<int>(*number), {} };
+        MatrixLine row{static_cast<int>(*number), {}};
         row.values.reserve(gameList_.size());
         for (std::size_t j = 0; j < gameList_.size(); ++j) {
             const std::size_t column = 17 + 11 * j;
-            const std::string field = SubstituteText(Columns(stored.text, column, 10));
+            const std::string field = SubstituteText(GamesFileColumns(stored.text, column, 10));
             const auto value = ParseGamesFileNumber(field);
-            if (!value || *value < std::numeric_limits<std::int16_t>::min()
-                || *value > std::numeric_limits<std::int16_t>::max()) {
-                return fail(stored.lineNumber,
-                    "the value of parameter " + std::to_string(row.number) + " (" + GameParamLabel(row.number)
-                        + ") for game " + std::to_string(codes[j]) + " (column " + std::to_string(j) + ") is \""
-                        + TrimBlanks(field) + "\", not a number.");
+            if (!value || *value < std::numeric_limits<std::int16_t>::min() ||
+                *value > std::numeric_limits<std::int16_t>::max()) {
+                return fail(stored.lineNumber, "the value of parameter " + std::to_string(row.number) + " (" +
+                                                   GameParamLabel(row.number) + ") for game " +
+                                                   std::to_string(codes[j]) + " (column " + std::to_string(j) +
+                                                   ") is \"" + GamesFileTrim(field) + "\", not a number.");
             }
             row.values.push_back(static_cast<std::int16_t>(*value));
         }
@@ -238,7 +223,7 @@ bool GamesFile::Parse(const std::vector<std::string>& lines, const std::string& 
         return false;
     }
 
-    for (const char* header : { "[SectS]", "[SectO]", "[SectK]" }) {
+    for (const char* header : {"[SectS]", "[SectO]", "[SectK]"}) {
         std::vector<std::string>& selection = selections_[header];
         for (const std::string& stored : SectionLines(lines, header)) {
             std::string line = SubstituteText(stored);
@@ -285,15 +270,9 @@ const GamesFile* ProgramGamesFile()
     return cache.ok ? &cache.file : nullptr;
 }
 
-const std::string& GamesFileError()
-{
-    return GamesFileCache().error;
-}
+const std::string& GamesFileError() { return GamesFileCache().error; }
 
-void ForgetProgramGamesFile()
-{
-    GamesFileCache() = ProgramGamesFileCache();
-}
+void ForgetProgramGamesFile() { GamesFileCache() = ProgramGamesFileCache(); }
 
 bool LoadGameListFromGamesFile(std::string& error)
 {

@@ -59,31 +59,26 @@ std::optional<int> MainGameNumber(const std::string& text)
     return value;
 }
 
-bool SameTextIgnoringCase(const std::string& a, const std::string& b)
+bool GameNamesEqual(const std::string& a, const std::string& b)
 {
     return QString::fromLatin1(a.data(), static_cast<qsizetype>(a.size()))
-               .compare(QString::fromLatin1(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive)
-        == 0;
+               .compare(QString::fromLatin1(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive) == 0;
 }
 
-bool LessIgnoringCase(const std::string& a, const std::string& b)
+bool GameNameLess(const std::string& a, const std::string& b)
 {
     return QString::fromLatin1(a.data(), static_cast<qsizetype>(a.size()))
-               .compare(QString::fromLatin1(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive)
-        < 0;
+               .compare(QString::fromLatin1(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive) < 0;
 }
 
-int CodeOfGameLine(const std::string& line)
-{
-    return MainGameNumber(MainGameColumns(line, 5, 3)).value_or(-1);
-}
+int CodeOfGameListLine(const std::string& line) { return MainGameNumber(MainGameColumns(line, 5, 3)).value_or(-1); }
 
 // GAM_CUST.DAT: a header line, then blocks of 30 lines, block k from line 1 + 30k (from 0).
 struct CustomGameBlock {
-    std::string codeField; // columns 1-4 of the block's first line
-    std::string nameField; // columns 5-54
-    std::string baseField; // columns 55-58
-    std::string ruleLine; // the block's second line
+    std::string codeField;  // columns 1-4 of the block's first line
+    std::string nameField;  // columns 5-54
+    std::string baseField;  // columns 55-58
+    std::string ruleLine;   // the block's second line
 };
 
 bool ReadCustomGameBlocks(std::vector<CustomGameBlock>& blocks)
@@ -104,28 +99,28 @@ bool ReadCustomGameBlocks(std::vector<CustomGameBlock>& blocks)
     return true;
 }
 
-std::string PadTo(std::string text, std::size_t width)
+std::string PadCustomGameField(std::string text, std::size_t width)
 {
     text.resize(width, ' ');
     return text;
 }
 
 // "Dest", "Fila" or "Appogg" followed by exactly two digits.
-bool IsNumberedPileName(const std::string& name, const std::string& prefix)
+bool IsNumberedPileNameOf(const std::string& name, const std::string& prefix)
 {
-    return name.size() == prefix.size() + 2 && name.compare(0, prefix.size(), prefix) == 0
-        && std::isdigit(static_cast<unsigned char>(name[prefix.size()]))
-        && std::isdigit(static_cast<unsigned char>(name[prefix.size() + 1]));
+    return name.size() == prefix.size() + 2 && name.compare(0, prefix.size(), prefix) == 0 &&
+           std::isdigit(static_cast<unsigned char>(name[prefix.size()])) &&
+           std::isdigit(static_cast<unsigned char>(name[prefix.size() + 1]));
 }
 
-int TopCardOfPileString(const std::string& pile)
+int TopCardOfPileText(const std::string& pile)
 {
     if (pile.size() < 3)
         return 0;
     return MainGameNumber(pile.substr(pile.size() - 3)).value_or(0);
 }
 
-} // namespace
+}  // namespace
 
 int TMainGame::EntryIndex(int first, int size, int i)
 {
@@ -141,23 +136,17 @@ void TMainGame::InitLists()
     RulesLines.clear();
 }
 
-void TMainGame::FreeLists()
-{
-    InitLists();
-}
+void TMainGame::FreeLists() { InitLists(); }
 
-void TMainGame::SetPileSource(PileSource source)
-{
-    g_pileSource = std::move(source);
-}
+void TMainGame::SetPileSource(PileSource source) { g_pileSource = std::move(source); }
 
 int TMainGame::TopCardOfPile(const std::string& pileName) const
 {
-    const bool known = pileName == "Mazzo" || pileName == "Mazzo_Vis" || IsNumberedPileName(pileName, "Dest")
-        || IsNumberedPileName(pileName, "Fila") || IsNumberedPileName(pileName, "Appogg");
+    const bool known = pileName == "Mazzo" || pileName == "Mazzo_Vis" || IsNumberedPileNameOf(pileName, "Dest") ||
+                       IsNumberedPileNameOf(pileName, "Fila") || IsNumberedPileNameOf(pileName, "Appogg");
     if (!known || !g_pileSource.pileString)
         return 0;
-    return TopCardOfPileString(g_pileSource.pileString(pileName));
+    return TopCardOfPileText(g_pileSource.pileString(pileName));
 }
 
 bool TMainGame::IsTableauTopCard(int card) const
@@ -167,7 +156,7 @@ bool TMainGame::IsTableauTopCard(int card) const
     const int count = std::clamp(GameParams.TableauCount(), 0, MaxTableauPiles);
     for (int i = 0; i < count; ++i) {
         const std::string pile = g_pileSource.tableauPile(i);
-        if (pile.size() >= 3 && TopCardOfPileString(pile) == card)
+        if (pile.size() >= 3 && TopCardOfPileText(pile) == card)
             return true;
     }
     return false;
@@ -178,10 +167,10 @@ int TMainGame::GameListIndex(int code) const
     if (code > 7999 || code < 0)
         return -1;
     // The line of the same index first: a well-ordered file answers without a scan.
-    if (static_cast<std::size_t>(code) < GameList.size() && CodeOfGameLine(GameList[code]) == code)
+    if (static_cast<std::size_t>(code) < GameList.size() && CodeOfGameListLine(GameList[code]) == code)
         return code;
     for (std::size_t i = 0; i < GameList.size(); ++i) {
-        if (CodeOfGameLine(GameList[i]) == code)
+        if (CodeOfGameListLine(GameList[i]) == code)
             return static_cast<int>(i);
     }
     return -1;
@@ -211,8 +200,8 @@ int TMainGame::GameCodeByName(const std::string& name) const
 {
     const std::string wanted = MainGameTrimRight(name);
     for (const std::string& line : GameList) {
-        if (SameTextIgnoringCase(MainGameTrimRight(MainGameColumns(line, 11, 50)), wanted))
-            return CodeOfGameLine(line);
+        if (GameNamesEqual(MainGameTrimRight(MainGameColumns(line, 11, 50)), wanted))
+            return CodeOfGameListLine(line);
     }
     return CustomGameCodeByName(name);
 }
@@ -226,7 +215,7 @@ void TMainGame::AllGameNames(std::vector<std::string>& names) const
     ReadCustomGameBlocks(blocks);
     for (const CustomGameBlock& block : blocks)
         names.push_back(MainGameTrim(block.nameField));
-    std::stable_sort(names.begin(), names.end(), LessIgnoringCase);
+    std::stable_sort(names.begin(), names.end(), GameNameLess);
 }
 
 bool TMainGame::CheckGameFitsScreen(int code) const
@@ -245,9 +234,9 @@ bool TMainGame::CheckGameFitsScreen(int code) const
         return true;
     if (MainGameColumns(GameList[index], 9, 1) != "1")
         return true;
-    Services::Messages().Show("Your video card's display is 640x480 pixels.\nYou can't play: " + GameNameByCode(code)
-            + "\n" + "Please set your screen resolution to 800x600 pixels or higher.",
-        "Quorvane", MessageButtons::Ok, MessageIcon::Information);
+    Services::Messages().Show("Your video card's display is 640x480 pixels.\nYou can't play: " + GameNameByCode(code) +
+                                  "\n" + "Please set your screen resolution to 800x600 pixels or higher.",
+                              "Quorvane", MessageButtons::Ok, MessageIcon::Information);
     return false;
 }
 
@@ -261,8 +250,8 @@ int TMainGame::CustomGameCodeByName(const std::string& name) const
         const auto blockCode = MainGameNumber(block.codeField);
         if (!blockCode)
             continue;
-        if (SameTextIgnoringCase(MainGameTrim(block.nameField), wanted))
-            code = *blockCode; // the last block of that name wins
+        if (GameNamesEqual(MainGameTrim(block.nameField), wanted))
+            code = *blockCode;  // the last block of that name wins
     }
     return code;
 }
@@ -296,7 +285,7 @@ bool TMainGame::CustomGameBase(int code, int& baseCode, std::string& ruleLine) c
 }
 
 bool TMainGame::ReadCustomGames(std::vector<std::string>& names, std::vector<std::string>& codes,
-    std::vector<std::string>& baseCodes, std::vector<std::string>& shortRules) const
+                                std::vector<std::string>& baseCodes, std::vector<std::string>& shortRules) const
 {
     names.clear();
     codes.clear();
@@ -305,12 +294,13 @@ bool TMainGame::ReadCustomGames(std::vector<std::string>& names, std::vector<std
     std::vector<CustomGameBlock> blocks;
     if (!ReadCustomGameBlocks(blocks))
         return false;
-    std::stable_sort(blocks.begin(), blocks.end(),
-        [](const CustomGameBlock& a, const CustomGameBlock& b) { return LessIgnoringCase(a.nameField, b.nameField); });
+    std::stable_sort(blocks.begin(), blocks.end(), [](const CustomGameBlock& a, const CustomGameBlock& b) {
+        return GameNameLess(a.nameField, b.nameField);
+    });
     for (const CustomGameBlock& block : blocks) {
-        names.push_back(PadTo(block.nameField, 50));
-        codes.push_back(PadTo(block.codeField, 4));
-        baseCodes.push_back(PadTo(block.baseField, 4));
+        names.push_back(PadCustomGameField(block.nameField, 50));
+        codes.push_back(PadCustomGameField(block.codeField, 4));
+        baseCodes.push_back(PadCustomGameField(block.baseField, 4));
         shortRules.push_back(block.ruleLine.substr(0, 7));
     }
     return true;
@@ -335,7 +325,7 @@ void TMainGame::LoadRulesLines(int gameCode)
             RulesLines.push_back(line);
             inRun = true;
         } else if (inRun) {
-            break; // only the first run of the game's lines counts
+            break;  // only the first run of the game's lines counts
         }
     }
 }

@@ -19,8 +19,8 @@ std::string RulesTextUnscramble(std::string_view text, std::string_view key)
     if (key.empty())
         return result;
     for (std::size_t i = 0; i < result.size(); ++i) {
-        const unsigned difference
-            = 256u + static_cast<unsigned char>(result[i]) - static_cast<unsigned char>(key[i % key.size()]);
+        const unsigned difference =
+            256u + static_cast<unsigned char>(result[i]) - static_cast<unsigned char>(key[i % key.size()]);
         result[i] = static_cast<char>(difference & 0xFFu);
     }
     return result;
