@@ -30,6 +30,9 @@ public:
     virtual ~IClock() = default;
     // Milliseconds on a monotonic clock (never goes back, no wrap at midnight).
     virtual std::int64_t TickMs() = 0;
+    // Microseconds on the same clock, for the fine waits of the animations. A clock without a finer
+    // source answers whole milliseconds.
+    virtual std::int64_t TickUs() { return TickMs() * 1000; }
     // The local calendar date and time of day.
     virtual LocalDateTime Now() = 0;
     // Sleeps the calling thread; a fake clock only advances its time.
