@@ -100,9 +100,8 @@ TEST_F(DataFolderTest, AnUnwritableDataFolderIsReportedAtStartUp)
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].rfind("Error saving the file: " + folders_.Root() + "blocker/config/Quorvane/zub_fold.dat", 0),
               0u);
-    EXPECT_EQ(texts[1].rfind("The data folder cannot be created or written:\r" + folders_.Root() +
-                                 "blocker/appdata/Quorvane/",
-                             0),
+    EXPECT_EQ(texts[1].rfind(
+                  "The data folder cannot be created or written:\r" + folders_.Root() + "blocker/appdata/Quorvane/", 0),
               0u);
     EXPECT_EQ(DataFolder(), folders_.Root() + "blocker/appdata/Quorvane/");
 }

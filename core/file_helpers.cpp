@@ -78,7 +78,8 @@ bool FolderExists(const std::string& path)
 {
     struct stat st {};
     const std::string native = NativePath(path);
-    return !path.empty() && ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(native.c_str(), X_OK) == 0;
+    return !path.empty() && ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           ::access(native.c_str(), X_OK) == 0;
 }
 
 std::string WindowsDirectory() { return {}; }
@@ -96,8 +97,9 @@ bool RequireFile(const std::string& path)
     struct stat st {};
     if (::stat(NativePath(path).c_str(), &st) == 0)
         return true;
-    Services::Messages().Show("Cannot find file:\r" + path + "\r" + "Copy the file into the directory that above is specified" +
-                                  "\r" + "or reinstall the program.",
+    Services::Messages().Show("Cannot find file:\r" + path + "\r" +
+                                  "Copy the file into the directory that above is specified" + "\r" +
+                                  "or reinstall the program.",
                               "Error", MessageButtons::Ok, MessageIcon::Error);
     g_fatalExitHandler(1);
     return false;

@@ -44,7 +44,8 @@ std::string IntToStrPadded(std::int64_t number, int width)
 {
     const bool negative = number < 0;
     // Unsigned magnitude so that the smallest 64-bit number does not overflow.
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
     return FitFixedWidth(std::to_string(magnitude), negative, width);
 }
 
@@ -84,21 +85,25 @@ std::string SecondsToHMS(std::int64_t seconds, int hourWidth)
 
 void DatePart(const std::string& text, int kind, std::string& out)
 {
-    auto at = [&text](int column) { return column >= 1 && static_cast<std::size_t>(column) <= text.size() ? text.substr(static_cast<std::size_t>(column - 1), 1) : std::string(); };
+    auto at = [&text](int column) {
+        return column >= 1 && static_cast<std::size_t>(column) <= text.size()
+                   ? text.substr(static_cast<std::size_t>(column - 1), 1)
+                   : std::string();
+    };
     std::string result;
     switch (kind) {
-    case 1:
-    case 2:
-        for (int start : {2, 5, 8})
-            result += at(start + kind - 1) + at(start + kind);
-        break;
-    case 3:
-    case 4:
-        for (int i = 0; i < 12; ++i)
-            result += at((kind == 3 ? 3 : 2) + 2 * i);
-        break;
-    default:
-        return;
+        case 1:
+        case 2:
+            for (int start : {2, 5, 8})
+                result += at(start + kind - 1) + at(start + kind);
+            break;
+        case 3:
+        case 4:
+            for (int i = 0; i < 12; ++i)
+                result += at((kind == 3 ? 3 : 2) + 2 * i);
+            break;
+        default:
+            return;
     }
     out = result;
 }

@@ -103,17 +103,17 @@ TEST(NumberFormat, MulDivRoundsToNearestWithHalvesAwayFromZero)
         int a, b, c, expected;
     };
     const Case cases[] = {
-        {1, 1, 2, 1},        // 0.5 rounds up
-        {-1, 1, 2, -1},      // -0.5 rounds away from zero
+        {1, 1, 2, 1},    // 0.5 rounds up
+        {-1, 1, 2, -1},  // -0.5 rounds away from zero
         {1, -1, 2, -1},
-        {3, 1, 4, 1},        // 0.75
-        {1, 1, 4, 0},        // 0.25
+        {3, 1, 4, 1},  // 0.75
+        {1, 1, 4, 0},  // 0.25
         {255, 255, 256, 254},
         {-255, 255, 256, -254},
-        {256, 480, 256, 480},  // the last gradient band reaches the edge exactly
-        {5, 7, -2, -18},     // -17.5 away from zero
-        {1, 1, 0, -1},       // division by zero
-        {2000000000, 4, 1, -1},  // does not fit
+        {256, 480, 256, 480},            // the last gradient band reaches the edge exactly
+        {5, 7, -2, -18},                 // -17.5 away from zero
+        {1, 1, 0, -1},                   // division by zero
+        {2000000000, 4, 1, -1},          // does not fit
         {2000000000, 4, 8, 1000000000},  // the product may exceed 32 bits
     };
     for (const Case& c : cases)

@@ -48,7 +48,4 @@ bool WritePreferenceInt(const std::string& section, const std::string& key, int 
 
 int RunExeCount() { return ReadPreferenceInt("Parameters", "Run_Exe", 0); }
 
-bool ShowStatusBarPreference()
-{
-    return ReadPreference("Preference", "Statusbar", IsWindowsXP() ? "Y" : "N") == "Y";
-}
+bool ShowStatusBarPreference() { return ReadPreference("Preference", "Statusbar", IsWindowsXP() ? "Y" : "N") == "Y"; }

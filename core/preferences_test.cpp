@@ -53,7 +53,9 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedOnceUntilAWriteWorksAgain)
     EXPECT_FALSE(WritePreference("A", "x", "1"));
     EXPECT_FALSE(WritePreference("A", "y", "2"));
     ASSERT_EQ(services_.messages.shown.size(), 1u);
-    EXPECT_EQ(services_.messages.shown[0].text.rfind("Error saving the file: " + folders_.Root() + "missing-folder/Cfg.dat", 0), 0u);
+    EXPECT_EQ(services_.messages.shown[0].text.rfind(
+                  "Error saving the file: " + folders_.Root() + "missing-folder/Cfg.dat", 0),
+              0u);
     SetDataFolder(folders_.Data());
     EXPECT_TRUE(WritePreference("A", "x", "1"));
     SetDataFolder(folders_.Root() + "missing-folder/");

@@ -78,11 +78,7 @@ TEST(Scramblers, EncodeText64EndingsAndLength)
         const char* ending;
     };
     const Case cases[] = {
-        {"a", 4, "=="},
-        {"ab", 4, "="},
-        {"abc", 4, ""},
-        {"abcd", 8, "=="},
-        {"", 0, ""},
+        {"a", 4, "=="}, {"ab", 4, "="}, {"abc", 4, ""}, {"abcd", 8, "=="}, {"", 0, ""},
     };
     for (const Case& c : cases) {
         const std::string code = EncodeText64(c.text);

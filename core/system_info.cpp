@@ -20,9 +20,8 @@ long long ColourCount(int bitsPerPixel, int planes)
 
 long long ScreenColourCount()
 {
-    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                                ? QGuiApplication::primaryScreen()
-                                : nullptr;
+    const QScreen* screen =
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
     return screen ? ColourCount(screen->depth()) : 999999999;
 }
 

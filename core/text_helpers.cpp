@@ -10,7 +10,8 @@ std::string StuffText(const std::string& text, int position, int length, const s
     const int size = static_cast<int>(text.size());
     // The head ends before the position, the tail starts at position + length, both kept inside the text.
     const int headEnd = std::clamp(position - 1, 0, size);
-    const long tailStart = std::clamp(static_cast<long>(position) + std::max(length, 0) - 1, 0L, static_cast<long>(size));
+    const long tailStart =
+        std::clamp(static_cast<long>(position) + std::max(length, 0) - 1, 0L, static_cast<long>(size));
     return text.substr(0, static_cast<std::size_t>(headEnd)) + newText +
            text.substr(static_cast<std::size_t>(std::max<long>(tailStart, headEnd)));
 }

@@ -19,30 +19,30 @@ bool IsGateMouseButton(const QEvent* event)
 bool IsGateButtonDown(const QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        return IsGateMouseButton(event);
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-        return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
-    default:
-        return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return IsGateMouseButton(event);
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+            return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+        default:
+            return false;
     }
 }
 
 bool IsGateButtonEvent(const QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        return IsGateMouseButton(event);
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-        return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
-    default:
-        return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return IsGateMouseButton(event);
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+            return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+        default:
+            return false;
     }
 }
 
@@ -128,22 +128,22 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::ContextMenu)
         return true;
     switch (mode) {
-    case InputMode::DropInput:
-        return IsGateButtonEvent(event) || type == QEvent::KeyPress;
-    case InputMode::EndDisplay:
-        if (IsGateButtonDown(event) || type == QEvent::KeyPress) {
-            RunPressAction();
-            return true;
-        }
-        return false;
-    case InputMode::EndPause:
-        if (IsGateButtonDown(event) || (type == QEvent::KeyPress && !IsSystemKey(event))) {
-            RunPressAction();
-            return true;
-        }
-        return false;
-    case InputMode::Normal:
-        break;
+        case InputMode::DropInput:
+            return IsGateButtonEvent(event) || type == QEvent::KeyPress;
+        case InputMode::EndDisplay:
+            if (IsGateButtonDown(event) || type == QEvent::KeyPress) {
+                RunPressAction();
+                return true;
+            }
+            return false;
+        case InputMode::EndPause:
+            if (IsGateButtonDown(event) || (type == QEvent::KeyPress && !IsSystemKey(event))) {
+                RunPressAction();
+                return true;
+            }
+            return false;
+        case InputMode::Normal:
+            break;
     }
     return false;
 }

@@ -80,8 +80,8 @@ void SetUrlOpener(std::function<bool(const QUrl&)> opener) { g_urlOpener = std::
 
 int ShellOpen(const std::string& file, const std::string&, const std::string&, int)
 {
-    const QUrl url = QUrl::fromEncoded(QUrl::toPercentEncoding(FromLatin1Text(file), "!#$&'()*+,/:;=?@[]~%"),
-                                       QUrl::StrictMode);
+    const QUrl url =
+        QUrl::fromEncoded(QUrl::toPercentEncoding(FromLatin1Text(file), "!#$&'()*+,/:;=?@[]~%"), QUrl::StrictMode);
     if (!IsOpenableUrl(url))
         return ShellOpenRefused;
     return OpenUrlNow(url) ? ShellOpenDone : ShellOpenRefused;
@@ -96,9 +96,10 @@ bool OpenLink(const std::string& kind, const std::string& target)
     }
     if (k == QLatin1String("HTTP")) {
         const QString lower = FromLatin1Text(target).toLower();
-        const std::string full = lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://"))
-                                     ? target
-                                     : "http://" + target;
+        const std::string full =
+            lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://"))
+                ? target
+                : "http://" + target;
         return ShellOpen(full, "", "", 0) == ShellOpenDone;
     }
     ShowInfo("Error in parameters");

@@ -35,7 +35,8 @@ TEST_F(LinksTest, OpenLinkBuildsTheUrl)
         {"http", "https://example.com/a", "https://example.com/a"},
         {"Http", "HTTP://Example.com/", "http://example.com/"},
         {"EMAIL", "ann@example.com", "mailto:ann@example.com"},
-        {"email", "ann@example.com?subject=My score&body=50% + more", "mailto:ann@example.com?subject=My%20score&body=50%25%20%2B%20more"},
+        {"email", "ann@example.com?subject=My score&body=50% + more",
+         "mailto:ann@example.com?subject=My%20score&body=50%25%20%2B%20more"},
         {"EMAIL", "ann@example.com?subject=a&b=c#d", "mailto:ann@example.com?subject=a&b=c%23d"},
         {"EMAIL", "J\xF6rg@example.com", "mailto:J%C3%B6rg@example.com"},
     };
@@ -62,15 +63,9 @@ TEST_F(LinksTest, ShellOpenOpensOnlyWebAndMailTargets)
         bool opened;
     };
     const Case cases[] = {
-        {"https://example.com/a b", true},
-        {"http://example.com", true},
-        {"mailto:ann@example.com", true},
-        {"file:///etc/passwd", false},
-        {"/usr/bin/xterm", false},
-        {"xterm -e rm -rf ~", false},
-        {"javascript:alert(1)", false},
-        {"http://", false},
-        {"", false},
+        {"https://example.com/a b", true}, {"http://example.com", true}, {"mailto:ann@example.com", true},
+        {"file:///etc/passwd", false},     {"/usr/bin/xterm", false},    {"xterm -e rm -rf ~", false},
+        {"javascript:alert(1)", false},    {"http://", false},           {"", false},
     };
     for (const Case& c : cases) {
         opened_.clear();
