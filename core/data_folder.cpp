@@ -19,53 +19,53 @@ FolderRoots g_folderRoots;
 std::string g_dataFolder;
 bool g_pointerProblemReported = false;
 
-std::string WithSlash(std::string folder)
+std::string DataFolderWithSlash(std::string folder)
 {
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     return folder;
 }
 
-std::string FromQtPath(const QString& path)
+std::string Latin1FromQtPath(const QString& path)
 {
     const QByteArray bytes = path.toLatin1();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-std::string HomeFolder()
+std::string UserHomeFolder()
 {
     const char* home = std::getenv("HOME");
-    return home && *home ? WithSlash(home) : std::string();
+    return home && *home ? DataFolderWithSlash(home) : std::string();
 }
 
 // An XDG base folder: the variable when it holds an absolute path, else home + the fallback.
-std::string XdgFolder(const char* variable, const char* homeRelative)
+std::string XdgBaseFolder(const char* variable, const char* homeRelative)
 {
     const char* value = std::getenv(variable);
     if (value && value[0] == '/')
-        return WithSlash(value);
-    const std::string home = HomeFolder();
+        return DataFolderWithSlash(value);
+    const std::string home = UserHomeFolder();
     return home.empty() ? std::string() : home + homeRelative;
 }
 
-bool FileExists(const std::string& path)
+bool PathExistsOnDisk(const std::string& path)
 {
     struct stat st {};
     return ::stat(NativePath(path).c_str(), &st) == 0;
 }
 
-bool MakeFolder(const std::string& folder)
+bool MakeFolderWithParents(const std::string& folder)
 {
     return QDir().mkpath(QString::fromLatin1(folder.data(), static_cast<qsizetype>(folder.size())));
 }
 
-std::string FirstLineOf(const std::string& bytes)
+std::string PointerFirstLine(const std::string& bytes)
 {
     const auto end = bytes.find_first_of("\r\n");
     return end == std::string::npos ? bytes : bytes.substr(0, end);
 }
 
-std::string TrimTrailingBlanks(std::string text)
+std::string TrimPointerBlanks(std::string text)
 {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.pop_back();
@@ -97,31 +97,31 @@ void ResetFolderRoots()
 std::string ProgramFolder()
 {
     if (!g_folderRoots.program.empty())
-        return WithSlash(g_folderRoots.program);
+        return DataFolderWithSlash(g_folderRoots.program);
     if (QCoreApplication::instance())
-        return WithSlash(FromQtPath(QCoreApplication::applicationDirPath()));
+        return DataFolderWithSlash(Latin1FromQtPath(QCoreApplication::applicationDirPath()));
     return "./";
 }
 
 std::string AppDataFolder()
 {
     if (!g_folderRoots.appData.empty())
-        return WithSlash(g_folderRoots.appData);
-    return XdgFolder("XDG_DATA_HOME", ".local/share/");
+        return DataFolderWithSlash(g_folderRoots.appData);
+    return XdgBaseFolder("XDG_DATA_HOME", ".local/share/");
 }
 
 std::string PersonalFolder()
 {
     if (!g_folderRoots.documents.empty())
-        return WithSlash(g_folderRoots.documents);
+        return DataFolderWithSlash(g_folderRoots.documents);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? HomeFolder() : WithSlash(FromQtPath(documents));
+    return documents.isEmpty() ? UserHomeFolder() : DataFolderWithSlash(Latin1FromQtPath(documents));
 }
 
 std::string ConfigFolder()
 {
-    const std::string root =
-        !g_folderRoots.config.empty() ? WithSlash(g_folderRoots.config) : XdgFolder("XDG_CONFIG_HOME", ".config/");
+    const std::string root = !g_folderRoots.config.empty() ? DataFolderWithSlash(g_folderRoots.config)
+                                                           : XdgBaseFolder("XDG_CONFIG_HOME", ".config/");
     return root.empty() ? ProgramFolder() : root + "Quorvane/";
 }
 
@@ -129,17 +129,17 @@ std::string DataFolderPointerFile() { return ConfigFolder() + DataFolderPointerN
 
 std::string DefaultDataFolder()
 {
-    const std::string appData = TrimTrailingBlanks(AppDataFolder());
+    const std::string appData = TrimPointerBlanks(AppDataFolder());
     if (!appData.empty())
-        return WithSlash(appData) + "Quorvane/";
+        return DataFolderWithSlash(appData) + "Quorvane/";
     return ProgramFolder() + "Data/";
 }
 
 bool IsWritableFolder(const std::string& folder)
 {
-    if (folder.empty() || !MakeFolder(folder))
+    if (folder.empty() || !MakeFolderWithParents(folder))
         return false;
-    std::string probe = NativePath(WithSlash(folder)) + ".write-probe-XXXXXX";
+    std::string probe = NativePath(DataFolderWithSlash(folder)) + ".write-probe-XXXXXX";
     const int fd = ::mkstemp(probe.data());
     if (fd < 0)
         return false;
@@ -152,7 +152,7 @@ bool IsWritableFolder(const std::string& folder)
 bool WriteDataFolderPointer(const std::string& folder, std::string* error)
 {
     const std::string pointer = DataFolderPointerFile();
-    if (!MakeFolder(ConfigFolder())) {
+    if (!MakeFolderWithParents(ConfigFolder())) {
         if (error)
             *error = "cannot create the folder " + ConfigFolder();
         return false;
@@ -165,18 +165,18 @@ std::string GetDataFolder()
 {
     const std::string pointer = DataFolderPointerFile();
     std::string candidate;
-    if (!FileExists(pointer)) {
+    if (!PathExistsOnDisk(pointer)) {
         // An older installation kept its records in the program folder.
         const std::string oldData = ProgramFolder() + "data/";
-        candidate = FileExists(oldData + "cfg.dat") ? oldData : std::string(DefaultDataFolderMarker);
+        candidate = PathExistsOnDisk(oldData + "cfg.dat") ? oldData : std::string(DefaultDataFolderMarker);
         if (!WriteDataFolderPointer(candidate == DefaultDataFolderMarker ? std::string() : candidate))
             ReportPointerProblemOnce("Error saving the file: " + pointer);
     } else {
-        candidate = TrimTrailingBlanks(FirstLineOf(ReadFileBytes(pointer).value_or(std::string())));
+        candidate = TrimPointerBlanks(PointerFirstLine(ReadFileBytes(pointer).value_or(std::string())));
     }
     if (candidate.empty() || candidate.compare(0, 21, DefaultDataFolderMarker) == 0)
         return DefaultDataFolder();
-    candidate = WithSlash(candidate);
+    candidate = DataFolderWithSlash(candidate);
     if (candidate[0] != '/' || !IsWritableFolder(candidate)) {
         const std::string fallback = DefaultDataFolder();
         ReportPointerProblemOnce("The data folder named in " + pointer + " cannot be used:\r" + candidate +
@@ -188,7 +188,7 @@ std::string GetDataFolder()
 
 std::string DataFolder() { return g_dataFolder; }
 
-void SetDataFolder(const std::string& folder) { g_dataFolder = WithSlash(folder); }
+void SetDataFolder(const std::string& folder) { g_dataFolder = DataFolderWithSlash(folder); }
 
 bool SetUpDataFolder()
 {

@@ -64,7 +64,7 @@ bool ParseIniKey(const std::string& line, std::string& key, std::string& value)
     return !key.empty();
 }
 
-bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+bool IniHasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
 bool ParseIniInteger(const std::string& raw, int& out)
 {
@@ -227,9 +227,9 @@ bool IniFile::WriteString(const std::string& section, const std::string& key, co
     const std::string sectionName = TrimIniBlanks(section);
     const std::string keyName = TrimIniBlanks(key);
     // A line break, a bracket or an "=" in the wrong place would change the file's structure.
-    if (sectionName.empty() || keyName.empty() || HasLineBreak(sectionName) || HasLineBreak(keyName) ||
-        HasLineBreak(value) || sectionName.find(']') != std::string::npos || keyName.find('=') != std::string::npos ||
-        keyName[0] == '[' || keyName[0] == ';' || keyName[0] == '#') {
+    if (sectionName.empty() || keyName.empty() || IniHasLineBreak(sectionName) || IniHasLineBreak(keyName) ||
+        IniHasLineBreak(value) || sectionName.find(']') != std::string::npos ||
+        keyName.find('=') != std::string::npos || keyName[0] == '[' || keyName[0] == ';' || keyName[0] == '#') {
         lastError_ = "invalid section or key for " + path_ + ": [" + section + "] " + key;
         return false;
     }

@@ -47,7 +47,10 @@ bool IsGateButtonEvent(const QEvent* event)
 }
 
 // A key that the desktop's menu handling would take (Alt held): passes in the pause.
-bool IsSystemKey(const QEvent* event) { return static_cast<const QKeyEvent*>(event)->modifiers() & Qt::AltModifier; }
+bool IsGateSystemKey(const QEvent* event)
+{
+    return static_cast<const QKeyEvent*>(event)->modifiers() & Qt::AltModifier;
+}
 
 QPointer<InputGate> g_inputGate;
 
@@ -120,7 +123,7 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event)
     // A shortcut override accepted here keeps menu shortcuts from firing; the key press that
     // follows then meets the rules below.
     if (type == QEvent::ShortcutOverride) {
-        if (mode == InputMode::EndPause && IsSystemKey(event))
+        if (mode == InputMode::EndPause && IsGateSystemKey(event))
             return false;
         event->accept();
         return true;
@@ -137,7 +140,7 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event)
             }
             return false;
         case InputMode::EndPause:
-            if (IsGateButtonDown(event) || (type == QEvent::KeyPress && !IsSystemKey(event))) {
+            if (IsGateButtonDown(event) || (type == QEvent::KeyPress && !IsGateSystemKey(event))) {
                 RunPressAction();
                 return true;
             }

@@ -33,14 +33,14 @@ bool IsOpenableUrl(const QUrl& url)
     return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
 }
 
-QString FromLatin1Text(const std::string& text)
+QString LinkTextToQt(const std::string& text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QByteArray EncodedMailPart(const std::string& text, const QByteArray& keep = {})
 {
-    return QUrl::toPercentEncoding(FromLatin1Text(text), keep);
+    return QUrl::toPercentEncoding(LinkTextToQt(text), keep);
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void SetUrlOpener(std::function<bool(const QUrl&)> opener) { g_urlOpener = std::
 int ShellOpen(const std::string& file, const std::string&, const std::string&, int)
 {
     const QUrl url =
-        QUrl::fromEncoded(QUrl::toPercentEncoding(FromLatin1Text(file), "!#$&'()*+,/:;=?@[]~%"), QUrl::StrictMode);
+        QUrl::fromEncoded(QUrl::toPercentEncoding(LinkTextToQt(file), "!#$&'()*+,/:;=?@[]~%"), QUrl::StrictMode);
     if (!IsOpenableUrl(url))
         return ShellOpenRefused;
     return OpenUrlNow(url) ? ShellOpenDone : ShellOpenRefused;
@@ -89,13 +89,13 @@ int ShellOpen(const std::string& file, const std::string&, const std::string&, i
 
 bool OpenLink(const std::string& kind, const std::string& target)
 {
-    const QString k = FromLatin1Text(kind).toUpper();
+    const QString k = LinkTextToQt(kind).toUpper();
     if (k == QLatin1String("EMAIL")) {
         const QUrl url = MailtoUrl(target);
         return IsOpenableUrl(url) && OpenUrlNow(url);
     }
     if (k == QLatin1String("HTTP")) {
-        const QString lower = FromLatin1Text(target).toLower();
+        const QString lower = LinkTextToQt(target).toLower();
         const std::string full =
             lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://"))
                 ? target
