@@ -109,7 +109,12 @@ IniFile::IniFile(std::string path) : path_(std::move(path))
         }
         return;
     }
+    // Editors may put a UTF-8 byte order mark in front; it is kept but not read as part of the first line.
     std::size_t start = 0;
+    if (bytes->compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        byteOrderMark_ = bytes->substr(0, 3);
+        start = 3;
+    }
     while (start < bytes->size()) {
         auto end = bytes->find('\n', start);
         if (end == std::string::npos)
@@ -296,7 +301,7 @@ bool IniFile::EndBatch()
 
 std::string IniFile::Text() const
 {
-    std::string text;
+    std::string text = byteOrderMark_;
     for (const std::string& line : lines_)
         text += line + "\r\n";
     return text;

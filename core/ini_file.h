@@ -67,6 +67,7 @@ private:
 
     std::string path_;
     std::vector<std::string> lines_;
+    std::string byteOrderMark_;
     bool readable_ = true;
     int batchDepth_ = 0;
     bool batchDirty_ = false;

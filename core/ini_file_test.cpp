@@ -110,6 +110,16 @@ TEST_F(IniFileTest, LinesEndingInLfAloneAreReadAndWrittenBackWithCrLf)
     EXPECT_EQ(ReadRaw(path), "[A]\r\nx=1\r\ny=2\r\nz=-3\r\n");
 }
 
+TEST_F(IniFileTest, AByteOrderMarkInFrontIsKeptButNotReadAsAName)
+{
+    const std::string path = PathOf("bom.ini");
+    WriteRaw(path, "\xEF\xBB\xBF[Preference]\r\nCard=001\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("Preference", "Card", ""), "001");
+    ASSERT_TRUE(ini.WriteString("Preference", "Card", "002"));
+    EXPECT_EQ(ReadRaw(path), "\xEF\xBB\xBF[Preference]\r\nCard=002\r\n");
+}
+
 TEST_F(IniFileTest, MissingFileReadsDefaultsAndIsCreatedByTheFirstWrite)
 {
     const std::string path = PathOf("new.ini");
