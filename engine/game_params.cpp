@@ -151,6 +151,19 @@ bool LoadCurrentGameParameters()
     return true;
 }
 
+bool LoadGameParametersFrom(const GamesFile& file, int code, TGameParams& params)
+{
+    params.Clear();
+    const int column = GameListIndexOf(file.GameList(), code);
+    if (column < 0)
+        return false;
+    std::vector<std::pair<int, std::int16_t>> values;
+    file.ColumnValues(column, values);
+    for (const auto& [number, value] : values)
+        params.Set(number, value);
+    return true;
+}
+
 void ReadGameParameters(int code, const std::array<int, 9>& numbers, std::array<int, 9>& values)
 {
     values.fill(-99);

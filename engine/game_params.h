@@ -15,116 +15,116 @@
 #include <vector>
 
 // Scalars: X(name, number).
-#define QV_GAME_PARAM_SCALARS(X)                                                                                       \
-    X(FoundationStartMode, 1) /* cards given to the foundations at the deal (modes 1-8) */                             \
-    X(CheckRunOnDrop, 2) /* how a dropped run is tested against the target's rule */                                   \
-    X(TableauFanType, 3) /* fan type of the tableau piles */                                                           \
-    X(FoundationFanType, 4) /* fan type of the foundations */                                                          \
-    X(ReserveFanType, 5) /* fan type of the reserves */                                                                \
-    X(TableauFanPattern, 6) /* per-pile fan pattern when TableauFanType is 11 */                                       \
-    X(StockFaceDown, 7) /* 1 = stock cards lie face down */                                                            \
-    X(WasteFaceDown, 8) /* 1 = waste cards lie face down and are not played */                                         \
-    X(SecondWasteFaceDown, 9) /* 1 = second-waste cards are drawn face down */                                         \
-    X(StockShown, 10) /* 1 = the stock is drawn and clicked */                                                         \
-    X(StockToWaste, 11) /* 1 = a stock click turns CardsPerClick cards to the waste */                                 \
-    X(FirstFoundationCard, 13) /* 1 = after the deal one more card goes to foundation 1 */                             \
-    X(RunMoveRule, 14) /* which runs may be picked up */                                                               \
-    X(ReservePickUpRule, 15) /* which reserve cards may be picked up */                                                \
-    X(RedealsAllowed, 16) /* passes through the stock allowed, -1 = unlimited */                                       \
-    X(RedealMethod, 17) /* redeal method */                                                                            \
-    X(StockClickRule, 18) /* when a stock click turns cards up to the waste */                                         \
-    X(FoundationPickUpRule, 19) /* whether foundation cards may be picked up */                                        \
-    X(AutoplayAvailable, 20) /* nonzero = the automatic-play command is offered */                                     \
-    X(ClickFoundationRule, 22) /* foundations a clicked card is tried on */                                            \
-    X(SaveDisabled, 23) /* 1 = the save commands are disabled */                                                       \
-    X(CardsPerClick, 24) /* cards turned from the stock to the waste per click */                                      \
-    X(FillRule, 25) /* fill rule of empty tableau piles */                                                             \
-    X(DealOrder, 26) /* 0 = dealt cards visited row by row, else pile by pile */                                       \
-    X(TableauGridRows, 27) /* rows of a grid-shaped tableau */                                                         \
-    X(TableauGridColumns, 28) /* columns of a grid-shaped tableau */                                                   \
-    X(PairGridColumns, 30) /* grid columns of the pair-removal families */                                             \
-    X(SortFoundations, 32) /* 1 = a foundation is re-sorted after every card */                                        \
-    X(KingsToBottom, 33) /* 1 = kings move to the bottom of their piles after the deal */                              \
-    X(MaxFoundationCards, 34) /* most cards a foundation holds */                                                      \
-    X(MaxTableauCards, 35) /* most cards a tableau pile holds, -1 = no limit */                                        \
-    X(DealVariant, 36) /* deal variant */                                                                              \
-    X(WasteFirstRule, 37) /* restrictions while the stock or the waste holds cards */                                  \
-    X(ClickPlaysCard, 39) /* 1 = a click plays a card automatically */                                                 \
-    X(PreferredCardSize, 40) /* the game's preferred card size, 1 to 3 */                                              \
-    X(SelectionSum, 41) /* 0 = no selection play, else the total to remove */                                          \
-    X(FirstMoveToFoundation, 42) /* 1 = while FillPhase is 0 only foundation moves */                                  \
-    X(FillAfterFirstMove, 43) /* 1 = empty piles are filled once after the first move */                               \
-    X(AutoTurnTableauTops, 44) /* 1 = uncovered face-down tableau cards turn face up */                                \
-    X(GridRowLength, 45) /* cards per row of the grid layout, -1 = as many as fit */                                   \
-    X(JokersPresent, 46) /* 1 = the deck holds jokers */                                                               \
-    X(TutorAllowed, 47) /* 1 = hint and demonstration commands enabled */                                              \
-    X(ScoreAdjust, 48) /* score correction */                                                                          \
-    X(StrippedDeck, 49) /* 1 = ranks 2-6 removed, 2 = also the kings */                                                \
-    X(MonoColourSuits, 50) /* suit images mode */                                                                      \
-    X(FoundationSuitRule, 51) /* condition on the first cards of the foundations */                                    \
-    X(TopScore, 52) /* the game's top score */                                                                         \
-    X(TargetScore, 53) /* score that wins the game, 0 = none */                                                        \
-    X(SpecialFamily, 54) /* special-family code, 0 = plain game */                                                     \
-    X(SecondWasteStartCard, 367) /* card put face up on the second waste at the deal */                                \
-    X(WasteBuildRule, 368) /* 2 = the waste takes a single card one rank off in suit */                                \
-    X(WasteDropRule, 369) /* 4 = the waste takes no drops */                                                           \
-    X(StockGroupLayout, 370) /* layout code of the stock group */                                                      \
-    X(StockGroupRow, 371) /* row (1-4) of the stock group */                                                           \
-    X(FoundationLayout, 372) /* layout code of the foundations */                                                      \
-    X(FoundationRow, 373) /* row of the foundations */                                                                 \
-    X(TableauLayout, 374) /* layout code of the tableau */                                                             \
-    X(TableauRow, 375) /* row of the tableau */                                                                        \
-    X(TableauRows, 376) /* tableau rows of the generic layouts */                                                      \
-    X(ReserveLayout, 377) /* layout code of the reserves */                                                            \
-    X(ReserveRow, 378) /* row of the reserves */                                                                       \
-    X(SecondWasteLayout, 379) /* layout code of the second waste */                                                    \
-    X(SecondWasteRow, 380) /* row of the second waste */                                                               \
-    X(StockGroupCount, 381) /* piles of the stock group (0-3) */                                                       \
-    X(FoundationCount, 382) /* foundations in play (0-16) */                                                           \
-    X(TableauCount, 383) /* tableau piles in play (0-40) */                                                            \
-    X(ReserveCount, 384) /* reserves in play (0-16) */                                                                 \
-    X(SecondWasteCount, 385) /* 1 = the second waste is on the table */                                                \
-    X(CardCount, 386) /* cards in the deck: 52, 104, 156 or 208 */                                                     \
-    X(StockDealCount, 387) /* cards dealt to the stock */                                                              \
-    X(WasteDealCount, 388) /* cards dealt to the waste */                                                              \
-    X(JokerCount, 389) /* jokers in the deck */                                                                        \
-    X(SecondWasteDealCount, 470) /* cards dealt to the second waste */                                                 \
-    X(FoundationRuleTextRelation, 503) /* relation code of the foundation rule sentence */                             \
-    X(TableauRuleTextRelation, 504) /* relation code of the tableau rule sentence */                                   \
-    X(CustomizableCardsPerClick, 506) /* the rules wizard may change the cards per click */                            \
-    X(CustomizableRedeals, 507) /* ... the redeals */                                                                  \
-    X(CustomizableTableauSpaces, 508) /* ... what fills an empty tableau pile */                                       \
-    X(CustomizableTableauDirection, 509) /* ... the tableau direction */                                               \
-    X(CustomizableTableauBuild, 510) /* ... the tableau building rule */                                               \
-    X(CustomizableFoundationDirection, 511) /* ... the foundation direction */                                         \
-    X(CustomizableFoundationBuild, 512) /* ... the foundation building rule */                                         \
-    X(GameTimeClass, 513) /* 0 long, 1 medium, 2 quick */                                                              \
-    X(DifficultyClass, 514) /* 0 easy, 1 medium, 2 hard */                                                             \
-    X(SkillClass, 515) /* 0 difficult to 4 chance only */                                                              \
-    X(WinChanceClass, 516) /* 0 very high to 4 very low */                                                             \
-    X(WinChanceWins, 517) /* chance of winning: about this many wins ... */                                            \
-    X(WinChanceGames, 518) /* ... in this many games */
+#define QV_GAME_PARAM_SCALARS(X)                                                                             \
+    X(FoundationStartMode, 1)               /* cards given to the foundations at the deal (modes 1-8) */     \
+    X(CheckRunOnDrop, 2)                    /* how a dropped run is tested against the target's rule */      \
+    X(TableauFanType, 3)                    /* fan type of the tableau piles */                              \
+    X(FoundationFanType, 4)                 /* fan type of the foundations */                                \
+    X(ReserveFanType, 5)                    /* fan type of the reserves */                                   \
+    X(TableauFanPattern, 6)                 /* per-pile fan pattern when TableauFanType is 11 */             \
+    X(StockFaceDown, 7)                     /* 1 = stock cards lie face down */                              \
+    X(WasteFaceDown, 8)                     /* 1 = waste cards lie face down and are not played */           \
+    X(SecondWasteFaceDown, 9)               /* 1 = second-waste cards are drawn face down */                 \
+    X(StockShown, 10)                       /* 1 = the stock is drawn and clicked */                         \
+    X(StockToWaste, 11)                     /* 1 = a stock click turns CardsPerClick cards to the waste */   \
+    X(FirstFoundationCard, 13)              /* 1 = after the deal one more card goes to foundation 1 */      \
+    X(RunMoveRule, 14)                      /* which runs may be picked up */                                \
+    X(ReservePickUpRule, 15)                /* which reserve cards may be picked up */                       \
+    X(RedealsAllowed, 16)                   /* passes through the stock allowed, -1 = unlimited */           \
+    X(RedealMethod, 17)                     /* redeal method */                                              \
+    X(StockClickRule, 18)                   /* when a stock click turns cards up to the waste */             \
+    X(FoundationPickUpRule, 19)             /* whether foundation cards may be picked up */                  \
+    X(AutoplayAvailable, 20)                /* nonzero = the automatic-play command is offered */            \
+    X(ClickFoundationRule, 22)              /* foundations a clicked card is tried on */                     \
+    X(SaveDisabled, 23)                     /* 1 = the save commands are disabled */                         \
+    X(CardsPerClick, 24)                    /* cards turned from the stock to the waste per click */         \
+    X(FillRule, 25)                         /* fill rule of empty tableau piles */                           \
+    X(DealOrder, 26)                        /* 0 = dealt cards visited row by row, else pile by pile */      \
+    X(TableauGridRows, 27)                  /* rows of a grid-shaped tableau */                              \
+    X(TableauGridColumns, 28)               /* columns of a grid-shaped tableau */                           \
+    X(PairGridColumns, 30)                  /* grid columns of the pair-removal families */                  \
+    X(SortFoundations, 32)                  /* 1 = a foundation is re-sorted after every card */             \
+    X(KingsToBottom, 33)                    /* 1 = kings move to the bottom of their piles after the deal */ \
+    X(MaxFoundationCards, 34)               /* most cards a foundation holds */                              \
+    X(MaxTableauCards, 35)                  /* most cards a tableau pile holds, -1 = no limit */             \
+    X(DealVariant, 36)                      /* deal variant */                                               \
+    X(WasteFirstRule, 37)                   /* restrictions while the stock or the waste holds cards */      \
+    X(ClickPlaysCard, 39)                   /* 1 = a click plays a card automatically */                     \
+    X(PreferredCardSize, 40)                /* the game's preferred card size, 1 to 3 */                     \
+    X(SelectionSum, 41)                     /* 0 = no selection play, else the total to remove */            \
+    X(FirstMoveToFoundation, 42)            /* 1 = while FillPhase is 0 only foundation moves */             \
+    X(FillAfterFirstMove, 43)               /* 1 = empty piles are filled once after the first move */       \
+    X(AutoTurnTableauTops, 44)              /* 1 = uncovered face-down tableau cards turn face up */         \
+    X(GridRowLength, 45)                    /* cards per row of the grid layout, -1 = as many as fit */      \
+    X(JokersPresent, 46)                    /* 1 = the deck holds jokers */                                  \
+    X(TutorAllowed, 47)                     /* 1 = hint and demonstration commands enabled */                \
+    X(ScoreAdjust, 48)                      /* score correction */                                           \
+    X(StrippedDeck, 49)                     /* 1 = ranks 2-6 removed, 2 = also the kings */                  \
+    X(MonoColourSuits, 50)                  /* suit images mode */                                           \
+    X(FoundationSuitRule, 51)               /* condition on the first cards of the foundations */            \
+    X(TopScore, 52)                         /* the game's top score */                                       \
+    X(TargetScore, 53)                      /* score that wins the game, 0 = none */                         \
+    X(SpecialFamily, 54)                    /* special-family code, 0 = plain game */                        \
+    X(SecondWasteStartCard, 367)            /* card put face up on the second waste at the deal */           \
+    X(WasteBuildRule, 368)                  /* 2 = the waste takes a single card one rank off in suit */     \
+    X(WasteDropRule, 369)                   /* 4 = the waste takes no drops */                               \
+    X(StockGroupLayout, 370)                /* layout code of the stock group */                             \
+    X(StockGroupRow, 371)                   /* row (1-4) of the stock group */                               \
+    X(FoundationLayout, 372)                /* layout code of the foundations */                             \
+    X(FoundationRow, 373)                   /* row of the foundations */                                     \
+    X(TableauLayout, 374)                   /* layout code of the tableau */                                 \
+    X(TableauRow, 375)                      /* row of the tableau */                                         \
+    X(TableauRows, 376)                     /* tableau rows of the generic layouts */                        \
+    X(ReserveLayout, 377)                   /* layout code of the reserves */                                \
+    X(ReserveRow, 378)                      /* row of the reserves */                                        \
+    X(SecondWasteLayout, 379)               /* layout code of the second waste */                            \
+    X(SecondWasteRow, 380)                  /* row of the second waste */                                    \
+    X(StockGroupCount, 381)                 /* piles of the stock group (0-3) */                             \
+    X(FoundationCount, 382)                 /* foundations in play (0-16) */                                 \
+    X(TableauCount, 383)                    /* tableau piles in play (0-40) */                               \
+    X(ReserveCount, 384)                    /* reserves in play (0-16) */                                    \
+    X(SecondWasteCount, 385)                /* 1 = the second waste is on the table */                       \
+    X(CardCount, 386)                       /* cards in the deck: 52, 104, 156 or 208 */                     \
+    X(StockDealCount, 387)                  /* cards dealt to the stock */                                   \
+    X(WasteDealCount, 388)                  /* cards dealt to the waste */                                   \
+    X(JokerCount, 389)                      /* jokers in the deck */                                         \
+    X(SecondWasteDealCount, 470)            /* cards dealt to the second waste */                            \
+    X(FoundationRuleTextRelation, 503)      /* relation code of the foundation rule sentence */              \
+    X(TableauRuleTextRelation, 504)         /* relation code of the tableau rule sentence */                 \
+    X(CustomizableCardsPerClick, 506)       /* the rules wizard may change the cards per click */            \
+    X(CustomizableRedeals, 507)             /* ... the redeals */                                            \
+    X(CustomizableTableauSpaces, 508)       /* ... what fills an empty tableau pile */                       \
+    X(CustomizableTableauDirection, 509)    /* ... the tableau direction */                                  \
+    X(CustomizableTableauBuild, 510)        /* ... the tableau building rule */                              \
+    X(CustomizableFoundationDirection, 511) /* ... the foundation direction */                               \
+    X(CustomizableFoundationBuild, 512)     /* ... the foundation building rule */                           \
+    X(GameTimeClass, 513)                   /* 0 long, 1 medium, 2 quick */                                  \
+    X(DifficultyClass, 514)                 /* 0 easy, 1 medium, 2 hard */                                   \
+    X(SkillClass, 515)                      /* 0 difficult to 4 chance only */                               \
+    X(WinChanceClass, 516)                  /* 0 very high to 4 very low */                                  \
+    X(WinChanceWins, 517)                   /* chance of winning: about this many wins ... */                \
+    X(WinChanceGames, 518)                  /* ... in this many games */
 
 // Per-pile arrays: X(name, first number, size); element i belongs to pile i, counted from 0.
-#define QV_GAME_PARAM_ARRAYS(X)                                                                                        \
-    X(FoundationBase, 55, 16) /* per foundation, the base (first-card) value */                                        \
-    X(FoundationDirection, 71, 16) /* 0 down, 1 up, 2 either */                                                        \
-    X(FoundationBuildRule, 87, 16) /* building-rule code */                                                            \
-    X(FoundationDealCard, 103, 16) /* card given at the deal */                                                        \
-    X(FoundationFullCount, 119, 16) /* card count at which it is complete, -1 = MaxFoundationCards */                  \
-    X(TableauFirstCard, 135, 40) /* what an empty pile accepts (91, -1, 0, rank, code) */                              \
-    X(TableauDirection, 175, 40) /* building direction */                                                              \
-    X(TableauBuildRule, 215, 40) /* building-rule code */                                                              \
-    X(TableauRuleFlag, 255, 40) /* a flag of the building rule */                                                      \
-    X(TableauRowDeal, 295, 40) /* cards a stock click deals to it */                                                   \
-    X(ReserveRule, 335, 16) /* placement rule code */                                                                  \
-    X(ReserveRowDeal, 351, 16) /* cards a stock click deals to it */                                                   \
-    X(TableauDealCount, 390, 40) /* what is dealt to it (count, rank, code or joker) */                                \
-    X(TableauDealFaces, 430, 40) /* face pattern of its dealt cards */                                                 \
-    X(ReserveDealCount, 471, 16) /* what is dealt to it (as TableauDealCount) */                                       \
-    X(ReserveDealFaces, 487, 16) /* face pattern */                                                                    \
-    X(CustomizableRuleFlags, 505, 8) /* which rule groups the rules wizard may change */                               \
-    X(GameFeatures, 513, 4) /* features shown by the open-a-game dialog */
+#define QV_GAME_PARAM_ARRAYS(X)                                                                        \
+    X(FoundationBase, 55, 16)        /* per foundation, the base (first-card) value */                 \
+    X(FoundationDirection, 71, 16)   /* 0 down, 1 up, 2 either */                                      \
+    X(FoundationBuildRule, 87, 16)   /* building-rule code */                                          \
+    X(FoundationDealCard, 103, 16)   /* card given at the deal */                                      \
+    X(FoundationFullCount, 119, 16)  /* card count at which it is complete, -1 = MaxFoundationCards */ \
+    X(TableauFirstCard, 135, 40)     /* what an empty pile accepts (91, -1, 0, rank, code) */          \
+    X(TableauDirection, 175, 40)     /* building direction */                                          \
+    X(TableauBuildRule, 215, 40)     /* building-rule code */                                          \
+    X(TableauRuleFlag, 255, 40)      /* a flag of the building rule */                                 \
+    X(TableauRowDeal, 295, 40)       /* cards a stock click deals to it */                             \
+    X(ReserveRule, 335, 16)          /* placement rule code */                                         \
+    X(ReserveRowDeal, 351, 16)       /* cards a stock click deals to it */                             \
+    X(TableauDealCount, 390, 40)     /* what is dealt to it (count, rank, code or joker) */            \
+    X(TableauDealFaces, 430, 40)     /* face pattern of its dealt cards */                             \
+    X(ReserveDealCount, 471, 16)     /* what is dealt to it (as TableauDealCount) */                   \
+    X(ReserveDealFaces, 487, 16)     /* face pattern */                                                \
+    X(CustomizableRuleFlags, 505, 8) /* which rule groups the rules wizard may change */               \
+    X(GameFeatures, 513, 4)          /* features shown by the open-a-game dialog */
 
 inline constexpr int GameParamCount = 519;
 inline constexpr int MaxFoundations = 16;
@@ -140,12 +140,12 @@ struct GameParamArray {
 
 namespace Param {
 #define QV_DECLARE_SCALAR_NUMBER(name, number) inline constexpr int name = number;
-#define QV_DECLARE_ARRAY_NUMBERS(name, first, size) inline constexpr GameParamArray name { first, size };
+#define QV_DECLARE_ARRAY_NUMBERS(name, first, size) inline constexpr GameParamArray name{first, size};
 QV_GAME_PARAM_SCALARS(QV_DECLARE_SCALAR_NUMBER)
 QV_GAME_PARAM_ARRAYS(QV_DECLARE_ARRAY_NUMBERS)
 #undef QV_DECLARE_SCALAR_NUMBER
 #undef QV_DECLARE_ARRAY_NUMBERS
-} // namespace Param
+}  // namespace Param
 
 class TGameParams {
 public:
@@ -166,23 +166,17 @@ public:
     const std::array<std::int16_t, GameParamCount>& Values() const { return values_; }
 
     // Named reads: GameParams.TableauCount(), GameParams.TableauBuildRule(i).
-#define QV_DECLARE_SCALAR_GETTER(name, number)                                                                         \
-    int name() const                                                                                                   \
-    {                                                                                                                  \
-        return values_[number];                                                                                        \
-    }
-#define QV_DECLARE_ARRAY_GETTER(name, first, size)                                                                     \
-    int name(int i) const                                                                                              \
-    {                                                                                                                  \
-        return Element(Param::name, i);                                                                                \
-    }
+#define QV_DECLARE_SCALAR_GETTER(name, number) \
+    int name() const { return values_[number]; }
+#define QV_DECLARE_ARRAY_GETTER(name, first, size) \
+    int name(int i) const { return Element(Param::name, i); }
     QV_GAME_PARAM_SCALARS(QV_DECLARE_SCALAR_GETTER)
     QV_GAME_PARAM_ARRAYS(QV_DECLARE_ARRAY_GETTER)
 #undef QV_DECLARE_SCALAR_GETTER
 #undef QV_DECLARE_ARRAY_GETTER
 
 private:
-    std::array<std::int16_t, GameParamCount> values_ {};
+    std::array<std::int16_t, GameParamCount> values_{};
 };
 
 // The current game's parameters.
@@ -224,6 +218,11 @@ void ReadGameParameters(int code, const std::array<int, 9>& numbers, std::array<
 // One line per game of the game list, in its order: the two parameters' values, each as ten
 // characters (zero-padded, a minus sign first for a negative value), joined.
 void ReadGameParameterPairs(int numberA, int numberB, std::vector<std::string>& lines);
+// Loads a built-in game's column of a games file into params (cleared first), looking the code up
+// in that file's own game list; for tools that read a games file of their choice. False when the
+// file does not list the game.
+class GamesFile;
+bool LoadGameParametersFrom(const GamesFile& file, int code, TGameParams& params);
 // Applies a customized game's 17-character rule line to GameParams; a field that is not a
 // number leaves the loaded values unchanged.
 void ApplyCustomRuleLine(const std::string& ruleLine);

@@ -16,17 +16,17 @@
 
 // One game of the catalogue, with its base game's parameters already applied.
 struct GameDefinition {
-    std::string source; // the file it was read from, for messages
+    std::string source;  // the file it was read from, for messages
     int code = -1;
     int type = 0;
     std::string name;
-    int baseCode = -1; // the game it derives from, -1 = none
-    bool hidden = false; // left out of the game list (column 8 "9"); it gets no column
-    bool largeScreen = false; // needs a screen of at least 800 x 600 (column 9 "1")
-    bool isNew = false; // column 10 "1", shown as new by the open-a-game dialog
-    std::set<std::string> lists; // "popular", "original", "children"
+    int baseCode = -1;            // the game it derives from, -1 = none
+    bool hidden = false;          // left out of the game list (column 8 "9"); it gets no column
+    bool largeScreen = false;     // needs a screen of at least 800 x 600 (column 9 "1")
+    bool isNew = false;           // column 10 "1", shown as new by the open-a-game dialog
+    std::set<std::string> lists;  // "popular", "original", "children"
     TGameParams params;
-    std::set<int> setNumbers; // the parameter numbers the file itself sets
+    std::set<int> setNumbers;  // the parameter numbers the file itself sets
 };
 
 // Reads one game's source text. False with a message naming the file and the line on any fault:

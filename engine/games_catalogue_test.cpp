@@ -178,6 +178,19 @@ TEST(GamesFileRoundTripTest, EveryParameterOfEveryGameReadsBack)
     }
 }
 
+TEST(GamesFileRoundTripTest, ToolsLoadAGameFromAFileOfTheirChoice)
+{
+    ScopedGameFiles files;
+    GamesFile file;
+    std::string error;
+    ASSERT_TRUE(file.Load(files.ProgramFolder() + "GAMES.DAT", error)) << error;
+    TGameParams params;
+    ASSERT_TRUE(LoadGameParametersFrom(file, 300, params));
+    EXPECT_EQ(params.Values(), CatalogueGameOfCode(files.games, 300).params.Values());
+    EXPECT_FALSE(LoadGameParametersFrom(file, 5, params)) << "a hidden game has no column";
+    EXPECT_EQ(params.Values(), TGameParams().Values());
+}
+
 TEST(GamesFileRoundTripTest, GameListLinesAndSelections)
 {
     ScopedGameFiles files;

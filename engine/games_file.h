@@ -17,14 +17,14 @@
 // data folder to the user's application-data folder; both end with "/".
 namespace GameFilePaths {
 std::string ProgramFolder();
-void SetProgramFolder(const std::string& folder); // empty: back to the default
+void SetProgramFolder(const std::string& folder);  // empty: back to the default
 std::string DataFolder();
 // The data folder can move while the program runs; the source is asked on every use.
-void SetDataFolderSource(std::function<std::string()> source); // nullptr: back to the default
-std::string GamesFile(); // ProgramFolder() + "GAMES.DAT"
-std::string RulesTextFile(); // ProgramFolder() + "zubr.dat"
-std::string CustomGamesFile(); // DataFolder() + "GAM_CUST.DAT"
-} // namespace GameFilePaths
+void SetDataFolderSource(std::function<std::string()> source);  // nullptr: back to the default
+std::string GamesFile();                                        // ProgramFolder() + "GAMES.DAT"
+std::string RulesTextFile();                                    // ProgramFolder() + "zubr.dat"
+std::string CustomGamesFile();                                  // DataFolder() + "GAM_CUST.DAT"
+}  // namespace GameFilePaths
 
 // Reads a text file as Latin-1 lines (CR LF or LF); false when it cannot be opened.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
@@ -57,7 +57,7 @@ public:
 private:
     struct MatrixLine {
         int number;
-        std::vector<std::int16_t> values; // one per column
+        std::vector<std::int16_t> values;  // one per column
     };
     std::vector<std::string> gameLines_;
     std::vector<std::string> gameList_;

@@ -162,19 +162,21 @@ bool TMainGame::IsTableauTopCard(int card) const
     return false;
 }
 
-int TMainGame::GameListIndex(int code) const
+int GameListIndexOf(const std::vector<std::string>& gameList, int code)
 {
     if (code > 7999 || code < 0)
         return -1;
     // The line of the same index first: a well-ordered file answers without a scan.
-    if (static_cast<std::size_t>(code) < GameList.size() && CodeOfGameListLine(GameList[code]) == code)
+    if (static_cast<std::size_t>(code) < gameList.size() && CodeOfGameListLine(gameList[code]) == code)
         return code;
-    for (std::size_t i = 0; i < GameList.size(); ++i) {
-        if (CodeOfGameListLine(GameList[i]) == code)
+    for (std::size_t i = 0; i < gameList.size(); ++i) {
+        if (CodeOfGameListLine(gameList[i]) == code)
             return static_cast<int>(i);
     }
     return -1;
 }
+
+int TMainGame::GameListIndex(int code) const { return GameListIndexOf(GameList, code); }
 
 std::string TMainGame::GameNameByCode(int code) const
 {

@@ -11,36 +11,24 @@
 #include <vector>
 
 // A named entry of P: reads and writes through a reference, e.g. MainGame->TutorMode() = 3.
-#define QV_GAME_ENTRY(name, index)                                                                                     \
-    std::int16_t& name()                                                                                               \
-    {                                                                                                                  \
-        return P[index];                                                                                               \
-    }                                                                                                                  \
-    std::int16_t name() const                                                                                          \
-    {                                                                                                                  \
-        return P[index];                                                                                               \
-    }
+#define QV_GAME_ENTRY(name, index)            \
+    std::int16_t& name() { return P[index]; } \
+    std::int16_t name() const { return P[index]; }
 // A named run of entries of P, element i from 0; throws std::out_of_range outside the run.
-#define QV_GAME_ENTRIES(name, first, size)                                                                             \
-    std::int16_t& name(int i)                                                                                          \
-    {                                                                                                                  \
-        return P[EntryIndex(first, size, i)];                                                                          \
-    }                                                                                                                  \
-    std::int16_t name(int i) const                                                                                     \
-    {                                                                                                                  \
-        return P[EntryIndex(first, size, i)];                                                                          \
-    }
+#define QV_GAME_ENTRIES(name, first, size)                              \
+    std::int16_t& name(int i) { return P[EntryIndex(first, size, i)]; } \
+    std::int16_t name(int i) const { return P[EntryIndex(first, size, i)]; }
 
 class TMainGame {
 public:
     static constexpr int EntryCount = 210;
 
-    std::array<std::int16_t, EntryCount> P {};
+    std::array<std::int16_t, EntryCount> P{};
     // One line per built-in game (decoded [Sect1] lines, marked lines left out): type in columns
     // 1-3, code in 5-7, "1" in 9 when the game needs 800 x 600, a mark in 10, name in 11-60. The
     // index of a line is the game's column in the parameter matrix.
     std::vector<std::string> GameList;
-    std::vector<std::string> SpareList; // kept for the object's shape; used nowhere
+    std::vector<std::string> SpareList;  // kept for the object's shape; used nowhere
     // The current game's lines of the rules-text file, still scrambled.
     std::vector<std::string> RulesLines;
 
@@ -49,7 +37,7 @@ public:
     QV_GAME_ENTRIES(FoundationY, 17, 17)
     QV_GAME_ENTRIES(ReserveX, 34, 17)
     QV_GAME_ENTRIES(ReserveY, 51, 17)
-    QV_GAME_ENTRIES(StockX, 68, 3) // stock, waste, second waste
+    QV_GAME_ENTRIES(StockX, 68, 3)  // stock, waste, second waste
     QV_GAME_ENTRIES(StockY, 72, 3)
 
     // Fan steps and gaps.
@@ -170,7 +158,7 @@ public:
     std::string CustomGameName(int code) const;
     bool CustomGameBase(int code, int& baseCode, std::string& ruleLine) const;
     bool ReadCustomGames(std::vector<std::string>& names, std::vector<std::string>& codes,
-        std::vector<std::string>& baseCodes, std::vector<std::string>& shortRules) const;
+                         std::vector<std::string>& baseCodes, std::vector<std::string>& shortRules) const;
 
     // Rules texts (zubr.dat in the program folder).
     void LoadRulesLines(int gameCode);
@@ -193,6 +181,11 @@ private:
 
 #undef QV_GAME_ENTRY
 #undef QV_GAME_ENTRIES
+
+// The index of a game's line in a game list: the line whose index equals the code when it holds
+// that code, else the first line with the code; -1 for codes above 7999, negative codes and codes
+// not listed.
+int GameListIndexOf(const std::vector<std::string>& gameList, int code);
 
 // The one game object, created by the engine's start-up and freed at close.
 extern TMainGame* MainGame;
