@@ -1,5 +1,6 @@
 // own
 #include "engine/game_params.h"
+#include "core/number_format.h"
 #include "core/settings_record.h"
 #include "engine/games_file.h"
 #include "engine/main_game.h"
@@ -60,14 +61,6 @@ void SetRulePiles(GameParamArray array, int count, int value)
     const int piles = std::clamp(count, 0, array.size);
     for (int i = 0; i < piles; ++i)
         GameParams.At(array, i) = static_cast<std::int16_t>(value);
-}
-
-// IntToStrPadded for the pair lines: zero-padded to the width, a minus sign first.
-std::string PaddedParameterPairValue(int value, int width)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%0*d", width, value);
-    return text;
 }
 
 }  // namespace
@@ -193,6 +186,6 @@ void ReadGameParameterPairs(int numberA, int numberB, std::vector<std::string>& 
             file->Value(numberA, static_cast<int>(j), a);
             file->Value(numberB, static_cast<int>(j), b);
         }
-        lines.push_back(PaddedParameterPairValue(a, 10) + PaddedParameterPairValue(b, 10));
+        lines.push_back(IntToStrPadded(a, 10) + IntToStrPadded(b, 10));
     }
 }

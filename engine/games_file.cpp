@@ -1,12 +1,10 @@
 // own
 #include "engine/games_file.h"
+#include "core/data_folder.h"
 #include "core/substitution.h"
+#include "core/text_helpers.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
-
-// Qt
-#include <QCoreApplication>
-#include <QStandardPaths>
 
 // std
 #include <charconv>
@@ -95,14 +93,7 @@ ProgramGamesFileCache& GamesFileCache()
 
 namespace GameFilePaths {
 
-std::string ProgramFolder()
-{
-    if (!g_programFolder.empty())
-        return g_programFolder;
-    if (QCoreApplication::instance() != nullptr)
-        return GameFolderWithSlash(QCoreApplication::applicationDirPath().toStdString());
-    return "./";
-}
+std::string ProgramFolder() { return g_programFolder.empty() ? ::ProgramFolder() : g_programFolder; }
 
 void SetProgramFolder(const std::string& folder) { g_programFolder = GameFolderWithSlash(folder); }
 
@@ -110,8 +101,9 @@ std::string DataFolder()
 {
     if (g_dataFolderSource)
         return GameFolderWithSlash(g_dataFolderSource());
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return GameFolderWithSlash(base.toStdString() + "/Quorvane");
+    // Before the start-up has set the data folder of the run, its default.
+    const std::string folder = ::DataFolder();
+    return folder.empty() ? DefaultDataFolder() : folder;
 }
 
 void SetDataFolderSource(std::function<std::string()> source) { g_dataFolderSource = std::move(source); }
@@ -124,7 +116,7 @@ std::string CustomGamesFile() { return DataFolder() + "GAM_CUST.DAT"; }
 
 }  // namespace GameFilePaths
 
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines)
+bool ReadGameFileLines(const std::string& path, std::vector<std::string>& lines)
 {
     lines.clear();
     std::ifstream in(path, std::ios::binary);
@@ -139,18 +131,10 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines)
     return true;
 }
 
-std::vector<std::string> SectionLines(const std::vector<std::string>& lines, const std::string& header)
-{
-    std::vector<std::string> result;
-    for (GamesFileLine& line : GamesFileSectionLines(lines, header))
-        result.push_back(std::move(line.text));
-    return result;
-}
-
 bool GamesFile::Load(const std::string& path, std::string& error)
 {
     std::vector<std::string> lines;
-    if (!ReadTextLines(path, lines)) {
+    if (!ReadGameFileLines(path, lines)) {
         error = "The games file " + path + " is missing or cannot be read.";
         return false;
     }
@@ -225,7 +209,7 @@ bool GamesFile::Parse(const std::vector<std::string>& lines, const std::string& 
 
     for (const char* header : {"[SectS]", "[SectO]", "[SectK]"}) {
         std::vector<std::string>& selection = selections_[header];
-        for (const std::string& stored : SectionLines(lines, header)) {
+        for (const std::string& stored : ExtractSection(lines, header)) {
             std::string line = SubstituteText(stored);
             line.erase(line.find_last_not_of(' ') == std::string::npos ? 0 : line.find_last_not_of(' ') + 1);
             if (!line.empty())

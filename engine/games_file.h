@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-// Where the engine finds its files. The program folder defaults to the executable's folder, the
-// data folder to the user's application-data folder; both end with "/".
+// Where the engine finds its files: by default the program folder and the data folder of the run
+// (core/data_folder.h); tests point them elsewhere. Both end with "/".
 namespace GameFilePaths {
 std::string ProgramFolder();
 void SetProgramFolder(const std::string& folder);  // empty: back to the default
@@ -27,10 +27,7 @@ std::string CustomGamesFile();                                  // DataFolder() 
 }  // namespace GameFilePaths
 
 // Reads a text file as Latin-1 lines (CR LF or LF); false when it cannot be opened.
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
-// The lines after each line that begins with the header, up to the next line beginning with "["
-// or the end; every such section in order.
-std::vector<std::string> SectionLines(const std::vector<std::string>& lines, const std::string& header);
+bool ReadGameFileLines(const std::string& path, std::vector<std::string>& lines);
 
 class GamesFile {
 public:

@@ -118,13 +118,6 @@ TEST(GamesFileTest, AMarkedLineIsNotInTheGameListAndHasNoColumn)
     EXPECT_EQ(file.ColumnCount(), 2);
 }
 
-TEST(GamesFileTest, SectionsRunToTheNextBracketLineAndRepeatedSectionsJoin)
-{
-    const std::vector<std::string> lines{"[SectS]", "a", "b", "[Other]", "c", "[SectS] again", "d", "[X"};
-    EXPECT_EQ(SectionLines(lines, "[SectS]"), (std::vector<std::string>{"a", "b", "d"}));
-    EXPECT_TRUE(SectionLines(lines, "[Sect1]").empty());
-}
-
 TEST(GamesFileTest, StartUpStopsOnAMissingOrDamagedFile)
 {
     ScopedGameFiles files;

@@ -1,7 +1,8 @@
 // own
 #include "engine/main_game.h"
 #include "core/main_window_services.h"
-#include "core/services.h"
+#include "core/message_box.h"
+#include "core/scramblers.h"
 #include "engine/game_params.h"
 #include "engine/games_file.h"
 #include "engine/rules_text.h"
@@ -85,7 +86,7 @@ bool ReadCustomGameBlocks(std::vector<CustomGameBlock>& blocks)
 {
     blocks.clear();
     std::vector<std::string> lines;
-    if (!ReadTextLines(GameFilePaths::CustomGamesFile(), lines))
+    if (!ReadGameFileLines(GameFilePaths::CustomGamesFile(), lines))
         return false;
     for (std::size_t first = 1; first < lines.size(); first += 30) {
         const std::string& line = lines[first];
@@ -236,9 +237,8 @@ bool TMainGame::CheckGameFitsScreen(int code) const
         return true;
     if (MainGameColumns(GameList[index], 9, 1) != "1")
         return true;
-    Services::Messages().Show("Your video card's display is 640x480 pixels.\nYou can't play: " + GameNameByCode(code) +
-                                  "\n" + "Please set your screen resolution to 800x600 pixels or higher.",
-                              "Quorvane", MessageButtons::Ok, MessageIcon::Information);
+    ShowInfo("Your video card's display is 640x480 pixels.\nYou can't play: " + GameNameByCode(code) + "\n" +
+             "Please set your screen resolution to 800x600 pixels or higher.");
     return false;
 }
 

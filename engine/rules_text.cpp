@@ -1,29 +1,15 @@
 // own
 #include "engine/rules_text.h"
+#include "core/scramblers.h"
 
 std::string RulesTextScramble(std::string_view text, std::string_view key)
 {
-    std::string result(text);
-    if (key.empty())
-        return result;
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        const unsigned sum = static_cast<unsigned char>(result[i]) + static_cast<unsigned char>(key[i % key.size()]);
-        result[i] = static_cast<char>(sum & 0xFFu);
-    }
-    return result;
+    return ShiftEncode(std::string(text), std::string(key));
 }
 
 std::string RulesTextUnscramble(std::string_view text, std::string_view key)
 {
-    std::string result(text);
-    if (key.empty())
-        return result;
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        const unsigned difference =
-            256u + static_cast<unsigned char>(result[i]) - static_cast<unsigned char>(key[i % key.size()]);
-        result[i] = static_cast<char>(difference & 0xFFu);
-    }
-    return result;
+    return ShiftDecode(std::string(text), std::string(key));
 }
 
 std::string RulesTextLine(std::string_view plainKey, std::string_view plainValue)

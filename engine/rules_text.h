@@ -12,7 +12,7 @@
 // the same key. Printable ASCII, so that printable texts never wrap past 255 into a line break.
 inline constexpr std::string_view RulesTextKey = "kQ4v!Zr8pW2m#Ls";
 
-// Adds (subtracts) the key's codes to (from) the text's codes, modulo 256, the key repeating.
+// ShiftEncode and ShiftDecode under the rules key.
 std::string RulesTextScramble(std::string_view text, std::string_view key = RulesTextKey);
 std::string RulesTextUnscramble(std::string_view text, std::string_view key = RulesTextKey);
 
