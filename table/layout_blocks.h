@@ -1,0 +1,10 @@
+#pragma once
+// The layout-code blocks: most tableau codes from 051 to 257 select a block of their own that
+// places the tableau and, as a rule, every other pile of the game. A code without a block (the
+// generic codes among them) is left to the generic section.
+
+// own
+#include "table/layout_context.h"
+
+// Runs the block of the context's tableau code; false when that code has no block.
+bool RunLayoutBlock(LayoutContext& c);

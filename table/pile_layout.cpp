@@ -1,0 +1,170 @@
+// own
+#include "table/pile_layout.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+#include "table/card_size.h"
+#include "table/layout_blocks.h"
+#include "table/pile_origins.h"
+#include "table/table_metrics.h"
+
+// std
+#include <algorithm>
+#include <string>
+
+namespace {
+
+int g_lastLayoutPassCount = 0;
+
+int ClampPileCount(int count, int most) { return std::clamp(count, 0, most); }
+
+// The common end of every layout: the copies that the stack-depth effect and the scroll view read,
+// and the scroll shift that the y getters subtract from now on.
+void FinishLayout(const LayoutContext& c)
+{
+    TMainGame& game = *MainGame;
+    for (int k = 0; k < 3; ++k) {
+        const int x = game.StockLeft(k);
+        const int y = game.StockTop(k);
+        game.StockCopyX(k) = static_cast<std::int16_t>(x);
+        game.StockCopyScrolledY(k) = static_cast<std::int16_t>(y - c.ScrollPos);
+        game.StockCopyY(k) = static_cast<std::int16_t>(y);
+    }
+    for (int j = 0; j < 16; ++j) {
+        const int x = game.FoundationLeft(j);
+        const int y = game.FoundationTop(j);
+        game.FoundationCopyX(j) = static_cast<std::int16_t>(x);
+        game.FoundationCopyScrolledY(j) = static_cast<std::int16_t>(y - c.ScrollPos);
+        game.FoundationCopyY(j) = static_cast<std::int16_t>(y);
+    }
+    game.ScrollShift() = static_cast<std::int16_t>(c.ScrollPos);
+}
+
+}  // namespace
+
+std::string MakePileGroup(int row, int code)
+{
+    const std::string rowText = std::to_string(row);
+    std::string codeText = std::to_string(code < 0 ? -code : code);
+    const std::size_t width = code < 0 ? 2 : 3;
+    if (codeText.size() < width)
+        codeText.insert(0, width - codeText.size(), '0');
+    if (code < 0)
+        codeText.insert(0, 1, '-');
+    return rowText.substr(0, 1) + codeText;
+}
+
+int LastLayoutPassCount() { return g_lastLayoutPassCount; }
+
+void LayoutTable()
+{
+    const ITableMetrics& metrics = TableMetrics();
+    UpdateShadowOffset();
+    int width = metrics.ClientWidth();
+    if (metrics.VerticalScrollBarVisible())
+        width -= metrics.VerticalScrollBarWidth();
+    const int winH = metrics.OuterHeight();
+    int bottom = metrics.ClientHeight() - 1;
+    int statusH = 0;
+    if (metrics.StatusBarVisible()) {
+        bottom = metrics.StatusBarTop();
+        statusH = metrics.StatusBarHeight();
+    }
+    const int top = metrics.PlayAreaTop();
+    ComputePilePositions(
+        MakePileGroup(GameParams.StockGroupRow(), GameParams.StockGroupLayout()), GameParams.StockGroupCount(),
+        MakePileGroup(GameParams.FoundationRow(), GameParams.FoundationLayout()), GameParams.FoundationCount(),
+        MakePileGroup(GameParams.TableauRow(), GameParams.TableauLayout()), GameParams.TableauCount(),
+        MakePileGroup(GameParams.ReserveRow(), GameParams.ReserveLayout()), GameParams.ReserveCount(),
+        MakePileGroup(GameParams.SecondWasteRow(), GameParams.SecondWasteLayout()), GameParams.SecondWasteCount(),
+        width, winH, bottom, statusH, top);
+}
+
+void ComputeLayoutValues(LayoutContext& c)
+{
+    const std::string stockCode = c.StockCode();
+    const char stockDigit = LayoutContext::DigitOf(c.stockGroup);
+
+    c.RG = c.WinH < 500 ? 5 : 10;
+    c.Row1 = c.Top + c.RG + (stockDigit == '1' ? 15 : 0);
+    c.Row2 = c.Row1 + c.RG + c.CH + (stockDigit == '2' || stockCode == "003" ? 15 : 0);
+    c.Row3 = c.Row2 + c.RG + c.CH;
+    c.Row4 = c.Row3 + c.RG + c.CH;
+    const int reference = c.WinH > 0.8 * c.ScreenH ? c.WinH : c.ScreenH;
+    c.BotY = reference - c.FrameH - c.StatusH - c.CH - 5;
+    c.MidY = c.Row2 + (c.Row3 - c.Row2) / 2;
+    if (c.TableauCode() == "015") {
+        c.Row1 = c.Top + 15;
+        c.Row2 = c.Row1 + 5 + c.CH;
+        c.Row3 = c.Row2 + 5 + c.CH;
+    }
+
+    c.M = c.W >= 650 ? 5 : 3;
+    if (LayoutContext::GP(Param::StockGroupCount) > 0) {
+        c.M += c.Shadow;
+        const std::string wasteCode = c.SecondWasteCode();
+        if (stockCode == "003" || stockCode == "004" || stockCode == "005" || stockCode == "016" ||
+            stockCode == "019" || wasteCode == "004")
+            c.M += 15;
+    }
+}
+
+void ComputePilePositions(const std::string& stockGroup, int stockCount, const std::string& foundationGroup,
+                          int foundationCount, const std::string& tableauGroup, int tableauCount,
+                          const std::string& reserveGroup, int reserveCount, const std::string& secondWasteGroup,
+                          int secondWasteCount, int Width, int WinH, int Bottom, int StatusH, int Top)
+{
+    if (!MainGame)
+        return;
+    const ITableMetrics& metrics = TableMetrics();
+    LayoutContext c;
+    c.stockGroup = stockGroup;
+    c.foundationGroup = foundationGroup;
+    c.tableauGroup = tableauGroup;
+    c.reserveGroup = reserveGroup;
+    c.secondWasteGroup = secondWasteGroup;
+    // Counts beyond the pile arrays would make the layout write past them.
+    c.S = ClampPileCount(stockCount, 3);
+    c.m = ClampPileCount(foundationCount, MaxFoundations);
+    c.n = ClampPileCount(tableauCount, MaxTableauPiles);
+    c.h = ClampPileCount(reserveCount, MaxReserves);
+    c.secondWasteCount = secondWasteCount;
+    c.Width = Width;
+    c.WinH = WinH;
+    c.Bottom = Bottom;
+    c.StatusH = StatusH;
+    c.Top = Top;
+    c.ScreenW = metrics.ScreenWidth();
+    c.ScreenH = metrics.ScreenHeight();
+    c.FrameH = metrics.OuterHeight() - metrics.ClientHeight();
+    c.ScrollPos = metrics.ScrollPosition();
+    c.CW = CardWidth;
+    c.CH = CardHeight;
+    c.Shadow = ShadowOffset;
+
+    MainGame->ScrollShift() = 0;
+    c.retryEdge = 0;
+    c.HG = c.ScreenH < 500 && LayoutContext::GP(Param::FoundationCount) > 4 &&
+                   LayoutContext::GP(Param::StockGroupCount) > 1
+               ? 5
+               : 15;
+    c.G20 = c.ScreenH < 500 ? 10 : 20;
+    c.W = Width - 2 - (WinH < 500 ? 10 : 0);
+
+    // A second pass moves the tableau row clear of a reserve row; it can only help once, so it
+    // runs at most once.
+    g_lastLayoutPassCount = 0;
+    for (int pass = 1; pass <= 2; ++pass) {
+        g_lastLayoutPassCount = pass;
+        ComputeLayoutValues(c);
+        if (RunLayoutBlock(c))
+            break;
+        RunGenericLayout(c);
+        const int edge = pass == 1 ? ReserveRowRetryEdge(c) : 0;
+        if (edge == 0) {
+            FillLayoutGaps(c);
+            break;
+        }
+        c.retryEdge = edge;
+    }
+    FinishLayout(c);
+}
