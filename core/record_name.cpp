@@ -3,12 +3,9 @@
 
 namespace {
 
-bool IsControlByte(unsigned char c)
-{
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
+bool IsControlByte(unsigned char c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> RecordNameProblem(const std::string& latin1Name)
 {
@@ -19,16 +16,16 @@ std::optional<std::string> RecordNameProblem(const std::string& latin1Name)
         if (IsControlByte(c))
             return "The name must not contain control characters.";
         switch (ch) {
-        case '/':
-        case '\\':
-            return "The name must not contain \"/\" or \"\\\".";
-        case '[':
-        case ']':
-            return "The name must not contain \"[\" or \"]\".";
-        case '=':
-            return "The name must not contain \"=\".";
-        default:
-            break;
+            case '/':
+            case '\\':
+                return "The name must not contain \"/\" or \"\\\".";
+            case '[':
+            case ']':
+                return "The name must not contain \"[\" or \"]\".";
+            case '=':
+                return "The name must not contain \"=\".";
+            default:
+                break;
         }
     }
     const char first = latin1Name.front();
@@ -40,10 +37,7 @@ std::optional<std::string> RecordNameProblem(const std::string& latin1Name)
     return std::nullopt;
 }
 
-bool IsValidRecordName(const std::string& latin1Name)
-{
-    return !RecordNameProblem(latin1Name);
-}
+bool IsValidRecordName(const std::string& latin1Name) { return !RecordNameProblem(latin1Name); }
 
 std::optional<std::string> RecordNameProblem(const QString& name)
 {

@@ -14,27 +14,27 @@ TEST(RecordNameTest, NamesThatCannotNameARecord)
         std::string name;
         bool valid;
     } cases[] = {
-        { "plain name", "Bob", true },
-        { "blanks and Latin-1 letters inside",
-            "Jos\xe9 Mar\xed"
-            "a",
-            true },
-        { "dot inside", "Dr. Who", true },
-        { "empty", "", false },
-        { "slash", "a/b", false },
-        { "backslash", "a\\b", false },
-        { "parent folder", "..", false },
-        { "leading dot", ".hidden", false },
-        { "trailing dot", "Bob.", false },
-        { "opening bracket", "[Bob", false },
-        { "closing bracket", "Bob]", false },
-        { "equals sign", "a=b", false },
-        { "line break", "a\r\nb", false },
-        { "tab", "a\tb", false },
-        { "NUL", std::string("a\0b", 3), false },
-        { "C1 control", "a\x85z", false },
-        { "leading blank", " Bob", false },
-        { "trailing blank", "Bob ", false },
+        {"plain name", "Bob", true},
+        {"blanks and Latin-1 letters inside",
+         "Jos\xe9 Mar\xed"
+         "a",
+         true},
+        {"dot inside", "Dr. Who", true},
+        {"empty", "", false},
+        {"slash", "a/b", false},
+        {"backslash", "a\\b", false},
+        {"parent folder", "..", false},
+        {"leading dot", ".hidden", false},
+        {"trailing dot", "Bob.", false},
+        {"opening bracket", "[Bob", false},
+        {"closing bracket", "Bob]", false},
+        {"equals sign", "a=b", false},
+        {"line break", "a\r\nb", false},
+        {"tab", "a\tb", false},
+        {"NUL", std::string("a\0b", 3), false},
+        {"C1 control", "a\x85z", false},
+        {"leading blank", " Bob", false},
+        {"trailing blank", "Bob ", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -57,8 +57,8 @@ TEST(RecordNameTest, PathsStayInsideTheFolder)
     EXPECT_EQ(PathInFolder("/data", "Stat.dat"), "/data/Stat.dat");
     EXPECT_EQ(PathInFolder("/data/", "Stat.dat"), "/data/Stat.dat");
     for (const std::string& bad :
-        std::vector<std::string> { "", ".", "..", "../x", "a/b", "a\\b", std::string("a\0b", 3) })
+         std::vector<std::string>{"", ".", "..", "../x", "a/b", "a\\b", std::string("a\0b", 3)})
         EXPECT_FALSE(PathInFolder("/data", bad)) << bad;
 }
 
-} // namespace
+}  // namespace

@@ -113,7 +113,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     return true;
 }
 
-std::optional<std::string> MoveFileAside(const std::string& path)
+namespace {
+
+// The first free "<path>.bad-YYYYMMDD-HHMMSS[-n]" name, or nothing after many taken names.
+std::optional<std::string> FreeAsideName(const std::string& path)
 {
     const LocalDateTime now = Services::Clock().Now();
     const std::string stamp = std::to_string(now.year) + TwoDigits(now.month) + TwoDigits(now.day) + "-" +
@@ -122,11 +125,27 @@ std::optional<std::string> MoveFileAside(const std::string& path)
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const std::string candidate = attempt == 0 ? base : base + "-" + std::to_string(attempt);
         struct stat st {};
-        if (::stat(NativePath(candidate).c_str(), &st) == 0)
-            continue;
-        if (::rename(NativePath(path).c_str(), NativePath(candidate).c_str()) == 0)
+        if (::stat(NativePath(candidate).c_str(), &st) != 0)
             return candidate;
-        return std::nullopt;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> MoveFileAside(const std::string& path)
+{
+    const auto candidate = FreeAsideName(path);
+    if (!candidate || ::rename(NativePath(path).c_str(), NativePath(*candidate).c_str()) != 0)
+        return std::nullopt;
+    return candidate;
+}
+
+std::optional<std::string> CopyFileAside(const std::string& path)
+{
+    const auto bytes = ReadFileBytes(path);
+    const auto candidate = FreeAsideName(path);
+    if (!bytes || !candidate || !WriteFileAtomically(*candidate, *bytes))
+        return std::nullopt;
+    return candidate;
 }

@@ -24,3 +24,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
 // "<path>.bad-YYYYMMDD-HHMMSS" (a number is added when that name is taken). Returns the new path,
 // or nothing when the file could not be moved.
 std::optional<std::string> MoveFileAside(const std::string& path);
+
+// Keeps a copy of a file whose content is about to be repaired: written (safely) to
+// "<path>.bad-YYYYMMDD-HHMMSS" like MoveFileAside, the file itself stays. Returns the copy's
+// path, or nothing when the file could not be read or the copy not written.
+std::optional<std::string> CopyFileAside(const std::string& path);

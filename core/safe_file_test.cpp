@@ -60,6 +60,19 @@ TEST_F(SafeFileTest, DamagedFileIsMovedAsideWithTheDate)
     EXPECT_FALSE(ReadFileBytes(path));
 }
 
+TEST_F(SafeFileTest, ACopyAsideKeepsTheFileInPlace)
+{
+    ScopedFakeServices services;  // 2026-12-14 10:30:00
+    const std::string path = Path("Stat.dat");
+    ASSERT_TRUE(WriteFileAtomically(path, "damaged record"));
+    const auto copy = CopyFileAside(path);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(*copy, path + ".bad-20261214-103000");
+    EXPECT_EQ(ReadFileBytes(*copy), "damaged record");
+    EXPECT_EQ(ReadFileBytes(path), "damaged record");
+    EXPECT_FALSE(CopyFileAside(Path("none")));
+}
+
 TEST_F(SafeFileTest, ReadingAMissingFileGivesNothing) { EXPECT_FALSE(ReadFileBytes(Path("none"))); }
 
 }  // namespace

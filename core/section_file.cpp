@@ -1,7 +1,7 @@
 // own
 #include "core/section_file.h"
+#include "core/message_box.h"
 #include "core/safe_file.h"
-#include "core/services.h"
 
 // std
 #include <algorithm>
@@ -13,21 +13,15 @@
 
 namespace {
 
-void SfShowProblem(const std::string& text)
-{
-    Services::Messages().Show(text, "Quorvane", MessageButtons::Ok, MessageIcon::Information);
-}
+void SfShowProblem(const std::string& text) { ShowInfo(text); }
 
 bool SfFileExists(const std::string& fileName)
 {
-    struct stat st { };
+    struct stat st {};
     return ::stat(NativePath(fileName).c_str(), &st) == 0;
 }
 
-bool SfIsLineEnd(char c)
-{
-    return c == '\r' || c == '\n';
-}
+bool SfIsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 std::string SfTrimRightBlanks(std::string text)
 {
@@ -45,14 +39,8 @@ bool SfStartsWith(const std::string& text, std::size_t at, const std::string& pr
 // search below serves both the in-place routines and the rewrites.
 class SfSource {
 public:
-    explicit SfSource(int descriptor)
-        : descriptor_(descriptor)
-    {
-    }
-    explicit SfSource(const std::string* bytes)
-        : bytes_(bytes)
-    {
-    }
+    explicit SfSource(int descriptor) : descriptor_(descriptor) {}
+    explicit SfSource(const std::string* bytes) : bytes_(bytes) {}
 
     std::string ReadAt(std::int64_t offset, std::size_t size) const
     {
@@ -65,7 +53,7 @@ public:
         std::size_t done = 0;
         while (done < size) {
             const ssize_t n = ::pread(descriptor_, buffer.data() + done, size - done,
-                static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+                                      static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
@@ -102,9 +90,9 @@ std::int64_t SfFind(const SfSource& source, const std::string& text, std::int64_
 }
 
 struct SfHeader {
-    std::int64_t start = -1; // offset of "["
-    std::int64_t bodyStart = -1; // first byte after the header line's line end
-    bool lineEnded = false; // the header line has a line end
+    std::int64_t start = -1;      // offset of "["
+    std::int64_t bodyStart = -1;  // first byte after the header line's line end
+    bool lineEnded = false;       // the header line has a line end
 };
 
 // The first "[" + name + "]" that stands alone on its line.
@@ -139,8 +127,8 @@ std::string SfReadBody(const SfSource& source, const SfHeader& header)
         return body;
     std::size_t scanFrom = 0;
     for (;;) {
-        const std::string chunk
-            = source.ReadAt(header.bodyStart + static_cast<std::int64_t>(body.size()), SectionFileBlockSize);
+        const std::string chunk =
+            source.ReadAt(header.bodyStart + static_cast<std::int64_t>(body.size()), SectionFileBlockSize);
         body += chunk;
         for (auto p = body.find('[', scanFrom); p != std::string::npos; p = body.find('[', p + 1)) {
             if (p == 0 || SfIsLineEnd(body[p - 1])) {
@@ -156,8 +144,8 @@ std::string SfReadBody(const SfSource& source, const SfHeader& header)
 
 struct SfLine {
     std::size_t start = 0;
-    std::string text; // without its line end
-    std::string terminator; // "\r\n", "\n", "\r" or "" for a last line without one
+    std::string text;        // without its line end
+    std::string terminator;  // "\r\n", "\n", "\r" or "" for a last line without one
 };
 
 std::vector<SfLine> SfSplitLines(const std::string& text)
@@ -174,8 +162,8 @@ std::vector<SfLine> SfSplitLines(const std::string& text)
             break;
         }
         line.text = text.substr(start, end - start);
-        const std::size_t terminatorLength
-            = (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1;
+        const std::size_t terminatorLength =
+            (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1;
         line.terminator = text.substr(end, terminatorLength);
         lines.push_back(std::move(line));
         start = end + terminatorLength;
@@ -183,10 +171,7 @@ std::vector<SfLine> SfSplitLines(const std::string& text)
     return lines;
 }
 
-bool SfIsKeyLine(const std::string& line, const std::string& key)
-{
-    return SfStartsWith(line, 0, key + "=");
-}
+bool SfIsKeyLine(const std::string& line, const std::string& key) { return SfStartsWith(line, 0, key + "="); }
 
 bool SfSectionNameAllowed(const std::string& section)
 {
@@ -195,12 +180,12 @@ bool SfSectionNameAllowed(const std::string& section)
 
 bool SfLineAllowed(const std::string& key, const std::string& value)
 {
-    return !key.empty() && key.front() != '[' && key.find_first_of("=\r\n") == std::string::npos
-        && value.find_first_of("\r\n") == std::string::npos;
+    return !key.empty() && key.front() != '[' && key.find_first_of("=\r\n") == std::string::npos &&
+           value.find_first_of("\r\n") == std::string::npos;
 }
 
 bool SfCheckWrite(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
-    const std::vector<std::string>& values)
+                  const std::vector<std::string>& values)
 {
     bool allowed = SfSectionNameAllowed(section) && keys.size() == values.size();
     for (std::size_t i = 0; allowed && i < keys.size(); ++i)
@@ -248,7 +233,7 @@ bool SfWriteAt(const std::string& fileName, const std::vector<std::pair<std::int
         std::size_t done = 0;
         while (ok && done < bytes.size()) {
             const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+                                       static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
@@ -309,7 +294,7 @@ std::string SfLineEndFor(const std::string& bytes)
     return bytes.back() == '\r' ? "\n" : "\r\n";
 }
 
-} // namespace
+}  // namespace
 
 SectionFileHandle::SectionFileHandle(const std::string& fileName)
     : descriptor_(::open(NativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC))
@@ -335,7 +320,7 @@ bool FindInFile(SectionFileHandle* handle, const std::string& fileName, const st
 }
 
 bool ReadSectionValue(SectionFileHandle* handle, const std::string& fileName, const std::string& section,
-    std::string& value, const std::string& defaultValue, const std::string& key)
+                      std::string& value, const std::string& defaultValue, const std::string& key)
 {
     value = defaultValue;
     const SfReadHandle file(handle, fileName);
@@ -355,7 +340,7 @@ bool ReadSectionValue(SectionFileHandle* handle, const std::string& fileName, co
 }
 
 bool ReadSectionValues(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
-    std::vector<std::string>& values, const std::vector<std::string>& defaults)
+                       std::vector<std::string>& values, const std::vector<std::string>& defaults)
 {
     values = defaults;
     values.resize(keys.size());
@@ -409,10 +394,10 @@ void ListSections(const std::string& fileName, std::vector<std::string>& section
     }
 }
 
-bool WriteSectionValue(
-    const std::string& fileName, const std::string& section, const std::string& key, const std::string& value)
+bool WriteSectionValue(const std::string& fileName, const std::string& section, const std::string& key,
+                       const std::string& value)
 {
-    if (!SfCheckWrite(fileName, section, { key }, { value }))
+    if (!SfCheckWrite(fileName, section, {key}, {value}))
         return false;
     SfHeader header;
     std::string body;
@@ -430,7 +415,7 @@ bool WriteSectionValue(
         }
     }
     if (header.start < 0)
-        return AppendSection(fileName, section, { value }, { key });
+        return AppendSection(fileName, section, {value}, {key});
 
     std::vector<std::string> lines;
     bool replaced = false;
@@ -442,7 +427,7 @@ bool WriteSectionValue(
             const std::size_t oldLength = line.text.size() - key.size() - 1;
             if (oldLength == value.size()) {
                 const std::int64_t at = header.bodyStart + static_cast<std::int64_t>(line.start + key.size() + 1);
-                return SfWriteAt(fileName, { { at, value } });
+                return SfWriteAt(fileName, {{at, value}});
             }
             lines.push_back(key + "=" + value);
             continue;
@@ -455,7 +440,7 @@ bool WriteSectionValue(
 }
 
 bool WriteSectionInPlace(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
-    const std::vector<std::string>& values)
+                         const std::vector<std::string>& values)
 {
     if (!SfCheckWrite(fileName, section, keys, values))
         return false;
@@ -496,7 +481,7 @@ bool WriteSectionInPlace(const std::string& fileName, const std::string& section
 }
 
 bool ReplaceSection(const std::string& fileName, const std::string& section, const std::vector<std::string>& values,
-    const std::vector<std::string>& keys)
+                    const std::vector<std::string>& keys)
 {
     if (!SfCheckWrite(fileName, section, keys, values))
         return false;
@@ -507,7 +492,7 @@ bool ReplaceSection(const std::string& fileName, const std::string& section, con
 }
 
 bool AppendSection(const std::string& fileName, const std::string& section, const std::vector<std::string>& values,
-    const std::vector<std::string>& keys)
+                   const std::vector<std::string>& keys)
 {
     if (!SfCheckWrite(fileName, section, keys, values))
         return false;
@@ -522,7 +507,7 @@ bool AppendSection(const std::string& fileName, const std::string& section, cons
 }
 
 bool ReplaceColumnInFile(const std::string& fileName, int column, const std::string& oldText,
-    const std::function<void(int)>& progress, const std::string& newText)
+                         const std::function<void(int)>& progress, const std::string& newText)
 {
     if (!SfFileExists(fileName))
         return true;
@@ -579,7 +564,7 @@ bool AppendToRecordFile(const std::string& fileName, const std::string& bytes, b
         SfShowProblem("Open error: " + fileName);
         return false;
     }
-    struct stat st { };
+    struct stat st {};
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
         SfShowProblem("Open error: " + fileName);

@@ -43,12 +43,12 @@ bool FindInFile(SectionFileHandle* handle, const std::string& fileName, const st
 // The value of the section's first line that begins with key + "=", cut at its line end and
 // without trailing blanks; the default and false when the file, section or key is missing.
 bool ReadSectionValue(SectionFileHandle* handle, const std::string& fileName, const std::string& section,
-    std::string& value, const std::string& defaultValue, const std::string& key);
+                      std::string& value, const std::string& defaultValue, const std::string& key);
 
 // Several values of one section, untrimmed; a key not found keeps its default. True only when
 // every key was found.
 bool ReadSectionValues(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
-    std::vector<std::string>& values, const std::vector<std::string>& defaults);
+                       std::vector<std::string>& values, const std::vector<std::string>& defaults);
 
 // The keys of the first section of that name in file order (lines without "=" are no keys).
 void ReadSectionKeys(const std::string& fileName, const std::string& section, std::vector<std::string>& keys);
@@ -59,31 +59,31 @@ void ListSections(const std::string& fileName, std::vector<std::string>& section
 // Stores one value: in place when the key's line exists and the value keeps its length; by
 // rewriting the section when the length differs or the key is new (it then goes last); by
 // appending the section when it is missing (a missing file is created).
-bool WriteSectionValue(
-    const std::string& fileName, const std::string& section, const std::string& key, const std::string& value);
+bool WriteSectionValue(const std::string& fileName, const std::string& section, const std::string& key,
+                       const std::string& value);
 
 // Puts key + "=" + value lines over the first lines of the section: in place when every line
 // keeps its length, else by rewriting the section (lines after them stay); appends the section
 // when it is missing.
 bool WriteSectionInPlace(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
-    const std::vector<std::string>& values);
+                         const std::vector<std::string>& values);
 
 // Rewrites the section's body as exactly these lines followed by one empty line. False (with a
 // message) when the section is missing or the file cannot be replaced.
 bool ReplaceSection(const std::string& fileName, const std::string& section, const std::vector<std::string>& values,
-    const std::vector<std::string>& keys);
+                    const std::vector<std::string>& keys);
 
 // Adds CR LF, the header line and one line per key at the end of the file (created when
 // missing). A last line without a line end gets one first.
 bool AppendSection(const std::string& fileName, const std::string& section, const std::vector<std::string>& values,
-    const std::vector<std::string>& keys);
+                   const std::vector<std::string>& keys);
 
 // In every line whose text from the 1-based column on begins with oldText, puts newText in its
 // place (the line grows or shrinks). Line ends are kept as they were. progress, when given, is
 // told 0 first and then the count of lines processed every ten lines. A missing file is left
 // alone (true).
 bool ReplaceColumnInFile(const std::string& fileName, int column, const std::string& oldText,
-    const std::function<void(int)>& progress, const std::string& newText);
+                         const std::function<void(int)>& progress, const std::string& newText);
 
 // Creates the file empty; false when it exists already or cannot be created.
 bool CreateEmptyFile(const std::string& fileName);

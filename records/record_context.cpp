@@ -1,0 +1,25 @@
+// own
+#include "records/record_context.h"
+#include "core/record_name.h"
+#include "core/settings_record.h"
+#include "engine/games_file.h"
+#include "engine/main_game.h"
+
+std::optional<std::string> RecordFilePath(const std::string& fileName)
+{
+    return PathInFolder(GameFilePaths::DataFolder(), fileName);
+}
+
+std::optional<std::string> RecordFilePathIn(const std::string& folder, const std::string& fileName)
+{
+    return PathInFolder(folder, fileName);
+}
+
+std::string CurrentPlayer() { return GetSetting(SettingsRecord::UserDefault); }
+
+bool GameCountsForRecords()
+{
+    if (MainGame == nullptr)
+        return false;
+    return MainGame->StatisticsDisabled() != 1 && MainGame->GameCounted() != 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What every record routine asks of the running program: where the record files lie, who plays,
+// and whether the finished game counts.
+
+// std
+#include <optional>
+#include <string>
+
+// The data folder (ending with "/") + the file name; nothing when the name would not stay inside
+// the folder.
+std::optional<std::string> RecordFilePath(const std::string& fileName);
+// The same in a given folder (the reset and rename routines receive theirs).
+std::optional<std::string> RecordFilePathIn(const std::string& folder, const std::string& fileName);
+
+// The current player as the settings record holds it (right-trimmed, leading blanks dropped).
+std::string CurrentPlayer();
+
+// A finished game is recorded only while statistics are on and when no hint or demonstration came
+// before its first move. A deal that was never moved counts. With no game object nothing counts.
+bool GameCountsForRecords();

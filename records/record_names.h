@@ -1,0 +1,15 @@
+#pragma once
+// The names of the player's record files in the data folder, one constant per file. File names
+// are case-sensitive here, so every reader and writer of a file uses its constant and nothing
+// else. (The held game and the running series are named in core/records_services.h.)
+
+inline constexpr const char* StatFileName = "Stat.dat";
+inline constexpr const char* HiScoreFileName = "Stat_scr.dat";
+inline constexpr const char* SeriesHiScoreFileName = "Series_scr.dat";
+inline constexpr const char* OverallScoreFileName = "Stat_glo.dat";
+inline constexpr const char* InternetValuesFileName = "Stat_uni.dat";
+inline constexpr const char* GameLogFileName = "Stat_log.dat";
+inline constexpr const char* SeriesFileName = "Series.dat";
+// A player's progress file is ProgressFilePrefix + player + ProgressFileSuffix.
+inline constexpr const char* ProgressFilePrefix = "Stat_prg_";
+inline constexpr const char* ProgressFileSuffix = ".dat";
