@@ -81,7 +81,8 @@ public:
     QV_GAME_ENTRY(DemoStep, 126)
     QV_GAME_ENTRY(GameCounted, 128)
     QV_GAME_ENTRY(FreshDealNumber, 129)
-    // SpecialCounters(0) is P[130] ("SpecialCounters [130]" in the rules), up to P[133].
+    // SpecialCounters(i) is P[130 + i]: code that names a counter by its entry number (130 to 133)
+    // uses SpecialCounters(number - 130).
     QV_GAME_ENTRIES(SpecialCounters, 130, 4)
     QV_GAME_ENTRY(MultiPlayerTurn, 135)
     QV_GAME_ENTRY(ClickToMoveNow, 137)
