@@ -1,0 +1,58 @@
+#pragma once
+// A bitmap: an opaque 32-bit picture (every pixel 0xFFRRGGBB) with an optional key colour. A
+// bitmap that is drawn "transparently" leaves the target alone wherever it holds the key colour.
+// A bitmap without a picture stands for one without a handle: its size is 0 x 0 and drawing it
+// does nothing.
+//
+// Every bitmap has one canvas, made on first use, whose pen and brush keep their state between
+// uses as long as the bitmap lives. A bitmap is neither copied nor moved (its canvas points back
+// at it); Assign copies the picture and the key colour.
+
+// Qt
+#include <QImage>
+#include <QRgb>
+
+// std
+#include <memory>
+
+class Canvas;
+
+class Bitmap {
+public:
+    Bitmap();
+    Bitmap(int width, int height);
+    ~Bitmap();
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+
+    bool HasImage() const { return !image_.isNull(); }
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+
+    // A new size keeps the pixels of the old picture at their places; the new area is white. A
+    // width or height of 0 or less releases the picture.
+    void SetSize(int width, int height);
+    void Release();
+
+    // The picture and the key colour of another bitmap.
+    void Assign(const Bitmap& other);
+    // A picture from Qt, made opaque 32-bit; a null image releases the picture.
+    void AssignImage(const QImage& image);
+    const QImage& Image() const { return image_; }
+
+    // Transparent drawing with the key colour (the red, green and blue parts compared).
+    void SetTransparent(bool on) { transparent_ = on; }
+    bool IsTransparent() const { return transparent_; }
+    void SetTransparentColour(QRgb colour) { transparentColour_ = colour | 0xFF000000u; }
+    QRgb TransparentColour() const { return transparentColour_; }
+
+    Canvas& GetCanvas();
+
+private:
+    friend class Canvas;
+
+    QImage image_;
+    bool transparent_ = false;
+    QRgb transparentColour_ = 0xFFFFFFFFu;
+    std::unique_ptr<Canvas> canvas_;
+};

@@ -1,0 +1,329 @@
+// own
+#include "platform/canvas.h"
+#include "platform/bitmap.h"
+
+// Qt
+#include <QImage>
+
+// std
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+bool SameRgb(QRgb a, QRgb b)
+{
+    return ((a ^ b) & 0x00FFFFFFu) == 0;
+}
+
+bool HatchCovers(BrushStyle style, int x, int y)
+{
+    const bool row = (y & 7) == 0;
+    const bool column = (x & 7) == 0;
+    const bool falling = ((x - y) & 7) == 0;
+    const bool rising = ((x + y) & 7) == 7;
+    switch (style) {
+    case BrushStyle::Solid:
+        return true;
+    case BrushStyle::Clear:
+        return false;
+    case BrushStyle::Horizontal:
+        return row;
+    case BrushStyle::Vertical:
+        return column;
+    case BrushStyle::FDiagonal:
+        return falling;
+    case BrushStyle::BDiagonal:
+        return rising;
+    case BrushStyle::Cross:
+        return row || column;
+    case BrushStyle::DiagCross:
+        return falling || rising;
+    }
+    return false;
+}
+
+// a x b / c, rounded half away from zero, as the gradient's band arithmetic wants it.
+int GradientMulDiv(int a, int b, int c)
+{
+    if (c == 0)
+        return -1;
+    const long long product = static_cast<long long>(a) * b;
+    const bool negative = (product < 0) != (c < 0);
+    const long long magnitude = (std::llabs(product) + std::llabs(static_cast<long long>(c)) / 2) / std::llabs(c);
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+PixelRect Unite(const PixelRect& a, const PixelRect& b)
+{
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    return { std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+        std::max(a.bottom, b.bottom) };
+}
+
+} // namespace
+
+Canvas::Canvas(Bitmap& target)
+    : target_(target)
+{
+}
+
+int Canvas::Width() const
+{
+    return target_.Width();
+}
+int Canvas::Height() const
+{
+    return target_.Height();
+}
+
+PixelRect Canvas::Bounds() const
+{
+    return { 0, 0, target_.Width(), target_.Height() };
+}
+
+void Canvas::Changed(const PixelRect& rect)
+{
+    if (changed_ && !rect.IsEmpty())
+        changed_(rect);
+}
+
+QRgb Canvas::Pixel(int x, int y) const
+{
+    if (!Bounds().Contains(x, y))
+        return NoPixel;
+    return reinterpret_cast<const QRgb*>(target_.image_.constScanLine(y))[x] | 0xFF000000u;
+}
+
+void Canvas::PutPixel(int x, int y, QRgb colour)
+{
+    reinterpret_cast<QRgb*>(target_.image_.scanLine(y))[x] = colour | 0xFF000000u;
+}
+
+void Canvas::SetPixel(int x, int y, QRgb colour)
+{
+    if (!Bounds().Contains(x, y))
+        return;
+    PutPixel(x, y, colour);
+    Changed({ x, y, x + 1, y + 1 });
+}
+
+void Canvas::BlitFrom(const Canvas& source, const PixelRect& clipped, int sx, int sy, bool keyed, QRgb key)
+{
+    // The source rows are read from a snapshot when both are one picture, so overlapping copies
+    // see the original pixels.
+    const QImage* from = &source.target_.image_;
+    QImage snapshot;
+    if (&source.target_ == &target_) {
+        snapshot = from->copy(sx, sy, clipped.Width(), clipped.Height());
+        from = &snapshot;
+        sx = 0;
+        sy = 0;
+    }
+    for (int row = 0; row < clipped.Height(); ++row) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(from->constScanLine(sy + row)) + sx;
+        QRgb* out = reinterpret_cast<QRgb*>(target_.image_.scanLine(clipped.top + row)) + clipped.left;
+        for (int col = 0; col < clipped.Width(); ++col) {
+            if (!keyed || !SameRgb(in[col], key))
+                out[col] = in[col] | 0xFF000000u;
+        }
+    }
+    Changed(clipped);
+}
+
+void Canvas::CopyRect(int dx, int dy, int w, int h, const Canvas& source, int sx, int sy)
+{
+    // The part of the target rectangle whose source pixels exist and whose target pixels exist.
+    const PixelRect sourceInTarget = source.Bounds().Translated(dx - sx, dy - sy);
+    const PixelRect clipped = RectAt(dx, dy, w, h).Intersected(Bounds()).Intersected(sourceInTarget);
+    if (clipped.IsEmpty())
+        return;
+    BlitFrom(source, clipped, sx + clipped.left - dx, sy + clipped.top - dy, false, 0);
+}
+
+void Canvas::Draw(int x, int y, const Bitmap& bitmap)
+{
+    if (!bitmap.HasImage())
+        return;
+    Canvas& source = const_cast<Bitmap&>(bitmap).GetCanvas();
+    const PixelRect clipped = RectAt(x, y, bitmap.Width(), bitmap.Height()).Intersected(Bounds());
+    if (clipped.IsEmpty())
+        return;
+    BlitFrom(source, clipped, clipped.left - x, clipped.top - y, bitmap.IsTransparent(), bitmap.TransparentColour());
+}
+
+void Canvas::StretchRect(const PixelRect& target, const Canvas& source, const PixelRect& sourceRect)
+{
+    if (target.IsEmpty() || sourceRect.IsEmpty())
+        return;
+    if (target.Width() == sourceRect.Width() && target.Height() == sourceRect.Height()) {
+        CopyRect(target.left, target.top, target.Width(), target.Height(), source, sourceRect.left, sourceRect.top);
+        return;
+    }
+    const PixelRect clipped = target.Intersected(Bounds());
+    if (clipped.IsEmpty())
+        return;
+    const QImage snapshot = source.target_.image_.copy();
+    const PixelRect sourceBounds { 0, 0, snapshot.width(), snapshot.height() };
+    for (int y = clipped.top; y < clipped.bottom; ++y) {
+        // The source row under the centre of the target row.
+        const int sy = sourceRect.top
+            + static_cast<int>((2LL * (y - target.top) + 1) * sourceRect.Height() / (2LL * target.Height()));
+        for (int x = clipped.left; x < clipped.right; ++x) {
+            const int sx = sourceRect.left
+                + static_cast<int>((2LL * (x - target.left) + 1) * sourceRect.Width() / (2LL * target.Width()));
+            if (sourceBounds.Contains(sx, sy))
+                PutPixel(x, y, reinterpret_cast<const QRgb*>(snapshot.constScanLine(sy))[sx]);
+        }
+    }
+    Changed(clipped);
+}
+
+void Canvas::StretchDraw(const PixelRect& target, const Bitmap& bitmap)
+{
+    if (!bitmap.HasImage() || target.IsEmpty())
+        return;
+    if (!bitmap.IsTransparent()) {
+        StretchRect(target, const_cast<Bitmap&>(bitmap).GetCanvas(), { 0, 0, bitmap.Width(), bitmap.Height() });
+        return;
+    }
+    const PixelRect clipped = target.Intersected(Bounds());
+    if (clipped.IsEmpty())
+        return;
+    const QImage snapshot = bitmap.Image().copy();
+    const QRgb key = bitmap.TransparentColour();
+    for (int y = clipped.top; y < clipped.bottom; ++y) {
+        const int sy = static_cast<int>((2LL * (y - target.top) + 1) * snapshot.height() / (2LL * target.Height()));
+        for (int x = clipped.left; x < clipped.right; ++x) {
+            const int sx = static_cast<int>((2LL * (x - target.left) + 1) * snapshot.width() / (2LL * target.Width()));
+            const QRgb pixel = reinterpret_cast<const QRgb*>(snapshot.constScanLine(sy))[sx];
+            if (!SameRgb(pixel, key))
+                PutPixel(x, y, pixel);
+        }
+    }
+    Changed(clipped);
+}
+
+void Canvas::InvertRect(const PixelRect& rect)
+{
+    const PixelRect clipped = rect.Intersected(Bounds());
+    if (clipped.IsEmpty())
+        return;
+    for (int y = clipped.top; y < clipped.bottom; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(target_.image_.scanLine(y));
+        for (int x = clipped.left; x < clipped.right; ++x)
+            row[x] = (row[x] ^ 0x00FFFFFFu) | 0xFF000000u;
+    }
+    Changed(clipped);
+}
+
+void Canvas::FillRect(const PixelRect& rect)
+{
+    const PixelRect clipped = rect.Intersected(Bounds());
+    if (clipped.IsEmpty() || brush.style == BrushStyle::Clear)
+        return;
+    for (int y = clipped.top; y < clipped.bottom; ++y)
+        for (int x = clipped.left; x < clipped.right; ++x)
+            if (HatchCovers(brush.style, x, y))
+                PutPixel(x, y, brush.colour);
+    Changed(clipped);
+}
+
+void Canvas::PenDot(int x, int y, PixelRect& touched)
+{
+    const int width = std::max(1, pen.width);
+    const int from = -(width - 1) / 2;
+    const PixelRect dot = RectAt(x + from, y + from, width, width).Intersected(Bounds());
+    if (dot.IsEmpty())
+        return;
+    for (int py = dot.top; py < dot.bottom; ++py)
+        for (int px = dot.left; px < dot.right; ++px)
+            PutPixel(px, py, pen.colour);
+    touched = Unite(touched, dot);
+}
+
+void Canvas::MoveTo(int x, int y)
+{
+    penX_ = x;
+    penY_ = y;
+}
+
+void Canvas::LineTo(int x, int y)
+{
+    const int x0 = penX_;
+    const int y0 = penY_;
+    penX_ = x;
+    penY_ = y;
+    if (pen.style == PenStyle::Clear)
+        return;
+    // Bresenham from (x0, y0) towards (x, y), the end point left out.
+    const int dx = std::abs(x - x0);
+    const int dy = -std::abs(y - y0);
+    const int stepX = x0 < x ? 1 : -1;
+    const int stepY = y0 < y ? 1 : -1;
+    int error = dx + dy;
+    int px = x0;
+    int py = y0;
+    int index = 0;
+    PixelRect touched;
+    while (px != x || py != y) {
+        if (pen.style == PenStyle::Solid || index % 2 == 0)
+            PenDot(px, py, touched);
+        ++index;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            px += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            py += stepY;
+        }
+    }
+    Changed(touched);
+}
+
+void Canvas::Rectangle(int left, int top, int right, int bottom)
+{
+    if (right <= left || bottom <= top)
+        return;
+    if (pen.style == PenStyle::Clear) {
+        FillRect({ left, top, right, bottom });
+        return;
+    }
+    FillRect({ left + 1, top + 1, right - 1, bottom - 1 });
+    const int savedX = penX_;
+    const int savedY = penY_;
+    // The four edges, closed at the start corner (LineTo leaves out its end point).
+    MoveTo(left, top);
+    LineTo(right - 1, top);
+    LineTo(right - 1, bottom - 1);
+    LineTo(left, bottom - 1);
+    LineTo(left, top);
+    if (right - left == 1 && bottom - top == 1) {
+        PixelRect touched;
+        PenDot(left, top, touched);
+        Changed(touched);
+    }
+    MoveTo(savedX, savedY);
+}
+
+void GradientFillVertical(Canvas& canvas, const PixelRect& rect, QRgb endColour, QRgb startColour)
+{
+    const Brush saved = canvas.brush;
+    const int height = rect.Height();
+    canvas.brush.style = BrushStyle::Solid;
+    for (int i = 0; i < 256; ++i) {
+        const int lower = rect.bottom - GradientMulDiv(i, height, 256);
+        const int upper = rect.bottom - GradientMulDiv(i + 1, height, 256);
+        const int red = qRed(startColour) + GradientMulDiv(i, qRed(endColour) - qRed(startColour), 256);
+        const int green = qGreen(startColour) + GradientMulDiv(i, qGreen(endColour) - qGreen(startColour), 256);
+        const int blue = qBlue(startColour) + GradientMulDiv(i, qBlue(endColour) - qBlue(startColour), 256);
+        canvas.brush.colour = qRgb(red, green, blue);
+        canvas.FillRect({ rect.left, upper, rect.right, lower });
+    }
+    canvas.brush = saved;
+}
