@@ -2,8 +2,11 @@
 #include "platform/canvas.h"
 #include "platform/bitmap.h"
 
+#include "platform/gradient_fill.h"
+
 // Qt
 #include <QImage>
+#include <QPainter>
 
 // std
 #include <cstdlib>
@@ -11,10 +14,7 @@
 
 namespace {
 
-bool SameRgb(QRgb a, QRgb b)
-{
-    return ((a ^ b) & 0x00FFFFFFu) == 0;
-}
+bool SameRgb(QRgb a, QRgb b) { return ((a ^ b) & 0x00FFFFFFu) == 0; }
 
 bool HatchCovers(BrushStyle style, int x, int y)
 {
@@ -23,35 +23,24 @@ bool HatchCovers(BrushStyle style, int x, int y)
     const bool falling = ((x - y) & 7) == 0;
     const bool rising = ((x + y) & 7) == 7;
     switch (style) {
-    case BrushStyle::Solid:
-        return true;
-    case BrushStyle::Clear:
-        return false;
-    case BrushStyle::Horizontal:
-        return row;
-    case BrushStyle::Vertical:
-        return column;
-    case BrushStyle::FDiagonal:
-        return falling;
-    case BrushStyle::BDiagonal:
-        return rising;
-    case BrushStyle::Cross:
-        return row || column;
-    case BrushStyle::DiagCross:
-        return falling || rising;
+        case BrushStyle::Solid:
+            return true;
+        case BrushStyle::Clear:
+            return false;
+        case BrushStyle::Horizontal:
+            return row;
+        case BrushStyle::Vertical:
+            return column;
+        case BrushStyle::FDiagonal:
+            return falling;
+        case BrushStyle::BDiagonal:
+            return rising;
+        case BrushStyle::Cross:
+            return row || column;
+        case BrushStyle::DiagCross:
+            return falling || rising;
     }
     return false;
-}
-
-// a x b / c, rounded half away from zero, as the gradient's band arithmetic wants it.
-int GradientMulDiv(int a, int b, int c)
-{
-    if (c == 0)
-        return -1;
-    const long long product = static_cast<long long>(a) * b;
-    const bool negative = (product < 0) != (c < 0);
-    const long long magnitude = (std::llabs(product) + std::llabs(static_cast<long long>(c)) / 2) / std::llabs(c);
-    return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
 PixelRect Unite(const PixelRect& a, const PixelRect& b)
@@ -60,30 +49,17 @@ PixelRect Unite(const PixelRect& a, const PixelRect& b)
         return b;
     if (b.IsEmpty())
         return a;
-    return { std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-        std::max(a.bottom, b.bottom) };
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
-} // namespace
+}  // namespace
 
-Canvas::Canvas(Bitmap& target)
-    : target_(target)
-{
-}
+Canvas::Canvas(Bitmap& target) : target_(target) {}
 
-int Canvas::Width() const
-{
-    return target_.Width();
-}
-int Canvas::Height() const
-{
-    return target_.Height();
-}
+int Canvas::Width() const { return target_.Width(); }
+int Canvas::Height() const { return target_.Height(); }
 
-PixelRect Canvas::Bounds() const
-{
-    return { 0, 0, target_.Width(), target_.Height() };
-}
+PixelRect Canvas::Bounds() const { return {0, 0, target_.Width(), target_.Height()}; }
 
 void Canvas::Changed(const PixelRect& rect)
 {
@@ -108,7 +84,7 @@ void Canvas::SetPixel(int x, int y, QRgb colour)
     if (!Bounds().Contains(x, y))
         return;
     PutPixel(x, y, colour);
-    Changed({ x, y, x + 1, y + 1 });
+    Changed({x, y, x + 1, y + 1});
 }
 
 void Canvas::BlitFrom(const Canvas& source, const PixelRect& clipped, int sx, int sy, bool keyed, QRgb key)
@@ -167,14 +143,14 @@ void Canvas::StretchRect(const PixelRect& target, const Canvas& source, const Pi
     if (clipped.IsEmpty())
         return;
     const QImage snapshot = source.target_.image_.copy();
-    const PixelRect sourceBounds { 0, 0, snapshot.width(), snapshot.height() };
+    const PixelRect sourceBounds{0, 0, snapshot.width(), snapshot.height()};
     for (int y = clipped.top; y < clipped.bottom; ++y) {
         // The source row under the centre of the target row.
-        const int sy = sourceRect.top
-            + static_cast<int>((2LL * (y - target.top) + 1) * sourceRect.Height() / (2LL * target.Height()));
+        const int sy = sourceRect.top +
+                       static_cast<int>((2LL * (y - target.top) + 1) * sourceRect.Height() / (2LL * target.Height()));
         for (int x = clipped.left; x < clipped.right; ++x) {
-            const int sx = sourceRect.left
-                + static_cast<int>((2LL * (x - target.left) + 1) * sourceRect.Width() / (2LL * target.Width()));
+            const int sx = sourceRect.left + static_cast<int>((2LL * (x - target.left) + 1) * sourceRect.Width() /
+                                                              (2LL * target.Width()));
             if (sourceBounds.Contains(sx, sy))
                 PutPixel(x, y, reinterpret_cast<const QRgb*>(snapshot.constScanLine(sy))[sx]);
         }
@@ -187,7 +163,7 @@ void Canvas::StretchDraw(const PixelRect& target, const Bitmap& bitmap)
     if (!bitmap.HasImage() || target.IsEmpty())
         return;
     if (!bitmap.IsTransparent()) {
-        StretchRect(target, const_cast<Bitmap&>(bitmap).GetCanvas(), { 0, 0, bitmap.Width(), bitmap.Height() });
+        StretchRect(target, const_cast<Bitmap&>(bitmap).GetCanvas(), {0, 0, bitmap.Width(), bitmap.Height()});
         return;
     }
     const PixelRect clipped = target.Intersected(Bounds());
@@ -291,10 +267,10 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
     if (right <= left || bottom <= top)
         return;
     if (pen.style == PenStyle::Clear) {
-        FillRect({ left, top, right, bottom });
+        FillRect({left, top, right, bottom});
         return;
     }
-    FillRect({ left + 1, top + 1, right - 1, bottom - 1 });
+    FillRect({left + 1, top + 1, right - 1, bottom - 1});
     const int savedX = penX_;
     const int savedY = penY_;
     // The four edges, closed at the start corner (LineTo leaves out its end point).
@@ -311,19 +287,26 @@ void Canvas::Rectangle(int left, int top, int right, int bottom)
     MoveTo(savedX, savedY);
 }
 
+void Canvas::PaintWith(const PixelRect& area, const std::function<void(QPainter&)>& paint)
+{
+    const PixelRect clipped = area.Intersected(Bounds());
+    if (clipped.IsEmpty())
+        return;
+    {
+        QPainter painter(&target_.image_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.setClipRect(QRect(clipped.left, clipped.top, clipped.Width(), clipped.Height()));
+        paint(painter);
+    }
+    Changed(clipped);
+}
+
 void GradientFillVertical(Canvas& canvas, const PixelRect& rect, QRgb endColour, QRgb startColour)
 {
-    const Brush saved = canvas.brush;
-    const int height = rect.Height();
-    canvas.brush.style = BrushStyle::Solid;
-    for (int i = 0; i < 256; ++i) {
-        const int lower = rect.bottom - GradientMulDiv(i, height, 256);
-        const int upper = rect.bottom - GradientMulDiv(i + 1, height, 256);
-        const int red = qRed(startColour) + GradientMulDiv(i, qRed(endColour) - qRed(startColour), 256);
-        const int green = qGreen(startColour) + GradientMulDiv(i, qGreen(endColour) - qGreen(startColour), 256);
-        const int blue = qBlue(startColour) + GradientMulDiv(i, qBlue(endColour) - qBlue(startColour), 256);
-        canvas.brush.colour = qRgb(red, green, blue);
-        canvas.FillRect({ rect.left, upper, rect.right, lower });
-    }
-    canvas.brush = saved;
+    canvas.PaintWith(rect, [&](QPainter& painter) {
+        GradientFillVertical(painter, QRect(rect.left, rect.top, rect.Width(), rect.Height()), QColor(endColour),
+                             QColor(startColour));
+    });
 }

@@ -26,6 +26,7 @@
 #include <functional>
 
 class Bitmap;
+class QPainter;
 
 inline constexpr QRgb ColourBlack = 0xFF000000u;
 inline constexpr QRgb ColourWhite = 0xFFFFFFFFu;
@@ -51,12 +52,12 @@ enum class PenStyle { Solid, Dot, Clear };
 enum class BrushStyle {
     Solid,
     Clear,
-    Horizontal, // one row in eight
-    Vertical, // one column in eight
-    FDiagonal, // lines from top-left to bottom-right
-    BDiagonal, // lines from bottom-left to top-right
-    Cross, // Horizontal and Vertical
-    DiagCross, // FDiagonal and BDiagonal
+    Horizontal,  // one row in eight
+    Vertical,    // one column in eight
+    FDiagonal,   // lines from top-left to bottom-right
+    BDiagonal,   // lines from bottom-left to top-right
+    Cross,       // Horizontal and Vertical
+    DiagCross,   // FDiagonal and BDiagonal
 };
 
 struct Pen {
@@ -115,6 +116,10 @@ public:
     int PenX() const { return penX_; }
     int PenY() const { return penY_; }
 
+    // Lets Qt's painter draw on the picture, clipped to the area, antialiasing off; the area is
+    // reported as changed. For what the operations above do not offer (text, the shared gradient).
+    void PaintWith(const PixelRect& area, const std::function<void(QPainter&)>& paint);
+
     // Called with the rectangle of every change (clipped to the picture), after the change. The
     // window surface repaints the window from it.
     void SetChangeHandler(std::function<void(const PixelRect&)> handler) { changed_ = std::move(handler); }
@@ -132,7 +137,6 @@ private:
     std::function<void(const PixelRect&)> changed_;
 };
 
-// 256 horizontal bands, counted from the bottom: band i runs from bottom - MulDiv(i, height, 256)
-// up to bottom - MulDiv(i + 1, height, 256), in the colour start + MulDiv(i, end - start, 256) for
-// each of red, green and blue. The start colour is at the bottom, the end colour at the top.
+// The vertical gradient of platform/gradient_fill.h on a canvas: the start colour at the bottom,
+// the end colour at the top, in 256 bands.
 void GradientFillVertical(Canvas& canvas, const PixelRect& rect, QRgb endColour, QRgb startColour);

@@ -371,7 +371,7 @@ TEST(CanvasGradient, BandsRunFromTheStartColourAtTheBottomToTheEndColourAtTheTop
     EXPECT_EQ(canvas.Pixel(0, 509), qRgb(0, 1, 0)); // 128 / 256 rounds half up
     EXPECT_EQ(canvas.Pixel(0, 0), qRgb(0, 128, 0));
     EXPECT_EQ(canvas.Pixel(0, 256), qRgb(0, 64, 0));
-    // The canvas's own brush is left as it was.
+    // The canvas's pen and brush are not involved.
     EXPECT_EQ(canvas.brush.style, BrushStyle::Cross);
     EXPECT_EQ(canvas.brush.colour, ColourWhite);
 }
