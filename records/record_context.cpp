@@ -2,16 +2,19 @@
 #include "records/record_context.h"
 #include "core/record_name.h"
 #include "core/settings_record.h"
-#include "engine/games_file.h"
+#include "core/data_folder.h"
 #include "engine/main_game.h"
 
 std::optional<std::string> RecordFilePath(const std::string& fileName)
 {
-    return PathInFolder(GameFilePaths::DataFolder(), fileName);
+    return RecordFilePathIn(DataFolder(), fileName);
 }
 
 std::optional<std::string> RecordFilePathIn(const std::string& folder, const std::string& fileName)
 {
+    // Without a data folder there is no place for records: never the current folder.
+    if (folder.empty())
+        return std::nullopt;
     return PathInFolder(folder, fileName);
 }
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-// The data folder (ending with "/") + the file name; nothing when the name would not stay inside
-// the folder.
+// The data folder of the run (ending with "/") + the file name; nothing when the name would not
+// stay inside the folder or no data folder is set.
 std::optional<std::string> RecordFilePath(const std::string& fileName);
 // The same in a given folder (the reset and rename routines receive theirs).
 std::optional<std::string> RecordFilePathIn(const std::string& folder, const std::string& fileName);

@@ -7,7 +7,7 @@
 #include "core/safe_file.h"
 #include "core/settings_record.h"
 #include "core/text_helpers.h"
-#include "engine/games_file.h"
+#include "core/data_folder.h"
 #include "records/game_log.h"
 #include "records/progress_file.h"
 #include "records/record_context.h"
@@ -182,7 +182,7 @@ double Percentage(std::int64_t a, std::int64_t b)
 
 bool EnsureStatisticsFiles()
 {
-    if (!EnsureStatisticsFilesIn(GameFilePaths::DataFolder()))
+    if (!EnsureStatisticsFilesIn(DataFolder()))
         return false;
     const std::string player = CurrentPlayer();
     if (IsValidRecordName(player)) {

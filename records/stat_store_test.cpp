@@ -138,8 +138,7 @@ TEST_F(StatStoreTest, WhetherAFinishedGameCounts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(dir.path()).removeRecursively();
-        QDir().mkpath(dir.path());
+        EmptyDataFolder();
         ResetSessionCounters();
         MainGame->StatisticsDisabled() = static_cast<std::int16_t>(c.statisticsDisabled);
         MainGame->GameCounted() = static_cast<std::int16_t>(c.gameCounted);
@@ -240,8 +239,7 @@ TEST_F(StatStoreTest, HostileStatisticsFilesNeverCrashNorLoseWhatTheyHeld)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(dir.path()).removeRecursively();
-        QDir().mkpath(dir.path());
+        EmptyDataFolder();
         Write(StatFileName, c.bytes);
         UpdateGameStatistics(true);
         EXPECT_EQ(Stored(18, "Bob").Won, c.won);
@@ -330,8 +328,7 @@ TEST_F(StatResetTest, ResetCases)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
-        QDir(dir.path()).removeRecursively();
-        QDir().mkpath(dir.path());
+        EmptyDataFolder();
         SetUp();
         Write(InternetValuesFileName, "[Bob]\r\n");
         std::vector<std::string> internetResets;
@@ -357,6 +354,41 @@ TEST_F(StatResetTest, AResetOfOnePlayerSkipsTheVersionAndCreatesZeroRecords)
     std::vector<std::string> keys;
     ReadSectionKeys(Path(StatFileName), "0019", keys);
     EXPECT_EQ(keys, (std::vector<std::string>{"Bob", "Bobby", "Ann"}));
+}
+
+TEST_F(StatResetTest, AResetKeepsLogLinesItCannotRead)
+{
+    const std::string log = Read(GameLogFileName);
+    const std::string odd = "\r\n" + std::string("\0\xff", 2) + "\r\nshort\r" + std::string(200, '*') + "\n";
+    Write(GameLogFileName, odd + log);
+    ResetStatistics(folder, "0018", "Bob", false, false);
+    ResetStatistics(folder, "", "Ann", true, false);
+    ResetStatistics(folder, "0019", "", false, true);
+    EXPECT_EQ(Read(GameLogFileName), odd);
+}
+
+TEST_F(StatResetTest, AResetWithABadNameOrCodeChangesNothing)
+{
+    const std::string stat = Read(StatFileName);
+    const std::string log = Read(GameLogFileName);
+    ResetStatistics(folder, "0018", "../Bob", false, false);
+    ResetStatistics(folder, "18", "Bob", false, false);
+    ResetStatistics(folder, "[x]", "", false, true);
+    EXPECT_EQ(Read(StatFileName), stat);
+    EXPECT_EQ(Read(GameLogFileName), log);
+}
+
+TEST_F(StatStoreTest, WithoutADataFolderNothingIsWritten)
+{
+    SetDataFolder("");
+    UpdateGameStatistics(true);
+    AppendGameLog(true, 1, services.clock.date, services.clock.date);
+    AppendProgressRecord(true, services.clock.date);
+    EXPECT_FALSE(EnsureStatisticsFiles());
+    EXPECT_EQ(LogRecordCount(), 0);
+    EXPECT_TRUE(Entries().isEmpty());
+    EXPECT_FALSE(QFile::exists(StatFileName));
+    EXPECT_FALSE(QFile::exists(GameLogFileName));
 }
 
 TEST_F(StatResetTest, RenamingBobToRobLeavesBobbyInEveryFile)

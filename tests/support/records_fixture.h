@@ -6,14 +6,13 @@
 #include "core/safe_file.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
-#include "engine/games_file.h"
 #include "engine/main_game.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/scoped_data_folder.h"
 
 // Qt
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 // std
 #include <gtest/gtest.h>
@@ -22,12 +21,12 @@
 class RecordsFixture : public ::testing::Test {
 protected:
     ScopedFakeServices services;
-    QTemporaryDir dir;
-    std::string folder = dir.path().toStdString() + "/";
+    ScopedDataFolder dataFolder;
+    std::string folder = dataFolder.Data();
+    QDir dir{QString::fromStdString(folder)};
 
     void SetUp() override
     {
-        GameFilePaths::SetDataFolderSource([this] { return folder; });
         ResetSettings(true);
         ResetSharedTables();
         CreateMainGame();
@@ -40,7 +39,6 @@ protected:
         FreeMainGame();
         ResetSharedTables();
         ResetSettings(true);
-        GameFilePaths::SetDataFolderSource(nullptr);
     }
 
     void PlayGame(int code, const std::string& player, int score)
@@ -50,6 +48,13 @@ protected:
         SetSetting(SettingsRecord::Score, std::to_string(score));
     }
 
+    // Removes every file of the data folder.
+    void EmptyDataFolder()
+    {
+        dir.removeRecursively();
+        QDir().mkpath(QString::fromStdString(folder));
+    }
+
     std::string Path(const std::string& name) const { return folder + name; }
     std::string Read(const std::string& name) const { return ReadFileBytes(Path(name)).value_or("<missing>"); }
     void Write(const std::string& name, const std::string& bytes)
@@ -57,5 +62,5 @@ protected:
         ASSERT_TRUE(WriteFileAtomically(Path(name), bytes));
     }
     bool Exists(const std::string& name) const { return QFile::exists(QString::fromStdString(Path(name))); }
-    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    QStringList Entries() const { return dir.entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 };
