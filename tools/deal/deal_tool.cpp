@@ -131,27 +131,14 @@ int DealGame(const std::string& path, const std::string& codeText, const std::st
     GamesFile file;
     if (!LoadGamesFile(path, file))
         return 1;
-    int column = -1;
-    for (std::size_t j = 0; j < file.GameList().size(); ++j) {
-        if (ParseDigits(Trimmed(Columns(file.GameList()[j], 5, 3)), 4) == code) {
-            column = static_cast<int>(j);
-            break;
-        }
-    }
-    if (column < 0) {
+    CreateMainGame();
+    MainGame->GameList = file.GameList();
+    if (!LoadGameParametersFrom(file, static_cast<int>(code), GameParams)) {
         std::fprintf(stderr, "quorvane-deal: game %lld is not in the game list of %s\n", code, path.c_str());
         return 1;
     }
-
-    CreateMainGame();
-    MainGame->GameList = file.GameList();
     InitSettings();
     SetSetting(SettingsRecord::GameNumber, number);
-    GameParams.Clear();
-    std::vector<std::pair<int, std::int16_t>> values;
-    file.ColumnValues(column, values);
-    for (const auto& [parameter, value] : values)
-        GameParams.Set(parameter, value);
     SaveRestorePileRules(false);
     ResetTableModel();
 

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -147,6 +148,28 @@ TEST_F(DealToolTest, SameGameAndNumberGiveTheSamePilesByteForByte)
     ASSERT_EQ(twoDecks.exitCode, 0) << twoDecks.err;
     EXPECT_EQ(twoDecks.out, RunDealTool({ gamesFile, "12", "987654321" }).out);
     EXPECT_NE(twoDecks.out.find("\nAppogg2 2091\n"), std::string::npos) << twoDecks.out;
+}
+
+TEST(DealTool, TheProgramsGamesDealTheSameTwice)
+{
+    const QString gamesFile = QStringLiteral(QV_BIN_DIR "/GAMES.DAT");
+    const ToolRun list = RunDealTool({"--list", gamesFile});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    // The first games of the list, each dealt twice from one number (a sanitized process per run
+    // is slow; the in-process tests cover every deal path).
+    std::istringstream lines(list.out);
+    std::string line;
+    int games = 0;
+    while (games < 3 && std::getline(lines, line)) {
+        const QString code = QString::fromLatin1(line.substr(0, line.find(' ')));
+        const ToolRun first = RunDealTool({gamesFile, code, "4711081512345"});
+        const ToolRun second = RunDealTool({gamesFile, code, "4711081512345"});
+        EXPECT_EQ(first.exitCode, 0) << line << first.err;
+        EXPECT_FALSE(first.out.empty()) << line;
+        EXPECT_EQ(first.out, second.out) << line;
+        ++games;
+    }
+    EXPECT_GT(games, 0);
 }
 
 TEST_F(DealToolTest, DeckOrderAloneAndBadArguments)
