@@ -18,10 +18,7 @@ namespace {
 
 using DeckList = std::vector<std::string>;
 
-int DeckCardAt(const DeckList& deck, std::size_t i)
-{
-    return std::max(0, ParseCardCode(deck[i]));
-}
+int DeckCardAt(const DeckList& deck, std::size_t i) { return std::max(0, ParseCardCode(deck[i])); }
 
 // Index of the first deck card that satisfies the test; -1 when none.
 int FindInDeck(const DeckList& deck, const std::function<bool(int)>& test)
@@ -45,23 +42,11 @@ void DeleteFromDeckWhere(DeckList& deck, const std::function<bool(int)>& test)
     std::erase_if(deck, [&test](const std::string& entry) { return test(std::max(0, ParseCardCode(entry))); });
 }
 
-int FoundationsInPlay()
-{
-    return std::clamp(GameParams.FoundationCount(), 0, 16);
-}
-int TableauPilesInPlay()
-{
-    return std::clamp(GameParams.TableauCount(), 0, 40);
-}
-int ReservesInDeal()
-{
-    return std::clamp(GameParams.ReserveCount(), 0, 16);
-}
+int FoundationsInPlay() { return std::clamp(GameParams.FoundationCount(), 0, 16); }
+int TableauPilesInPlay() { return std::clamp(GameParams.TableauCount(), 0, 40); }
+int ReservesInDeal() { return std::clamp(GameParams.ReserveCount(), 0, 16); }
 
-void SetFoundationBase(int k, int value)
-{
-    GameParams.Set(Param::FoundationBase.Number(k), value);
-}
+void SetFoundationBase(int k, int value) { GameParams.Set(Param::FoundationBase.Number(k), value); }
 void SetSpecialCounter(int i, int value)
 {
     if (MainGame && i >= 0 && i < 4)
@@ -69,10 +54,7 @@ void SetSpecialCounter(int i, int value)
 }
 
 // The rank a start card gives the foundation bases: a joker gives -2.
-int BaseRankOf(int card)
-{
-    return IsJoker(card) ? -2 : CardRank(card);
-}
+int BaseRankOf(int card) { return IsJoker(card) ? -2 : CardRank(card); }
 
 // Takes the deck's first card to the foundation, face up; the card, or 0 when the deck is empty.
 int DealOneToFoundation(DeckList& deck, int foundation)
@@ -98,10 +80,7 @@ long long GameNumberPrefix()
     return value;
 }
 
-std::string& Pile(PileList& piles, int index)
-{
-    return piles[static_cast<std::size_t>(index)];
-}
+std::string& DealtPile(PileList& piles, int index) { return piles[static_cast<std::size_t>(index)]; }
 
 void SetPileFaces(const std::string& pile, char flag)
 {
@@ -117,56 +96,56 @@ int FoundationStartCard(const DeckList& deck, int k, int value)
 {
     const int cardCount = GameParams.CardCount();
     switch (value) {
-    case 0:
-    case 96:
-    case 97:
-    case 98:
-        return -1;
-    case 92:
-        return -92;
-    case 93:
-    case 94:
-        return k * 13 + 1;
-    case 95:
-        return k <= 3 ? (k + 1) * 13 : k * 13 - 51;
-    case 20:
-        return deck.empty() ? -1 : DeckCardAt(deck, 0);
-    case 21: {
-        const int at = FindInDeck(deck, [k](int c) {
-            for (int f = 0; f < k; ++f) {
-                if (CardSuit(PileCardAt(FoundationPiles[static_cast<std::size_t>(f)], 0)) == CardSuit(c))
-                    return false;
-            }
-            return true;
-        });
-        return at < 0 ? -1 : DeckCardAt(deck, static_cast<std::size_t>(at));
-    }
-    case 22: {
-        const int at = FindInDeck(deck, [k](int c) {
-            if (CardRank(c) == 13)
-                return false;
-            for (int f = 0; f < k; ++f) {
-                if (CardRank(PileCardAt(FoundationPiles[static_cast<std::size_t>(f)], 0)) == CardRank(c))
-                    return false;
-            }
-            return true;
-        });
-        return at < 0 ? -1 : DeckCardAt(deck, static_cast<std::size_t>(at));
-    }
-    case 91: {
-        if (deck.empty())
+        case 0:
+        case 96:
+        case 97:
+        case 98:
             return -1;
-        int code = DeckCardAt(deck, 0) + (k + 1) * 13;
-        if (code > cardCount && cardCount > 0) {
-            code %= cardCount;
-            // An exact multiple names the deck's last card rather than no card.
-            if (code == 0)
-                code = cardCount;
+        case 92:
+            return -92;
+        case 93:
+        case 94:
+            return k * 13 + 1;
+        case 95:
+            return k <= 3 ? (k + 1) * 13 : k * 13 - 51;
+        case 20:
+            return deck.empty() ? -1 : DeckCardAt(deck, 0);
+        case 21: {
+            const int at = FindInDeck(deck, [k](int c) {
+                for (int f = 0; f < k; ++f) {
+                    if (CardSuit(PileCardAt(FoundationPiles[static_cast<std::size_t>(f)], 0)) == CardSuit(c))
+                        return false;
+                }
+                return true;
+            });
+            return at < 0 ? -1 : DeckCardAt(deck, static_cast<std::size_t>(at));
         }
-        return code;
-    }
-    default:
-        break;
+        case 22: {
+            const int at = FindInDeck(deck, [k](int c) {
+                if (CardRank(c) == 13)
+                    return false;
+                for (int f = 0; f < k; ++f) {
+                    if (CardRank(PileCardAt(FoundationPiles[static_cast<std::size_t>(f)], 0)) == CardRank(c))
+                        return false;
+                }
+                return true;
+            });
+            return at < 0 ? -1 : DeckCardAt(deck, static_cast<std::size_t>(at));
+        }
+        case 91: {
+            if (deck.empty())
+                return -1;
+            int code = DeckCardAt(deck, 0) + (k + 1) * 13;
+            if (code > cardCount && cardCount > 0) {
+                code %= cardCount;
+                // An exact multiple names the deck's last card rather than no card.
+                if (code == 0)
+                    code = cardCount;
+            }
+            return code;
+        }
+        default:
+            break;
     }
     if (value >= 51 && value <= 63) {
         const int at = FindInDeck(deck, [value](int c) { return CardRank(c) == value - 50; });
@@ -185,7 +164,7 @@ void DealFoundationStartCards(DeckList& deck)
             SetFoundationBase(k, GameParams.FoundationBase(0));
         } else if (card >= 0) {
             AppendCardToPile(FoundationPiles, k, card, FaceUp);
-            SetFoundationBase(k, CardRank(PileCardAt(Pile(FoundationPiles, k), 0)));
+            SetFoundationBase(k, CardRank(PileCardAt(DealtPile(FoundationPiles, k), 0)));
             DeleteFirstCopy(deck, card);
         }
     }
@@ -230,7 +209,7 @@ void StartFoundationsWithOneRank(DeckList& deck)
             ++i;
             continue;
         }
-        Pile(FoundationPiles, foundation++) = CardCodeText(card);
+        DealtPile(FoundationPiles, foundation++) = CardCodeText(card);
         SetCardFace(card, FaceUp);
         deck.erase(deck.begin() + static_cast<long>(i));
     }
@@ -241,82 +220,82 @@ void StartFoundationsWithOneRank(DeckList& deck)
 void ApplyFoundationStartMode(DeckList& deck)
 {
     switch (GameParams.FoundationStartMode()) {
-    case 1: {
-        const int card = DealOneToFoundation(deck, 0);
-        if (card > 0) {
-            for (int k = 0; k < 16; ++k)
-                SetFoundationBase(k, BaseRankOf(card));
-        }
-        break;
-    }
-    case 2: {
-        for (int k = 0; k < FoundationsInPlay(); ++k)
-            DealOneToFoundation(deck, k);
-        const int first = PileCardAt(Pile(FoundationPiles, 0), 0);
-        if (first > 0) {
-            for (int k = 0; k < FoundationsInPlay(); ++k)
-                SetFoundationBase(k, BaseRankOf(first));
-        }
-        break;
-    }
-    case 3:
-        for (int k = 0; k < FoundationsInPlay(); ++k) {
-            const int rank = CardRank(PileCardAt(Pile(ReservePiles, k), 0));
-            SetFoundationBase(k, rank == 13 ? 1 : rank + 1);
-        }
-        break;
-    case 4: {
-        const int card = DealOneToFoundation(deck, 0);
-        if (card > 0) {
-            const int rank = CardRank(card);
-            for (int k = 1; k <= 3; ++k)
-                SetFoundationBase(k, rank);
-            for (int k = 4; k <= 7; ++k)
-                SetFoundationBase(k, rank == 13 ? 1 : rank + 1);
-        }
-        break;
-    }
-    case 6: {
-        const int card = DealOneToFoundation(deck, 0);
-        if (card > 0) {
-            int base = CardRank(card);
-            SetFoundationBase(0, base);
-            for (int k = 1; k < FoundationsInPlay(); ++k) {
-                base = base - 1 < 1 ? 13 : base - 1;
-                SetFoundationBase(k, base);
+        case 1: {
+            const int card = DealOneToFoundation(deck, 0);
+            if (card > 0) {
+                for (int k = 0; k < 16; ++k)
+                    SetFoundationBase(k, BaseRankOf(card));
             }
-        }
-        break;
-    }
-    case 7: {
-        if (deck.empty())
             break;
-        const int card = DeckCardAt(deck, 0);
-        const int rank = CardRank(card);
-        SetSpecialCounter(0, CardSuit(card));
-        if (rank == 11) {
-            DealToPile(1, deck, TableauPiles, 0);
-            SetCardFace(card, FaceUp);
-        } else if (rank >= 1 && rank <= 13) {
-            // Ranks 1-10 go to foundations 1-10, the queen to 11, the king to 12.
-            DealOneToFoundation(deck, rank <= 10 ? rank - 1 : rank - 2);
         }
-        break;
-    }
-    case 8: {
-        const int card = DealOneToFoundation(deck, 4);
-        if (card > 0) {
+        case 2: {
+            for (int k = 0; k < FoundationsInPlay(); ++k)
+                DealOneToFoundation(deck, k);
+            const int first = PileCardAt(DealtPile(FoundationPiles, 0), 0);
+            if (first > 0) {
+                for (int k = 0; k < FoundationsInPlay(); ++k)
+                    SetFoundationBase(k, BaseRankOf(first));
+            }
+            break;
+        }
+        case 3:
+            for (int k = 0; k < FoundationsInPlay(); ++k) {
+                const int rank = CardRank(PileCardAt(DealtPile(ReservePiles, k), 0));
+                SetFoundationBase(k, rank == 13 ? 1 : rank + 1);
+            }
+            break;
+        case 4: {
+            const int card = DealOneToFoundation(deck, 0);
+            if (card > 0) {
+                const int rank = CardRank(card);
+                for (int k = 1; k <= 3; ++k)
+                    SetFoundationBase(k, rank);
+                for (int k = 4; k <= 7; ++k)
+                    SetFoundationBase(k, rank == 13 ? 1 : rank + 1);
+            }
+            break;
+        }
+        case 6: {
+            const int card = DealOneToFoundation(deck, 0);
+            if (card > 0) {
+                int base = CardRank(card);
+                SetFoundationBase(0, base);
+                for (int k = 1; k < FoundationsInPlay(); ++k) {
+                    base = base - 1 < 1 ? 13 : base - 1;
+                    SetFoundationBase(k, base);
+                }
+            }
+            break;
+        }
+        case 7: {
+            if (deck.empty())
+                break;
+            const int card = DeckCardAt(deck, 0);
             const int rank = CardRank(card);
-            SetFoundationBase(4, rank);
-            for (int k = 0; k <= 3; ++k)
-                SetFoundationBase(k, rank + 1 > 13 ? 1 : rank + 1);
-            for (int k = 5; k <= 8; ++k)
-                SetFoundationBase(k, rank - 1 < 1 ? 13 : rank - 1);
+            SetSpecialCounter(0, CardSuit(card));
+            if (rank == 11) {
+                DealToPile(1, deck, TableauPiles, 0);
+                SetCardFace(card, FaceUp);
+            } else if (rank >= 1 && rank <= 13) {
+                // Ranks 1-10 go to foundations 1-10, the queen to 11, the king to 12.
+                DealOneToFoundation(deck, rank <= 10 ? rank - 1 : rank - 2);
+            }
+            break;
         }
-        break;
-    }
-    default:
-        break;
+        case 8: {
+            const int card = DealOneToFoundation(deck, 4);
+            if (card > 0) {
+                const int rank = CardRank(card);
+                SetFoundationBase(4, rank);
+                for (int k = 0; k <= 3; ++k)
+                    SetFoundationBase(k, rank + 1 > 13 ? 1 : rank + 1);
+                for (int k = 5; k <= 8; ++k)
+                    SetFoundationBase(k, rank - 1 < 1 ? 13 : rank - 1);
+            }
+            break;
+        }
+        default:
+            break;
     }
 }
 
@@ -327,8 +306,8 @@ void ApplyFoundationStartMode(DeckList& deck)
 void KeepOneCardPerRank(DeckList& deck, int lastRank, int suit)
 {
     for (int rank = 1; rank <= lastRank; ++rank) {
-        const int at = FindInDeck(
-            deck, [rank, suit](int c) { return CardRank(c) == rank && (suit < 0 || CardSuit(c) == suit); });
+        const int at =
+            FindInDeck(deck, [rank, suit](int c) { return CardRank(c) == rank && (suit < 0 || CardSuit(c) == suit); });
         const int kept = at < 0 ? -1 : DeckCardAt(deck, static_cast<std::size_t>(at));
         DeleteFromDeckWhere(deck, [rank, kept](int c) { return CardRank(c) == rank && c != kept; });
     }
@@ -374,8 +353,8 @@ void DealBalancedSelection(const DeckList& deck)
             break;
     }
     for (int pile = 0; pile < TableauPilesInPlay(); ++pile) {
-        if (CardRank(PileCardAt(Pile(TableauPiles, pile), 0)) == 11) {
-            std::swap(Pile(TableauPiles, pile), Pile(TableauPiles, 12));
+        if (CardRank(PileCardAt(DealtPile(TableauPiles, pile), 0)) == 11) {
+            std::swap(DealtPile(TableauPiles, pile), DealtPile(TableauPiles, 12));
             break;
         }
     }
@@ -385,67 +364,68 @@ void PrepareDeckForVariant(DeckList& deck)
 {
     const int tableauCount = GameParams.TableauCount();
     switch (GameParams.DealVariant()) {
-    case 9:
-        if (tableauCount > 13)
-            DeleteFromDeckWhere(deck, [tableauCount](int c) { return (c >= 14 && c <= 26) || c > tableauCount + 13; });
-        else
-            DeleteFromDeckWhere(deck, [tableauCount](int c) { return c > tableauCount; });
-        break;
-    case 11:
-        KeepOneCardPerRank(deck, tableauCount, -1);
-        break;
-    case 14:
-        KeepOneCardPerRank(deck, 9, deck.empty() ? -1 : CardSuit(DeckCardAt(deck, 0)));
-        break;
-    case 12: {
-        std::vector<int> keep { 1, 5, 15, 19, 29, 43, 53, 57, 67, 71, 81, 95 };
-        if (tableauCount != 3)
-            keep.insert(keep.end(), { 9, 23, 33, 37, 47, 51, 61, 75, 85, 89, 99, 103 });
-        if (tableauCount != 3 && tableauCount != 4)
-            keep.insert(keep.end(), { 2, 10, 16, 24, 30, 38, 44, 52, 54, 62, 68, 76, 82, 90, 96, 104 });
-        DeleteFromDeckWhere(deck, [&keep](int c) { return std::find(keep.begin(), keep.end(), c) == keep.end(); });
-        break;
-    }
-    case 16:
-        DeleteFromDeckWhere(deck, [](int c) { return CardRank(c) == 12 || CardRank(c) == 13; });
-        break;
-    case 23: {
-        const int codes[] = { 40, 26, 79, 13 };
-        for (int r = 0; r < 4; ++r)
-            AppendCardToPile(ReservePiles, r, codes[r], FaceUp);
-        DeleteFromDeckWhere(
-            deck, [&codes](int c) { return std::find(std::begin(codes), std::end(codes), c) != std::end(codes); });
-        break;
-    }
-    case 24: {
-        int pile = 0;
-        for (std::size_t i = 0; i < deck.size() && pile < 40; ++i) {
-            const int card = DeckCardAt(deck, i);
-            if (CardRank(card) != 11)
-                continue;
-            if (PileCardCount(Pile(TableauPiles, pile)) >= 4 && ++pile >= 40)
-                break;
-            AppendCardToPile(TableauPiles, pile, card, FaceUp);
+        case 9:
+            if (tableauCount > 13)
+                DeleteFromDeckWhere(deck,
+                                    [tableauCount](int c) { return (c >= 14 && c <= 26) || c > tableauCount + 13; });
+            else
+                DeleteFromDeckWhere(deck, [tableauCount](int c) { return c > tableauCount; });
+            break;
+        case 11:
+            KeepOneCardPerRank(deck, tableauCount, -1);
+            break;
+        case 14:
+            KeepOneCardPerRank(deck, 9, deck.empty() ? -1 : CardSuit(DeckCardAt(deck, 0)));
+            break;
+        case 12: {
+            std::vector<int> keep{1, 5, 15, 19, 29, 43, 53, 57, 67, 71, 81, 95};
+            if (tableauCount != 3)
+                keep.insert(keep.end(), {9, 23, 33, 37, 47, 51, 61, 75, 85, 89, 99, 103});
+            if (tableauCount != 3 && tableauCount != 4)
+                keep.insert(keep.end(), {2, 10, 16, 24, 30, 38, 44, 52, 54, 62, 68, 76, 82, 90, 96, 104});
+            DeleteFromDeckWhere(deck, [&keep](int c) { return std::find(keep.begin(), keep.end(), c) == keep.end(); });
+            break;
         }
-        break;
-    }
-    case 25:
-        DealBalancedSelection(deck);
-        break;
-    case 26: {
-        int pile = 0;
-        for (std::size_t i = 0; i < deck.size() && pile < 40; ++i) {
-            const int card = DeckCardAt(deck, i);
-            const int rank = CardRank(card);
-            if (rank >= 1 && rank <= 10)
-                AppendCardToPile(TableauPiles, pile++, card, FaceDown);
+        case 16:
+            DeleteFromDeckWhere(deck, [](int c) { return CardRank(c) == 12 || CardRank(c) == 13; });
+            break;
+        case 23: {
+            const int codes[] = {40, 26, 79, 13};
+            for (int r = 0; r < 4; ++r)
+                AppendCardToPile(ReservePiles, r, codes[r], FaceUp);
+            DeleteFromDeckWhere(
+                deck, [&codes](int c) { return std::find(std::begin(codes), std::end(codes), c) != std::end(codes); });
+            break;
         }
-        const int k = static_cast<int>(GameNumberPrefix() % 39);
-        SetCardFace(PileCardAt(Pile(TableauPiles, k), 0), FaceUp);
-        break;
-    }
-    default:
-        break;
+        case 24: {
+            int pile = 0;
+            for (std::size_t i = 0; i < deck.size() && pile < 40; ++i) {
+                const int card = DeckCardAt(deck, i);
+                if (CardRank(card) != 11)
+                    continue;
+                if (PileCardCount(DealtPile(TableauPiles, pile)) >= 4 && ++pile >= 40)
+                    break;
+                AppendCardToPile(TableauPiles, pile, card, FaceUp);
+            }
+            break;
+        }
+        case 25:
+            DealBalancedSelection(deck);
+            break;
+        case 26: {
+            int pile = 0;
+            for (std::size_t i = 0; i < deck.size() && pile < 40; ++i) {
+                const int card = DeckCardAt(deck, i);
+                const int rank = CardRank(card);
+                if (rank >= 1 && rank <= 10)
+                    AppendCardToPile(TableauPiles, pile++, card, FaceDown);
+            }
+            const int k = static_cast<int>(GameNumberPrefix() % 39);
+            SetCardFace(PileCardAt(DealtPile(TableauPiles, k), 0), FaceUp);
+            break;
+        }
+        default:
+            break;
     }
 }
 
@@ -460,7 +440,7 @@ void LayOutFromRank(DeckList& deck, int rank)
         return;
     const int first = DeckCardAt(deck, static_cast<std::size_t>(at));
     deck.erase(deck.begin() + at);
-    Pile(TableauPiles, 0) = CardCodeText(first);
+    DealtPile(TableauPiles, 0) = CardCodeText(first);
     SetCardFace(first, FaceUp);
     int pile = 0;
     while (!deck.empty()) {
@@ -478,7 +458,7 @@ void RedistributeByRank()
     std::vector<int> collected;
     std::vector<int> slots;
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
-        const std::string& pile = Pile(TableauPiles, i);
+        const std::string& pile = DealtPile(TableauPiles, i);
         slots.push_back(PileCardCount(pile));
         for (int s = 0; s < PileCardCount(pile); ++s) {
             if (PileCardAt(pile, s) > 0)
@@ -486,7 +466,7 @@ void RedistributeByRank()
         }
     }
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
-        Pile(TableauPiles, i) = std::string(static_cast<std::size_t>(slots[static_cast<std::size_t>(i)]) * 3, '0');
+        DealtPile(TableauPiles, i) = std::string(static_cast<std::size_t>(slots[static_cast<std::size_t>(i)]) * 3, '0');
         for (int s = 0; s < slots[static_cast<std::size_t>(i)]; ++s) {
             for (std::size_t c = 0; c < collected.size(); ++c) {
                 if (PlaceCardByRank(TableauPiles, i, collected[c])) {
@@ -501,7 +481,7 @@ void RedistributeByRank()
 void GapCardsOfRank(int rank)
 {
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
-        std::string& pile = Pile(TableauPiles, i);
+        std::string& pile = DealtPile(TableauPiles, i);
         for (int s = 0; s < PileCardCount(pile); ++s) {
             if (CardRank(PileCardAt(pile, s)) == rank)
                 pile.replace(static_cast<std::size_t>(s) * 3, 3, "000");
@@ -531,7 +511,7 @@ void DealRankSums(DeckList& deck)
     ReorderCodes(deck);
     for (std::size_t i = 0; i < deck.size(); ++i) {
         const int card = DeckCardAt(deck, i);
-        Pile(TableauPiles, static_cast<int>(i)) = CardCodeText(card);
+        DealtPile(TableauPiles, static_cast<int>(i)) = CardCodeText(card);
         SetCardFace(card, FaceUp);
     }
 }
@@ -554,7 +534,7 @@ void DealToTargetDigits(DeckList& deck)
                 target.erase(at, 1);
             else if (pilesToFill <= static_cast<int>(target.size()))
                 continue;
-            Pile(TableauPiles, pile) += CardCodeText(card);
+            DealtPile(TableauPiles, pile) += CardCodeText(card);
             SetCardFace(card, FaceUp);
             filled = true;
         }
@@ -567,13 +547,13 @@ void MoveKingsToEmptyFoundations()
         bool moved = true;
         while (moved) {
             moved = false;
-            std::string& pile = Pile(TableauPiles, i);
+            std::string& pile = DealtPile(TableauPiles, i);
             for (int s = 0; s < PileCardCount(pile) && !moved; ++s) {
                 const int card = PileCardAt(pile, s);
                 if (CardRank(card) != 13)
                     continue;
                 for (int f = 0; f < FoundationsInPlay(); ++f) {
-                    if (!Pile(FoundationPiles, f).empty())
+                    if (!DealtPile(FoundationPiles, f).empty())
                         continue;
                     pile.erase(static_cast<std::size_t>(s) * 3, 3);
                     AppendCardToPile(FoundationPiles, f, card, FaceUp);
@@ -607,111 +587,112 @@ void RearrangeForVariant(DeckList& deck)
 {
     const int tableauCount = TableauPilesInPlay();
     switch (GameParams.DealVariant()) {
-    case 1:
-        SwapKingsWithStock(TableauPiles);
-        SwapKingsWithStock(FoundationPiles);
-        break;
-    case 2:
-        LayOutFromRank(deck, 13);
-        break;
-    case 4:
-        LayOutFromRank(deck, 12);
-        break;
-    case 3:
-        RedistributeByRank();
-        break;
-    case 5:
-    case 6: {
-        // Variant 5 lays the ranks 2 to king on piles 1 to 12, variant 6 ace to king on 1 to 13.
-        const int offset = GameParams.DealVariant() == 5 ? 2 : 1;
-        for (std::size_t i = 0; i < deck.size(); ++i) {
-            const int card = DeckCardAt(deck, i);
-            const int pile = CardRank(card) - offset;
+        case 1:
+            SwapKingsWithStock(TableauPiles);
+            SwapKingsWithStock(FoundationPiles);
+            break;
+        case 2:
+            LayOutFromRank(deck, 13);
+            break;
+        case 4:
+            LayOutFromRank(deck, 12);
+            break;
+        case 3:
+            RedistributeByRank();
+            break;
+        case 5:
+        case 6: {
+            // Variant 5 lays the ranks 2 to king on piles 1 to 12, variant 6 ace to king on 1 to 13.
+            const int offset = GameParams.DealVariant() == 5 ? 2 : 1;
+            for (std::size_t i = 0; i < deck.size(); ++i) {
+                const int card = DeckCardAt(deck, i);
+                const int pile = CardRank(card) - offset;
+                if (pile >= 0 && pile < 40)
+                    AppendCardToPile(TableauPiles, pile, card, FaceUp);
+            }
+            deck.clear();
+            break;
+        }
+        case 7:
+            for (int i = 0; i < tableauCount; ++i) {
+                const int card = PileCardAt(DealtPile(TableauPiles, i), 0);
+                if (card > 0)
+                    TryDealToFoundation(card, i);
+            }
+            break;
+        case 8:
+            GapCardsOfRank(1);
+            break;
+        case 21: {
+            GapCardsOfRank(1);
+            const std::array<std::array<int, 4>, 4> fours{
+                {{14, 27, 40, 1}, {24, 37, 50, 11}, {25, 38, 51, 12}, {26, 39, 52, 13}}};
+            for (int f = 0; f < 4; ++f) {
+                DealtPile(FoundationPiles, f).clear();
+                for (int card : fours[static_cast<std::size_t>(f)])
+                    AppendCardToPile(FoundationPiles, f, card, FaceUp);
+            }
+            break;
+        }
+        case 9: {
+            const int code =
+                GameParams.TableauCount() > 13 ? GameParams.TableauCount() + 13 : GameParams.TableauCount();
+            for (int i = 0; i < tableauCount; ++i) {
+                if (PileCardAt(DealtPile(TableauPiles, i), 0) == code) {
+                    DealtPile(TableauPiles, i).clear();
+                    break;
+                }
+            }
+            break;
+        }
+        case 10: {
+            const int pile = Services::Rng().Random(GameParams.TableauCount() - 1);
             if (pile >= 0 && pile < 40)
-                AppendCardToPile(TableauPiles, pile, card, FaceUp);
+                DealtPile(TableauPiles, pile).clear();
+            break;
         }
-        deck.clear();
-        break;
-    }
-    case 7:
-        for (int i = 0; i < tableauCount; ++i) {
-            const int card = PileCardAt(Pile(TableauPiles, i), 0);
-            if (card > 0)
-                TryDealToFoundation(card, i);
-        }
-        break;
-    case 8:
-        GapCardsOfRank(1);
-        break;
-    case 21: {
-        GapCardsOfRank(1);
-        const std::array<std::array<int, 4>, 4> fours { { { 14, 27, 40, 1 }, { 24, 37, 50, 11 }, { 25, 38, 51, 12 },
-            { 26, 39, 52, 13 } } };
-        for (int f = 0; f < 4; ++f) {
-            Pile(FoundationPiles, f).clear();
-            for (int card : fours[static_cast<std::size_t>(f)])
-                AppendCardToPile(FoundationPiles, f, card, FaceUp);
-        }
-        break;
-    }
-    case 9: {
-        const int code = GameParams.TableauCount() > 13 ? GameParams.TableauCount() + 13 : GameParams.TableauCount();
-        for (int i = 0; i < tableauCount; ++i) {
-            if (PileCardAt(Pile(TableauPiles, i), 0) == code) {
-                Pile(TableauPiles, i).clear();
-                break;
+        case 13:
+            for (int k = 0; k < FoundationsInPlay() && k < static_cast<int>(deck.size()); ++k) {
+                const int card = DeckCardAt(deck, static_cast<std::size_t>(k));
+                DealtPile(FoundationPiles, k) = CardCodeText(card);
+                SetCardFace(card, FaceUp);
             }
-        }
-        break;
-    }
-    case 10: {
-        const int pile = Services::Rng().Random(GameParams.TableauCount() - 1);
-        if (pile >= 0 && pile < 40)
-            Pile(TableauPiles, pile).clear();
-        break;
-    }
-    case 13:
-        for (int k = 0; k < FoundationsInPlay() && k < static_cast<int>(deck.size()); ++k) {
-            const int card = DeckCardAt(deck, static_cast<std::size_t>(k));
-            Pile(FoundationPiles, k) = CardCodeText(card);
-            SetCardFace(card, FaceUp);
-        }
-        break;
-    case 15:
-        GapCardsOfRank(13);
-        for (int i = 0; i < tableauCount; ++i) {
-            std::string& pile = Pile(TableauPiles, i);
-            while (PileCardCount(pile) < 9)
-                pile += "000";
-        }
-        break;
-    case 17:
-        LayOutInThirteenPlaces(deck);
-        break;
-    case 18:
-        DealRankSums(deck);
-        break;
-    case 19:
-        DealToTargetDigits(deck);
-        break;
-    case 20:
-        MoveKingsToEmptyFoundations();
-        break;
-    case 22: {
-        DeleteFromDeckWhere(deck, [](int c) { return CardRank(c) == 1; });
-        for (int i = 0; i < 4; ++i) {
-            for (int n = 0; n < 12 && !deck.empty(); ++n) {
-                const int card = DeckCardAt(deck, 0);
-                deck.erase(deck.begin());
-                AppendCardToPile(TableauPiles, i, card, FaceUp);
-                if (n == 5)
-                    Pile(TableauPiles, i) += "000";
+            break;
+        case 15:
+            GapCardsOfRank(13);
+            for (int i = 0; i < tableauCount; ++i) {
+                std::string& pile = DealtPile(TableauPiles, i);
+                while (PileCardCount(pile) < 9)
+                    pile += "000";
             }
+            break;
+        case 17:
+            LayOutInThirteenPlaces(deck);
+            break;
+        case 18:
+            DealRankSums(deck);
+            break;
+        case 19:
+            DealToTargetDigits(deck);
+            break;
+        case 20:
+            MoveKingsToEmptyFoundations();
+            break;
+        case 22: {
+            DeleteFromDeckWhere(deck, [](int c) { return CardRank(c) == 1; });
+            for (int i = 0; i < 4; ++i) {
+                for (int n = 0; n < 12 && !deck.empty(); ++n) {
+                    const int card = DeckCardAt(deck, 0);
+                    deck.erase(deck.begin());
+                    AppendCardToPile(TableauPiles, i, card, FaceUp);
+                    if (n == 5)
+                        DealtPile(TableauPiles, i) += "000";
+                }
+            }
+            break;
         }
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
 }
 
@@ -724,7 +705,7 @@ void PlaceAcesOfFirstReserve()
     int foundation = 1;
     int toReplace = 0;
     for (;;) {
-        std::string& reserve = Pile(ReservePiles, 0);
+        std::string& reserve = DealtPile(ReservePiles, 0);
         int aceSlot = -1;
         for (int s = 0; s < PileCardCount(reserve); ++s) {
             if (CardRank(PileCardAt(reserve, s)) == 1) {
@@ -736,11 +717,11 @@ void PlaceAcesOfFirstReserve()
             break;
         const int ace = PileCardAt(reserve, aceSlot);
         reserve.erase(static_cast<std::size_t>(aceSlot) * 3, 3);
-        Pile(FoundationPiles, foundation++) = CardCodeText(ace);
+        DealtPile(FoundationPiles, foundation++) = CardCodeText(ace);
         SetCardFace(ace, FaceUp);
         ++toReplace;
     }
-    std::string& waste = Pile(StockPiles, 1);
+    std::string& waste = DealtPile(StockPiles, 1);
     bool aceFound = false;
     for (int s = 0; s < PileCardCount(waste);) {
         if (toReplace == 0 && aceFound)
@@ -753,7 +734,7 @@ void PlaceAcesOfFirstReserve()
         } else if (toReplace > 0) {
             waste.erase(static_cast<std::size_t>(s) * 3, 3);
             AppendCardToPile(ReservePiles, 0, card);
-            SetPileFaces(Pile(ReservePiles, 0), FaceUp);
+            SetPileFaces(DealtPile(ReservePiles, 0), FaceUp);
             --toReplace;
         }
         // The scan steps on even after a card left, passing over the card that slid into its place.
@@ -765,7 +746,7 @@ void PlaceAcesOfFirstReserve()
 int TakeStockOrWasteTop()
 {
     for (int p = 0; p < 2; ++p) {
-        std::string& pile = Pile(StockPiles, p);
+        std::string& pile = DealtPile(StockPiles, p);
         if (!pile.empty()) {
             const int card = PileTopCard(pile);
             pile.erase(pile.size() - 3);
@@ -781,11 +762,11 @@ void PlayAcesReplacingFromStock(PileList& piles, int count)
 {
     int rows = 0;
     for (int i = 0; i < count; ++i)
-        rows = std::max(rows, PileCardCount(Pile(piles, i)));
+        rows = std::max(rows, PileCardCount(DealtPile(piles, i)));
     for (int row = 0; row < rows; ++row) {
         for (int i = 0; i < count; ++i) {
             for (;;) {
-                const int card = PileCardAt(Pile(piles, i), row);
+                const int card = PileCardAt(DealtPile(piles, i), row);
                 if (CardRank(card) != 1 || !TryDealToFoundation(card, -1))
                     break;
                 const int replacement = TakeStockOrWasteTop();
@@ -817,13 +798,13 @@ void MoveQueenAndKingOfHearts()
 {
     RemoveCardFromTable(12);
     RemoveCardFromTable(13);
-    Pile(StockPiles, 0).insert(0, CardCodeText(13));
+    DealtPile(StockPiles, 0).insert(0, CardCodeText(13));
     AppendCardToPile(TableauPiles, 0, 12, FaceUp);
 }
 
 void SpreadFirstGridPile()
 {
-    std::string& pile = Pile(TableauPiles, 0);
+    std::string& pile = DealtPile(TableauPiles, 0);
     if (PileCardCount(pile) <= 1)
         return;
     std::string spread;
@@ -835,7 +816,7 @@ void SpreadFirstGridPile()
     pile = spread;
 }
 
-} // namespace
+}  // namespace
 
 void SetDealtFaces(const std::string& pile, int pattern, char flag)
 {
@@ -848,7 +829,7 @@ void SetDealtFaces(const std::string& pile, int pattern, char flag)
     if (pattern < -3)
         return;
     for (int s = 0; s < count; ++s) {
-        const bool oddNumbered = s % 2 == 0; // the first, third, ... card from the bottom
+        const bool oddNumbered = s % 2 == 0;  // the first, third, ... card from the bottom
         bool up = false;
         if (pattern == -1)
             up = oddNumbered;
@@ -865,7 +846,7 @@ void SetDealtFaces(const std::string& pile, int pattern, char flag)
 void MoveKingsToBottom()
 {
     for (int i = 0; i < TableauPilesInPlay(); ++i) {
-        std::string& pile = Pile(TableauPiles, i);
+        std::string& pile = DealtPile(TableauPiles, i);
         for (int s = 1; s < PileCardCount(pile); ++s) {
             if (CardRank(PileCardAt(pile, s)) != 13)
                 continue;
@@ -909,10 +890,11 @@ bool TryDealToFoundation(int card, int foundation)
     const int first = foundation < 0 ? 0 : foundation;
     const int last = foundation < 0 ? FoundationsInPlay() - 1 : std::min(foundation, 15);
     for (int f = first; f <= last; ++f) {
-        const std::string& pile = Pile(FoundationPiles, f);
+        const std::string& pile = DealtPile(FoundationPiles, f);
         const int top = pile.empty() ? -1 : PileTopCard(pile);
         if (!PlaySteps::Get().CheckBuildingRule(top, card, GameParams.FoundationBase(f), GameParams.FoundationBase(0),
-                GameParams.FoundationDirection(f), GameParams.FoundationBuildRule(f), true, false, f))
+                                                GameParams.FoundationDirection(f), GameParams.FoundationBuildRule(f),
+                                                true, false, f))
             continue;
         RemoveCardFromTable(card);
         AppendCardToPile(FoundationPiles, f, card, FaceUp);
@@ -941,7 +923,7 @@ bool PlaceCardByRank(PileList& piles, int index, int card)
 {
     if (index < 0 || index >= static_cast<int>(piles.size()))
         return false;
-    std::string& pile = Pile(piles, index);
+    std::string& pile = DealtPile(piles, index);
     const int rank = CardRank(card);
     for (int s = 0; s < PileCardCount(pile); ++s) {
         const int held = PileCardAt(pile, s);
@@ -963,7 +945,7 @@ bool PlaceCardByRank(PileList& piles, int index, int card)
 
 void SwapKingsWithStock(PileList& piles)
 {
-    std::string& stock = Pile(StockPiles, 0);
+    std::string& stock = DealtPile(StockPiles, 0);
     for (std::string& pile : piles) {
         const int bottom = PileCardAt(pile, 0);
         if (pile.empty() || CardRank(bottom) != 13)
@@ -989,7 +971,7 @@ void PlayDealtCardsToFoundations()
     const int count = TableauPilesInPlay();
     auto playAt = [mode](int pile, int row) {
         for (;;) {
-            const int card = PileCardAt(Pile(TableauPiles, pile), row);
+            const int card = PileCardAt(DealtPile(TableauPiles, pile), row);
             if (card <= 0)
                 return;
             bool played = false;
@@ -1011,7 +993,7 @@ void PlayDealtCardsToFoundations()
         }
     } else {
         for (int i = 0; i < count; ++i) {
-            for (int row = 0; row < PileCardCount(Pile(TableauPiles, i)); ++row)
+            for (int row = 0; row < PileCardCount(DealtPile(TableauPiles, i)); ++row)
                 playAt(i, row);
         }
     }
@@ -1044,29 +1026,29 @@ void DealCards()
     for (int i = 0; i < 40; ++i) {
         if (GameParams.TableauDealCount(i) > 1000) {
             DealToPile(GameParams.TableauDealCount(i), deck, TableauPiles, i);
-            SetDealtFaces(Pile(TableauPiles, i), GameParams.TableauDealFaces(i), FaceUp);
+            SetDealtFaces(DealtPile(TableauPiles, i), GameParams.TableauDealFaces(i), FaceUp);
         }
     }
     DealToPile(GameParams.StockDealCount(), deck, StockPiles, 0);
     if (GameParams.StockFaceDown() == 0)
-        SetPileFaces(Pile(StockPiles, 0), FaceUp);
+        SetPileFaces(DealtPile(StockPiles, 0), FaceUp);
     if (GameParams.WasteDealCount() > 0) {
         DealToPile(GameParams.WasteDealCount(), deck, StockPiles, 1);
-        SetPileFaces(Pile(StockPiles, 1), FaceUp);
+        SetPileFaces(DealtPile(StockPiles, 1), FaceUp);
     }
     for (int i = 0; i < 40; ++i) {
         const int count = GameParams.TableauDealCount(i);
         if (count >= 1 && count <= 1000) {
             DealToPile(count, deck, TableauPiles, i);
-            SetDealtFaces(Pile(TableauPiles, i), GameParams.TableauDealFaces(i), FaceUp);
+            SetDealtFaces(DealtPile(TableauPiles, i), GameParams.TableauDealFaces(i), FaceUp);
         }
     }
     DealToPile(GameParams.SecondWasteDealCount(), deck, StockPiles, 2);
-    SetPileFaces(Pile(StockPiles, 2), FaceUp);
+    SetPileFaces(DealtPile(StockPiles, 2), FaceUp);
     for (int r = 0; r < 16; ++r) {
         if (GameParams.ReserveDealCount(r) > 0) {
             DealToPile(GameParams.ReserveDealCount(r), deck, ReservePiles, r);
-            SetDealtFaces(Pile(ReservePiles, r), GameParams.ReserveDealFaces(r), FaceUp);
+            SetDealtFaces(DealtPile(ReservePiles, r), GameParams.ReserveDealFaces(r), FaceUp);
         }
     }
 
@@ -1093,6 +1075,6 @@ void DealCards()
         int k = static_cast<int>(GameNumberPrefix() % 13);
         if (k >= GameParams.TableauCount() || k == 6)
             k = 0;
-        Pile(TableauPiles, k).clear();
+        DealtPile(TableauPiles, k).clear();
     }
 }

@@ -12,40 +12,40 @@
 namespace {
 
 // Per row, four suit orders (1 hearts to 4 spades), one for each deck.
-constexpr std::array<std::array<int, 16>, 13> kDeckOrderSuitTable { {
-    { 4, 2, 3, 1, 4, 2, 1, 3, 1, 2, 4, 3, 3, 2, 1, 4 },
-    { 1, 3, 2, 4, 4, 3, 2, 1, 3, 2, 4, 1, 4, 2, 3, 1 },
-    { 2, 4, 3, 1, 3, 4, 1, 2, 4, 3, 1, 2, 3, 2, 4, 1 },
-    { 3, 4, 2, 1, 2, 3, 1, 4, 2, 1, 4, 3, 1, 3, 4, 2 },
-    { 4, 2, 3, 1, 1, 3, 4, 2, 3, 1, 2, 4, 2, 4, 3, 1 },
-    { 1, 4, 2, 3, 4, 1, 2, 3, 1, 2, 4, 3, 4, 3, 1, 2 },
-    { 2, 1, 3, 4, 3, 1, 2, 4, 2, 3, 4, 1, 2, 1, 3, 4 },
-    { 3, 2, 1, 4, 2, 4, 1, 3, 4, 1, 2, 3, 1, 4, 3, 2 },
-    { 4, 3, 1, 2, 1, 2, 3, 4, 1, 3, 4, 2, 2, 4, 3, 1 },
-    { 2, 1, 4, 3, 4, 2, 1, 3, 4, 3, 1, 2, 4, 1, 2, 3 },
-    { 3, 1, 4, 2, 1, 2, 4, 3, 2, 4, 3, 1, 3, 1, 4, 2 },
-    { 3, 2, 4, 1, 1, 4, 3, 2, 1, 4, 3, 2, 4, 3, 1, 2 },
-    { 2, 3, 4, 1, 4, 1, 3, 2, 1, 3, 2, 4, 2, 4, 3, 1 },
-} };
+constexpr std::array<std::array<int, 16>, 13> kDeckOrderSuitTable{{
+    {4, 2, 3, 1, 4, 2, 1, 3, 1, 2, 4, 3, 3, 2, 1, 4},
+    {1, 3, 2, 4, 4, 3, 2, 1, 3, 2, 4, 1, 4, 2, 3, 1},
+    {2, 4, 3, 1, 3, 4, 1, 2, 4, 3, 1, 2, 3, 2, 4, 1},
+    {3, 4, 2, 1, 2, 3, 1, 4, 2, 1, 4, 3, 1, 3, 4, 2},
+    {4, 2, 3, 1, 1, 3, 4, 2, 3, 1, 2, 4, 2, 4, 3, 1},
+    {1, 4, 2, 3, 4, 1, 2, 3, 1, 2, 4, 3, 4, 3, 1, 2},
+    {2, 1, 3, 4, 3, 1, 2, 4, 2, 3, 4, 1, 2, 1, 3, 4},
+    {3, 2, 1, 4, 2, 4, 1, 3, 4, 1, 2, 3, 1, 4, 3, 2},
+    {4, 3, 1, 2, 1, 2, 3, 4, 1, 3, 4, 2, 2, 4, 3, 1},
+    {2, 1, 4, 3, 4, 2, 1, 3, 4, 3, 1, 2, 4, 1, 2, 3},
+    {3, 1, 4, 2, 1, 2, 4, 3, 2, 4, 3, 1, 3, 1, 4, 2},
+    {3, 2, 4, 1, 1, 4, 3, 2, 1, 4, 3, 2, 4, 3, 1, 2},
+    {2, 3, 4, 1, 4, 1, 3, 2, 1, 3, 2, 4, 2, 4, 3, 1},
+}};
 
 // Per digit, the steps between the slots of the cards of one cycle.
-constexpr std::array<std::array<int, 16>, 10> kDeckOrderStepTable { {
-    { 25, 18, 13, 22, 21, 20, 15, 15, 19, 20, 11, 30, 12, 25, 35, 41 },
-    { 20, 19, 12, 13, 18, 18, 23, 17, 11, 20, 15, 25, 28, 34, 21, 10 },
-    { 30, 21, 19, 19, 13, 22, 20, 18, 25, 31, 14, 10, 40, 32, 10, 15 },
-    { 51, 16, 14, 18, 21, 21, 17, 19, 24, 10, 23, 15, 21, 11, 16, 32 },
-    { 18, 19, 19, 23, 13, 16, 15, 20, 12, 15, 19, 25, 30, 24, 26, 10 },
-    { 17, 21, 14, 19, 19, 16, 18, 17, 25, 35, 14, 18, 17, 26, 12, 15 },
-    { 48, 16, 13, 14, 19, 20, 20, 16, 15, 26, 32, 24, 30, 15, 12, 11 },
-    { 11, 21, 21, 23, 17, 18, 22, 20, 32, 16, 18, 20, 21, 27, 18, 12 },
-    { 22, 16, 13, 13, 19, 17, 22, 13, 30, 15, 21, 23, 23, 14, 11, 12 },
-    { 24, 13, 20, 21, 21, 14, 15, 22, 16, 21, 18, 23, 17, 15, 18, 22 },
-} };
+constexpr std::array<std::array<int, 16>, 10> kDeckOrderStepTable{{
+    {25, 18, 13, 22, 21, 20, 15, 15, 19, 20, 11, 30, 12, 25, 35, 41},
+    {20, 19, 12, 13, 18, 18, 23, 17, 11, 20, 15, 25, 28, 34, 21, 10},
+    {30, 21, 19, 19, 13, 22, 20, 18, 25, 31, 14, 10, 40, 32, 10, 15},
+    {51, 16, 14, 18, 21, 21, 17, 19, 24, 10, 23, 15, 21, 11, 16, 32},
+    {18, 19, 19, 23, 13, 16, 15, 20, 12, 15, 19, 25, 30, 24, 26, 10},
+    {17, 21, 14, 19, 19, 16, 18, 17, 25, 35, 14, 18, 17, 26, 12, 15},
+    {48, 16, 13, 14, 19, 20, 20, 16, 15, 26, 32, 24, 30, 15, 12, 11},
+    {11, 21, 21, 23, 17, 18, 22, 20, 32, 16, 18, 20, 21, 27, 18, 12},
+    {22, 16, 13, 13, 19, 17, 22, 13, 30, 15, 21, 23, 23, 14, 11, 12},
+    {24, 13, 20, 21, 21, 14, 15, 22, 16, 21, 18, 23, 17, 15, 18, 22},
+}};
 
 constexpr int kDeckOrderFreeSlot = 0;
 
 // Moves a slot counter on by a step: a count that reaches n wraps by n, a negative one becomes 0.
-int AdvanceSlot(int slot, int step, int n)
+int AdvanceDeckSlot(int slot, int step, int n)
 {
     slot += step;
     if (slot >= n)
@@ -55,7 +55,7 @@ int AdvanceSlot(int slot, int step, int n)
     return slot;
 }
 
-int FirstFreeSlot(const std::vector<int>& slots)
+int FirstFreeDeckSlot(const std::vector<int>& slots)
 {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (slots[i] == kDeckOrderFreeSlot)
@@ -66,7 +66,7 @@ int FirstFreeSlot(const std::vector<int>& slots)
 
 // The slot a card lands in when slot `from` may be taken: that slot when free, else the first free
 // slot in the search direction, else the first free slot of the list; -1 when the list is full.
-int FindLandingSlot(const std::vector<int>& slots, int from, bool forward)
+int FindDeckLandingSlot(const std::vector<int>& slots, int from, bool forward)
 {
     const int n = static_cast<int>(slots.size());
     if (forward) {
@@ -80,15 +80,15 @@ int FindLandingSlot(const std::vector<int>& slots, int from, bool forward)
                 return i;
         }
     }
-    return FirstFreeSlot(slots);
+    return FirstFreeDeckSlot(slots);
 }
 
 // The 13 digits of the game number, zero-padded on the left.
-std::array<int, 14> GameNumberDigits(const std::string& gameNumber)
+std::array<int, 14> DeckOrderDigits(const std::string& gameNumber)
 {
     const std::string padded = std::string(13, '0') + gameNumber;
     const std::string last13 = padded.substr(padded.size() - 13);
-    std::array<int, 14> g {}; // g[1] to g[13]
+    std::array<int, 14> g{};  // g[1] to g[13]
     for (int i = 0; i < 13; ++i) {
         const char ch = last13[static_cast<std::size_t>(i)];
         g[static_cast<std::size_t>(i + 1)] = ch >= '0' && ch <= '9' ? ch - '0' : 0;
@@ -105,22 +105,19 @@ int SuitRowOfCycle(const std::array<int, 14>& g, int t)
         if (t <= 10)
             keep = i < t || i > t + 3;
         else
-            keep = i >= t - 8 && i <= t; // t 11: digits 3-11, 12: 4-12, 13: 5-13
+            keep = i >= t - 8 && i <= t;  // t 11: digits 3-11, 12: 4-12, 13: 5-13
         if (keep)
             value = value * 10 + g[static_cast<std::size_t>(i)];
     }
     return static_cast<int>(value % 13);
 }
 
-int NextDigitPosition(int p)
-{
-    return p == 13 ? 1 : p + 1;
-}
+int NextDeckOrderDigit(int p) { return p == 13 ? 1 : p + 1; }
 
-} // namespace
+}  // namespace
 
-std::optional<std::vector<std::string>> BuildDeckOrder(
-    int cardCount, int jokerCount, const std::string& gameNumber, int strippedDeck)
+std::optional<std::vector<std::string>> BuildDeckOrder(int cardCount, int jokerCount, const std::string& gameNumber,
+                                                       int strippedDeck)
 {
     int groups = 0;
     if (cardCount <= 52)
@@ -138,21 +135,22 @@ std::optional<std::vector<std::string>> BuildDeckOrder(
     jokerCount = std::clamp(jokerCount, 0, 4);
     const int n = std::max(0, cardCount) + jokerCount;
     std::vector<int> slots(static_cast<std::size_t>(n), kDeckOrderFreeSlot);
-    const auto g = GameNumberDigits(gameNumber);
+    const auto g = DeckOrderDigits(gameNumber);
 
     int c = g[2] * 100 + g[6] * 10 + g[12];
 
     if (n > 0) {
         int b = c;
         for (int i = 1; i <= jokerCount; ++i) {
-            b = AdvanceSlot(b, kDeckOrderStepTable[static_cast<std::size_t>(g[1])][static_cast<std::size_t>(i - 1)], n);
-            const int slot = FindLandingSlot(slots, b, true);
+            b = AdvanceDeckSlot(b, kDeckOrderStepTable[static_cast<std::size_t>(g[1])][static_cast<std::size_t>(i - 1)],
+                                n);
+            const int slot = FindDeckLandingSlot(slots, b, true);
             if (slot >= 0)
                 slots[static_cast<std::size_t>(slot)] = 208 + i;
         }
     }
 
-    std::vector<int> ranks { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 };
+    std::vector<int> ranks{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     int p3 = 1, p2 = 7, p1 = 13;
     for (int t = 1; t <= 13 && n > 0; ++t) {
         const int d = g[static_cast<std::size_t>(t)];
@@ -162,24 +160,25 @@ std::optional<std::vector<std::string>> BuildDeckOrder(
         const bool forward = d == 0;
         const auto& suitRow = kDeckOrderSuitTable[static_cast<std::size_t>(SuitRowOfCycle(g, t))];
 
-        int k = (g[static_cast<std::size_t>(p3)] * 100 + g[static_cast<std::size_t>(p2)] * 10
-                    + g[static_cast<std::size_t>(p1)])
-            % 13;
+        int k = (g[static_cast<std::size_t>(p3)] * 100 + g[static_cast<std::size_t>(p2)] * 10 +
+                 g[static_cast<std::size_t>(p1)]) %
+                13;
         if (k >= static_cast<int>(ranks.size()))
             k = d == 0 ? static_cast<int>(ranks.size()) - 1 : 0;
         const int rank = ranks[static_cast<std::size_t>(k)];
         ranks.erase(ranks.begin() + k);
-        p3 = NextDigitPosition(p3);
-        p2 = NextDigitPosition(p2);
-        p1 = NextDigitPosition(p1);
+        p3 = NextDeckOrderDigit(p3);
+        p2 = NextDeckOrderDigit(p2);
+        p1 = NextDeckOrderDigit(p1);
 
         c -= d;
         for (int i = 1; i <= groups; ++i) {
-            c = AdvanceSlot(c, kDeckOrderStepTable[static_cast<std::size_t>(d)][static_cast<std::size_t>(i - 1)], n);
+            c = AdvanceDeckSlot(c, kDeckOrderStepTable[static_cast<std::size_t>(d)][static_cast<std::size_t>(i - 1)],
+                                n);
             const int suit = suitRow[static_cast<std::size_t>(i - 1)];
             const int deck = (i - 1) / 4;
             const int code = (suit - 1) * 13 + rank + 52 * deck;
-            const int slot = FindLandingSlot(slots, c, forward);
+            const int slot = FindDeckLandingSlot(slots, c, forward);
             if (slot < 0)
                 continue;
             slots[static_cast<std::size_t>(slot)] = code;
@@ -204,8 +203,8 @@ std::optional<std::vector<std::string>> BuildDeckOrder(
 void fnGameNumberCardsArray(std::vector<std::string>& deck)
 {
     const int jokers = GameParams.JokersPresent() == 1 ? GameParams.JokerCount() : 0;
-    auto order = BuildDeckOrder(
-        GameParams.CardCount(), jokers, GetSetting(SettingsRecord::GameNumber), GameParams.StrippedDeck());
+    auto order = BuildDeckOrder(GameParams.CardCount(), jokers, GetSetting(SettingsRecord::GameNumber),
+                                GameParams.StrippedDeck());
     if (!order) {
         deck.clear();
         ShowInfo("Error 01 - fnGameNumberCardsArray");

@@ -22,12 +22,12 @@ std::array<PileList, 4> PilesCopy;
 
 namespace {
 
-constexpr int kCardStateFlagColumn = 19; // character 20
-constexpr const char* kGap = "000";
+constexpr int kCardStateFlagColumn = 19;  // character 20
+constexpr const char* kPileGap = "000";
 
 std::string CardStateLineFor(int code)
 {
-    static const char* const suitNames[] = { "CUORI_", "QUADR_", "FIORI_", "PICCH_" };
+    static const char* const suitNames[] = {"CUORI_", "QUADR_", "FIORI_", "PICCH_"};
     std::string name;
     char suitDigit = '4';
     if (IsJoker(code)) {
@@ -46,10 +46,7 @@ std::string CardStateLineFor(int code)
     return name + suitDigit + CardCodeText(code) + FaceUp;
 }
 
-bool HasCardState(int card)
-{
-    return card >= 1 && card <= LastCardCode && card <= static_cast<int>(CardStates.size());
-}
+bool HasCardState(int card) { return card >= 1 && card <= LastCardCode && card <= static_cast<int>(CardStates.size()); }
 
 // The pile number that follows a name's prefix ("Fila07" -> 7); 0 when there is none.
 int PileNumberAfter(const std::string& name, std::size_t prefixLength)
@@ -60,10 +57,7 @@ int PileNumberAfter(const std::string& name, std::size_t prefixLength)
     return number < 0 ? 0 : number;
 }
 
-bool StartsWith(const std::string& text, const char* prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
+bool PileNameStartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // The pile list and index a pile name addresses for the append and grid routines; nullptr when
 // the name addresses no pile.
@@ -73,9 +67,9 @@ PileList* NamedPile(const std::string& pileName, int& index)
         const char* text;
         PileList* piles;
     };
-    const Prefix prefixes[] = { { "Fila", &TableauPiles }, { "Dest", &FoundationPiles }, { "Appogg", &ReservePiles } };
+    const Prefix prefixes[] = {{"Fila", &TableauPiles}, {"Dest", &FoundationPiles}, {"Appogg", &ReservePiles}};
     for (const Prefix& p : prefixes) {
-        if (!StartsWith(pileName, p.text))
+        if (!PileNameStartsWith(pileName, p.text))
             continue;
         const int number = PileNumberAfter(pileName, std::string(p.text).size());
         if (number < 1 || number > static_cast<int>(p.piles->size()))
@@ -90,19 +84,10 @@ PileList* NamedPile(const std::string& pileName, int& index)
     return nullptr;
 }
 
-bool PileIndexValid(const PileList& piles, int index)
-{
-    return index >= 0 && index < static_cast<int>(piles.size());
-}
+bool PileIndexValid(const PileList& piles, int index) { return index >= 0 && index < static_cast<int>(piles.size()); }
 
-int TableauInPlay()
-{
-    return std::clamp(GameParams.TableauCount(), 0, static_cast<int>(TableauPiles.size()));
-}
-int ReservesInPlay()
-{
-    return std::clamp(GameParams.ReserveCount(), 0, static_cast<int>(ReservePiles.size()));
-}
+int TableauInPlay() { return std::clamp(GameParams.TableauCount(), 0, static_cast<int>(TableauPiles.size())); }
+int ReservesInPlay() { return std::clamp(GameParams.ReserveCount(), 0, static_cast<int>(ReservePiles.size())); }
 
 // Slot (from 0) of the first occurrence of the card in the pile; -1 when absent.
 int FindCardSlot(const std::string& pile, int card)
@@ -146,8 +131,8 @@ void TellCardCounter(int card, int pileKind, int faceUp, int mode)
         Services::MainWindow().CardCounterUpdateCard(card, pileKind, faceUp, mode);
 }
 
-void AnimateCardIntoPile(
-    const std::string& pileName, int pileIndex, int startY, int source, int card, int startX, bool faceDown)
+void AnimateCardIntoPile(const std::string& pileName, int pileIndex, int startY, int source, int card, int startX,
+                         bool faceDown)
 {
     if (card <= 0)
         return;
@@ -166,7 +151,7 @@ void AnimateCardIntoPile(
     PlaySteps::Get().DeleteLastSnapshots(true, 1);
 }
 
-} // namespace
+}  // namespace
 
 void ResetTableModel()
 {
@@ -182,10 +167,7 @@ void ResetTableModel()
         copy.clear();
 }
 
-int PileCardCount(const std::string& pile)
-{
-    return static_cast<int>(pile.size() / 3);
-}
+int PileCardCount(const std::string& pile) { return static_cast<int>(pile.size() / 3); }
 
 int PileCardAt(const std::string& pile, int slot)
 {
@@ -194,10 +176,7 @@ int PileCardAt(const std::string& pile, int slot)
     return std::max(0, ParseCardCode(pile.substr(static_cast<std::size_t>(slot) * 3, 3)));
 }
 
-int PileTopCard(const std::string& pile)
-{
-    return PileCardAt(pile, PileCardCount(pile) - 1);
-}
+int PileTopCard(const std::string& pile) { return PileCardAt(pile, PileCardCount(pile) - 1); }
 
 void SetCardFace(int card, char flag)
 {
@@ -240,21 +219,21 @@ bool FindCardInPile(PileList& piles, int index, int card, int mode)
         return false;
     const std::size_t at = static_cast<std::size_t>(slot) * 3;
     switch (mode) {
-    case FindMode::Remove:
-        pile.erase(at, 3);
-        break;
-    case FindMode::Blank:
-        pile.replace(at, 3, kGap);
-        break;
-    case FindMode::RemoveWithGapBelow: {
-        pile.erase(at, 3);
-        const std::size_t below = at >= 3 ? at - 3 : 0;
-        if (below + 3 <= pile.size() && pile.compare(below, 3, kGap) == 0)
-            pile.erase(below, 3);
-        break;
-    }
-    default:
-        break;
+        case FindMode::Remove:
+            pile.erase(at, 3);
+            break;
+        case FindMode::Blank:
+            pile.replace(at, 3, kPileGap);
+            break;
+        case FindMode::RemoveWithGapBelow: {
+            pile.erase(at, 3);
+            const std::size_t below = at >= 3 ? at - 3 : 0;
+            if (below + 3 <= pile.size() && pile.compare(below, 3, kPileGap) == 0)
+                pile.erase(below, 3);
+            break;
+        }
+        default:
+            break;
     }
     return true;
 }
@@ -282,19 +261,13 @@ int RemoveCardWithMode(int card, int mode)
     return -1;
 }
 
-int RemoveCardFromTable(int card)
-{
-    return RemoveCardWithMode(card, FindMode::Remove);
-}
+int RemoveCardFromTable(int card) { return RemoveCardWithMode(card, FindMode::Remove); }
 
-int BlankCardOnTable(int card)
-{
-    return RemoveCardWithMode(card, FindMode::Blank);
-}
+int BlankCardOnTable(int card) { return RemoveCardWithMode(card, FindMode::Blank); }
 
 int CardLocation(int card)
 {
-    const int stockGroup[] = { LocationCode::Stock, LocationCode::Waste, LocationCode::SecondWaste };
+    const int stockGroup[] = {LocationCode::Stock, LocationCode::Waste, LocationCode::SecondWaste};
     for (int i = 0; i < 3; ++i) {
         if (FindCardSlot(StockPiles[static_cast<std::size_t>(i)], card) >= 0)
             return stockGroup[i];
@@ -318,27 +291,27 @@ std::pair<int, int> CardHintLocation(int card)
 {
     const int location = CardLocation(card);
     if (location >= 1 && location <= 40)
-        return { PileKind::Tableau, location - 1 };
+        return {PileKind::Tableau, location - 1};
     if (location <= -21 && location >= -36)
-        return { PileKind::Reserve, LocationCode::FirstReserve - location };
+        return {PileKind::Reserve, LocationCode::FirstReserve - location};
     if (location == LocationCode::Waste)
-        return { 3, 0 };
-    return { -1, 0 };
+        return {3, 0};
+    return {-1, 0};
 }
 
 int PileTypeOf(const std::string& pileName)
 {
-    if (StartsWith(pileName, "Fila"))
+    if (PileNameStartsWith(pileName, "Fila"))
         return PileKind::Tableau;
-    if (StartsWith(pileName, "Dest"))
+    if (PileNameStartsWith(pileName, "Dest"))
         return PileKind::Foundation;
-    if (StartsWith(pileName, "Appogg"))
+    if (PileNameStartsWith(pileName, "Appogg"))
         return PileKind::Reserve;
-    if (StartsWith(pileName, "Mazzo_Vis"))
+    if (PileNameStartsWith(pileName, "Mazzo_Vis"))
         return PileKind::Waste;
-    if (StartsWith(pileName, "Mazzo"))
+    if (PileNameStartsWith(pileName, "Mazzo"))
         return PileKind::Stock;
-    if (StartsWith(pileName, "Waste"))
+    if (PileNameStartsWith(pileName, "Waste"))
         return PileKind::SecondWaste;
     return PileKind::None;
 }
@@ -391,10 +364,7 @@ bool FindRunInPiles(PileList& out, int card, bool cut)
     return false;
 }
 
-void CollectRunFromCard(PileList& out, int card)
-{
-    FindRunInPiles(out, card, false);
-}
+void CollectRunFromCard(PileList& out, int card) { FindRunInPiles(out, card, false); }
 
 void CutRunAboveCard(int card)
 {
@@ -402,15 +372,9 @@ void CutRunAboveCard(int card)
     FindRunInPiles(unused, card, true);
 }
 
-int LongestTableauPile()
-{
-    return LongestPileOf(TableauPiles, TableauInPlay());
-}
+int LongestTableauPile() { return LongestPileOf(TableauPiles, TableauInPlay()); }
 
-int LongestReservePile()
-{
-    return LongestPileOf(ReservePiles, ReservesInPlay());
-}
+int LongestReservePile() { return LongestPileOf(ReservePiles, ReservesInPlay()); }
 
 bool AllTableauFaceUp()
 {
@@ -466,7 +430,7 @@ void StripEmptySlots()
 {
     for (int i = 0; i < TableauInPlay(); ++i) {
         std::string& pile = TableauPiles[static_cast<std::size_t>(i)];
-        while (pile.size() >= 3 && pile.compare(pile.size() - 3, 3, kGap) == 0)
+        while (pile.size() >= 3 && pile.compare(pile.size() - 3, 3, kPileGap) == 0)
             pile.erase(pile.size() - 3);
     }
 }
@@ -478,10 +442,7 @@ void CheckDragModeForFamily()
         MainGame->ClickToMoveNow() = 0;
 }
 
-void SavePilesCopy()
-{
-    PilesCopy = { StockPiles, FoundationPiles, TableauPiles, ReservePiles };
-}
+void SavePilesCopy() { PilesCopy = {StockPiles, FoundationPiles, TableauPiles, ReservePiles}; }
 
 void RestorePilesCopy()
 {
@@ -494,7 +455,7 @@ void RestorePilesCopy()
 void ClearTable(bool redraw, bool piles)
 {
     if (piles) {
-        for (PileList* list : { &StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles }) {
+        for (PileList* list : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles}) {
             for (std::string& pile : *list)
                 pile.clear();
         }
@@ -512,7 +473,7 @@ void ClearTable(bool redraw, bool piles)
 void WritePositionLines(std::vector<std::string>& out)
 {
     out.clear();
-    for (const PileList* list : { &StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles }) {
+    for (const PileList* list : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles}) {
         for (const std::string& pile : *list) {
             std::string line;
             for (int slot = 0; slot < PileCardCount(pile); ++slot) {
@@ -580,13 +541,10 @@ void DrawPilesWithoutCard(int card, bool single)
     RestorePilesCopy();
 }
 
-void RedrawCardSlot(int card)
-{
-    TableDrawing::Get().RedrawCardSlot(card);
-}
+void RedrawCardSlot(int card) { TableDrawing::Get().RedrawCardSlot(card); }
 
 bool PutCardInPile(const std::string& pileName, int pileIndex, int slot, int counterKind, int sourcePile, int card,
-    int startY, int startX)
+                   int startY, int startX)
 {
     if (card <= 0)
         return false;
@@ -633,8 +591,8 @@ void TurnCardFaceUp(int card, int x, int y, int pileIndex)
     }
     PlaySteps::Get().PushUndoState(true, true);
     SetCardFace(card, FaceUp);
-    const std::string pile
-        = PileIndexValid(TableauPiles, pileIndex) ? TableauPiles[static_cast<std::size_t>(pileIndex)] : std::string();
+    const std::string pile =
+        PileIndexValid(TableauPiles, pileIndex) ? TableauPiles[static_cast<std::size_t>(pileIndex)] : std::string();
     const int count = PileCardCount(pile);
     const bool onlyCard = count == 1;
     const bool tableWithoutCard = onlyCard || (count >= 2 && !IsCardFaceDown(PileCardAt(pile, count - 2)));
