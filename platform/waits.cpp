@@ -14,6 +14,8 @@ namespace {
 // Slices of the event-processing wait: short enough for smooth animations, long enough not to
 // keep a processor busy.
 constexpr std::int64_t kWaitSliceMs = 2;
+// Spins without the clock moving before the busy wait decides that the clock counts whole milliseconds.
+constexpr int kStillSpinsBeforeSleep = 1000;
 
 void WaitOnCounter(int ms)
 {
@@ -23,14 +25,26 @@ void WaitOnCounter(int ms)
     C_TCounter counter;
     counter.Start();
     const std::int64_t target = static_cast<std::int64_t>(ms) * 1000;
+    std::int64_t lastElapsed = -1;
+    int stillSpins = 0;
     for (;;) {
-        const std::int64_t remaining = target - counter.ElapsedMicroseconds();
+        const std::int64_t elapsed = counter.ElapsedMicroseconds();
+        const std::int64_t remaining = target - elapsed;
         if (remaining <= 0)
             return;
-        // Sleep whole milliseconds while at least one is left (keeping one in hand when more are),
-        // then spin through the last fraction.
-        if (remaining >= 1000)
-            clock.SleepMs(static_cast<int>(std::max<std::int64_t>(1, remaining / 1000 - 1)));
+        if (remaining >= 2000) {
+            // Sleep until about a millisecond is left, then spin: a sleep may overshoot.
+            clock.SleepMs(static_cast<int>(remaining / 1000 - 1));
+            continue;
+        }
+        // A clock that does not move while we spin counts whole milliseconds only (a test's
+        // fake clock): sleep through it instead.
+        stillSpins = elapsed == lastElapsed ? stillSpins + 1 : 0;
+        lastElapsed = elapsed;
+        if (stillSpins >= kStillSpinsBeforeSleep) {
+            clock.SleepMs(1);
+            stillSpins = 0;
+        }
     }
 }
 
@@ -43,13 +57,13 @@ void BusyWaitAlt(int ms) { WaitOnCounter(ms); }
 void WaitWithMessages(int ms)
 {
     IClock& clock = Services::Clock();
-    const std::int64_t deadline = clock.TickMs() + std::max(ms, 0);
+    const std::int64_t deadlineUs = clock.TickUs() + static_cast<std::int64_t>(std::max(ms, 0)) * 1000;
     for (;;) {
         if (QCoreApplication::instance())
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-        const std::int64_t remaining = deadline - clock.TickMs();
-        if (remaining <= 0)
+        const std::int64_t remainingUs = deadlineUs - clock.TickUs();
+        if (remainingUs <= 0)
             return;
-        clock.SleepMs(static_cast<int>(std::min(remaining, kWaitSliceMs)));
+        clock.SleepMs(static_cast<int>(std::min((remainingUs + 999) / 1000, kWaitSliceMs)));
     }
 }
