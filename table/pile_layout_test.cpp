@@ -5,6 +5,7 @@
 #include "table/card_size.h"
 #include "table/pile_layout.h"
 #include "table/pile_origins.h"
+#include "tests/support/fake_neighbours.h"
 #include "tests/support/fake_table_metrics.h"
 
 // std
@@ -373,4 +374,28 @@ TEST_F(PileLayoutTest, DegenerateCountsNeitherDivideByZeroNorWritePastThePiles)
             EXPECT_EQ(TableauX[0], 3);  // held at the margin M
         }
     }
+}
+
+TEST_F(PileLayoutTest, MainWindowMeasuresCanFeedTheLayout)
+{
+    ScopedFakeNeighbours neighbours;
+    ScriptedResults& answers = neighbours.mainWindow.results;
+    answers.Always("ScreenWidth", 1280);
+    answers.Always("ScreenHeight", 1024);
+    answers.Always("ClientWidth", 1000);
+    answers.Always("ClientHeight", 700);
+    answers.Always("WindowHeight", 800);
+    neighbours.mainWindow.scrollBar.visible = true;
+    neighbours.mainWindow.scrollBar.width = 16;
+    neighbours.mainWindow.scrollBar.position = 30;
+    MainWindowTableMetrics windowMetrics;
+    SetTableMetrics(&windowMetrics);
+    LayoutGame game;
+    game.foundationCode = 8;
+    game.foundationCount = 1;
+    Layout(game);
+    SetTableMetrics(&metrics);
+    EXPECT_EQ(MainGame->FoundationLeft(0), 998 - 16 - 71 - 5 - 5);
+    EXPECT_EQ(MainGame->FoundationY(0), 10);
+    EXPECT_EQ(MainGame->ScrollShift(), 30);
 }

@@ -75,6 +75,26 @@ public:
     int Dpi() const override { return dpi; }
 };
 
+// The measures as the main-window services give them (Services::MainWindow()), for a main window
+// that answers those in the table's frame: client size = the table widget's, play-area top 0, no
+// status bar over the table. The DPI is taken as 96.
+class MainWindowTableMetrics : public ITableMetrics {
+public:
+    int ScreenWidth() const override;
+    int ScreenHeight() const override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    int OuterHeight() const override;
+    bool VerticalScrollBarVisible() const override;
+    int VerticalScrollBarWidth() const override;
+    int ScrollPosition() const override;
+    bool StatusBarVisible() const override;
+    int StatusBarTop() const override;
+    int StatusBarHeight() const override;
+    int PlayAreaTop() const override;
+    int Dpi() const override { return 96; }
+};
+
 // The measures in force. The main window installs its own; nullptr puts the fixed default back.
 // The caller keeps ownership.
 const ITableMetrics& TableMetrics();
