@@ -13,11 +13,15 @@
 #include "records/record_context.h"
 #include "records/record_names.h"
 
+// Qt
+#include <QDir>
+
 // std
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,11 +76,41 @@ bool StatFileExists(const std::string& path)
     return ::stat(NativePath(path).c_str(), &st) == 0;
 }
 
+bool IsRecordFileName(const std::string& name)
+{
+    for (const char* fixed : {StatFileName, HiScoreFileName, SeriesHiScoreFileName, OverallScoreFileName,
+                              InternetValuesFileName, GameLogFileName, SeriesFileName}) {
+        if (name == fixed)
+            return true;
+    }
+    const std::string prefix = ProgressFilePrefix;
+    const std::string suffix = ProgressFileSuffix;
+    return name.size() > prefix.size() + suffix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Once per folder and run: temporary files that a rewrite cut short by a crash left beside the
+// record files. They never hold the only copy of anything (the old file stays until the rename).
+void RemoveStaleRecordTemporaries(const std::string& folder)
+{
+    static std::set<std::string> cleaned;
+    if (!cleaned.insert(folder).second)
+        return;
+    QDir dir(QString::fromLatin1(folder.data(), static_cast<qsizetype>(folder.size())));
+    const QString marker = QStringLiteral(".tmp-");
+    for (const QString& entry : dir.entryList({QStringLiteral("*.tmp-??????")}, QDir::Files | QDir::Hidden)) {
+        const QString base = entry.left(entry.size() - marker.size() - 6);
+        if (IsRecordFileName(base.toLatin1().toStdString()))
+            dir.remove(entry);
+    }
+}
+
 bool EnsureStatisticsFilesIn(const std::string& folder)
 {
     struct stat st {};
     if (folder.empty() || ::stat(NativePath(folder).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;
+    RemoveStaleRecordTemporaries(folder);
     const std::pair<const char*, const char*> heads[] = {{StatFileName, StatFileHead},
                                                          {HiScoreFileName, StatFileHead},
                                                          {SeriesHiScoreFileName, StatFileHead},

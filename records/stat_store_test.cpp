@@ -203,6 +203,16 @@ TEST_F(StatStoreTest, EnsureStatisticsFilesCreatesEachMissingFileWithItsHead)
     EXPECT_EQ(Read("Stat_prg_Bob.dat"), "");
 }
 
+TEST_F(StatStoreTest, TemporaryFilesOfAnInterruptedRewriteAreRemovedAtTheFirstUse)
+{
+    for (const char* name : {"Stat.dat.tmp-a1B2c3", "Stat_prg_Bob.dat.tmp-XXXXXX", "Stat_log.dat.tmp-000000",
+                             "Cfg.dat.tmp-a1B2c3", "Stat.dat.tmp-toolong", "notes.txt"})
+        Write(name, "partial");
+    EnsureStatisticsFiles();
+    EXPECT_EQ(Entries(), (QStringList{"Cfg.dat.tmp-a1B2c3", "Series_scr.dat", "Stat.dat", "Stat.dat.tmp-toolong",
+                                      "Stat_glo.dat", "Stat_prg_Bob.dat", "Stat_scr.dat", "notes.txt"}));
+}
+
 TEST_F(StatStoreTest, ADamagedRecordIsRepairedAfterTheFileIsCopiedAside)
 {
     const std::string damaged =
