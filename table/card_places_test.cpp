@@ -166,6 +166,8 @@ TEST_F(CardPlacesTest, IrregularPilesShiftCardsByTheirPilesTable)
     EXPECT_EQ(PileCardLeft("Fila3", 2, 2, false), 100 + GetOffsetTable(3, 2, 0));
     // The next place: entry count.
     EXPECT_EQ(PileCardLeft("Fila3", 2, 0, true), 100 + GetOffsetTable(3, 4, 0));
+    // The selection drawers pass a pile index of -1: no table, no pile read, no offset.
+    EXPECT_EQ(PileCardLeft("Fila3", -1, 0, false), 100);
     SetSetting(SettingsRecord::Piles_TT, "N");
     EXPECT_EQ(PileCardLeft("Fila3", 2, 0, false), 100);
 }
