@@ -5,8 +5,8 @@
 #include "engine/deck_order.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
-#include "engine/play_steps.h"
 #include "tests/support/fake_neighbours.h"
+#include "tests/support/fake_play_steps.h"
 #include "tests/support/fake_services.h"
 
 // std
@@ -16,20 +16,15 @@
 namespace {
 
 // Foundations built up in suit from the rank their first-card value names (-1: any card), for
-// building-rule code 0 only; every card played scores.
-class SuitUpFoundationRules final : public IPlaySteps {
-public:
-    int scored = 0;
-    bool CheckBuildingRule(int top, int card, int firstCard, int, int, int code, bool, bool, int) override
-    {
-        if (code != 0)
-            return false;
-        if (top <= 0)
-            return firstCard == -1 || CardRank(card) == firstCard;
-        return CardSuit(top) == CardSuit(card) && CardRank(card) == CardRank(top) + 1;
-    }
-    void AddScore(int cards) override { scored += cards; }
-};
+// building-rule code 0 only.
+bool SuitUpFoundationRule(int top, int card, int firstCard, int, int, int code, bool)
+{
+    if (code != 0)
+        return false;
+    if (top <= 0)
+        return firstCard == -1 || CardRank(card) == firstCard;
+    return CardSuit(top) == CardSuit(card) && CardRank(card) == CardRank(top) + 1;
+}
 
 // The deck order of game number 1 with one deck:
 // 40 4 43 39 15 6 16 45 18 35 34 7 49 | 11 25 24 26 27 46 30 48 10 12 32 21 2 41 | 3 42 5 14 44 17 13 33 9
@@ -53,7 +48,7 @@ std::string PileText(std::initializer_list<int> codes)
 int CardsOnTable()
 {
     int count = 0;
-    for (const PileList* list : { &StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles }) {
+    for (const PileList* list : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles}) {
         for (const std::string& pile : *list) {
             for (int card : Cards(pile))
                 count += card > 0 ? 1 : 0;
@@ -73,13 +68,9 @@ protected:
         GameParams.Set(Param::CardCount, 52);
         GameParams.Set(Param::StockFaceDown, 1);
         ResetTableModel();
-        PlaySteps::Set(&rules);
+        fakes.steps.buildingRule = SuitUpFoundationRule;
     }
-    void TearDown() override
-    {
-        PlaySteps::Set(nullptr);
-        FreeMainGame();
-    }
+    void TearDown() override { FreeMainGame(); }
 
     void SetArray(GameParamArray array, std::initializer_list<int> values)
     {
@@ -103,7 +94,8 @@ protected:
 
     ScopedFakeServices services;
     ScopedFakeNeighbours neighbours;
-    SuitUpFoundationRules rules;
+    ScopedPlayFakes fakes;
+    RecordingPlaySteps& rules = fakes.steps;
 };
 
 TEST_F(DealTest, StockFirstThenTableauInPileOrder)
@@ -116,9 +108,14 @@ TEST_F(DealTest, StockFirstThenTableauInPileOrder)
     }
     Deal();
     EXPECT_EQ(StockPiles[0],
-        PileText({ 40, 4, 43, 39, 15, 6, 16, 45, 18, 35, 34, 7, 49, 11, 25, 24, 26, 27, 46, 30, 48, 10, 12, 32 }));
-    const std::vector<std::vector<int>> piles { { 21 }, { 2, 41 }, { 3, 42, 5 }, { 14, 44, 17, 13 },
-        { 33, 9, 19, 23, 52 }, { 22, 37, 38, 51, 28, 8 }, { 29, 47, 31, 20, 50, 36, 1 } };
+              PileText({40, 4, 43, 39, 15, 6, 16, 45, 18, 35, 34, 7, 49, 11, 25, 24, 26, 27, 46, 30, 48, 10, 12, 32}));
+    const std::vector<std::vector<int>> piles{{21},
+                                              {2, 41},
+                                              {3, 42, 5},
+                                              {14, 44, 17, 13},
+                                              {33, 9, 19, 23, 52},
+                                              {22, 37, 38, 51, 28, 8},
+                                              {29, 47, 31, 20, 50, 36, 1}};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(Cards(TableauPiles[static_cast<std::size_t>(i)]), piles[static_cast<std::size_t>(i)])
             << "pile " << i + 1;
@@ -143,7 +140,7 @@ TEST_F(DealTest, CountsBeyondTheDeckDealWhatIsLeft)
     GameParams.Set(Param::WasteDealCount, 3);
     Deal();
     EXPECT_EQ(PileCardCount(StockPiles[0]), 50);
-    EXPECT_EQ(Cards(StockPiles[1]), (std::vector<int> { 36, 1 }));
+    EXPECT_EQ(Cards(StockPiles[1]), (std::vector<int>{36, 1}));
     EXPECT_EQ(TableauPiles[0], "");
     EXPECT_EQ(CardsOnTable(), 52);
 }
@@ -154,12 +151,12 @@ TEST_F(DealTest, StockFaceUpWasteAndSecondWaste)
     GameParams.Set(Param::StockDealCount, 2);
     GameParams.Set(Param::WasteDealCount, 2);
     GameParams.Set(Param::SecondWasteDealCount, 1);
-    GameParams.Set(Param::SecondWasteStartCard, 113); // code 13, taken out of the deck
+    GameParams.Set(Param::SecondWasteStartCard, 113);  // code 13, taken out of the deck
     Deal();
-    EXPECT_EQ(Cards(StockPiles[0]), (std::vector<int> { 40, 4 }));
-    EXPECT_EQ(Cards(StockPiles[1]), (std::vector<int> { 43, 39 }));
-    EXPECT_EQ(Cards(StockPiles[2]), (std::vector<int> { 13, 15 }));
-    for (int card : { 40, 4, 43, 39, 13, 15 })
+    EXPECT_EQ(Cards(StockPiles[0]), (std::vector<int>{40, 4}));
+    EXPECT_EQ(Cards(StockPiles[1]), (std::vector<int>{43, 39}));
+    EXPECT_EQ(Cards(StockPiles[2]), (std::vector<int>{13, 15}));
+    for (int card : {40, 4, 43, 39, 13, 15})
         EXPECT_FALSE(IsCardFaceDown(card)) << card;
 }
 
@@ -168,17 +165,14 @@ TEST_F(DealTest, SetDealtFacesPatterns)
     struct Case {
         const char* what;
         int pattern;
-        std::string faces; // per card from the bottom, starting all face down
+        std::string faces;  // per card from the bottom, starting all face down
     };
     const Case cases[] = {
-        { "-1: odd-numbered cards up", -1, "10101" },
-        { "-2: even-numbered cards up", -2, "01010" },
-        { "-3: the first card up", -3, "10000" },
-        { "2: the last two", 2, "00011" },
-        { "9: longer than the pile", 9, "11111" },
-        { "0: nothing", 0, "00000" },
+        {"-1: odd-numbered cards up", -1, "10101"}, {"-2: even-numbered cards up", -2, "01010"},
+        {"-3: the first card up", -3, "10000"},     {"2: the last two", 2, "00011"},
+        {"9: longer than the pile", 9, "11111"},    {"0: nothing", 0, "00000"},
     };
-    const std::string pile = PileText({ 1, 2, 3, 4, 5 });
+    const std::string pile = PileText({1, 2, 3, 4, 5});
     for (const Case& c : cases) {
         for (int card = 1; card <= 5; ++card)
             SetCardFace(card, FaceDown);
@@ -193,17 +187,17 @@ TEST_F(DealTest, SetDealtFacesPatterns)
 TEST_F(DealTest, DealToPileByCountRankCodeAndJoker)
 {
     std::vector<std::string> deck;
-    for (int card : { 40, 4, 43, 39, 15 })
+    for (int card : {40, 4, 43, 39, 15})
         deck.push_back(CardCodeText(card));
-    DealToPile(1004, deck, TableauPiles, 0); // the first 4
-    DealToPile(1139, deck, TableauPiles, 0); // code 39
-    DealToPile(1502, deck, TableauPiles, 0); // joker 210, not in the deck
-    DealToPile(1013, deck, TableauPiles, 0); // no king left: nothing
-    DealToPile(1550, deck, TableauPiles, 0); // names no card: nothing
+    DealToPile(1004, deck, TableauPiles, 0);  // the first 4
+    DealToPile(1139, deck, TableauPiles, 0);  // code 39
+    DealToPile(1502, deck, TableauPiles, 0);  // joker 210, not in the deck
+    DealToPile(1013, deck, TableauPiles, 0);  // no king left: nothing
+    DealToPile(1550, deck, TableauPiles, 0);  // names no card: nothing
     DealToPile(2, deck, TableauPiles, 1);
-    EXPECT_EQ(Cards(TableauPiles[0]), (std::vector<int> { 4, 39, 210 }));
-    EXPECT_EQ(Cards(TableauPiles[1]), (std::vector<int> { 40, 43 }));
-    EXPECT_EQ(deck, std::vector<std::string> { "015" });
+    EXPECT_EQ(Cards(TableauPiles[0]), (std::vector<int>{4, 39, 210}));
+    EXPECT_EQ(Cards(TableauPiles[1]), (std::vector<int>{40, 43}));
+    EXPECT_EQ(deck, std::vector<std::string>{"015"});
     EXPECT_FALSE(IsCardFaceDown(210));
     EXPECT_TRUE(IsCardFaceDown(39));
 }
@@ -211,40 +205,40 @@ TEST_F(DealTest, DealToPileByCountRankCodeAndJoker)
 TEST_F(DealTest, RankAndCodeCountsBeforeTheStock)
 {
     GameParams.Set(Param::TableauCount, 2);
-    SetArray(Param::TableauDealCount, { 1001, 1152 }); // the first ace, the king of spades
-    SetArray(Param::TableauDealFaces, { 1, 1 });
+    SetArray(Param::TableauDealCount, {1001, 1152});  // the first ace, the king of spades
+    SetArray(Param::TableauDealFaces, {1, 1});
     GameParams.Set(Param::StockDealCount, 1);
     Deal();
-    EXPECT_EQ(Cards(TableauPiles[0]), std::vector<int> { 40 });
-    EXPECT_EQ(Cards(TableauPiles[1]), std::vector<int> { 52 });
-    EXPECT_EQ(Cards(StockPiles[0]), std::vector<int> { 4 });
+    EXPECT_EQ(Cards(TableauPiles[0]), std::vector<int>{40});
+    EXPECT_EQ(Cards(TableauPiles[1]), std::vector<int>{52});
+    EXPECT_EQ(Cards(StockPiles[0]), std::vector<int>{4});
     EXPECT_FALSE(IsCardFaceDown(40));
 }
 
 TEST_F(DealTest, KingsToBottomAndPilePlacing)
 {
     GameParams.Set(Param::TableauCount, 1);
-    TableauPiles[0] = PileText({ 1, 13, 26, 2, 39 });
+    TableauPiles[0] = PileText({1, 13, 26, 2, 39});
     MoveKingsToBottom();
-    EXPECT_EQ(Cards(TableauPiles[0]), (std::vector<int> { 39, 26, 13, 1, 2 }));
+    EXPECT_EQ(Cards(TableauPiles[0]), (std::vector<int>{39, 26, 13, 1, 2}));
 
-    TableauPiles[1] = PileText({ 5, 0, 0 });
+    TableauPiles[1] = PileText({5, 0, 0});
     EXPECT_FALSE(PlaceCardByRank(TableauPiles, 1, 18)) << "a five is there already";
     EXPECT_TRUE(PlaceCardByRank(TableauPiles, 1, 6));
     EXPECT_TRUE(PlaceCardByRank(TableauPiles, 1, 7));
     EXPECT_FALSE(PlaceCardByRank(TableauPiles, 1, 8)) << "no gap left";
-    EXPECT_EQ(Cards(TableauPiles[1]), (std::vector<int> { 5, 6, 7 }));
+    EXPECT_EQ(Cards(TableauPiles[1]), (std::vector<int>{5, 6, 7}));
 }
 
 TEST_F(DealTest, KingsSwappedWithTheStock)
 {
-    StockPiles[0] = PileText({ 26, 4, 5 });
-    TableauPiles[0] = PileText({ 13 });
-    TableauPiles[1] = PileText({ 7 });
+    StockPiles[0] = PileText({26, 4, 5});
+    TableauPiles[0] = PileText({13});
+    TableauPiles[1] = PileText({7});
     SwapKingsWithStock(TableauPiles);
-    EXPECT_EQ(Cards(StockPiles[0]), (std::vector<int> { 13, 26, 5 }));
-    EXPECT_EQ(Cards(TableauPiles[0]), std::vector<int> { 4 });
-    EXPECT_EQ(Cards(TableauPiles[1]), std::vector<int> { 7 });
+    EXPECT_EQ(Cards(StockPiles[0]), (std::vector<int>{13, 26, 5}));
+    EXPECT_EQ(Cards(TableauPiles[0]), std::vector<int>{4});
+    EXPECT_EQ(Cards(TableauPiles[1]), std::vector<int>{7});
     EXPECT_FALSE(IsCardFaceDown(4));
     EXPECT_TRUE(IsCardFaceDown(5));
 }
@@ -253,7 +247,7 @@ TEST_F(DealTest, PlayingDealtCardsRowByRowOrPileByPile)
 {
     GameParams.Set(Param::FoundationCount, 4);
     GameParams.Set(Param::TableauCount, 2);
-    SetArray(Param::FoundationBase, { 1, 1, 1, 1 });
+    SetArray(Param::FoundationBase, {1, 1, 1, 1});
     struct Case {
         const char* what;
         int dealOrder;
@@ -261,14 +255,14 @@ TEST_F(DealTest, PlayingDealtCardsRowByRowOrPileByPile)
     };
     // Pile 1: 2H, AD; pile 2: AH, 2D.
     const Case cases[] = {
-        { "row by row", 0, { 2 }, { 15 }, { 1 }, { 14 } },
-        { "pile by pile", 1, { 2 }, {}, { 14, 15 }, { 1 } },
+        {"row by row", 0, {2}, {15}, {1}, {14}},
+        {"pile by pile", 1, {2}, {}, {14, 15}, {1}},
     };
     for (const Case& c : cases) {
         ResetTableModel();
         GameParams.Set(Param::DealOrder, c.dealOrder);
-        TableauPiles[0] = PileText({ 2, 14 });
-        TableauPiles[1] = PileText({ 1, 15 });
+        TableauPiles[0] = PileText({2, 14});
+        TableauPiles[1] = PileText({1, 15});
         PlayDealtCardsToFoundations();
         EXPECT_EQ(Cards(TableauPiles[0]), c.pile1) << c.what;
         EXPECT_EQ(Cards(TableauPiles[1]), c.pile2) << c.what;
@@ -282,11 +276,11 @@ TEST_F(DealTest, FoundationGroupsAndTheFoundationOfThePile)
 {
     GameParams.Set(Param::FoundationCount, 8);
     GameParams.Set(Param::TableauCount, 8);
-    SetArray(Param::FoundationBase, { 1, 1, 1, 1, 1, 1, 1, 1 });
-    TableauPiles[7] = PileText({ 40 });
+    SetArray(Param::FoundationBase, {1, 1, 1, 1, 1, 1, 1, 1});
+    TableauPiles[7] = PileText({40});
     EXPECT_TRUE(TryFoundationGroup(40, 7));
     EXPECT_EQ(FoundationPiles[4], "040") << "piles 7-10 play to foundations 5-8";
-    TableauPiles[1] = PileText({ 27 });
+    TableauPiles[1] = PileText({27});
     EXPECT_TRUE(TryFoundationGroup(27, 1));
     EXPECT_EQ(FoundationPiles[0], "027");
     EXPECT_EQ(TableauPiles[1], "");
@@ -294,8 +288,8 @@ TEST_F(DealTest, FoundationGroupsAndTheFoundationOfThePile)
     // Mode 94: each pile plays to the foundation of its own index only.
     ResetTableModel();
     GameParams.Set(Param::TableauCount, 2);
-    SetArray(Param::FoundationDealCard, { 94 });
-    TableauPiles[1] = PileText({ 1 });
+    SetArray(Param::FoundationDealCard, {94});
+    TableauPiles[1] = PileText({1});
     PlayDealtCardsToFoundations();
     EXPECT_EQ(FoundationPiles[1], "001");
     EXPECT_EQ(FoundationPiles[0], "");
@@ -310,20 +304,19 @@ TEST_F(DealTest, FoundationStartCards)
         std::vector<int> bases;
     };
     const Case cases[] = {
-        { "20: the deck's first card", { 20, 0, 0, 0 }, { { 40 }, {}, {}, {} }, { 1, 7, 7, 7 } },
-        { "21: suits not yet started", { 21, 21, 21, 21 }, { { 40 }, { 4 }, { 39 }, { 15 } }, { 1, 4, 13, 2 } },
-        { "22: ranks not yet started, no king", { 22, 22, 22, 22 }, { { 40 }, { 4 }, { 15 }, { 6 } }, { 1, 4, 2, 6 } },
-        { "63: the first king each", { 63, 63, 63, 63 }, { { 39 }, { 26 }, { 13 }, { 52 } }, { 13, 13, 13, 13 } },
-        { "91: the first card's code plus 13 per foundation", { 91, 91, 91, 91 }, { { 1 }, { 14 }, { 27 }, { 40 } },
-            { 1, 1, 1, 1 } },
-        { "92: the first foundation's base", { 20, 92, 92, 0 }, { { 40 }, {}, {}, {} }, { 1, 1, 1, 7 } },
-        { "93: the four aces", { 93, 93, 93, 93 }, { { 1 }, { 14 }, { 27 }, { 40 } }, { 1, 1, 1, 1 } },
-        { "above 99: that code", { 140, 0, 0, 0 }, { { 40 }, {}, {}, {} }, { 1, 7, 7, 7 } },
-        { "other values: suit block plus value", { 5, 5, 5, 5 }, { { 5 }, { 18 }, { 31 }, { 44 } }, { 5, 5, 5, 5 } },
+        {"20: the deck's first card", {20, 0, 0, 0}, {{40}, {}, {}, {}}, {1, 7, 7, 7}},
+        {"21: suits not yet started", {21, 21, 21, 21}, {{40}, {4}, {39}, {15}}, {1, 4, 13, 2}},
+        {"22: ranks not yet started, no king", {22, 22, 22, 22}, {{40}, {4}, {15}, {6}}, {1, 4, 2, 6}},
+        {"63: the first king each", {63, 63, 63, 63}, {{39}, {26}, {13}, {52}}, {13, 13, 13, 13}},
+        {"91: the first card's code plus 13 per foundation", {91, 91, 91, 91}, {{1}, {14}, {27}, {40}}, {1, 1, 1, 1}},
+        {"92: the first foundation's base", {20, 92, 92, 0}, {{40}, {}, {}, {}}, {1, 1, 1, 7}},
+        {"93: the four aces", {93, 93, 93, 93}, {{1}, {14}, {27}, {40}}, {1, 1, 1, 1}},
+        {"above 99: that code", {140, 0, 0, 0}, {{40}, {}, {}, {}}, {1, 7, 7, 7}},
+        {"other values: suit block plus value", {5, 5, 5, 5}, {{5}, {18}, {31}, {44}}, {5, 5, 5, 5}},
     };
     for (const Case& c : cases) {
         GameParams.Set(Param::FoundationCount, 4);
-        SetArray(Param::FoundationBase, { 7, 7, 7, 7 });
+        SetArray(Param::FoundationBase, {7, 7, 7, 7});
         for (int k = 0; k < 4; ++k)
             GameParams.Set(Param::FoundationDealCard.Number(k), c.dealCards[static_cast<std::size_t>(k)]);
         GameParams.Set(Param::StockDealCount, 52);
@@ -347,23 +340,23 @@ TEST_F(DealTest, FoundationStartCardsOfKingsThenAces)
     for (int k = 0; k < 8; ++k)
         GameParams.Set(Param::FoundationDealCard.Number(k), 95);
     Deal();
-    const std::vector<int> expected { 13, 26, 39, 52, 1, 14, 27, 40 };
+    const std::vector<int> expected{13, 26, 39, 52, 1, 14, 27, 40};
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(Cards(FoundationPiles[static_cast<std::size_t>(k)]),
-            std::vector<int> { expected[static_cast<std::size_t>(k)] });
+                  std::vector<int>{expected[static_cast<std::size_t>(k)]});
 }
 
 TEST_F(DealTest, FoundationsTwoToNine)
 {
     GameParams.Set(Param::FoundationCount, 8);
-    SetArray(Param::FoundationDealCard, { 97 });
+    SetArray(Param::FoundationDealCard, {97});
     GameParams.Set(Param::StockDealCount, 52);
     Deal();
     // The first card of each rank 2-9 in the deck order.
-    const std::vector<int> expected { 15, 16, 4, 18, 6, 7, 34, 35 };
+    const std::vector<int> expected{15, 16, 4, 18, 6, 7, 34, 35};
     for (int k = 0; k < 8; ++k) {
         EXPECT_EQ(Cards(FoundationPiles[static_cast<std::size_t>(k)]),
-            std::vector<int> { expected[static_cast<std::size_t>(k)] });
+                  std::vector<int>{expected[static_cast<std::size_t>(k)]});
         EXPECT_EQ(GameParams.FoundationBase(k), k + 2);
     }
     EXPECT_EQ(PileCardCount(StockPiles[0]), 44);
@@ -372,16 +365,16 @@ TEST_F(DealTest, FoundationsTwoToNine)
 TEST_F(DealTest, AcesOfTheTableauReplacedFromTheStock)
 {
     GameParams.Set(Param::FoundationCount, 4);
-    SetArray(Param::FoundationBase, { 1, 1, 1, 1 });
-    SetArray(Param::FoundationDealCard, { 96 });
+    SetArray(Param::FoundationBase, {1, 1, 1, 1});
+    SetArray(Param::FoundationDealCard, {96});
     GameParams.Set(Param::StockDealCount, 4);
     SetTableau(4, 13);
     Deal();
     // Aces 27 and 14 lie at the bottom of piles 2 and 3, ace 1 on top of pile 4.
-    EXPECT_EQ(Cards(FoundationPiles[0]), std::vector<int> { 27 });
-    EXPECT_EQ(Cards(FoundationPiles[1]), std::vector<int> { 14 });
-    EXPECT_EQ(Cards(FoundationPiles[2]), std::vector<int> { 1 });
-    EXPECT_EQ(Cards(StockPiles[0]), std::vector<int> { 40 });
+    EXPECT_EQ(Cards(FoundationPiles[0]), std::vector<int>{27});
+    EXPECT_EQ(Cards(FoundationPiles[1]), std::vector<int>{14});
+    EXPECT_EQ(Cards(FoundationPiles[2]), std::vector<int>{1});
+    EXPECT_EQ(Cards(StockPiles[0]), std::vector<int>{40});
     EXPECT_EQ(PileTopCard(TableauPiles[1]), 39);
     EXPECT_EQ(PileTopCard(TableauPiles[2]), 43);
     EXPECT_EQ(PileTopCard(TableauPiles[3]), 4);
@@ -392,16 +385,16 @@ TEST_F(DealTest, AcesOfTheTableauReplacedFromTheStock)
 TEST_F(DealTest, AcesOfTheReservesPlayWithFoundationRulesSuspended)
 {
     GameParams.Set(Param::FoundationCount, 4);
-    SetArray(Param::FoundationBase, { 1, 1, 1, 1 });
-    SetArray(Param::FoundationBuildRule, { 5, 6, 7, 8 }); // rules that refuse every card
-    SetArray(Param::FoundationDealCard, { 98 });
+    SetArray(Param::FoundationBase, {1, 1, 1, 1});
+    SetArray(Param::FoundationBuildRule, {5, 6, 7, 8});  // rules that refuse every card
+    SetArray(Param::FoundationDealCard, {98});
     GameParams.Set(Param::StockDealCount, 17);
     GameParams.Set(Param::ReserveCount, 2);
-    SetArray(Param::ReserveDealCount, { 2, 2 });
-    SetArray(Param::ReserveDealFaces, { 2, 2 });
+    SetArray(Param::ReserveDealCount, {2, 2});
+    SetArray(Param::ReserveDealFaces, {2, 2});
     Deal();
-    EXPECT_EQ(Cards(FoundationPiles[0]), std::vector<int> { 27 });
-    EXPECT_EQ(Cards(ReservePiles[0]), (std::vector<int> { 46, 26 }));
+    EXPECT_EQ(Cards(FoundationPiles[0]), std::vector<int>{27});
+    EXPECT_EQ(Cards(ReservePiles[0]), (std::vector<int>{46, 26}));
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(GameParams.FoundationBuildRule(k), 5) << "every rule becomes the first foundation's";
 }
@@ -412,18 +405,17 @@ TEST_F(DealTest, FoundationStartModes)
         const char* what;
         int mode;
         int foundationCount;
-        std::vector<std::vector<int>> foundations; // the first ones
-        std::vector<int> bases; // the first ones
+        std::vector<std::vector<int>> foundations;  // the first ones
+        std::vector<int> bases;                     // the first ones
     };
     const Case cases[] = {
-        { "1: one card, every base its rank", 1, 4, { { 40 }, {} }, { 1, 1, 1, 1, 1 } },
-        { "2: one card each, bases the first one's rank", 2, 4, { { 40 }, { 4 }, { 43 }, { 39 } }, { 1, 1, 1, 1, 9 } },
-        { "3: bases one above the reserves' bottom cards", 3, 4, { {}, {} }, { 2, 5, 5, 1, 9 } },
-        { "4: bases 2-4 the rank, 5-8 one above", 4, 8, { { 40 }, {} }, { 9, 1, 1, 1, 2, 2, 2, 2, 9 } },
-        { "5: a first card and every card of its rank", 5, 4, { { 40 }, { 27 }, { 14 }, { 1 } }, { 1, 1, 1, 1, 1 } },
-        { "6: bases falling from the first card's rank", 6, 4, { { 40 }, {} }, { 1, 13, 12, 11, 9 } },
-        { "8: foundation 5 starts, bases around it", 8, 9, { {}, {}, {}, {}, { 40 } },
-            { 2, 2, 2, 2, 1, 13, 13, 13, 13, 9 } },
+        {"1: one card, every base its rank", 1, 4, {{40}, {}}, {1, 1, 1, 1, 1}},
+        {"2: one card each, bases the first one's rank", 2, 4, {{40}, {4}, {43}, {39}}, {1, 1, 1, 1, 9}},
+        {"3: bases one above the reserves' bottom cards", 3, 4, {{}, {}}, {2, 5, 5, 1, 9}},
+        {"4: bases 2-4 the rank, 5-8 one above", 4, 8, {{40}, {}}, {9, 1, 1, 1, 2, 2, 2, 2, 9}},
+        {"5: a first card and every card of its rank", 5, 4, {{40}, {27}, {14}, {1}}, {1, 1, 1, 1, 1}},
+        {"6: bases falling from the first card's rank", 6, 4, {{40}, {}}, {1, 13, 12, 11, 9}},
+        {"8: foundation 5 starts, bases around it", 8, 9, {{}, {}, {}, {}, {40}}, {2, 2, 2, 2, 1, 13, 13, 13, 13, 9}},
     };
     for (const Case& c : cases) {
         GameParams.Clear();
@@ -434,7 +426,7 @@ TEST_F(DealTest, FoundationStartModes)
             GameParams.Set(Param::FoundationBase.Number(k), 9);
         if (c.mode == 3) {
             GameParams.Set(Param::ReserveCount, 4);
-            SetArray(Param::ReserveDealCount, { 1, 1, 1, 1 });
+            SetArray(Param::ReserveDealCount, {1, 1, 1, 1});
         }
         Deal();
         for (std::size_t k = 0; k < c.foundations.size(); ++k)
@@ -448,14 +440,14 @@ TEST_F(DealTest, FoundationStartModeSevenPlacesTheFirstCardByRank)
 {
     struct Case {
         const char* what;
-        int stockCount; // cards dealt before: the next one decides
+        int stockCount;  // cards dealt before: the next one decides
         int suit;
         std::string tableau1, foundation1, foundation11;
     };
     const Case cases[] = {
-        { "an ace goes to foundation 1", 0, 3, "", "040", "" },
-        { "a jack goes to tableau pile 1", 13, 0, "011", "", "" },
-        { "a queen goes to foundation 11", 14, 1, "", "", "025" },
+        {"an ace goes to foundation 1", 0, 3, "", "040", ""},
+        {"a jack goes to tableau pile 1", 13, 0, "011", "", ""},
+        {"a queen goes to foundation 11", 14, 1, "", "", "025"},
     };
     for (const Case& c : cases) {
         GameParams.Set(Param::FoundationStartMode, 7);
@@ -473,11 +465,11 @@ TEST_F(DealTest, FoundationStartModeSevenPlacesTheFirstCardByRank)
 TEST_F(DealTest, OneMoreFoundationCardFirstCardRuleAndDoubledBases)
 {
     GameParams.Set(Param::FoundationCount, 4);
-    SetArray(Param::FoundationDealCard, { 20 });
+    SetArray(Param::FoundationDealCard, {20});
     GameParams.Set(Param::FirstFoundationCard, 1);
-    SetArray(Param::TableauFirstCard, { 91, 91, -1 });
+    SetArray(Param::TableauFirstCard, {91, 91, -1});
     Deal();
-    EXPECT_EQ(Cards(FoundationPiles[0]), (std::vector<int> { 40, 4 }));
+    EXPECT_EQ(Cards(FoundationPiles[0]), (std::vector<int>{40, 4}));
     EXPECT_EQ(GameParams.TableauFirstCard(0), 13) << "the rank below an ace is the king";
     EXPECT_EQ(GameParams.TableauFirstCard(1), 13);
     EXPECT_EQ(GameParams.TableauFirstCard(2), -1);
@@ -486,7 +478,7 @@ TEST_F(DealTest, OneMoreFoundationCardFirstCardRuleAndDoubledBases)
     GameParams.Set(Param::CardCount, 52);
     GameParams.Set(Param::SpecialFamily, 50);
     GameParams.Set(Param::FoundationCount, 4);
-    SetArray(Param::FoundationBase, { 7, 13, 0, 0 });
+    SetArray(Param::FoundationBase, {7, 13, 0, 0});
     Deal();
     EXPECT_EQ(GameParams.FoundationBase(2), 1);
     EXPECT_EQ(GameParams.FoundationBase(3), 13);
@@ -498,16 +490,16 @@ TEST_F(DealTest, AcesOfTheFirstReserveAndTheWaste)
     GameParams.Set(Param::FoundationCount, 4);
     GameParams.Set(Param::WasteDealCount, 20);
     GameParams.Set(Param::ReserveCount, 1);
-    SetArray(Param::ReserveDealCount, { 32 });
-    SetArray(Param::ReserveDealFaces, { 1 });
+    SetArray(Param::ReserveDealCount, {32});
+    SetArray(Param::ReserveDealFaces, {1});
     Deal();
     // Reserve aces 14 and 1 start foundations 2 and 3; the waste gives its ace 40 to foundation 1
     // and, passing over the card that slides into each place, 43 and 15 to the reserve.
-    EXPECT_EQ(Cards(FoundationPiles[0]), std::vector<int> { 40 });
-    EXPECT_EQ(Cards(FoundationPiles[1]), std::vector<int> { 14 });
-    EXPECT_EQ(Cards(FoundationPiles[2]), std::vector<int> { 1 });
-    EXPECT_EQ(
-        Cards(StockPiles[1]), (std::vector<int> { 4, 39, 6, 16, 45, 18, 35, 34, 7, 49, 11, 25, 24, 26, 27, 46, 30 }));
+    EXPECT_EQ(Cards(FoundationPiles[0]), std::vector<int>{40});
+    EXPECT_EQ(Cards(FoundationPiles[1]), std::vector<int>{14});
+    EXPECT_EQ(Cards(FoundationPiles[2]), std::vector<int>{1});
+    EXPECT_EQ(Cards(StockPiles[1]),
+              (std::vector<int>{4, 39, 6, 16, 45, 18, 35, 34, 7, 49, 11, 25, 24, 26, 27, 46, 30}));
     const std::vector<int> reserve = Cards(ReservePiles[0]);
     ASSERT_EQ(reserve.size(), 32u);
     EXPECT_EQ(reserve[29], 36);
@@ -536,7 +528,7 @@ TEST_F(DealTest, KingsToBottomAndGridGapsAfterTheDeal)
     GameParams.Set(Param::KingsToBottom, 1);
     GameParams.Set(Param::TableauFanType, 8);
     Deal();
-    EXPECT_EQ(TableauPiles[0], PileText({ 39, 0, 40, 0, 4, 0, 43, 0, 15 }));
+    EXPECT_EQ(TableauPiles[0], PileText({39, 0, 40, 0, 4, 0, 43, 0, 15}));
 }
 
 // Preparation variants act on the deck before it is dealt: here everything left goes to the stock.
@@ -548,12 +540,14 @@ TEST_F(DealTest, VariantsThatPrepareTheDeck)
         std::vector<int> stock;
     };
     const Case cases[] = {
-        { "9: codes up to the tableau count", 9, 4, { 4, 2, 3, 1 } },
-        { "9: with more than 13 piles, hearts and two more clubs", 9, 15,
-            { 4, 6, 7, 11, 27, 10, 12, 2, 3, 5, 13, 9, 28, 8, 1 } },
-        { "11: the first card of each rank up to the tableau count", 11, 3, { 40, 15, 16 } },
-        { "14: ranks 1-9 in the suit of the deck's first card", 14, 9, { 40, 43, 45, 46, 48, 41, 42, 44, 47 } },
-        { "12: the fixed selection of three piles", 12, 3, { 43, 15, 5, 19, 29, 1 } },
+        {"9: codes up to the tableau count", 9, 4, {4, 2, 3, 1}},
+        {"9: with more than 13 piles, hearts and two more clubs",
+         9,
+         15,
+         {4, 6, 7, 11, 27, 10, 12, 2, 3, 5, 13, 9, 28, 8, 1}},
+        {"11: the first card of each rank up to the tableau count", 11, 3, {40, 15, 16}},
+        {"14: ranks 1-9 in the suit of the deck's first card", 14, 9, {40, 43, 45, 46, 48, 41, 42, 44, 47}},
+        {"12: the fixed selection of three piles", 12, 3, {43, 15, 5, 19, 29, 1}},
     };
     for (const Case& c : cases) {
         GameParams.Set(Param::DealVariant, c.variant);
@@ -571,12 +565,12 @@ TEST_F(DealTest, VariantsThatPrepareTheDeck)
 
     GameParams.Set(Param::DealVariant, 23);
     Deal();
-    EXPECT_EQ(ReservePiles[0] + ReservePiles[1] + ReservePiles[2] + ReservePiles[3], PileText({ 40, 26, 79, 13 }));
+    EXPECT_EQ(ReservePiles[0] + ReservePiles[1] + ReservePiles[2] + ReservePiles[3], PileText({40, 26, 79, 13}));
     EXPECT_EQ(PileCardCount(StockPiles[0]), 49) << "23: the reserves' codes leave the deck";
 
     GameParams.Set(Param::DealVariant, 24);
     Deal();
-    EXPECT_EQ(Cards(TableauPiles[0]), (std::vector<int> { 11, 24, 37, 50 }));
+    EXPECT_EQ(Cards(TableauPiles[0]), (std::vector<int>{11, 24, 37, 50}));
     EXPECT_EQ(PileCardCount(StockPiles[0]), 52) << "24: the jacks stay in the deck";
 }
 
@@ -613,7 +607,7 @@ TEST_F(DealTest, VariantTwentySixLaysSmallCardsFaceDown)
 {
     GameParams.Set(Param::DealVariant, 26);
     GameParams.Set(Param::TableauCount, 40);
-    SetSetting(SettingsRecord::GameNumber, "0000020000001"); // 000002 mod 39: pile 3 shows its card
+    SetSetting(SettingsRecord::GameNumber, "0000020000001");  // 000002 mod 39: pile 3 shows its card
     Deal();
     int dealt = 0;
     for (int i = 0; i < 40; ++i)
@@ -633,8 +627,8 @@ TEST_F(DealTest, VariantsThatRearrangeTheTable)
     GameParams.Set(Param::StockDealCount, 3);
     SetTableau(7, 1);
     Deal();
-    EXPECT_EQ(Cards(StockPiles[0]), (std::vector<int> { 39, 4, 43 }));
-    EXPECT_EQ(Cards(TableauPiles[0]), std::vector<int> { 40 });
+    EXPECT_EQ(Cards(StockPiles[0]), (std::vector<int>{39, 4, 43}));
+    EXPECT_EQ(Cards(TableauPiles[0]), std::vector<int>{40});
     EXPECT_FALSE(IsCardFaceDown(40));
     EXPECT_TRUE(IsCardFaceDown(43));
 
@@ -644,15 +638,15 @@ TEST_F(DealTest, VariantsThatRearrangeTheTable)
     GameParams.Set(Param::DealVariant, 3);
     SetTableau(2, 3);
     Deal();
-    EXPECT_EQ(Cards(TableauPiles[0]), (std::vector<int> { 40, 4, 39 }));
-    EXPECT_EQ(Cards(TableauPiles[1]), (std::vector<int> { 43, 15, 6 }));
+    EXPECT_EQ(Cards(TableauPiles[0]), (std::vector<int>{40, 4, 39}));
+    EXPECT_EQ(Cards(TableauPiles[1]), (std::vector<int>{43, 15, 6}));
 
     // 7: the bottom cards tried on the foundation of the same index.
     GameParams.Clear();
     GameParams.Set(Param::CardCount, 52);
     GameParams.Set(Param::DealVariant, 7);
     GameParams.Set(Param::FoundationCount, 4);
-    SetArray(Param::FoundationBase, { 1, 1, 1, 1 });
+    SetArray(Param::FoundationBase, {1, 1, 1, 1});
     SetTableau(4, 1);
     Deal();
     EXPECT_EQ(FoundationPiles[0], "040");
@@ -671,10 +665,10 @@ TEST_F(DealTest, VariantsThatRearrangeTheTable)
     GameParams.Set(Param::DealVariant, 21);
     SetTableau(10, 4);
     Deal();
-    EXPECT_EQ(FoundationPiles[0], PileText({ 14, 27, 40, 1 }));
-    EXPECT_EQ(FoundationPiles[1], PileText({ 24, 37, 50, 11 }));
-    EXPECT_EQ(FoundationPiles[2], PileText({ 25, 38, 51, 12 }));
-    EXPECT_EQ(FoundationPiles[3], PileText({ 26, 39, 52, 13 }));
+    EXPECT_EQ(FoundationPiles[0], PileText({14, 27, 40, 1}));
+    EXPECT_EQ(FoundationPiles[1], PileText({24, 37, 50, 11}));
+    EXPECT_EQ(FoundationPiles[2], PileText({25, 38, 51, 12}));
+    EXPECT_EQ(FoundationPiles[3], PileText({26, 39, 52, 13}));
     for (int i = 0; i < 10; ++i) {
         for (int card : Cards(TableauPiles[static_cast<std::size_t>(i)]))
             EXPECT_TRUE(card == 0 || (CardRank(card) >= 2 && CardRank(card) <= 10)) << card;
@@ -687,7 +681,7 @@ TEST_F(DealTest, VariantsThatRearrangeTheTable)
     SetTableau(4, 1);
     Deal();
     EXPECT_EQ(TableauPiles[0], "") << "4 lay on pile 1";
-    EXPECT_EQ(Cards(TableauPiles[1]), std::vector<int> { 2 });
+    EXPECT_EQ(Cards(TableauPiles[1]), std::vector<int>{2});
 
     // 13: the foundations show the deck's first cards left after dealing; they stay in the deck.
     GameParams.Clear();
@@ -696,8 +690,8 @@ TEST_F(DealTest, VariantsThatRearrangeTheTable)
     GameParams.Set(Param::FoundationCount, 4);
     GameParams.Set(Param::StockDealCount, 48);
     Deal();
-    EXPECT_EQ(
-        FoundationPiles[0] + FoundationPiles[1] + FoundationPiles[2] + FoundationPiles[3], PileText({ 20, 50, 36, 1 }));
+    EXPECT_EQ(FoundationPiles[0] + FoundationPiles[1] + FoundationPiles[2] + FoundationPiles[3],
+              PileText({20, 50, 36, 1}));
 
     // 15: kings become gaps and every pile has 9 places.
     GameParams.Clear();
@@ -705,7 +699,7 @@ TEST_F(DealTest, VariantsThatRearrangeTheTable)
     GameParams.Set(Param::DealVariant, 15);
     SetTableau(4, 5);
     Deal();
-    EXPECT_EQ(TableauPiles[0], PileText({ 40, 4, 43, 0, 15, 0, 0, 0, 0 }));
+    EXPECT_EQ(TableauPiles[0], PileText({40, 4, 43, 0, 15, 0, 0, 0, 0}));
 
     // 20: kings of piles 1-4 go to the empty foundations while there are any.
     GameParams.Clear();
@@ -714,7 +708,7 @@ TEST_F(DealTest, VariantsThatRearrangeTheTable)
     GameParams.Set(Param::FoundationCount, 3);
     SetTableau(4, 13);
     Deal();
-    EXPECT_EQ(FoundationPiles[0] + FoundationPiles[1] + FoundationPiles[2], PileText({ 39, 26, 13 }));
+    EXPECT_EQ(FoundationPiles[0] + FoundationPiles[1] + FoundationPiles[2], PileText({39, 26, 13}));
     EXPECT_EQ(PileCardCount(TableauPiles[2]), 12) << "the king of spades stays";
 
     // 22: aces leave the deck; piles 1-4 take twelve cards with a gap after the sixth.
@@ -722,7 +716,7 @@ TEST_F(DealTest, VariantsThatRearrangeTheTable)
     GameParams.Set(Param::CardCount, 52);
     GameParams.Set(Param::DealVariant, 22);
     Deal();
-    EXPECT_EQ(TableauPiles[0], PileText({ 4, 43, 39, 15, 6, 16, 0, 45, 18, 35, 34, 7, 49 }));
+    EXPECT_EQ(TableauPiles[0], PileText({4, 43, 39, 15, 6, 16, 0, 45, 18, 35, 34, 7, 49}));
     EXPECT_EQ(CardsOnTable(), 48);
 }
 
@@ -733,7 +727,7 @@ TEST_F(DealTest, VariantsThatLayTheDeckOut)
         int variant;
         std::vector<int> bottoms;
     };
-    for (const Case& c : { Case { 2, { 39, 26, 13, 52 } }, Case { 4, { 25, 12, 38, 51 } } }) {
+    for (const Case& c : {Case{2, {39, 26, 13, 52}}, Case{4, {25, 12, 38, 51}}}) {
         GameParams.Set(Param::DealVariant, c.variant);
         Deal();
         for (std::size_t i = 0; i < 4; ++i)
@@ -743,18 +737,18 @@ TEST_F(DealTest, VariantsThatLayTheDeckOut)
     }
     // The first queen, then the cards before it and those up to the next queen.
     EXPECT_EQ(Cards(TableauPiles[0]),
-        (std::vector<int> { 25, 40, 4, 43, 39, 15, 6, 16, 45, 18, 35, 34, 7, 49, 11, 24, 26, 27, 46, 30, 48, 10 }));
+              (std::vector<int>{25, 40, 4, 43, 39, 15, 6, 16, 45, 18, 35, 34, 7, 49, 11, 24, 26, 27, 46, 30, 48, 10}));
 
     // 5 and 6: every card to the pile of its rank; variant 5 has no pile for aces.
     GameParams.Set(Param::DealVariant, 5);
     Deal();
-    EXPECT_EQ(Cards(TableauPiles[0]), (std::vector<int> { 15, 2, 41, 28 }));
-    EXPECT_EQ(Cards(TableauPiles[11]), (std::vector<int> { 39, 26, 13, 52 }));
+    EXPECT_EQ(Cards(TableauPiles[0]), (std::vector<int>{15, 2, 41, 28}));
+    EXPECT_EQ(Cards(TableauPiles[11]), (std::vector<int>{39, 26, 13, 52}));
     EXPECT_EQ(CardsOnTable(), 48);
     GameParams.Set(Param::DealVariant, 6);
     Deal();
-    EXPECT_EQ(Cards(TableauPiles[0]), (std::vector<int> { 40, 27, 14, 1 }));
-    EXPECT_EQ(Cards(TableauPiles[12]), (std::vector<int> { 39, 26, 13, 52 }));
+    EXPECT_EQ(Cards(TableauPiles[0]), (std::vector<int>{40, 27, 14, 1}));
+    EXPECT_EQ(Cards(TableauPiles[12]), (std::vector<int>{39, 26, 13, 52}));
 
     // 17: thirteen places in turn; a card of the place's rank goes to the stock instead.
     GameParams.Set(Param::DealVariant, 17);
@@ -778,7 +772,7 @@ TEST_F(DealTest, VariantEighteenSumsAndReorders)
     EXPECT_EQ(MainGame->SpecialCounters(2), 9 + 8 + 7 + 10);
     EXPECT_EQ(MainGame->SpecialCounters(3), 1 + 7 + 4 + 9);
     std::vector<std::string> sixteen;
-    for (int card : { 40, 4, 43, 15, 6, 16, 45, 18, 35, 34, 7, 49, 27, 46, 30, 48 })
+    for (int card : {40, 4, 43, 15, 6, 16, 45, 18, 35, 34, 7, 49, 27, 46, 30, 48})
         sixteen.push_back(CardCodeText(card));
     ReorderCodes(sixteen);
     for (std::size_t i = 0; i < 16; ++i)
@@ -791,16 +785,16 @@ TEST_F(DealTest, VariantNineteenFollowsTheTargetDigits)
     neighbours.families.results.AlwaysText("GameNumberTargetDigits", "56789");
     GameParams.Set(Param::DealVariant, 19);
     Deal();
-    const std::vector<int> expected { 40, 4, 43, 15, 6, 16, 18, 35, 34, 7 };
+    const std::vector<int> expected{40, 4, 43, 15, 6, 16, 18, 35, 34, 7};
     for (std::size_t i = 0; i < 10; ++i)
-        EXPECT_EQ(Cards(TableauPiles[i]), std::vector<int> { expected[i] }) << "pile " << i + 1;
+        EXPECT_EQ(Cards(TableauPiles[i]), std::vector<int>{expected[i]}) << "pile " << i + 1;
 }
 
 TEST_F(DealTest, VariantTenEmptiesAPileDrawnAtRandom)
 {
     GameParams.Set(Param::DealVariant, 10);
     SetTableau(7, 2);
-    services.rng.script = { 3, 5 };
+    services.rng.script = {3, 5};
     Deal();
     EXPECT_EQ(TableauPiles[3], "");
     EXPECT_NE(TableauPiles[5], "");
@@ -816,7 +810,7 @@ TEST_F(DealTest, VariantTwentySevenEmptiesAPileByTheNumber)
         const char* number;
         int emptied;
     };
-    const Case cases[] = { { "0000140000001", 1 }, { "0000060000001", 0 }, { "0000100000001", 0 } };
+    const Case cases[] = {{"0000140000001", 1}, {"0000060000001", 0}, {"0000100000001", 0}};
     for (const Case& c : cases) {
         SetSetting(SettingsRecord::GameNumber, c.number);
         GameParams.Set(Param::DealVariant, 27);
@@ -841,4 +835,4 @@ TEST_F(DealTest, StrippedDeckDealsFewerCards)
     EXPECT_EQ(CardsOnTable(), 28);
 }
 
-} // namespace
+}  // namespace

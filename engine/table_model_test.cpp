@@ -5,60 +5,14 @@
 #include "core/shared_tables.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
-#include "engine/play_steps.h"
-#include "engine/table_drawing_services.h"
 #include "tests/support/fake_neighbours.h"
+#include "tests/support/fake_play_steps.h"
 #include "tests/support/fake_services.h"
 
 // std
 #include <gtest/gtest.h>
 
 namespace {
-
-// Records the play steps the table model asks for.
-class RecordingPlaySteps final : public IPlaySteps {
-public:
-    std::vector<std::string> calls;
-    void ClearUndoHistory() override { calls.push_back("ClearUndoHistory"); }
-    void ClearRedoHistory() override { calls.push_back("ClearRedoHistory"); }
-    void ClearHintHistory() override { calls.push_back("ClearHintHistory"); }
-    void PushUndoState(bool, bool) override { calls.push_back("PushUndoState"); }
-    void DeleteLastSnapshots(bool, int count) override
-    {
-        calls.push_back("DeleteLastSnapshots " + std::to_string(count));
-    }
-    void ExecuteMove(int card, const std::string& pileName) override
-    {
-        calls.push_back("ExecuteMove " + std::to_string(card) + " " + pileName);
-        RemoveCardFromTable(card);
-        AddCardToNamedPile(pileName, card);
-    }
-    void ShowHintArrow(int card) override { calls.push_back("ShowHintArrow " + std::to_string(card)); }
-    void PlayFaceUpSound() override { calls.push_back("PlayFaceUpSound"); }
-    void WaitWithMessages(int ms) override { calls.push_back("Wait " + std::to_string(ms)); }
-};
-
-class RecordingDrawing final : public ITableDrawing {
-public:
-    std::vector<std::string> calls;
-    void RedrawCardSlot(int card) override { calls.push_back("RedrawCardSlot " + std::to_string(card)); }
-    void RepaintAfterCardTaken(int card, int location, bool, const std::string& pileBefore) override
-    {
-        calls.push_back("Repaint " + std::to_string(card) + " at " + std::to_string(location) + " was " + pileBefore);
-    }
-    void PaintBackgroundAndPresent() override { calls.push_back("PaintBackground"); }
-    void FlyCardToPile(int card, const std::string& pileName, int, int slot, int, int, bool faceDown) override
-    {
-        calls.push_back("Fly " + std::to_string(card) + " " + pileName + " " + std::to_string(slot)
-            + (faceDown ? " back" : " face"));
-    }
-    bool CardPlace(int, int& x, int& y) override
-    {
-        x = 10;
-        y = 20;
-        return true;
-    }
-};
 
 class TableModelTest : public ::testing::Test {
 protected:
@@ -72,43 +26,37 @@ protected:
         GameParams.Set(Param::FoundationCount, 4);
         ResetTableModel();
         ResetSharedTables();
-        PlaySteps::Set(&steps);
-        TableDrawing::Set(&drawing);
     }
-    void TearDown() override
-    {
-        PlaySteps::Set(nullptr);
-        TableDrawing::Set(nullptr);
-        FreeMainGame();
-    }
+    void TearDown() override { FreeMainGame(); }
 
     ScopedFakeServices services;
     ScopedFakeNeighbours neighbours;
-    RecordingPlaySteps steps;
-    RecordingDrawing drawing;
+    ScopedPlayFakes fakes;
+    RecordingPlaySteps& steps = fakes.steps;
+    RecordingTableDrawing& drawing = fakes.drawing;
 };
 
 TEST_F(TableModelTest, CardStatesNameEveryCard)
 {
     ASSERT_EQ(CardStates.size(), 212u);
     EXPECT_EQ(CardStates[0],
-        "CUORI_A        1001"
-        "1");
+              "CUORI_A        1001"
+              "1");
     EXPECT_EQ(CardStates[9],
-        "CUORI_10       1010"
-        "1");
+              "CUORI_10       1010"
+              "1");
     EXPECT_EQ(CardStates[14],
-        "QUADR_02       2015"
-        "1");
+              "QUADR_02       2015"
+              "1");
     EXPECT_EQ(CardStates[51],
-        "PICCH_K        4052"
-        "1");
+              "PICCH_K        4052"
+              "1");
     EXPECT_EQ(CardStates[52 + 36],
-        "FIORI_J        3089"
-        "1");
+              "FIORI_J        3089"
+              "1");
     EXPECT_EQ(CardStates[208],
-        "JOKER          4209"
-        "1");
+              "JOKER          4209"
+              "1");
     for (const std::string& line : CardStates)
         EXPECT_EQ(line.size(), 20u);
 
@@ -117,7 +65,7 @@ TEST_F(TableModelTest, CardStatesNameEveryCard)
     EXPECT_EQ(CardStates[13].back(), '0');
     EXPECT_TRUE(IsCardFaceDown(0));
     EXPECT_TRUE(IsCardFaceDown(213));
-    SetCardFace(300, FaceDown); // no line: nothing happens
+    SetCardFace(300, FaceDown);  // no line: nothing happens
 }
 
 TEST_F(TableModelTest, FindCardInPileModes)
@@ -130,15 +78,15 @@ TEST_F(TableModelTest, FindCardInPileModes)
         std::string after;
     };
     const Case cases[] = {
-        { "find only", "005000012", 12, FindMode::FindOnly, true, "005000012" },
-        { "remove", "005012013", 12, FindMode::Remove, true, "005013" },
-        { "blank", "005012013", 12, FindMode::Blank, true, "005000013" },
-        { "remove with the gap below it", "005000012", 12, FindMode::RemoveWithGapBelow, true, "005" },
-        { "remove, no gap below", "005006012", 12, FindMode::RemoveWithGapBelow, true, "005006" },
-        { "the first slot checks itself", "012000005", 12, FindMode::RemoveWithGapBelow, true, "005" },
-        { "the first copy only", "012012", 12, FindMode::Remove, true, "012" },
-        { "absent", "005", 12, FindMode::Remove, false, "005" },
-        { "codes are matched on slot boundaries", "001200", 12, FindMode::Remove, false, "001200" },
+        {"find only", "005000012", 12, FindMode::FindOnly, true, "005000012"},
+        {"remove", "005012013", 12, FindMode::Remove, true, "005013"},
+        {"blank", "005012013", 12, FindMode::Blank, true, "005000013"},
+        {"remove with the gap below it", "005000012", 12, FindMode::RemoveWithGapBelow, true, "005"},
+        {"remove, no gap below", "005006012", 12, FindMode::RemoveWithGapBelow, true, "005006"},
+        {"the first slot checks itself", "012000005", 12, FindMode::RemoveWithGapBelow, true, "005"},
+        {"the first copy only", "012012", 12, FindMode::Remove, true, "012"},
+        {"absent", "005", 12, FindMode::Remove, false, "005"},
+        {"codes are matched on slot boundaries", "001200", 12, FindMode::Remove, false, "001200"},
     };
     for (const Case& c : cases) {
         TableauPiles[0] = c.pile;
@@ -150,7 +98,7 @@ TEST_F(TableModelTest, FindCardInPileModes)
 TEST_F(TableModelTest, RemovalOrderAndLocations)
 {
     StockPiles[1] = "020";
-    TableauPiles[2] = "005020"; // a second copy of card 20 (as a two-deck game would not have)
+    TableauPiles[2] = "005020";  // a second copy of card 20 (as a two-deck game would not have)
     EXPECT_EQ(RemoveCardFromTable(20), PileKind::Waste);
     EXPECT_EQ(StockPiles[1], "");
     EXPECT_EQ(TableauPiles[2], "005020");
@@ -160,15 +108,14 @@ TEST_F(TableModelTest, RemovalOrderAndLocations)
 
     FoundationPiles[2] = "001";
     ReservePiles[1] = "030";
-    ReservePiles[4] = "031"; // reserve 5 of a game with 4 reserves
+    ReservePiles[4] = "031";  // reserve 5 of a game with 4 reserves
     StockPiles[0] = "040";
     StockPiles[2] = "041";
-    TableauPiles[11] = "042"; // beyond the 10 tableau piles in play
+    TableauPiles[11] = "042";  // beyond the 10 tableau piles in play
     struct Case {
         int card, location;
     };
-    const Case cases[]
-        = { { 1, -3 }, { 30, -22 }, { 31, 0 }, { 40, -99 }, { 41, -97 }, { 5, 3 }, { 42, 0 }, { 77, 0 } };
+    const Case cases[] = {{1, -3}, {30, -22}, {31, 0}, {40, -99}, {41, -97}, {5, 3}, {42, 0}, {77, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(CardLocation(c.card), c.location) << c.card;
     EXPECT_EQ(CardHintLocation(5), std::make_pair(4, 2));
@@ -184,8 +131,8 @@ TEST_F(TableModelTest, PileNamesAndTypes)
         const char* name;
         int kind;
     };
-    const Case cases[] = { { "Fila12", 4 }, { "Dest1", 5 }, { "Appogg03", 6 }, { "Mazzo_Vis", 2 }, { "Mazzo", 1 },
-        { "Mazzo_Waste", 1 }, { "Waste", 3 }, { "Add_Tableaus", 0 } };
+    const Case cases[] = {{"Fila12", 4}, {"Dest1", 5},       {"Appogg03", 6}, {"Mazzo_Vis", 2},
+                          {"Mazzo", 1},  {"Mazzo_Waste", 1}, {"Waste", 3},    {"Add_Tableaus", 0}};
     for (const Case& c : cases)
         EXPECT_EQ(PileTypeOf(c.name), c.kind) << c.name;
 
@@ -193,8 +140,8 @@ TEST_F(TableModelTest, PileNamesAndTypes)
     AddCardToNamedPile("Dest16", 8);
     AddCardToNamedPile("Appogg01", 9);
     AddCardToNamedPile("Mazzo_Vis", 10);
-    AddCardToNamedPile("Fila41", 11); // no such pile
-    AddCardToNamedPile("Mazzo", 12, FaceDown); // no pile, but the flag is set
+    AddCardToNamedPile("Fila41", 11);           // no such pile
+    AddCardToNamedPile("Mazzo", 12, FaceDown);  // no pile, but the flag is set
     EXPECT_EQ(TableauPiles[2], "007");
     EXPECT_TRUE(IsCardFaceDown(7));
     EXPECT_EQ(FoundationPiles[15], "008");
@@ -210,7 +157,7 @@ TEST_F(TableModelTest, RunsTopsAndLengths)
     ReservePiles[1] = "010011";
     PileList run;
     CollectRunFromCard(run, 2);
-    EXPECT_EQ(run, (PileList { "002", "003" }));
+    EXPECT_EQ(run, (PileList{"002", "003"}));
     EXPECT_EQ(TableauPiles[0], "001002003");
     CutRunAboveCard(10);
     EXPECT_EQ(ReservePiles[1], "");
@@ -240,7 +187,7 @@ TEST_F(TableModelTest, GridsAndFanTypes)
     GameParams.Set(Param::TableauGridColumns, 4);
     GameParams.Set(Param::TableauGridRows, 3);
     EXPECT_TRUE(IsGridColumnFreeBelow("Fila2"));
-    TableauPiles[9] = "001"; // the tenth pile: below the second in its column
+    TableauPiles[9] = "001";  // the tenth pile: below the second in its column
     EXPECT_FALSE(IsGridColumnFreeBelow("Fila2"));
     EXPECT_TRUE(IsGridColumnFreeBelow("Fila1"));
     TableauPiles[9].clear();
@@ -277,9 +224,9 @@ TEST_F(TableModelTest, PositionLinesRoundTripAndRefuseBadCodes)
     ASSERT_EQ(lines.size(), 75u);
     EXPECT_EQ(lines[0], "0521");
     EXPECT_EQ(lines[19],
-        "0140"
-        "0000"
-        "0271");
+              "0140"
+              "0000"
+              "0271");
     EXPECT_EQ(lines[74], "2121");
     EXPECT_EQ(lines[1], "");
 
@@ -292,15 +239,15 @@ TEST_F(TableModelTest, PositionLinesRoundTripAndRefuseBadCodes)
 
     // Codes outside 0-212 are refused and left out, never used as an index.
     EXPECT_FALSE(ReadPileLine(TableauPiles, 1,
-        "0011"
-        "9991"
-        "2130"
-        "abc1"
-        "0020"));
+                              "0011"
+                              "9991"
+                              "2130"
+                              "abc1"
+                              "0020"));
     EXPECT_EQ(TableauPiles[1], "001002");
     EXPECT_TRUE(ReadPileLine(TableauPiles, 2,
-        "0140"
-        "000")); // an incomplete group is ignored
+                             "0140"
+                             "000"));  // an incomplete group is ignored
     EXPECT_EQ(TableauPiles[2], "014");
 }
 
@@ -316,14 +263,14 @@ TEST_F(TableModelTest, ClearTableEmptiesPilesLogsAndHistories)
     EXPECT_EQ(GetCodeList(CodeLog::Undo), "002,");
     EXPECT_EQ(GetCodeList(CodeLog::Redo), "");
     EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 0);
-    EXPECT_EQ(steps.calls, (std::vector<std::string> { "ClearRedoHistory", "ClearHintHistory" }));
+    EXPECT_EQ(steps.calls, (std::vector<std::string>{"ClearRedoHistory", "ClearHintHistory"}));
 
     steps.calls.clear();
     ClearTable(true, true);
     EXPECT_EQ(TableauPiles[3], "");
     EXPECT_EQ(GetCodeList(CodeLog::Undo), "");
-    EXPECT_EQ(steps.calls, (std::vector<std::string> { "ClearUndoHistory", "ClearRedoHistory", "ClearHintHistory" }));
-    EXPECT_EQ(drawing.calls, std::vector<std::string> { "PaintBackground" });
+    EXPECT_EQ(steps.calls, (std::vector<std::string>{"ClearUndoHistory", "ClearRedoHistory", "ClearHintHistory"}));
+    EXPECT_EQ(drawing.calls, std::vector<std::string>{"PaintBackground"});
 }
 
 TEST_F(TableModelTest, TakingACardByFanType)
@@ -337,10 +284,10 @@ TEST_F(TableModelTest, TakingACardByFanType)
     };
     TableauPiles[0] = "001002003";
     const Case cases[] = {
-        { "plain fans remove the card", 1, 3, true, "001002" },
-        { "fan type 12 blanks a tableau card", 12, 3, true, "001002000" },
-        { "side by side blanks outside the stock group", 4, 2, true, "001000003" },
-        { "a run leaves with everything above it", 1, 2, false, "001" },
+        {"plain fans remove the card", 1, 3, true, "001002"},
+        {"fan type 12 blanks a tableau card", 12, 3, true, "001002000"},
+        {"side by side blanks outside the stock group", 4, 2, true, "001000003"},
+        {"a run leaves with everything above it", 1, 2, false, "001"},
     };
     for (const Case& c : cases) {
         TableauPiles[0] = "001002003";
@@ -368,20 +315,20 @@ TEST_F(TableModelTest, PlacingIntoAGapAndAnimatedPlacing)
     EXPECT_EQ(TableauPiles[1], "005031006");
     EXPECT_EQ(StockPiles[0], "030");
     EXPECT_FALSE(IsCardFaceDown(31));
-    EXPECT_EQ(neighbours.log.Only({ "CardCounterUpdateCard", "CardCounterUpdateWasteTop" }).size(), 3u)
+    EXPECT_EQ(neighbours.log.Only({"CardCounterUpdateCard", "CardCounterUpdateWasteTop"}).size(), 3u)
         << neighbours.log.Text();
 
     StockPiles[1] = "040";
     AnimateCardToPile("Fila3", 2, 0, 1, 40, 0);
     EXPECT_EQ(TableauPiles[2], "040");
     EXPECT_EQ(StockPiles[1], "");
-    EXPECT_EQ(steps.calls, (std::vector<std::string> { "ExecuteMove 40 Fila3", "Wait 20", "DeleteLastSnapshots 1" }));
+    EXPECT_EQ(steps.calls, (std::vector<std::string>{"ExecuteMove 40 Fila3", "Wait 20", "DeleteLastSnapshots 1"}));
 
     steps.calls.clear();
     AnimateCardToPileFaceDown("Appogg1", 0, 0, 0, 30, 0);
     EXPECT_EQ(ReservePiles[0], "030");
     EXPECT_TRUE(IsCardFaceDown(30));
-    EXPECT_EQ(steps.calls, (std::vector<std::string> { "ExecuteMove 30 Appogg1", "DeleteLastSnapshots 1" }));
+    EXPECT_EQ(steps.calls, (std::vector<std::string>{"ExecuteMove 30 Appogg1", "DeleteLastSnapshots 1"}));
 
     steps.calls.clear();
     AnimateCardToPile("Fila3", 2, 0, 1, 0, 0);
@@ -398,7 +345,7 @@ TEST_F(TableModelTest, AutomaticFaceUpIsNoUndoStep)
     EXPECT_TRUE(AutoFaceUpTableau());
     EXPECT_FALSE(IsCardFaceDown(2));
     EXPECT_TRUE(IsCardFaceDown(1));
-    EXPECT_EQ(steps.calls, (std::vector<std::string> { "PushUndoState", "PlayFaceUpSound", "DeleteLastSnapshots 1" }));
+    EXPECT_EQ(steps.calls, (std::vector<std::string>{"PushUndoState", "PlayFaceUpSound", "DeleteLastSnapshots 1"}));
     EXPECT_FALSE(AutoFaceUpTableau()) << "nothing left to turn";
 
     SetCardFace(3, FaceDown);
@@ -411,7 +358,7 @@ TEST_F(TableModelTest, AutomaticFaceUpIsNoUndoStep)
     MainGame->TutorMode() = 1;
     TurnCardFaceUp(3, 0, 0, 1);
     EXPECT_TRUE(IsCardFaceDown(3));
-    EXPECT_EQ(steps.calls, std::vector<std::string> { "ShowHintArrow 3" });
+    EXPECT_EQ(steps.calls, std::vector<std::string>{"ShowHintArrow 3"});
 }
 
-} // namespace
+}  // namespace
