@@ -13,13 +13,6 @@
 // std
 #include <algorithm>
 
-PileList StockPiles;
-PileList FoundationPiles;
-PileList TableauPiles;
-PileList ReservePiles;
-std::vector<std::string> CardStates;
-std::array<PileList, 4> PilesCopy;
-
 namespace {
 
 constexpr int kCardStateFlagColumn = 19;  // character 20
@@ -45,6 +38,27 @@ std::string CardStateLineFor(int code)
     name.resize(15, ' ');
     return name + suitDigit + CardCodeText(code) + FaceUp;
 }
+
+std::vector<std::string> AllCardStateLines()
+{
+    std::vector<std::string> lines;
+    lines.reserve(LastCardCode);
+    for (int code = 1; code <= LastCardCode; ++code)
+        lines.push_back(CardStateLineFor(code));
+    return lines;
+}
+
+}  // namespace
+
+// The lists hold their lines from the start, so no routine meets a list without its piles.
+PileList StockPiles(3);
+PileList FoundationPiles(16);
+PileList TableauPiles(40);
+PileList ReservePiles(16);
+std::vector<std::string> CardStates = AllCardStateLines();
+std::array<PileList, 4> PilesCopy{PileList(3), PileList(16), PileList(40), PileList(16)};
+
+namespace {
 
 bool HasCardState(int card) { return card >= 1 && card <= LastCardCode && card <= static_cast<int>(CardStates.size()); }
 
@@ -159,12 +173,8 @@ void ResetTableModel()
     FoundationPiles.assign(16, std::string());
     TableauPiles.assign(40, std::string());
     ReservePiles.assign(16, std::string());
-    CardStates.clear();
-    CardStates.reserve(LastCardCode);
-    for (int code = 1; code <= LastCardCode; ++code)
-        CardStates.push_back(CardStateLineFor(code));
-    for (PileList& copy : PilesCopy)
-        copy.clear();
+    CardStates = AllCardStateLines();
+    PilesCopy = {PileList(3), PileList(16), PileList(40), PileList(16)};
 }
 
 int PileCardCount(const std::string& pile) { return static_cast<int>(pile.size() / 3); }

@@ -62,7 +62,7 @@ inline constexpr char NoFaceChange = 0;
 
 inline constexpr int PositionLineCount = 75;
 
-// The lists with their lines: empty piles (3, 16, 40, 16) and every card face up; the copy empty.
+// The lists with their lines: empty piles (3, 16, 40, 16), every card face up, an empty copy.
 void ResetTableModel();
 
 // --- Pile strings
