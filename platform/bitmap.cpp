@@ -14,14 +14,11 @@ QImage NewOpaqueImage(int width, int height, QRgb fill)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 Bitmap::Bitmap() = default;
 
-Bitmap::Bitmap(int width, int height)
-{
-    SetSize(width, height);
-}
+Bitmap::Bitmap(int width, int height) { SetSize(width, height); }
 
 Bitmap::~Bitmap() = default;
 
@@ -39,15 +36,12 @@ void Bitmap::SetSize(int width, int height)
         const int h = std::min(height, image_.height());
         for (int y = 0; y < h; ++y)
             std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), w,
-                reinterpret_cast<QRgb*>(resized.scanLine(y)));
+                        reinterpret_cast<QRgb*>(resized.scanLine(y)));
     }
     image_ = std::move(resized);
 }
 
-void Bitmap::Release()
-{
-    image_ = QImage();
-}
+void Bitmap::Release() { image_ = QImage(); }
 
 void Bitmap::Assign(const Bitmap& other)
 {

@@ -148,11 +148,15 @@ void Canvas::StretchRect(const PixelRect& target, const Canvas& source, const Pi
         // The source row under the centre of the target row.
         const int sy = sourceRect.top +
                        static_cast<int>((2LL * (y - target.top) + 1) * sourceRect.Height() / (2LL * target.Height()));
+        if (sy < 0 || sy >= snapshot.height())
+            continue;
+        const QRgb* in = reinterpret_cast<const QRgb*>(snapshot.constScanLine(sy));
+        QRgb* out = reinterpret_cast<QRgb*>(target_.image_.scanLine(y));
         for (int x = clipped.left; x < clipped.right; ++x) {
             const int sx = sourceRect.left + static_cast<int>((2LL * (x - target.left) + 1) * sourceRect.Width() /
                                                               (2LL * target.Width()));
             if (sourceBounds.Contains(sx, sy))
-                PutPixel(x, y, reinterpret_cast<const QRgb*>(snapshot.constScanLine(sy))[sx]);
+                out[x] = in[sx] | 0xFF000000u;
         }
     }
     Changed(clipped);
@@ -173,11 +177,12 @@ void Canvas::StretchDraw(const PixelRect& target, const Bitmap& bitmap)
     const QRgb key = bitmap.TransparentColour();
     for (int y = clipped.top; y < clipped.bottom; ++y) {
         const int sy = static_cast<int>((2LL * (y - target.top) + 1) * snapshot.height() / (2LL * target.Height()));
+        const QRgb* in = reinterpret_cast<const QRgb*>(snapshot.constScanLine(sy));
+        QRgb* out = reinterpret_cast<QRgb*>(target_.image_.scanLine(y));
         for (int x = clipped.left; x < clipped.right; ++x) {
             const int sx = static_cast<int>((2LL * (x - target.left) + 1) * snapshot.width() / (2LL * target.Width()));
-            const QRgb pixel = reinterpret_cast<const QRgb*>(snapshot.constScanLine(sy))[sx];
-            if (!SameRgb(pixel, key))
-                PutPixel(x, y, pixel);
+            if (!SameRgb(in[sx], key))
+                out[x] = in[sx] | 0xFF000000u;
         }
     }
     Changed(clipped);
@@ -201,10 +206,13 @@ void Canvas::FillRect(const PixelRect& rect)
     const PixelRect clipped = rect.Intersected(Bounds());
     if (clipped.IsEmpty() || brush.style == BrushStyle::Clear)
         return;
-    for (int y = clipped.top; y < clipped.bottom; ++y)
+    const QRgb colour = brush.colour | 0xFF000000u;
+    for (int y = clipped.top; y < clipped.bottom; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(target_.image_.scanLine(y));
         for (int x = clipped.left; x < clipped.right; ++x)
             if (HatchCovers(brush.style, x, y))
-                PutPixel(x, y, brush.colour);
+                row[x] = colour;
+    }
     Changed(clipped);
 }
 

@@ -10,10 +10,7 @@
 namespace {
 
 // Every pixel of a w x h picture gets a colour of its own, so that a misplaced pixel shows.
-QRgb MarkedPixel(int x, int y, int salt = 0)
-{
-    return qRgb(x + 1, y + 1, salt);
-}
+QRgb MarkedPixel(int x, int y, int salt = 0) { return qRgb(x + 1, y + 1, salt); }
 
 void FillMarked(Bitmap& bitmap, int w, int h, int salt = 0)
 {
@@ -56,25 +53,25 @@ struct CopyCase {
 };
 
 const CopyCase kCopyCases[] = {
-    { "inside both", 2, 3, 4, 3, 1, 1 },
-    { "whole picture onto itself", 0, 0, 10, 8, 0, 0 },
-    { "target beyond the left and top edges", -2, -3, 5, 5, 1, 1 },
-    { "target beyond the right and bottom edges", 7, 6, 6, 6, 0, 0 },
-    { "source beyond the left and top edges", 1, 1, 5, 5, -2, -3 },
-    { "source beyond the right and bottom edges", 0, 0, 6, 6, 7, 5 },
-    { "source and target beyond every edge", -3, -3, 20, 20, -1, -2 },
-    { "wholly outside the target", 12, 0, 3, 3, 0, 0 },
-    { "wholly outside the source", 0, 0, 3, 3, 0, 9 },
-    { "empty width", 1, 1, 0, 4, 0, 0 },
-    { "negative height", 1, 1, 4, -2, 0, 0 },
-    { "overlap moving right", 2, 0, 7, 8, 0, 0 },
-    { "overlap moving left", 0, 0, 7, 8, 2, 0 },
-    { "overlap moving down", 0, 1, 10, 6, 0, 0 },
-    { "overlap moving up", 0, 0, 10, 6, 0, 1 },
-    { "overlap moving down and right", 1, 2, 6, 5, 0, 0 },
-    { "overlap moving up and left", 0, 0, 6, 5, 1, 2 },
-    { "overlap moving down and left", 0, 2, 6, 5, 3, 0 },
-    { "overlap moving up and right", 3, 0, 6, 5, 0, 2 },
+    {"inside both", 2, 3, 4, 3, 1, 1},
+    {"whole picture onto itself", 0, 0, 10, 8, 0, 0},
+    {"target beyond the left and top edges", -2, -3, 5, 5, 1, 1},
+    {"target beyond the right and bottom edges", 7, 6, 6, 6, 0, 0},
+    {"source beyond the left and top edges", 1, 1, 5, 5, -2, -3},
+    {"source beyond the right and bottom edges", 0, 0, 6, 6, 7, 5},
+    {"source and target beyond every edge", -3, -3, 20, 20, -1, -2},
+    {"wholly outside the target", 12, 0, 3, 3, 0, 0},
+    {"wholly outside the source", 0, 0, 3, 3, 0, 9},
+    {"empty width", 1, 1, 0, 4, 0, 0},
+    {"negative height", 1, 1, 4, -2, 0, 0},
+    {"overlap moving right", 2, 0, 7, 8, 0, 0},
+    {"overlap moving left", 0, 0, 7, 8, 2, 0},
+    {"overlap moving down", 0, 1, 10, 6, 0, 0},
+    {"overlap moving up", 0, 0, 10, 6, 0, 1},
+    {"overlap moving down and right", 1, 2, 6, 5, 0, 0},
+    {"overlap moving up and left", 0, 0, 6, 5, 1, 2},
+    {"overlap moving down and left", 0, 2, 6, 5, 3, 0},
+    {"overlap moving up and right", 3, 0, 6, 5, 0, 2},
 };
 
 TEST(CanvasCopy, CopiesBetweenTwoPicturesExactlyAndClippedOnEverySide)
@@ -119,7 +116,7 @@ TEST(CanvasPixels, ReadsAndWritesOutsideThePictureAreSafe)
     FillMarked(picture, 3, 2);
     const PixelGrid before = Pixels(picture);
     Canvas& canvas = picture.GetCanvas();
-    for (auto [x, y] : { std::pair { -1, 0 }, { 0, -1 }, { 3, 0 }, { 0, 2 }, { -100000, 100000 }, { 3, 2 } }) {
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 2}, {-100000, 100000}, {3, 2}}) {
         EXPECT_EQ(canvas.Pixel(x, y), NoPixel) << x << "," << y;
         canvas.SetPixel(x, y, ColourBlue);
     }
@@ -139,16 +136,16 @@ TEST(CanvasInvert, InvertsEveryPixelOfTheClippedRectangleAndTwiceRestores)
     FillMarked(picture, 6, 5);
     const PixelGrid before = Pixels(picture);
     Canvas& canvas = picture.GetCanvas();
-    canvas.InvertRect({ -2, 1, 3, 9 });
+    canvas.InvertRect({-2, 1, 3, 9});
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 6; ++x) {
             const bool inside = x < 3 && y >= 1;
-            const QRgb want = inside
-                ? qRgb(255 - qRed(before[y][x]), 255 - qGreen(before[y][x]), 255 - qBlue(before[y][x]))
-                : before[y][x];
+            const QRgb want =
+                inside ? qRgb(255 - qRed(before[y][x]), 255 - qGreen(before[y][x]), 255 - qBlue(before[y][x]))
+                       : before[y][x];
             EXPECT_EQ(canvas.Pixel(x, y), want) << x << "," << y;
         }
-    canvas.InvertRect({ -2, 1, 3, 9 });
+    canvas.InvertRect({-2, 1, 3, 9});
     EXPECT_EQ(Pixels(picture), before);
 }
 
@@ -168,7 +165,7 @@ TEST(CanvasDraw, TransparentBitmapSkipsItsKeyColourPixels)
     Bitmap table;
     FillMarked(table, 5, 4);
     const PixelGrid before = Pixels(table);
-    table.GetCanvas().Draw(2, 2, sprite); // the bottom row falls off the table
+    table.GetCanvas().Draw(2, 2, sprite);  // the bottom row falls off the table
     PixelGrid want = before;
     want[2][3] = qRgb(10, 20, 30);
     want[3][2] = qRgb(1, 2, 3);
@@ -190,23 +187,23 @@ TEST(CanvasFill, HatchBrushesTouchOnlyTheirPatternPixels)
         const char* what;
     };
     const HatchCase cases[] = {
-        { BrushStyle::Horizontal, [](int, int y) { return y % 8 == 0; }, "horizontal" },
-        { BrushStyle::Vertical, [](int x, int) { return x % 8 == 0; }, "vertical" },
-        { BrushStyle::FDiagonal, [](int x, int y) { return (x - y + 64) % 8 == 0; }, "top-left to bottom-right" },
-        { BrushStyle::BDiagonal, [](int x, int y) { return (x + y) % 8 == 7; }, "bottom-left to top-right" },
-        { BrushStyle::Cross, [](int x, int y) { return x % 8 == 0 || y % 8 == 0; }, "cross" },
-        { BrushStyle::DiagCross, [](int x, int y) { return (x - y + 64) % 8 == 0 || (x + y) % 8 == 7; },
-            "diagonal cross" },
-        { BrushStyle::Solid, [](int, int) { return true; }, "solid" },
-        { BrushStyle::Clear, [](int, int) { return false; }, "clear" },
+        {BrushStyle::Horizontal, [](int, int y) { return y % 8 == 0; }, "horizontal"},
+        {BrushStyle::Vertical, [](int x, int) { return x % 8 == 0; }, "vertical"},
+        {BrushStyle::FDiagonal, [](int x, int y) { return (x - y + 64) % 8 == 0; }, "top-left to bottom-right"},
+        {BrushStyle::BDiagonal, [](int x, int y) { return (x + y) % 8 == 7; }, "bottom-left to top-right"},
+        {BrushStyle::Cross, [](int x, int y) { return x % 8 == 0 || y % 8 == 0; }, "cross"},
+        {BrushStyle::DiagCross, [](int x, int y) { return (x - y + 64) % 8 == 0 || (x + y) % 8 == 7; },
+         "diagonal cross"},
+        {BrushStyle::Solid, [](int, int) { return true; }, "solid"},
+        {BrushStyle::Clear, [](int, int) { return false; }, "clear"},
     };
     for (const HatchCase& c : cases) {
         Bitmap picture;
         FillMarked(picture, 20, 18);
         const PixelGrid before = Pixels(picture);
         Canvas& canvas = picture.GetCanvas();
-        canvas.brush = { ColourBlue, c.style };
-        const PixelRect area { 3, 2, 17, 30 };
+        canvas.brush = {ColourBlue, c.style};
+        const PixelRect area{3, 2, 17, 30};
         canvas.FillRect(area);
         int covered = 0;
         for (int y = 0; y < 18; ++y)
@@ -225,18 +222,13 @@ TEST(CanvasShapes, RectangleOutlinesWithThePenAndFillsInsideWithTheBrush)
 {
     Bitmap picture(8, 6);
     Canvas& canvas = picture.GetCanvas();
-    canvas.brush = { ColourWhite, BrushStyle::Solid };
-    canvas.FillRect({ 0, 0, 8, 6 });
-    canvas.pen = { ColourBlack, PenStyle::Solid, 1 };
-    canvas.brush = { ColourBlue, BrushStyle::Solid };
+    canvas.brush = {ColourWhite, BrushStyle::Solid};
+    canvas.FillRect({0, 0, 8, 6});
+    canvas.pen = {ColourBlack, PenStyle::Solid, 1};
+    canvas.brush = {ColourBlue, BrushStyle::Solid};
     canvas.Rectangle(1, 1, 6, 5);
     const char* want[] = {
-        "........",
-        ".#####..",
-        ".#bbb#..",
-        ".#bbb#..",
-        ".#####..",
-        "........",
+        "........", ".#####..", ".#bbb#..", ".#bbb#..", ".#####..", "........",
     };
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 8; ++x) {
@@ -260,9 +252,9 @@ TEST(CanvasShapes, LinesLeaveOutTheirEndPointAndMoveThePen)
 {
     Bitmap picture(12, 12);
     Canvas& canvas = picture.GetCanvas();
-    canvas.brush = { ColourWhite, BrushStyle::Solid };
-    canvas.FillRect({ 0, 0, 12, 12 });
-    canvas.pen = { ColourBlack, PenStyle::Solid, 1 };
+    canvas.brush = {ColourWhite, BrushStyle::Solid};
+    canvas.FillRect({0, 0, 12, 12});
+    canvas.pen = {ColourBlack, PenStyle::Solid, 1};
     canvas.MoveTo(1, 1);
     canvas.LineTo(6, 1);
     canvas.LineTo(6, 4);
@@ -271,7 +263,7 @@ TEST(CanvasShapes, LinesLeaveOutTheirEndPointAndMoveThePen)
     for (int x = 1; x <= 6; ++x)
         EXPECT_EQ(canvas.Pixel(x, 1), ColourBlack) << x;
     EXPECT_EQ(canvas.Pixel(6, 3), ColourBlack);
-    EXPECT_EQ(canvas.Pixel(6, 4), ColourWhite); // the end point
+    EXPECT_EQ(canvas.Pixel(6, 4), ColourWhite);  // the end point
     EXPECT_EQ(canvas.Pixel(0, 1), ColourWhite);
 
     // A 45-degree line visits one pixel per row; a wide pen lays a square on each.
@@ -299,8 +291,8 @@ TEST(CanvasShapes, LinesLeaveOutTheirEndPointAndMoveThePen)
 TEST(CanvasState, PenAndBrushKeepTheirSettingsForTheBitmapsLifetime)
 {
     Bitmap picture(4, 4);
-    picture.GetCanvas().pen = { ColourBlue, PenStyle::Dot, 2 };
-    picture.GetCanvas().brush = { ColourGreen, BrushStyle::Cross };
+    picture.GetCanvas().pen = {ColourBlue, PenStyle::Dot, 2};
+    picture.GetCanvas().brush = {ColourGreen, BrushStyle::Cross};
     picture.SetSize(9, 9);
     picture.AssignImage(QImage(2, 2, QImage::Format_RGB888));
     const Canvas& again = picture.GetCanvas();
@@ -321,7 +313,7 @@ TEST(CanvasStretch, StretchTakesThePixelUnderEachCentreAndEqualSizesCopyExactly)
     Bitmap source;
     FillMarked(source, 4, 2);
     Bitmap target(8, 4);
-    target.GetCanvas().StretchDraw({ 0, 0, 8, 4 }, source);
+    target.GetCanvas().StretchDraw({0, 0, 8, 4}, source);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x)
             EXPECT_EQ(target.GetCanvas().Pixel(x, y), MarkedPixel(x / 2, y / 2)) << x << "," << y;
@@ -330,7 +322,7 @@ TEST(CanvasStretch, StretchTakesThePixelUnderEachCentreAndEqualSizesCopyExactly)
     Bitmap back;
     FillMarked(back, 71, 96);
     Bitmap small(49, 66);
-    small.GetCanvas().StretchRect({ 0, 0, 49, 66 }, back.GetCanvas(), { 0, 0, 71, 96 });
+    small.GetCanvas().StretchRect({0, 0, 49, 66}, back.GetCanvas(), {0, 0, 71, 96});
     EXPECT_EQ(small.GetCanvas().Pixel(0, 0), MarkedPixel(0, 0));
     EXPECT_EQ(small.GetCanvas().Pixel(48, 65), MarkedPixel(70, 95));
     std::set<QRgb> distinct;
@@ -342,7 +334,7 @@ TEST(CanvasStretch, StretchTakesThePixelUnderEachCentreAndEqualSizesCopyExactly)
     Bitmap same;
     FillMarked(same, 5, 5);
     const PixelGrid before = Pixels(same);
-    same.GetCanvas().StretchRect({ 1, 1, 4, 4 }, same.GetCanvas(), { 0, 0, 3, 3 });
+    same.GetCanvas().StretchRect({1, 1, 4, 4}, same.GetCanvas(), {0, 0, 3, 3});
     EXPECT_EQ(Pixels(same), ExpectedCopy(before, before, 1, 1, 3, 3, 0, 0));
 }
 
@@ -354,7 +346,7 @@ TEST(CanvasStretch, TransparentStretchSkipsKeyColour)
     sprite.SetTransparent(true);
     sprite.SetTransparentColour(ColourGreen);
     Bitmap target(4, 2);
-    target.GetCanvas().StretchDraw({ 0, 0, 4, 2 }, sprite);
+    target.GetCanvas().StretchDraw({0, 0, 4, 2}, sprite);
     EXPECT_EQ(target.GetCanvas().Pixel(1, 1), ColourWhite);
     EXPECT_EQ(target.GetCanvas().Pixel(2, 1), ColourBlue);
 }
@@ -363,12 +355,12 @@ TEST(CanvasGradient, BandsRunFromTheStartColourAtTheBottomToTheEndColourAtTheTop
 {
     Bitmap picture(2, 512);
     Canvas& canvas = picture.GetCanvas();
-    canvas.brush = { ColourWhite, BrushStyle::Cross };
-    GradientFillVertical(canvas, { 0, 0, 2, 512 }, qRgb(0, 128, 0), ColourBlack);
+    canvas.brush = {ColourWhite, BrushStyle::Cross};
+    GradientFillVertical(canvas, {0, 0, 2, 512}, qRgb(0, 128, 0), ColourBlack);
     // 512 rows: band i covers rows 511 - 2i and 510 - 2i.
     EXPECT_EQ(canvas.Pixel(0, 511), ColourBlack);
     EXPECT_EQ(canvas.Pixel(1, 510), ColourBlack);
-    EXPECT_EQ(canvas.Pixel(0, 509), qRgb(0, 1, 0)); // 128 / 256 rounds half up
+    EXPECT_EQ(canvas.Pixel(0, 509), qRgb(0, 1, 0));  // 128 / 256 rounds half up
     EXPECT_EQ(canvas.Pixel(0, 0), qRgb(0, 128, 0));
     EXPECT_EQ(canvas.Pixel(0, 256), qRgb(0, 64, 0));
     // The canvas's pen and brush are not involved.
@@ -418,4 +410,4 @@ TEST(BitmapAssign, ImagesWithTransparencyBecomeOpaqueOnBlack)
     EXPECT_EQ(copy.TransparentColour(), ColourBlack);
 }
 
-} // namespace
+}  // namespace

@@ -6,9 +6,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-SurfaceWidget::SurfaceWidget(WindowSurface& surface, QWidget* parent)
-    : QWidget(parent)
-    , surface_(surface)
+SurfaceWidget::SurfaceWidget(WindowSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface)
 {
     // The surface paints every pixel: no background erase, no double work.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -19,10 +17,7 @@ SurfaceWidget::SurfaceWidget(WindowSurface& surface, QWidget* parent)
     });
 }
 
-SurfaceWidget::~SurfaceWidget()
-{
-    surface_.SetRepaintHandler(nullptr);
-}
+SurfaceWidget::~SurfaceWidget() { surface_.SetRepaintHandler(nullptr); }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event)
 {

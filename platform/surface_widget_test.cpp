@@ -39,12 +39,12 @@ TEST(SurfaceWidget, ShowsExactlyTheSurfaceAndRepaintsEachChangeAtOnce)
     PaintRecorder recorder;
     widget.installEventFilter(&recorder);
     Canvas& canvas = surface.GetCanvas();
-    canvas.brush = { ColourGreen, BrushStyle::Solid };
-    canvas.FillRect({ 0, 0, 40, 30 });
-    canvas.brush = { ColourBlue, BrushStyle::DiagCross };
-    canvas.FillRect({ 5, 5, 25, 20 });
+    canvas.brush = {ColourGreen, BrushStyle::Solid};
+    canvas.FillRect({0, 0, 40, 30});
+    canvas.brush = {ColourBlue, BrushStyle::DiagCross};
+    canvas.FillRect({5, 5, 25, 20});
     canvas.SetPixel(39, 29, ColourWhite);
-    canvas.InvertRect({ 30, 0, 50, 10 });
+    canvas.InvertRect({30, 0, 50, 10});
     // Each change was painted before the drawing call returned, no event loop involved.
     ASSERT_EQ(recorder.areas.size(), 4u);
     EXPECT_EQ(recorder.areas[1], QRect(5, 5, 20, 15));
@@ -63,13 +63,13 @@ TEST(SurfaceWidget, ResizingKeepsWhatFitsAndReportsChangesClipped)
     surface.SetRepaintHandler([&](const PixelRect& r) { changes.push_back(r); });
     surface.Resize(10, 10);
     surface.GetCanvas().SetPixel(2, 3, ColourBlue);
-    surface.GetCanvas().brush = { ColourGreen, BrushStyle::Solid };
-    surface.GetCanvas().FillRect({ -5, 8, 4, 20 });
+    surface.GetCanvas().brush = {ColourGreen, BrushStyle::Solid};
+    surface.GetCanvas().FillRect({-5, 8, 4, 20});
     surface.Resize(20, 5);
     EXPECT_EQ(surface.GetCanvas().Pixel(2, 3), ColourBlue);
     ASSERT_EQ(changes.size(), 2u);
-    EXPECT_EQ(changes[0], (PixelRect { 2, 3, 3, 4 }));
-    EXPECT_EQ(changes[1], (PixelRect { 0, 8, 4, 10 }));
+    EXPECT_EQ(changes[0], (PixelRect{2, 3, 3, 4}));
+    EXPECT_EQ(changes[1], (PixelRect{0, 8, 4, 10}));
 }
 
-} // namespace
+}  // namespace

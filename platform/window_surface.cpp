@@ -9,12 +9,6 @@ WindowSurface::WindowSurface()
     });
 }
 
-void WindowSurface::Resize(int width, int height)
-{
-    bitmap_.SetSize(width, height);
-}
+void WindowSurface::Resize(int width, int height) { bitmap_.SetSize(width, height); }
 
-void WindowSurface::SetRepaintHandler(std::function<void(const PixelRect&)> handler)
-{
-    repaint_ = std::move(handler);
-}
+void WindowSurface::SetRepaintHandler(std::function<void(const PixelRect&)> handler) { repaint_ = std::move(handler); }

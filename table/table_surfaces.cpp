@@ -5,10 +5,7 @@
 Bitmap TableBuffer;
 Bitmap TableBackground;
 
-int TableScrollPosition()
-{
-    return MainGame ? MainGame->ScrollShift() : 0;
-}
+int TableScrollPosition() { return MainGame ? MainGame->ScrollShift() : 0; }
 
 bool IsTableBitmapCanvas(const Canvas& canvas)
 {

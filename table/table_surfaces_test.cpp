@@ -25,11 +25,11 @@ TEST_F(TableSurfacesTest, OnlyTheTableBitmapsAreAddressedInTableCoordinates)
     EXPECT_EQ(CanvasY(TableBackground.GetCanvas(), -3), 37);
     EXPECT_EQ(CanvasY(window.GetCanvas(), 7), 7);
     EXPECT_EQ(CanvasY(scratch.GetCanvas(), 7), 7);
-    EXPECT_EQ(CanvasRect(TableBuffer.GetCanvas(), { 1, 2, 3, 4 }), (PixelRect { 1, 42, 3, 44 }));
-    EXPECT_EQ(CanvasRect(window.GetCanvas(), { 1, 2, 3, 4 }), (PixelRect { 1, 2, 3, 4 }));
+    EXPECT_EQ(CanvasRect(TableBuffer.GetCanvas(), {1, 2, 3, 4}), (PixelRect{1, 42, 3, 44}));
+    EXPECT_EQ(CanvasRect(window.GetCanvas(), {1, 2, 3, 4}), (PixelRect{1, 2, 3, 4}));
 
     MainGame->ScrollShift() = 0;
     EXPECT_EQ(CanvasY(TableBuffer.GetCanvas(), 7), 7);
 }
 
-} // namespace
+}  // namespace

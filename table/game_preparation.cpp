@@ -1,0 +1,205 @@
+// own
+#include "table/game_preparation.h"
+#include "core/advice_boxes.h"
+#include "core/main_window_services.h"
+#include "core/preferences.h"
+#include "core/settings_record.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+#include "table/card_sets.h"
+#include "table/pile_layout.h"
+#include "table/pile_origins.h"
+#include "table/table_metrics.h"
+
+namespace {
+
+struct CardSizeNoticeText {
+    CardSizeNotice notice;
+    const char* firstPart;
+    const char* lastPart;
+    const char* key;
+};
+
+constexpr CardSizeNoticeText kCardSizeNotices[] = {
+    {CardSizeNotice::Screen640,
+     "Your video card's display is 640x480 pixels. For the best graphics display the screen resolution should be "
+     "set to 800x600 pixels or higher. However, it's possible to play ",
+     "using a predefined cards set.", "Msg_Cards_Medium_640x480"},
+    {CardSizeNotice::Screen800,
+     "Your video card's display is 800x600 pixels. For the best graphics display of this game the screen "
+     "resolution should be set to 1024x768 pixels or higher. However, it's possible to play ",
+     "using a predefined Cards set.", "Msg_Cards_Medium_800x600"},
+    {CardSizeNotice::Screen1024,
+     "Your video card's display is 1024x768 pixels. For the best graphics display of this game the screen "
+     "resolution should be set to 1280x1024 pixels or higher. However, it's possible to play ",
+     "using a predefined Cards set.", "Msg_Cards_Medium_1024x768"},
+    {CardSizeNotice::Large, "You have selected the Large size Cards Set. It's possible to play ",
+     "using a predefined Cards Set.", "Msg_Cards_Large"},
+    {CardSizeNotice::ExtraLarge, "You have selected the Extra Large size Cards Set. It's possible to play ",
+     "using a predefined Cards Set.", "Msg_Extra_Large_Cards"},
+};
+
+// The once-per-run flag of a notice; the 800x600, Large and Extra Large notices share one.
+std::int16_t& NoticeShownFlag(CardSizeNotice notice)
+{
+    switch (notice) {
+        case CardSizeNotice::Screen640:
+            return MainGame->Notice640Shown();
+        case CardSizeNotice::Screen1024:
+            return MainGame->Notice1024Shown();
+        default:
+            return MainGame->CardSizeNoticeShown();
+    }
+}
+
+void ShowCardSizeNotice(CardSizeNotice notice)
+{
+    for (const CardSizeNoticeText& text : kCardSizeNotices) {
+        if (text.notice != notice)
+            continue;
+        std::int16_t& shown = NoticeShownFlag(notice);
+        if (shown)
+            return;
+        shown = 1;
+        ShowAdvice(text.firstPart + GetSetting(SettingsRecord::Game_name).substr(0, 50) + " " + text.lastPart, text.key,
+                   0);
+        return;
+    }
+}
+
+// Keeps the player's card size, set and sheets aside before a smaller size is forced.
+void KeepPlayersCardChoice(char current, int screenWidth, int preferred)
+{
+    const bool bigChoice = current == 'B' || current == 'S' || current == 'X';
+    if (!(bigChoice || (screenWidth < 1100 && preferred == 3) || (screenWidth < 650 && preferred == 2))) {
+        MainGame->CardSizeNoticeState() = 1;
+        return;
+    }
+    if (!GetSetting(SettingsRecord::SavedCardSize).empty()) {
+        MainGame->CardSizeNoticeState() = 1;
+        return;
+    }
+    SetSetting(SettingsRecord::SavedCardSize, std::string(1, current));
+    SetSetting(SettingsRecord::SavedCard, GetSetting(SettingsRecord::Card));
+    SetSetting(SettingsRecord::SavedHasCustomizedCardsSet, GetSetting(SettingsRecord::HasCustomizedCardsSet));
+    SetSetting(SettingsRecord::SavedHasAdditionalCardsSet, GetSetting(SettingsRecord::HasAdditionalCardsSet));
+    WritePreference("Preference", "Customized_Cards_Set_Old_Big",
+                    ReadPreference("Preference", "Customized_Cards_Set", ""));
+    WritePreference("Preference", "Additional_Cards_Set_Old_Big",
+                    ReadPreference("Preference", "Additional_Cards_Set", ""));
+}
+
+// Gives the kept choice back.
+void RestorePlayersCardChoice()
+{
+    if (GetSetting(SettingsRecord::SavedCard).empty())
+        return;
+    SetSetting(SettingsRecord::Card_Size, GetSetting(SettingsRecord::SavedCardSize));
+    SetSetting(SettingsRecord::Card, GetSetting(SettingsRecord::SavedCard));
+    SetSetting(SettingsRecord::HasCustomizedCardsSet, GetSetting(SettingsRecord::SavedHasCustomizedCardsSet));
+    SetSetting(SettingsRecord::HasAdditionalCardsSet, GetSetting(SettingsRecord::SavedHasAdditionalCardsSet));
+    WritePreference("Preference", "Customized_Cards_Set",
+                    ReadPreference("Preference", "Customized_Cards_Set_Old_Big", ""));
+    WritePreference("Preference", "Additional_Cards_Set",
+                    ReadPreference("Preference", "Additional_Cards_Set_Old_Big", ""));
+    WritePreference("Preference", "Customized_Cards_Set_Old_Big", "");
+    WritePreference("Preference", "Additional_Cards_Set_Old_Big", "");
+    for (SettingField kept : {SettingsRecord::SavedCardSize, SettingsRecord::SavedCard,
+                              SettingsRecord::SavedHasCustomizedCardsSet, SettingsRecord::SavedHasAdditionalCardsSet})
+        SetSetting(kept, "");
+}
+
+// Forces the size by the first row of the table that applies, and answers the notice that is due.
+CardSizeNotice ForceCardSize(int w, int p)
+{
+    const char c = CurrentCardSizeLetter();
+    const std::string k = GetSetting(SettingsRecord::SavedCardSize);
+    const bool chosenS = c == 'S' || k == "S";
+    const bool chosenX = c == 'X' || k == "X";
+    CardSizeNotice due = CardSizeNotice::None;
+    const auto change = [&](char letter, CardSizeNotice notice) {
+        UsePredefinedCardSize(letter);
+        if (MainGame->CardSizeNoticeState() == 0) {
+            MainGame->CardSizeNoticeState() = 1;
+            due = notice;
+        }
+    };
+    // Rows 1 to 6 end the search when their condition holds, also when nothing changes.
+    if (p == 1 && w < 650) {
+        if (c != 'M')
+            change('M', CardSizeNotice::Screen640);
+    } else if (p == 2 && w < 650) {
+        if (c != 'N')
+            change('N', CardSizeNotice::Screen640);
+    } else if (p == 2 && w < 810) {
+        if (c != 'M')
+            change('M', CardSizeNotice::Screen800);
+    } else if (p == 3 && w < 810) {
+        if (c != 'N')
+            change('N', CardSizeNotice::Screen800);
+    } else if (p == 2 && w < 1100) {
+        if (c == 'S' || c == 'X')
+            change('B', c == 'S' ? CardSizeNotice::Large : CardSizeNotice::ExtraLarge);
+    } else if (p == 3 && w < 1100) {
+        if (c != 'M')
+            change('M', CardSizeNotice::Screen1024);
+    } else if (w < 650 && (chosenS || chosenX)) {
+        change('B', chosenS ? CardSizeNotice::Large : CardSizeNotice::ExtraLarge);
+    } else if (w < 810 && chosenX) {
+        change(p == 1 ? 'B' : 'S', CardSizeNotice::ExtraLarge);
+    } else if (w < 810 && p == 1 && (chosenS || chosenX)) {
+        change('B', chosenS ? CardSizeNotice::Large : CardSizeNotice::ExtraLarge);
+    }
+    return due;
+}
+
+}  // namespace
+
+bool PrepareGame()
+{
+    GameParams.Clear();
+    LoadCurrentGameParameters();
+    MainGame->HorzFanCardGap() = GameParams.SpecialFamily() == 98 ? 15 : 2;
+    MainGame->PokerPanelLeft() = -1;
+    MainGame->LoadRulesLines(SettingInt(SettingsRecord::Game));
+
+    const char sizeBefore = CurrentCardSizeLetter();
+    const int w = TableMetrics().ScreenWidth();
+    const int p = GameParams.PreferredCardSize();
+    const char c = CurrentCardSizeLetter();
+    const std::string k = GetSetting(SettingsRecord::SavedCardSize);
+    const bool chosenS = c == 'S' || k == "S";
+    const bool chosenX = c == 'X' || k == "X";
+    const bool limited = (w < 650 && (p == 1 || p == 2)) || (w < 1100 && (p == 2 || p == 3)) || (w < 650 && chosenS) ||
+                         (w < 810 && p == 1 && chosenS) || (w < 810 && chosenX);
+
+    if (!limited) {
+        RestorePlayersCardChoice();
+    } else {
+        KeepPlayersCardChoice(c, w, p);
+        const CardSizeNotice due = ForceCardSize(w, p);
+        if (due != CardSizeNotice::None)
+            ShowCardSizeNotice(due);
+        Services::MainWindow().UpdateGameWindows();
+    }
+
+    if (CurrentCardSizeLetter() != sizeBefore || MainGame->MonoSuitModeApplied() != GameParams.MonoColourSuits()) {
+        ApplyCardSet();
+        MainGame->MonoSuitModeApplied() = static_cast<std::int16_t>(GameParams.MonoColourSuits());
+    }
+
+    TakePilesOffTable();
+
+    IMainWindowServices& window = Services::MainWindow();
+    window.EnableAutoplayButtons(GameParams.AutoplayAvailable() != 0);
+    window.SetMenuItemEnabled(MainMenuItem::TutorSuggestMove, GameParams.TutorAllowed() == 1);
+    window.SetMenuItemEnabled(MainMenuItem::TutorDemo, GameParams.TutorAllowed() == 1);
+    const bool allowed = GameParams.SaveDisabled() != 1;
+    window.EnableSaveButtons(allowed);
+    window.SetMenuItemEnabled(MainMenuItem::SnapshotPosition, allowed);
+    window.SetMenuItemEnabled(MainMenuItem::HoldAndExit, allowed);
+    window.EnableUndoButtons(allowed);
+
+    LayoutTable();
+    return true;
+}
