@@ -1,0 +1,13 @@
+#pragma once
+// JPEG pictures decoded with libjpeg (best quality, 24-bit colour). Damaged or hostile data is
+// refused, never followed: a decoding error, a picture that ends early or one too large to hold
+// gives false and leaves the target untouched.
+
+// Qt
+#include <QByteArray>
+#include <QImage>
+
+// Pictures above this many pixels are refused (a header can claim 65535 x 65535).
+inline constexpr long long kMaxJpegPixels = 64LL * 1024 * 1024;
+
+bool DecodeJpeg(const QByteArray& data, QImage& picture);

@@ -1,0 +1,27 @@
+#pragma once
+// Pictures read from files: table backgrounds, card backs and card-set sheets of the player's
+// own. A name whose last three characters are "jpg" or "jpe", or whose last four are "jpeg" (in
+// any case), is a JPEG picture decoded with libjpeg; any other name is a Windows bitmap (BMP).
+// A name without a folder stands for dataFolder + name + ".bmp".
+
+// Qt
+#include <QImage>
+
+// std
+#include <string>
+
+// The path a picture name stands for (see above).
+std::string PicturePath(const std::string& fileName, const std::string& dataFolder);
+bool IsJpegFileName(const std::string& fileName);
+
+// True when the picture file exists and loads; a load that fails gives false, never a message.
+bool IsValidImageFile(const std::string& fileName, const std::string& dataFolder);
+
+// Loads an existing picture into `bitmap` (size and pixels). A missing file leaves the bitmap
+// unchanged; a file that does not load shows "Image is not valid: " + the path and leaves it
+// unchanged too.
+void LoadBitmapFile(QImage& bitmap, const std::string& fileName, const std::string& dataFolder);
+
+// Loads a JPEG file, the name used as it stands; failure shows "Image is not valid: " + the path.
+// True when the picture was loaded.
+bool LoadJpegFile(QImage& bitmap, const std::string& fileName);

@@ -1,0 +1,178 @@
+// own
+#include "core/resource_library.h"
+#include "core/jpeg_decoder.h"
+#include "core/services.h"
+
+// Qt
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QResource>
+
+// std
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace {
+
+struct OpenLibrary {
+    QString path;  // canonical
+    QString root;  // where its resources are mapped (":" + root + "/KIND/NAME")
+    int uses = 0;
+};
+
+std::map<int, OpenLibrary> g_openLibraries;
+int g_nextLibraryHandle = 1;
+int g_mainLibrary = 0;
+
+// Names are stored in upper case; only ASCII letters change, as in the program's other lookups.
+QString LibraryResourcePath(const OpenLibrary& library, const std::string& kind, const std::string& name)
+{
+    std::string upper = kind + "/" + name;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return c < 128 ? static_cast<char>(std::toupper(c)) : static_cast<char>(c); });
+    return ":" + library.root + "/" + QString::fromLatin1(upper);
+}
+
+// Opens, uses and closes a library for one lookup by file name.
+template <typename Use>
+bool WithLibraryFile(const std::string& libraryFile, Use use)
+{
+    const int handle = LoadResourceLibrary(libraryFile);
+    if (handle == 0)
+        return false;
+    const bool result = use(handle);
+    FreeResourceLibrary(handle);
+    return result;
+}
+
+}  // namespace
+
+int LoadResourceLibrary(const std::string& path)
+{
+    const QFileInfo info(QString::fromLatin1(path));
+    if (!info.isFile())
+        return 0;
+    const QString canonical = info.canonicalFilePath();
+    for (auto& [handle, library] : g_openLibraries)
+        if (library.path == canonical) {
+            ++library.uses;
+            return handle;
+        }
+    const int handle = g_nextLibraryHandle++;
+    const QString root = QStringLiteral("/qv_library_%1").arg(handle);
+    if (!QResource::registerResource(canonical, root))
+        return 0;
+    g_openLibraries[handle] = {canonical, root, 1};
+    return handle;
+}
+
+int LoadResourceLibraryOrReport(const std::string& path)
+{
+    const int handle = LoadResourceLibrary(path);
+    if (handle == 0) {
+        std::string lower = path;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return c < 128 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c); });
+        Services::Messages().Show("Can't find/load " + lower, "Quorvane 2004", MessageButtons::Ok, MessageIcon::None);
+    }
+    return handle;
+}
+
+void FreeResourceLibrary(int handle)
+{
+    const auto it = g_openLibraries.find(handle);
+    if (it == g_openLibraries.end())
+        return;
+    if (--it->second.uses > 0)
+        return;
+    QResource::unregisterResource(it->second.path, it->second.root);
+    if (g_mainLibrary == handle)
+        g_mainLibrary = 0;
+    g_openLibraries.erase(it);
+}
+
+void SetResourceLibrary(int handle) { g_mainLibrary = handle; }
+int GetResourceLibrary() { return g_mainLibrary; }
+
+std::string ProgramFolderFile(const std::string& relativeName)
+{
+    return (QCoreApplication::applicationDirPath() + "/").toLatin1().toStdString() + relativeName;
+}
+
+bool FindLibraryResource(int handle, const std::string& kind, const std::string& name, QByteArray* data)
+{
+    const auto it = g_openLibraries.find(handle);
+    if (it == g_openLibraries.end() || name.empty())
+        return false;
+    const QString path = LibraryResourcePath(it->second, kind, name);
+    if (!QFileInfo(path).isFile())
+        return false;
+    const QResource resource(path);
+    if (data)
+        *data = resource.uncompressedData();
+    return true;
+}
+
+QImage LoadBitmapResource(int handle, const std::string& name)
+{
+    QByteArray bytes;
+    if (!FindLibraryResource(handle, ResourceKind::Bitmap, name, &bytes))
+        return {};
+    QImage image;
+    if (!image.loadFromData(bytes, "PNG"))
+        return {};
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+bool LoadImageResource(QImage& image, const std::string& name)
+{
+    QImage loaded = LoadBitmapResource(g_mainLibrary, name);
+    if (loaded.isNull())
+        return false;
+    image = std::move(loaded);
+    return true;
+}
+
+bool LoadBitmapFromLibrary(QImage& bitmap, const std::string& name, const std::string& libraryFile)
+{
+    return WithLibraryFile(libraryFile, [&](int handle) {
+        QImage loaded = LoadBitmapResource(handle, name);
+        if (loaded.isNull())
+            return false;
+        bitmap = std::move(loaded);
+        return true;
+    });
+}
+
+bool LoadJpegFromLibrary(QImage& bitmap, const std::string& name, const std::string& libraryFile)
+{
+    return WithLibraryFile(libraryFile, [&](int handle) {
+        QByteArray bytes;
+        if (!FindLibraryResource(handle, ResourceKind::RawData, name, &bytes))
+            return false;
+        QImage decoded;
+        if (!DecodeJpeg(bytes, decoded))
+            return false;
+        bitmap = std::move(decoded);
+        return true;
+    });
+}
+
+bool LoadResourceToStream(const std::string& libraryFile, const std::string& name, const std::string& kind,
+                          QByteArray& stream)
+{
+    stream.clear();
+    return WithLibraryFile(libraryFile, [&](int handle) { return FindLibraryResource(handle, kind, name, &stream); });
+}
+
+CursorPicture LoadCursorResource(int handle, const std::string& name)
+{
+    QByteArray bytes;
+    CursorPicture cursor;
+    if (!FindLibraryResource(handle, ResourceKind::Cursor, name, &bytes) || !cursor.image.loadFromData(bytes, "PNG"))
+        return {};
+    cursor.hotSpot = QPoint(cursor.image.text("HotSpotX").toInt(), cursor.image.text("HotSpotY").toInt());
+    cursor.image = cursor.image.convertToFormat(QImage::Format_ARGB32);
+    return cursor;
+}

@@ -1,0 +1,93 @@
+// own
+#include "core/sounds.h"
+#include "core/resource_library.h"
+#include "core/services.h"
+#include "core/settings_record.h"
+#include "platform/sound_output.h"
+
+// std
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// Until when (on the clock) the last sound plays: the no-stop mode plays nothing before then.
+// Kept here rather than asked of the output, which may be on another thread or silent.
+std::int64_t g_soundPlaysUntilMs = 0;
+
+bool SoundsEnabled() { return SettingIsYes(SettingsRecord::Sounds_Enabled); }
+
+void StopPlayingSound()
+{
+    SoundOutput().Stop();
+    g_soundPlaysUntilMs = 0;
+}
+
+}  // namespace
+
+void PlayResourceSound(const std::string& name, SoundMode mode)
+{
+    ISoundOutput& output = SoundOutput();
+    if (!output.Available())
+        return;
+    IClock& clock = Services::Clock();
+    QByteArray wave;
+    WaveFormat format;
+    if (!FindLibraryResource(GetResourceLibrary(), ResourceKind::Wave, name, &wave) || !ParseWave(wave, format)) {
+        StopPlayingSound();
+        return;
+    }
+    const std::int64_t now = clock.TickMs();
+    switch (mode) {
+    case SoundMode::Async:
+        if (output.Play(wave, false))
+            g_soundPlaysUntilMs = now + format.DurationMs();
+        break;
+    case SoundMode::Loop:
+        if (output.Play(wave, true))
+            g_soundPlaysUntilMs = std::numeric_limits<std::int64_t>::max();
+        break;
+    case SoundMode::NoStop:
+        if (now < g_soundPlaysUntilMs)
+            return;  // a sound plays: it is not interrupted
+        if (output.Play(wave, false)) {
+            // Synchronous: the caller goes on when the sound has ended. The wait is the sound's
+            // own length, never a signal from the device, so it cannot hang.
+            g_soundPlaysUntilMs = now + format.DurationMs();
+            clock.SleepMs(format.DurationMs());
+        }
+        break;
+    }
+}
+
+void PlaySoundIfEnabled(const std::string& name, bool enabled)
+{
+    if (enabled && SoundsEnabled())
+        PlayResourceSound(name, SoundMode::Async);
+}
+
+void PlaySoundNoStop(const std::string& name, bool enabled)
+{
+    if (enabled && SoundsEnabled())
+        PlayResourceSound(name, SoundMode::NoStop);
+}
+
+void PlaySoundLooped(const std::string& name, bool enabled)
+{
+    if (enabled && SoundsEnabled())
+        PlayResourceSound(name, SoundMode::Loop);
+}
+
+void StopSounds()
+{
+    if (SoundsEnabled())
+        PlayResourceSound(kStopSoundName, SoundMode::Async);
+}
+
+void ResetSoundState() { g_soundPlaysUntilMs = 0; }
+
+void PlaySplashSound(const PreferenceReader& readPreference)
+{
+    SetSetting(SettingsRecord::Sounds_Enabled, readPreference("Sounds_Enabled", "Y"));
+    PlaySoundIfEnabled("Splash", readPreference("Sounds_Splash", "Y") == "Y");
+}

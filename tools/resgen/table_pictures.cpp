@@ -1,0 +1,207 @@
+// own
+#include "table_pictures.h"
+#include "pixel_art.h"
+
+// Qt
+#include <QPainter>
+#include <QPainterPath>
+
+// std
+#include <cmath>
+
+namespace {
+
+const QColor kSlotFill{0, 104, 0};
+const QColor kSlotLine{120, 190, 120};
+const QColor kSlotMark{150, 215, 150};
+const QColor kStackEdge{192, 192, 192};
+const QColor kStackEdgeShade{170, 170, 170};
+const QColor kStackEdgeOutline{96, 96, 96};
+const QRgb kShadowPixel = qRgb(0, 0, 0);
+const QRgb kWhiteKey = qRgb(255, 255, 255);
+const QRgb kBlueKey = qRgb(0, 0, 255);
+
+struct PlaceholderKind {
+    const char* code;
+    const char* mark;  // a rank to write, or a symbol name in brackets
+};
+
+const PlaceholderKind kPlaceholders[] = {
+    {"_WASTE", "[waste]"}, {"_TABLEAU", "[plain]"}, {"001", "[dashed]"}, {"003", "Q"},  {"004", "[ring]"},
+    {"005", "[down]"},     {"006", "J"},            {"008", "[stop]"},   {"009", "JQK"}, {"010", "A"},
+    {"011", "K"},          {"012", "2"},            {"013", "3"},        {"014", "4"},   {"015", "5"},
+    {"016", "6"},          {"017", "7"},            {"018", "8"},        {"019", "9"},   {"020", "10"},
+    {"021", "[diamond]"},  {"022", "[redeal]"},
+};
+
+void DrawRedealArrow(QPainter& p, QPointF c, double r, QColor colour, double width)
+{
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    p.drawArc(box, 100 * 16, 290 * 16);
+    // The arrow head at the end of the arc (at 30 degrees past the start, clockwise).
+    const double a = (100 + 290) * M_PI / 180;
+    const QPointF tip(c.x() + r * std::cos(a), c.y() - r * std::sin(a));
+    QPainterPath head;
+    head.moveTo(tip + QPointF(-width * 2.2, -width * 1.6));
+    head.lineTo(tip + QPointF(width * 2.2, -width * 0.4));
+    head.lineTo(tip + QPointF(-width * 0.2, width * 2.4));
+    head.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(head);
+}
+
+}  // namespace
+
+std::vector<QString> PlaceholderCodes()
+{
+    std::vector<QString> codes;
+    for (const auto& kind : kPlaceholders)
+        codes.push_back(kind.code);
+    return codes;
+}
+
+QImage Placeholder(const QString& code, int w, int h)
+{
+    QString mark;
+    for (const auto& kind : kPlaceholders)
+        if (code == kind.code)
+            mark = kind.mark;
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(kTableGreen);
+    QPainter p(&img);
+    const bool pressed = mark == "[down]";
+    p.fillRect(QRect(1, 1, w - 2, h - 2), pressed ? kSlotFill.darker(140) : kSlotFill);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double line = std::max(1.0, w / 50.0);
+    const QPointF centre(w / 2.0 + (pressed ? 1 : 0), h / 2.0 + (pressed ? 1 : 0));
+    if (mark == "[dashed]" || mark == "[waste]") {
+        QPen pen(kSlotLine, line, mark == "[dashed]" ? Qt::DashLine : Qt::DotLine);
+        p.setPen(pen);
+        p.drawRect(QRectF(w * 0.12, w * 0.12, w * 0.76, h - w * 0.24));
+    } else if (mark == "[ring]") {
+        p.setPen(QPen(kSlotMark, line * 2));
+        p.drawEllipse(centre, w * 0.28, w * 0.28);
+    } else if (mark == "[stop]") {
+        p.setPen(QPen(kSlotMark, line * 2.5));
+        p.drawEllipse(centre, w * 0.28, w * 0.28);
+        const double d = w * 0.28 * std::sqrt(0.5);
+        p.drawLine(centre + QPointF(-d, d), centre + QPointF(d, -d));
+    } else if (mark == "[redeal]" || mark == "[down]") {
+        DrawRedealArrow(p, centre, w * 0.27, pressed ? kSlotMark.darker(120) : kSlotMark, line * 2.5);
+    } else if (mark == "[diamond]") {
+        QPainterPath d;
+        d.moveTo(centre + QPointF(0, -w * 0.3));
+        d.lineTo(centre + QPointF(w * 0.22, 0));
+        d.lineTo(centre + QPointF(0, w * 0.3));
+        d.lineTo(centre + QPointF(-w * 0.22, 0));
+        d.closeSubpath();
+        p.fillPath(d, kSlotMark);
+    } else if (!mark.startsWith('[')) {
+        p.setPen(kSlotMark);
+        const bool court = mark == "JQK";
+        p.setFont(LabelFont(static_cast<int>(court ? h * 0.2 : (mark.size() > 1 ? h * 0.36 : h * 0.45))));
+        p.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, court ? "J\nQ\nK" : mark);
+    }
+    p.end();
+    ApplyCardFrame(img, kSlotLine, pressed ? kSlotFill.darker(140) : kSlotFill);
+    return img;
+}
+
+QImage ShadowRight(int w, int h)
+{
+    // Drawn at the card's right edge, 7 pixels below its top; covers what the drag code restores
+    // (9 pixels wide, the card's height + 2). Rows end above the card's bottom: the bottom strip
+    // carries the shadow from there.
+    QImage img(9, h + 2, QImage::Format_RGB32);
+    img.fill(kWhiteKey);
+    for (int c = 0; c < 7; ++c) {
+        const int first = c == 6 ? 2 : c % 2;
+        for (int r = first; r <= h - 8; r += 2)
+            img.setPixel(c, r, kShadowPixel);
+    }
+    return img;
+}
+
+QImage ShadowBottom(int w, int h)
+{
+    // Drawn below the card, 8 pixels right of its left edge: the card's width + 1 by 9 pixels.
+    QImage img(w + 1, 9, QImage::Format_RGB32);
+    img.fill(kWhiteKey);
+    for (int r = 0; r < 7; ++r) {
+        const int first = r == 6 ? 2 : (r % 2 == 0 ? 0 : 1);
+        const int last = r >= 5 ? w - 4 : w - 2;
+        for (int c = first; c <= last; c += 2)
+            img.setPixel(c, r, kShadowPixel);
+    }
+    return img;
+}
+
+QImage StackEdgeRight(int w, int h)
+{
+    // Column c shows the right edge of the card lying 15 - c pixels below the top card's place,
+    // from row c - 2 for the card's height: any depth d reads columns 15 - d to 15.
+    QImage img(16, h + 13, QImage::Format_RGB32);
+    img.fill(kBlueKey);
+    for (int c = 0; c < 16; ++c) {
+        const QColor colour = c == 15 ? kStackEdgeOutline : (c % 2 ? kStackEdgeShade : kStackEdge);
+        for (int r = std::max(0, c - 2); r <= c - 2 + h - 1 && r < img.height(); ++r)
+            img.setPixel(c, r, colour.rgb());
+    }
+    return img;
+}
+
+QImage StackEdgeBottom(int w, int h)
+{
+    QImage img(w + 11, 16, QImage::Format_RGB32);
+    img.fill(kBlueKey);
+    for (int r = 0; r < 16; ++r) {
+        const QColor colour = r == 15 ? kStackEdgeOutline : (r % 2 ? kStackEdgeShade : kStackEdge);
+        for (int c = std::max(0, r - 2); c <= r - 2 + w - 1 && c < img.width(); ++c)
+            img.setPixel(c, r, colour.rgb());
+    }
+    return img;
+}
+
+namespace {
+
+// Text on the pause screen's green, which is the pictures' transparent colour.
+QImage PauseText(const QString& text, int pixelSize, QColor colour)
+{
+    const QFont font = LabelFont(pixelSize);
+    const QFontMetrics metrics(font);
+    const int margin = pixelSize / 6 + 3;
+    QImage img(metrics.horizontalAdvance(text) + 2 * margin, metrics.height() + 2 * margin, QImage::Format_RGB32);
+    img.fill(kTableGreen);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addText(margin, margin + metrics.ascent(), font, text);
+    p.setPen(QPen(QColor(0, 50, 0), std::max(2.0, pixelSize / 14.0)));
+    p.setBrush(colour);
+    p.drawPath(path);
+    p.end();
+    return img;
+}
+
+}  // namespace
+
+bool GenerateTablePictures(ResourceList& main, ResourceList& addOn)
+{
+    for (const CardSize& size : kCardSizes) {
+        ResourceList& lib = IsAddOnSize(size.letter) ? addOn : main;
+        const QString s(size.letter);
+        for (const QString& code : PlaceholderCodes())
+            lib.AddBitmap("W" + s + code, Placeholder(code, size.width, size.height));
+        lib.AddBitmap("SHADOW_" + s + "1", ShadowRight(size.width, size.height));
+        lib.AddBitmap("SHADOW_" + s + "2", ShadowBottom(size.width, size.height));
+        lib.AddBitmap("3D_BORDER_" + s + "1", StackEdgeRight(size.width, size.height));
+        lib.AddBitmap("3D_BORDER_" + s + "2", StackEdgeBottom(size.width, size.height));
+    }
+    // The first picture slides to and fro within the width of the second, so it is the narrower.
+    main.AddBitmap("BMP_PAUSE_1", PauseText("Paused", 64, QColor(255, 230, 120)));
+    main.AddBitmap("BMP_PAUSE_2", PauseText("Click or press a key to go on playing", 26, QColor(230, 245, 230)));
+    return true;
+}
