@@ -26,12 +26,12 @@ bool BuildingRulesIsReserveLocation(int location)
 
 constexpr int BuildingRulesWasteLocation = -98;
 
-// The foundation's pile string; a foundation outside the 16 reads as empty.
-int PileBottomCardOf(const std::string& pile)
+int BuildingRulesBottomCard(const std::string& pile)
 {
     return PileCardAt(pile, 0);
 }
 
+// The foundation's pile string; a foundation outside the 16 reads as empty.
 const std::string& BuildingRulesFoundation(int index)
 {
     static const std::string empty;
@@ -53,7 +53,9 @@ bool BuildingRulesStockOrWasteHolds()
 // What an empty target accepts, by its first-card value.
 bool EmptyTargetAccepts(const BuildingRuleQuery& q)
 {
-    const int location = CardLocation(q.card);
+    // Where the card lies is asked only by the values that need it: the hint search runs this
+    // test for every candidate move.
+    const auto location = [&q] { return CardLocation(q.card); };
     switch (q.firstCard) {
     case 81:
     case 84:
@@ -67,9 +69,9 @@ bool EmptyTargetAccepts(const BuildingRuleQuery& q)
         return IsSingleCardMove();
     case 87:
         // From the stock group, or not on the table.
-        return location == 0 || location < -41;
+        return location() == 0 || location() < -41;
     case 88:
-        return !BuildingRulesIsTableauLocation(location);
+        return !BuildingRulesIsTableauLocation(location());
     case 92:
     case 93: {
         bool anyStarted = false;
@@ -78,22 +80,23 @@ bool EmptyTargetAccepts(const BuildingRuleQuery& q)
             if (pile.empty())
                 continue;
             anyStarted = true;
-            if (CardRank(PileBottomCardOf(pile)) != CardRank(q.card))
+            if (CardRank(BuildingRulesBottomCard(pile)) != CardRank(q.card))
                 return false;
         }
         if (q.firstCard == 93 && !anyStarted)
-            return BuildingRulesIsReserveLocation(location);
+            return BuildingRulesIsReserveLocation(location());
         return true;
     }
     case 96: {
-        if (BuildingRulesIsTableauLocation(location))
+        const int from = location();
+        if (BuildingRulesIsTableauLocation(from))
             return false;
         const int reserves = GameParams.ReserveCount();
         for (int r = 0; r < reserves && r < static_cast<int>(ReservePiles.size()); ++r) {
             if (!ReservePiles[r].empty())
-                return BuildingRulesIsReserveLocation(location);
+                return BuildingRulesIsReserveLocation(from);
         }
-        return location == BuildingRulesWasteLocation;
+        return from == BuildingRulesWasteLocation;
     }
     default:
         return CardRank(q.card) == q.firstCard || q.firstCard == -1 || q.base == -1;
@@ -303,7 +306,7 @@ bool CheckFoundationCode(int value, int card)
         ++groupSize;
         const std::string& pile = BuildingRulesFoundation(f);
         if (!pile.empty())
-            cards.push_back(PileBottomCardOf(pile));
+            cards.push_back(BuildingRulesBottomCard(pile));
     }
     int red = 0;
     int black = 0;
@@ -367,7 +370,7 @@ bool FoundationColoursAlternate(int card, int target)
         const std::string& pile = BuildingRulesFoundation(f);
         if (pile.empty())
             continue;
-        colour[f] = IsRedCard(PileBottomCardOf(pile)) ? 1 : 0;
+        colour[f] = IsRedCard(BuildingRulesBottomCard(pile)) ? 1 : 0;
         if (first < 0)
             first = f;
     }
@@ -405,7 +408,7 @@ bool SuitCountBelowTwo(int card)
     int same = 0;
     for (int f = 0; f < BuildingRulesFoundationCount(); ++f) {
         const std::string& pile = BuildingRulesFoundation(f);
-        if (!pile.empty() && CardSuit(PileBottomCardOf(pile)) == CardSuit(card))
+        if (!pile.empty() && CardSuit(BuildingRulesBottomCard(pile)) == CardSuit(card))
             ++same;
     }
     return same < 2;
@@ -420,7 +423,7 @@ bool DistinctSuitsWithin(int card, int limit)
         const std::string& pile = BuildingRulesFoundation(f);
         if (pile.empty())
             continue;
-        const int suit = CardSuit(PileBottomCardOf(pile));
+        const int suit = CardSuit(BuildingRulesBottomCard(pile));
         if (suit >= 0)
             present[suit] = true;
     }
