@@ -1,8 +1,8 @@
 // own
 #include "engine/drag_state.h"
+#include "table/card_size.h"
 
 int DragHeight = 0;
-int CardHeight = 0;
 
 bool IsSingleCardMove()
 {

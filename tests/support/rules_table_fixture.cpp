@@ -9,6 +9,7 @@
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
+#include "table/card_size.h"
 
 std::string PileOf(std::initializer_list<int> cards)
 {
@@ -31,7 +32,6 @@ RulesTable::RulesTable()
     ClearHistory(PileHistory);
     ClearHistory(RedoHistory);
     SetUndoRedoDisplay({});
-    CardHeight = 96;
     DragSingleCard(true);
 }
 
