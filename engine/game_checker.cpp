@@ -143,6 +143,30 @@ std::vector<std::string> CheckGameParameters(int code, const std::string& name, 
         if (params.StockToWaste() == 1 && params.StockDealCount() > 0 && params.CardsPerClick() <= 0)
             problems.Add("CardsPerClick",
                          "is " + std::to_string(params.CardsPerClick()) + ": a click on the stock would turn no card");
+
+        // A column holding cards takes no more once it holds MaxTableauCards, so 0 forbids all
+        // building, and a column dealt beyond its limit starts the game blocked.
+        const int maxTableauCards = params.MaxTableauCards();
+        bool tableauBuilds = false;
+        for (int i = 0; i < tableauCount; ++i)
+            tableauBuilds = tableauBuilds || (params.TableauBuildRule(i) >= 0 && params.TableauBuildRule(i) <= 3);
+        if (maxTableauCards == 0 && tableauBuilds)
+            problems.Add("MaxTableauCards", "is 0: no card can ever be built on a column (-1 = no limit)");
+        for (int i = 0; i < tableauCount && maxTableauCards > 0; ++i) {
+            const int dealt = CardsTakenByDealCount(params.TableauDealCount(i));
+            if (dealt > maxTableauCards)
+                problems.Add(DealElementName("TableauDealCount", i),
+                             "deals " + std::to_string(dealt) + " cards to a column that holds at most " +
+                                 std::to_string(maxTableauCards) + " (MaxTableauCards)");
+        }
+
+        // A foundation with base 0 takes no first card, unless the deal starts it or sets its base.
+        const bool dealSetsBases = params.FoundationStartMode() != 0 || params.FoundationDealCard(0) == 97;
+        for (int k = 0; k < foundationCount && !dealSetsBases; ++k) {
+            const int rule = params.FoundationBuildRule(k);
+            if (params.FoundationBase(k) == 0 && params.FoundationDealCard(k) == 0 && rule >= 0 && rule <= 3)
+                problems.Add(DealElementName("FoundationBase", k), "is 0: the foundation can never be started");
+        }
     }
     return problems.Take();
 }

@@ -2,9 +2,9 @@
 // Refuses a game whose parameters would make it unplayable or would lead the engine outside its
 // tables: a deck of a size the deal cannot build, pile counts over the limits, cards dealt to
 // piles that are not in play, more cards dealt than the deck holds, and for plain games (no
-// special family) foundations that take no card, a tableau dealt all face down, runs that can
-// never be picked up, a stock click that turns no card. Every message names the game and the
-// parameter.
+// special family) foundations that take no card or can never be started, a tableau dealt all face
+// down, runs that can never be picked up, a stock click that turns no card, columns that take no
+// card or are dealt beyond their limit. Every message names the game and the parameter.
 //
 // Standard library only: the build-time generator (tools/gamesgen) runs it over the catalogue.
 

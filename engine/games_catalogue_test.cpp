@@ -268,6 +268,11 @@ TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
         {"a deal code that names nothing", {{Param::TableauDealCount.first, 1505}}, "TableauDealCount[0] is 1505"},
         {"a tableau not laid out", {{Param::TableauLayout, 0}}, "TableauLayout is 0"},
         {"a stock click that turns nothing", {{Param::CardsPerClick, 0}}, "CardsPerClick is 0"},
+        {"columns that take no card", {{Param::MaxTableauCards, 0}}, "MaxTableauCards is 0"},
+        {"a column dealt beyond its limit",
+         {{Param::MaxTableauCards, 6}},
+         "TableauDealCount[6] deals 7 cards to a column that holds at most 6"},
+        {"a foundation never started", {{Param::FoundationBase.first + 2, 0}}, "FoundationBase[2] is 0"},
     };
     for (const Case& c : cases) {
         GameDefinition game = klondike;
@@ -280,6 +285,15 @@ TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
                                 [&](const std::string& p) { return p.rfind(prefix + c.expected, 0) == 0; }))
             << c.what << ": " << problems.front();
     }
+
+    // A deal that gives the foundations their base (one card to the first, its rank for all)
+    // starts them, base 0 or not.
+    GameDefinition startedByDeal = klondike;
+    for (int k = 0; k < 4; ++k)
+        startedByDeal.params.At(Param::FoundationBase, k) = 0;
+    startedByDeal.params[Param::FoundationStartMode] = 1;
+    startedByDeal.params[Param::StockDealCount] = 23;
+    EXPECT_TRUE(CheckGame(startedByDeal).empty());
 
     // A special family plays by its own rules: only the structural checks apply.
     GameDefinition family = klondike;

@@ -1,0 +1,280 @@
+// The built-in games of data/games as a whole: each one passes the checker, has its rules page,
+// scores by the standard maximum, and lays its table out inside the screen it is meant for, at the
+// card size that screen gives it, with room for the columns as they are dealt.
+
+// own
+#include "core/settings_record.h"
+#include "engine/game_checker.h"
+#include "engine/game_params.h"
+#include "engine/games_catalogue.h"
+#include "engine/main_game.h"
+#include "table/card_size.h"
+#include "table/pile_layout.h"
+#include "table/pile_origins.h"
+#include "tests/support/fake_table_metrics.h"
+
+// std
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string BuiltinGamesFolder() { return std::string(QV_SOURCE_DIR) + "/data/games"; }
+std::string BuiltinRulesFolder() { return std::string(QV_SOURCE_DIR) + "/data/help/rules"; }
+
+std::vector<GameDefinition> LoadBuiltinGames()
+{
+    std::vector<GameDefinition> games;
+    std::string error;
+    if (!LoadGameCatalogue(BuiltinGamesFolder(), games, error))
+        ADD_FAILURE() << error;
+    return games;
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The rules page of a game: help context 3000 + code.
+std::string RulesPageName(int code) { return std::to_string(3000 + code) + ".html"; }
+
+// The card size game preparation gives a game on a screen of this width while the player keeps
+// the usual size B: a game that needs more room is forced to a smaller size.
+char CardSizeOnScreen(int preferredSize, int screenWidth)
+{
+    if (preferredSize == 1 && screenWidth < 650)
+        return 'M';
+    if (preferredSize == 2 && screenWidth < 650)
+        return 'N';
+    if (preferredSize == 2 && screenWidth < 810)
+        return 'M';
+    if (preferredSize == 3 && screenWidth < 810)
+        return 'N';
+    if (preferredSize == 3 && screenWidth < 1100)
+        return 'M';
+    return 'B';
+}
+
+// The fan steps of the sizes used here (face-up and face-down steps, down and to the right).
+struct BuiltinFanSteps {
+    int up, down, horizontalUp, horizontalDown;
+};
+
+BuiltinFanSteps FanStepsOfSize(char size)
+{
+    switch (size) {
+        case 'N':
+            return {11, 4, 9, 4};
+        case 'M':
+            return {14, 4, 10, 4};
+        default:
+            return {18, 4, 12, 4};
+    }
+}
+
+struct BuiltinScreen {
+    const char* what;
+    int screenW, screenH, tableW, tableH;
+};
+
+// The table's share of a maximized window: caption, menu, tool bar and status bar take 120
+// pixels of the screen's height.
+const BuiltinScreen kSmallScreen{"800 x 600", 800, 600, 800, 480};
+const BuiltinScreen kUsualScreen{"1024 x 768", 1024, 768, 1024, 648};
+
+// The rectangle a pile covers right after the deal.
+struct DealtPileArea {
+    std::string name;
+    int left, top, right, bottom;
+};
+
+bool DealtAreasOverlap(const DealtPileArea& a, const DealtPileArea& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The extent of a pile of `count` dealt cards of which the last `faceUp` lie face up, fanned by
+// fan type `fan`.
+DealtPileArea DealtArea(const std::string& name, int x, int y, int fan, int count, int faceUp, char size)
+{
+    const BuiltinFanSteps steps = FanStepsOfSize(size);
+    int width = CardWidth;
+    int height = CardHeight;
+    for (int card = 0; card + 1 < count; ++card) {
+        const bool up = card >= count - faceUp;
+        if (fan == 1)
+            height += up ? steps.up : steps.down;
+        else if (fan == 2)
+            width += up ? steps.horizontalUp : steps.horizontalDown;
+    }
+    return {name, x, y, x + width, y + height};
+}
+
+int DealtCardCount(int dealCount)
+{
+    return dealCount >= 1 && dealCount <= 1000 ? dealCount : (dealCount > 1000 ? 1 : 0);
+}
+
+// Lays the game out on the screen and lists the area of every pile in play.
+std::vector<DealtPileArea> LayOutBuiltinGame(const GameDefinition& game, const BuiltinScreen& screen,
+                                             ScopedFakeTableMetrics& metrics, char size)
+{
+    metrics.SetWindow(screen.screenW, screen.screenH, screen.tableW, screen.tableH);
+    metrics.outerHeight = screen.screenH;
+    SetCardSize(size);
+    GameParams = game.params;
+    TakePilesOffTable();
+    LayoutTable();
+
+    const TGameParams& p = game.params;
+    std::vector<DealtPileArea> areas;
+    for (int i = 0; i < p.TableauCount(); ++i) {
+        const int count = DealtCardCount(p.TableauDealCount(i));
+        const int faces = p.TableauDealFaces(i);
+        areas.push_back(DealtArea("Fila" + std::to_string(i + 1), TableauX[i], TableauY[i], p.TableauFanType(), count,
+                                  faces >= 1 ? std::min(faces, count) : 0, size));
+    }
+    for (int i = 0; i < p.FoundationCount(); ++i)
+        areas.push_back(DealtArea("Dest" + std::to_string(i + 1), MainGame->FoundationLeft(i),
+                                  MainGame->FoundationTop(i), p.FoundationFanType(), 1, 1, size));
+    for (int i = 0; i < p.ReserveCount(); ++i) {
+        const int count = DealtCardCount(p.ReserveDealCount(i));
+        const int faces = p.ReserveDealFaces(i);
+        areas.push_back(DealtArea("Appogg" + std::to_string(i + 1), MainGame->ReserveLeft(i), MainGame->ReserveTop(i),
+                                  p.ReserveFanType(), count, faces >= 1 ? std::min(faces, count) : 0, size));
+    }
+    if (p.StockGroupCount() >= 1 && p.StockShown() == 1)
+        areas.push_back(DealtArea("Mazzo", MainGame->StockLeft(0), MainGame->StockTop(0), 3, 1, 1, size));
+    if (p.StockGroupCount() >= 2 && p.StockToWaste() == 1)
+        areas.push_back(DealtArea("Mazzo_Vis", MainGame->StockLeft(1), MainGame->StockTop(1), 3, 1, 1, size));
+    if (p.SecondWasteCount() == 1)
+        areas.push_back(DealtArea("Mazzo_Waste", MainGame->StockLeft(2), MainGame->StockTop(2), 3, 1, 1, size));
+    return areas;
+}
+
+}  // namespace
+
+TEST(BuiltinGamesTest, TheCatalogueIsPlayableAndLargeEnough)
+{
+    const std::vector<GameDefinition> games = LoadBuiltinGames();
+    const std::vector<std::string> problems = CheckGameCatalogue(games);
+    EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
+    EXPECT_GE(std::count_if(games.begin(), games.end(), [](const GameDefinition& g) { return !g.hidden; }), 10);
+
+    // The first game at a first start is Spider.
+    const auto spider = std::find_if(games.begin(), games.end(), [](const GameDefinition& g) { return g.code == 18; });
+    ASSERT_NE(spider, games.end());
+    EXPECT_EQ(spider->name, "Spider");
+}
+
+TEST(BuiltinGamesTest, EachGameDeclaresWhatTheDialogsAndRecordsRead)
+{
+    for (const GameDefinition& game : LoadBuiltinGames()) {
+        SCOPED_TRACE(game.name);
+        const TGameParams& p = game.params;
+        // A row of the game-type table, so the game shows its type picture.
+        EXPECT_TRUE((game.type >= 2 && game.type <= 28)) << "type " << game.type;
+        // Plain games score 5 a card: their maximum is the standard one (TopScore -1), never 0.
+        if (p.SpecialFamily() == 0) {
+            EXPECT_EQ(p.TopScore(), -1);
+        }
+        // The chance of winning stays unset until it is measured.
+        EXPECT_EQ(p.WinChanceWins(), 0);
+        EXPECT_EQ(p.WinChanceGames(), 0);
+        // The dialog's classes within their ranges.
+        EXPECT_TRUE(p.GameTimeClass() >= 0 && p.GameTimeClass() <= 2);
+        EXPECT_TRUE(p.DifficultyClass() >= 0 && p.DifficultyClass() <= 2);
+        EXPECT_TRUE(p.SkillClass() >= 0 && p.SkillClass() <= 4);
+        EXPECT_TRUE(p.WinChanceClass() >= 0 && p.WinChanceClass() <= 4);
+        EXPECT_TRUE(p.PreferredCardSize() >= 1 && p.PreferredCardSize() <= 3);
+        // The rule sentences name a relation on purpose: 0 would read "in suit" for every game.
+        EXPECT_TRUE(game.setNumbers.count(Param::TableauRuleTextRelation) == 1 || game.baseCode >= 0);
+        EXPECT_TRUE(game.setNumbers.count(Param::FoundationRuleTextRelation) == 1 || game.baseCode >= 0);
+    }
+}
+
+TEST(BuiltinGamesTest, EveryGameHasItsRulesPageAndEveryPageItsGame)
+{
+    const std::vector<GameDefinition> games = LoadBuiltinGames();
+    std::set<std::string> expected;
+    for (const GameDefinition& game : games) {
+        if (game.hidden)
+            continue;
+        expected.insert(RulesPageName(game.code));
+        const std::string page = ReadWholeFile(BuiltinRulesFolder() + "/" + RulesPageName(game.code));
+        ASSERT_FALSE(page.empty()) << game.name << " has no page " << RulesPageName(game.code);
+        std::string title = game.name;
+        // The page spells the name in HTML: an apostrophe may stay as it is.
+        EXPECT_NE(page.find("<title>" + title + "</title>"), std::string::npos) << RulesPageName(game.code);
+        for (const char* part :
+             {"<h2>Object</h2>", "<h2>Layout</h2>", "<h2>Building</h2>", "<h2>Stock", "<h2>Tip</h2>", "../help.css"})
+            EXPECT_NE(page.find(part), std::string::npos) << RulesPageName(game.code) << " lacks " << part;
+        // The build copies the page beside the program.
+        EXPECT_TRUE(std::filesystem::exists(std::string(QV_BIN_DIR) + "/help/rules/" + RulesPageName(game.code)))
+            << RulesPageName(game.code);
+    }
+    std::set<std::string> present;
+    for (const auto& entry : std::filesystem::directory_iterator(BuiltinRulesFolder()))
+        present.insert(entry.path().filename().string());
+    EXPECT_EQ(present, expected) << "a rules page without its game, or a game without its page";
+    EXPECT_TRUE(std::filesystem::exists(std::string(QV_BIN_DIR) + "/help/help.css"));
+}
+
+class BuiltinGamesLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSettings(true);
+        SetSetting(SettingsRecord::Cards_Shadowed, "Y");
+        CreateMainGame();
+    }
+    void TearDown() override
+    {
+        FreeMainGame();
+        GameParams.Clear();
+        ResetSettings(true);
+    }
+    ScopedFakeTableMetrics metrics;
+};
+
+// A game without the large-screen flag fits 800 x 600; every game fits 1024 x 768. Each pile in
+// play lies on the table, inside its width and height with its dealt cards fanned, and covers no
+// other pile.
+TEST_F(BuiltinGamesLayoutTest, EveryTableFitsItsScreen)
+{
+    for (const GameDefinition& game : LoadBuiltinGames()) {
+        if (game.hidden)
+            continue;
+        std::vector<BuiltinScreen> screens{kUsualScreen};
+        if (!game.largeScreen)
+            screens.push_back(kSmallScreen);
+        for (const BuiltinScreen& screen : screens) {
+            const char size = CardSizeOnScreen(game.params.PreferredCardSize(), screen.screenW);
+            SCOPED_TRACE(game.name + " on " + screen.what + ", size " + size);
+            const std::vector<DealtPileArea> areas = LayOutBuiltinGame(game, screen, metrics, size);
+            for (std::size_t a = 0; a < areas.size(); ++a) {
+                const DealtPileArea& pile = areas[a];
+                EXPECT_TRUE(IsOnTable(pile.left) && IsOnTable(pile.top)) << pile.name << " is not placed";
+                EXPECT_GE(pile.left, 0) << pile.name;
+                EXPECT_GE(pile.top, 0) << pile.name;
+                EXPECT_LE(pile.right, screen.tableW) << pile.name;
+                EXPECT_LE(pile.bottom, screen.tableH) << pile.name;
+                for (std::size_t b = a + 1; b < areas.size(); ++b)
+                    EXPECT_FALSE(DealtAreasOverlap(pile, areas[b]))
+                        << pile.name << " at " << pile.left << "," << pile.top << " covers " << areas[b].name << " at "
+                        << areas[b].left << "," << areas[b].top;
+            }
+        }
+    }
+}
