@@ -31,13 +31,9 @@ int BuildingRulesBottomCard(const std::string& pile)
     return PileCardAt(pile, 0);
 }
 
-// The foundation's pile string; a foundation outside the 16 reads as empty.
 const std::string& BuildingRulesFoundation(int index)
 {
-    static const std::string empty;
-    if (index < 0 || index >= static_cast<int>(FoundationPiles.size()))
-        return empty;
-    return FoundationPiles[index];
+    return PileOrEmpty(FoundationPiles, index);
 }
 
 int BuildingRulesFoundationCount()
@@ -92,8 +88,8 @@ bool EmptyTargetAccepts(const BuildingRuleQuery& q)
         if (BuildingRulesIsTableauLocation(from))
             return false;
         const int reserves = GameParams.ReserveCount();
-        for (int r = 0; r < reserves && r < static_cast<int>(ReservePiles.size()); ++r) {
-            if (!ReservePiles[r].empty())
+        for (int r = 0; r < reserves; ++r) {
+            if (!PileOrEmpty(ReservePiles, r).empty())
                 return BuildingRulesIsReserveLocation(from);
         }
         return from == BuildingRulesWasteLocation;
@@ -104,6 +100,14 @@ bool EmptyTargetAccepts(const BuildingRuleQuery& q)
 }
 
 }  // namespace
+
+const std::string& PileOrEmpty(const PileList& piles, int index)
+{
+    static const std::string empty;
+    if (index < 0 || index >= static_cast<int>(piles.size()))
+        return empty;
+    return piles[static_cast<std::size_t>(index)];
+}
 
 bool HasOwnBuildingTest(int code)
 {

@@ -5,6 +5,9 @@
 // The tests here are pure: they read the table, the game parameters and the drag state, show
 // nothing and change nothing (the hint search calls them thousands of times per search).
 
+// own
+#include "engine/table_model.h"
+
 // std
 #include <string>
 
@@ -75,6 +78,10 @@ bool FoundationColoursBalanced(int f0, int f1, int f2, int f3, int card, int tar
 // The foundations' bottom cards alternate in colour along the row, counted from the first one
 // started; the card must have the colour that falls to `target`.
 bool FoundationColoursAlternate(int card, int target);
+
+// Pile `index` of a pile list; an index outside the list (a foundation 16 or a tableau pile -1
+// that a rule computes) reads as an empty pile.
+const std::string& PileOrEmpty(const PileList& piles, int index);
 
 // Helpers of special building rules.
 // No suit twice among the card and the first four cards of the pile string (a gap counts as

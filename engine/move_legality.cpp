@@ -13,15 +13,6 @@ namespace {
 
 DrawMoveHandler drawMoveHandler = nullptr;
 
-// The pile of that index in the list; an index outside the list reads as an empty pile.
-const std::string& MoveLegalityPile(const PileList& piles, int index)
-{
-    static const std::string empty;
-    if (index < 0 || index >= static_cast<int>(piles.size()))
-        return empty;
-    return piles[index];
-}
-
 // The pile number in a pile name ("Dest01" -> 1), read from `from` (0-based) for two characters;
 // 0 when it is not a number.
 int LegalityPileNumber(const std::string& name, std::size_t from)
@@ -57,7 +48,7 @@ int LegalityEmptyTableauPiles()
 {
     int empty = 0;
     for (int i = 0; i < GameParams.TableauCount(); ++i)
-        empty += MoveLegalityPile(TableauPiles, i).empty() ? 1 : 0;
+        empty += PileOrEmpty(TableauPiles, i).empty() ? 1 : 0;
     return empty;
 }
 
@@ -65,7 +56,7 @@ int LegalityEmptyReserves()
 {
     int empty = 0;
     for (int i = 0; i < GameParams.ReserveCount(); ++i)
-        empty += MoveLegalityPile(ReservePiles, i).empty() ? 1 : 0;
+        empty += PileOrEmpty(ReservePiles, i).empty() ? 1 : 0;
     return empty;
 }
 
@@ -82,7 +73,7 @@ bool SlotsOfTableauCard(int card, std::vector<int>& slots, int& position)
     const int location = CardLocation(card);
     if (!MoveLegalityIsTableau(location))
         return false;
-    const std::string& pile = MoveLegalityPile(TableauPiles, location - 1);
+    const std::string& pile = PileOrEmpty(TableauPiles, location - 1);
     slots.clear();
     position = -1;
     for (std::size_t k = 0; k + 3 <= pile.size(); k += 3) {
@@ -137,7 +128,7 @@ bool ReserveRuleAccepts(int card, int n)
     const int r = n - 1;
     if (r < 0 || r >= MaxReserves)
         return false;
-    const std::string& reserve = MoveLegalityPile(ReservePiles, r);
+    const std::string& reserve = PileOrEmpty(ReservePiles, r);
     const bool empty = reserve.empty();
     const bool single = IsSingleCardMove();
     const int rank = CardRank(card);
@@ -147,13 +138,13 @@ bool ReserveRuleAccepts(int card, int n)
     case 4:
         return false;
     case 8:
-        return single && rank == 13 && PileCardCount(MoveLegalityPile(ReservePiles, 0)) < 3;
+        return single && rank == 13 && PileCardCount(PileOrEmpty(ReservePiles, 0)) < 3;
     case 9:
         return single && empty && IsFaceCard(card);
     case 12:
         return true;
     case 13:
-        return single && PileCardCount(MoveLegalityPile(ReservePiles, 0)) < 5;
+        return single && PileCardCount(PileOrEmpty(ReservePiles, 0)) < 5;
     case 81:
         return single && empty && CheckBuildingRule(-1, card, -1, -1, -1, 81, true, true, r);
     case 85:
@@ -169,7 +160,7 @@ bool ReserveRuleAccepts(int card, int n)
     case 107:
         return rank == 1 && (empty || IsRedCard(top) != IsRedCard(card));
     case 119: {
-        const std::string& foundation = MoveLegalityPile(FoundationPiles, r);
+        const std::string& foundation = PileOrEmpty(FoundationPiles, r);
         return empty && !foundation.empty() && rank == 12
                && CardSuit(card) == CardSuit(PileCardAt(foundation, 0));
     }
@@ -216,7 +207,7 @@ bool CanPlaceOnFoundation(const std::vector<std::string>& piles, int i, int card
     if (!IsSingleCardMove())
         return false;
 
-    const std::string& pile = MoveLegalityPile(piles, i);
+    const std::string& pile = PileOrEmpty(piles, i);
     const int rule = GameParams.FoundationBuildRule(i);
     const int count = PileCardCount(pile);
     switch (rule) {
@@ -226,7 +217,7 @@ bool CanPlaceOnFoundation(const std::vector<std::string>& piles, int i, int card
         if (CardRank(card) == 1)
             return false;
         for (int t = 0; t < GameParams.TableauCount(); ++t) {
-            const int top = PileTopCard(MoveLegalityPile(TableauPiles, t));
+            const int top = PileTopCard(PileOrEmpty(TableauPiles, t));
             if (top > 0 && CardSuit(top) == CardSuit(card)
                 && (CardRank(top) > CardRank(card) || CardRank(top) == 1))
                 return true;
@@ -249,7 +240,7 @@ bool CanPlaceOnTableau(const std::vector<std::string>& piles, int i, int card)
 {
     if (i < 0 || i >= MaxTableauPiles)
         return false;
-    const std::string& pile = MoveLegalityPile(piles, i);
+    const std::string& pile = PileOrEmpty(piles, i);
     const bool holdsCards = !pile.empty();
     const int family = GameParams.SpecialFamily();
     if (holdsCards) {
@@ -332,7 +323,7 @@ bool CanMoveRun(int card, bool targetEmpty)
         return CardRank(ParseCardCode(run.front())) == 13 || length == 1;
     case -13:
         return MoveLegalityIsTableau(location)
-               && (length == 1 || PileCardAt(MoveLegalityPile(TableauPiles, location - 1), 0) == card);
+               && (length == 1 || PileCardAt(PileOrEmpty(TableauPiles, location - 1), 0) == card);
     case -15:
         return IsCardFree(card);
     case -16:
@@ -372,7 +363,7 @@ bool IsCardFree(int card)
         const int from = leftHalf ? rowFirst : k + 1;
         const int to = leftHalf ? k - 1 : rowLast;
         for (int p = from; p <= to; ++p) {
-            if (!MoveLegalityPile(TableauPiles, p).empty())
+            if (!PileOrEmpty(TableauPiles, p).empty())
                 return false;
         }
         return true;
@@ -382,7 +373,7 @@ bool IsCardFree(int card)
         const int from = r <= 4 ? 0 : r + 1;
         const int to = r <= 4 ? r - 1 : 9;
         for (int p = from; p <= to; ++p) {
-            if (!MoveLegalityPile(ReservePiles, p).empty())
+            if (!PileOrEmpty(ReservePiles, p).empty())
                 return false;
         }
         return true;
@@ -401,11 +392,11 @@ bool StockWasteEmptyTest()
         return !Services::SpecialFamilies().HasEmptyTableauPile();
     // Rows of eight: an empty place of the upper three rows needs the whole row below it empty.
     for (int p = 0; p < 24; ++p) {
-        if (!MoveLegalityPile(TableauPiles, p).empty())
+        if (!PileOrEmpty(TableauPiles, p).empty())
             continue;
         const int belowFirst = (p / 8 + 1) * 8;
         for (int q = belowFirst; q < belowFirst + 8; ++q) {
-            if (!MoveLegalityPile(TableauPiles, q).empty())
+            if (!PileOrEmpty(TableauPiles, q).empty())
                 return false;
         }
     }

@@ -5,8 +5,10 @@
 #include "core/message_box.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
+#include "core/sounds.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
+#include "engine/play_steps.h"
 #include "engine/table_model.h"
 
 // std
@@ -83,12 +85,6 @@ bool UndoRedoRefused(bool undo)
     return false;
 }
 
-void PlayUndoRedoSound(const char* name, SettingField sw)
-{
-    if (undoRedoDisplay.playSound && GetSetting(sw) == "Y")
-        undoRedoDisplay.playSound(name);
-}
-
 }  // namespace
 
 int SnapshotCount(const SnapshotHistory& history)
@@ -133,8 +129,7 @@ void UndoRedoMove(bool undo)
 {
     MainGame->ClickSelectedCard() = 0;
     MainGame->ClickStep() = 0;
-    if (undoRedoDisplay.clearHintHistory)
-        undoRedoDisplay.clearHintHistory();
+    PlaySteps::Get().ClearHintHistory();
 
     if (UndoRedoRefused(undo)) {
         Beep();
@@ -149,12 +144,12 @@ void UndoRedoMove(bool undo)
     MainGame->JokerLabelKey() = -1;
 
     if (undo) {
-        PlayUndoRedoSound("Undo", SettingsRecord::Sounds_Undo);
+        PlaySoundIfEnabled("Undo", SettingIsYes(SettingsRecord::Sounds_Undo));
         SetSharedInt(SharedInts::UndoCount, GetSharedInt(SharedInts::UndoCount) + 1);
         window.SetMovesLabel(GetSharedInt(SharedInts::MoveCount) + GetSharedInt(SharedInts::UndoCount));
         PushUndoState(false, false);
     } else {
-        PlayUndoRedoSound("Redo", SettingsRecord::Sounds_Redo);
+        PlaySoundIfEnabled("Redo", SettingIsYes(SettingsRecord::Sounds_Redo));
         PushUndoState(true, false);
     }
 

@@ -51,13 +51,10 @@ void UndoRedoMove(bool undo);
 void DeleteLastSnapshots(bool flag, int n);
 void DeletePreviousSnapshots(bool flag, int n);
 
-// What undo and redo ask of parts built above the table model. Each owner installs its part; an
-// empty one is skipped (as in tests of the model).
+// What undo and redo ask of parts built above the table model (the hint history is forgotten
+// through the play steps). Each owner installs its part; an empty one is skipped (as in tests of
+// the model).
 struct UndoRedoDisplay {
-    // The hint history is forgotten.
-    std::function<void()> clearHintHistory;
-    // Plays a sound of the resource library by name ("Undo", "Redo").
-    std::function<void(const std::string& name)> playSound;
     // Paints the configured background and the whole table into the back buffer, invalidates the
     // main window and draws the selected cards of the selection games.
     std::function<void()> redrawTable;

@@ -6,6 +6,7 @@
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
+#include "tests/support/fake_play_steps.h"
 #include "tests/support/rules_table_fixture.h"
 
 // Qt
@@ -275,13 +276,11 @@ TEST_F(UndoRedoTable, UndoForgetsAHalfMadeClickAndRepaintsEverything)
 {
     std::vector<std::string> steps;
     UndoRedoDisplay display;
-    display.clearHintHistory = [&] { steps.push_back("hints"); };
-    display.playSound = [&](const std::string& name) { steps.push_back("sound " + name); };
     display.redrawTable = [&] { steps.push_back("redraw"); };
     display.updateScore = [&] { steps.push_back("score"); };
     SetUndoRedoDisplay(display);
-    SetSetting(SettingsRecord::Sounds_Undo, "Y");
-    SetSetting(SettingsRecord::Sounds_Redo, "N");
+    RecordingPlaySteps playSteps;
+    PlaySteps::Set(&playSteps);
     table.neighbours.mainWindow.results.Always("IsCardCounterVisible", 1);
     SetSharedInt(SharedInts::MoveCount, 4);
 
@@ -291,18 +290,22 @@ TEST_F(UndoRedoTable, UndoForgetsAHalfMadeClickAndRepaintsEverything)
     UndoRedoMove(true);
     EXPECT_EQ(MainGame->ClickSelectedCard(), 0);
     EXPECT_EQ(MainGame->ClickStep(), 0);
-    EXPECT_EQ(steps, (std::vector<std::string>{"hints", "sound Undo", "redraw", "score"}));
+    EXPECT_EQ(playSteps.calls, std::vector<std::string>{"ClearHintHistory"});
+    EXPECT_EQ(steps, (std::vector<std::string>{"redraw", "score"}));
     EXPECT_EQ(table.neighbours.log.Only({"SetMovesLabel", "SetScreenPointer", "CardCounterRecount"}),
               (std::vector<std::string>{"SetScreenPointer(pointer=-11)", "SetMovesLabel(moves=5)",
                                         "CardCounterRecount()", "SetScreenPointer(pointer=0)"}));
 
     steps.clear();
     UndoRedoMove(false);
-    EXPECT_EQ(steps, (std::vector<std::string>{"hints", "redraw", "score"})) << "the redo sound is off";
+    EXPECT_EQ(steps, (std::vector<std::string>{"redraw", "score"}));
 
     steps.clear();
+    playSteps.calls.clear();
     UndoRedoMove(false);
-    EXPECT_EQ(steps, (std::vector<std::string>{"hints"})) << "a refusal repaints nothing";
+    EXPECT_TRUE(steps.empty()) << "a refusal repaints nothing";
+    EXPECT_EQ(playSteps.calls, std::vector<std::string>{"ClearHintHistory"}) << "but forgets the hints";
+    PlaySteps::Set(nullptr);
 }
 
 }  // namespace undo_redo_cases
