@@ -6,6 +6,7 @@
 #include "core/services.h"
 #include "core/settings_record.h"
 #include "engine/game_params.h"
+#include "engine/table_model.h"
 #include "platform/canvas.h"
 #include "table/card_art_library.h"
 #include "table/card_sets.h"
@@ -211,6 +212,8 @@ void DrawLibraryImage(Canvas& canvas, const std::string& name)
 
 void LoadCardBitmaps()
 {
+    if (CardStates.empty())
+        return;
     const int generation = ++g_cardBitmapsGeneration;
     // A fallback inside one of the steps has rebuilt everything for the new size already.
     const auto overtaken = [generation] { return generation != g_cardBitmapsGeneration; };

@@ -7,6 +7,7 @@
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "table/card_sets.h"
+#include "table/fan_steps.h"
 #include "table/pile_layout.h"
 #include "table/pile_origins.h"
 #include "table/table_metrics.h"
@@ -200,6 +201,7 @@ bool PrepareGame()
     window.SetMenuItemEnabled(MainMenuItem::HoldAndExit, allowed);
     window.EnableUndoButtons(allowed);
 
+    SetFanSteps();
     LayoutTable();
     return true;
 }
