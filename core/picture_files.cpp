@@ -1,7 +1,8 @@
 // own
 #include "core/picture_files.h"
+#include "core/data_folder.h"
 #include "core/jpeg_decoder.h"
-#include "core/services.h"
+#include "core/message_box.h"
 
 // Qt
 #include <QFile>
@@ -26,13 +27,10 @@ bool EndsWith(const std::string& text, const std::string& tail)
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-void ShowImageNotValid(const std::string& path)
-{
-    Services::Messages().Show("Image is not valid: " + path, "Quorvane 2004", MessageButtons::Ok,
-                              MessageIcon::Information);
-}
+void ShowImageNotValid(const std::string& path) { ShowInfo("Image is not valid: " + path); }
 
-// Reads a picture file by the name rule; a null image when it does not load.
+}  // namespace
+
 QImage ReadPictureFile(const std::string& path)
 {
     const QString qpath = QString::fromLatin1(path);
@@ -51,35 +49,33 @@ QImage ReadPictureFile(const std::string& path)
     return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
 }
 
-}  // namespace
-
 bool IsJpegFileName(const std::string& fileName)
 {
     const std::string lower = LowerAscii(fileName);
     return EndsWith(lower, "jpg") || EndsWith(lower, "jpe") || EndsWith(lower, "jpeg");
 }
 
-std::string PicturePath(const std::string& fileName, const std::string& dataFolder)
+std::string PicturePath(const std::string& fileName)
 {
     if (fileName.find('/') != std::string::npos || fileName.find('\\') != std::string::npos)
         return fileName;
-    std::string folder = dataFolder;
+    std::string folder = DataFolder();
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     return folder + fileName + ".bmp";
 }
 
-bool IsValidImageFile(const std::string& fileName, const std::string& dataFolder)
+bool IsValidImageFile(const std::string& fileName)
 {
-    const std::string path = PicturePath(fileName, dataFolder);
+    const std::string path = PicturePath(fileName);
     if (!QFileInfo(QString::fromLatin1(path)).isFile())
         return false;
     return !ReadPictureFile(path).isNull();
 }
 
-void LoadBitmapFile(QImage& bitmap, const std::string& fileName, const std::string& dataFolder)
+void LoadBitmapFile(QImage& bitmap, const std::string& fileName)
 {
-    const std::string path = PicturePath(fileName, dataFolder);
+    const std::string path = PicturePath(fileName);
     if (!QFileInfo(QString::fromLatin1(path)).isFile())
         return;
     QImage picture = ReadPictureFile(path);

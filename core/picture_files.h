@@ -2,7 +2,7 @@
 // Pictures read from files: table backgrounds, card backs and card-set sheets of the player's
 // own. A name whose last three characters are "jpg" or "jpe", or whose last four are "jpeg" (in
 // any case), is a JPEG picture decoded with libjpeg; any other name is a Windows bitmap (BMP).
-// A name without a folder stands for dataFolder + name + ".bmp".
+// A name without a folder stands for DataFolder() + name + ".bmp".
 
 // Qt
 #include <QImage>
@@ -11,16 +11,20 @@
 #include <string>
 
 // The path a picture name stands for (see above).
-std::string PicturePath(const std::string& fileName, const std::string& dataFolder);
+std::string PicturePath(const std::string& fileName);
 bool IsJpegFileName(const std::string& fileName);
 
+// The picture of a file by the name rule, or a null image when it is missing or does not load;
+// no message.
+QImage ReadPictureFile(const std::string& path);
+
 // True when the picture file exists and loads; a load that fails gives false, never a message.
-bool IsValidImageFile(const std::string& fileName, const std::string& dataFolder);
+bool IsValidImageFile(const std::string& fileName);
 
 // Loads an existing picture into `bitmap` (size and pixels). A missing file leaves the bitmap
 // unchanged; a file that does not load shows "Image is not valid: " + the path and leaves it
 // unchanged too.
-void LoadBitmapFile(QImage& bitmap, const std::string& fileName, const std::string& dataFolder);
+void LoadBitmapFile(QImage& bitmap, const std::string& fileName);
 
 // Loads a JPEG file, the name used as it stands; failure shows "Image is not valid: " + the path.
 // True when the picture was loaded.

@@ -1,10 +1,11 @@
 // own
 #include "core/resource_library.h"
 #include "core/jpeg_decoder.h"
+#include "core/message_box.h"
 #include "core/services.h"
+#include "core/shared_tables.h"
 
 // Qt
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QResource>
 
@@ -23,7 +24,6 @@ struct OpenLibrary {
 
 std::map<int, OpenLibrary> g_openLibraries;
 int g_nextLibraryHandle = 1;
-int g_mainLibrary = 0;
 
 // Names are stored in upper case; only ASCII letters change, as in the program's other lookups.
 QString LibraryResourcePath(const OpenLibrary& library, const std::string& kind, const std::string& name)
@@ -74,7 +74,7 @@ int LoadResourceLibraryOrReport(const std::string& path)
         std::string lower = path;
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](unsigned char c) { return c < 128 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c); });
-        Services::Messages().Show("Can't find/load " + lower, "Quorvane 2004", MessageButtons::Ok, MessageIcon::None);
+        Services::Messages().Show("Can't find/load " + lower, ProgramTitle, MessageButtons::Ok, MessageIcon::None);
     }
     return handle;
 }
@@ -87,18 +87,13 @@ void FreeResourceLibrary(int handle)
     if (--it->second.uses > 0)
         return;
     QResource::unregisterResource(it->second.path, it->second.root);
-    if (g_mainLibrary == handle)
-        g_mainLibrary = 0;
+    if (GetResourceLibrary() == handle)
+        SetResourceLibrary(0);
     g_openLibraries.erase(it);
 }
 
-void SetResourceLibrary(int handle) { g_mainLibrary = handle; }
-int GetResourceLibrary() { return g_mainLibrary; }
-
-std::string ProgramFolderFile(const std::string& relativeName)
-{
-    return (QCoreApplication::applicationDirPath() + "/").toLatin1().toStdString() + relativeName;
-}
+void SetResourceLibrary(int handle) { SetSharedInt(SharedInts::ResourceLibrary, handle); }
+int GetResourceLibrary() { return GetSharedInt(SharedInts::ResourceLibrary); }
 
 bool FindLibraryResource(int handle, const std::string& kind, const std::string& name, QByteArray* data)
 {
@@ -109,8 +104,12 @@ bool FindLibraryResource(int handle, const std::string& kind, const std::string&
     if (!QFileInfo(path).isFile())
         return false;
     const QResource resource(path);
-    if (data)
-        *data = resource.uncompressedData();
+    if (data) {
+        // An uncompressed resource is handed out as a view of the mapped library file: copy it, as
+        // the library may be closed while the bytes are still in use.
+        const QByteArray view = resource.uncompressedData();
+        *data = QByteArray(view.constData(), view.size());
+    }
     return true;
 }
 
@@ -127,7 +126,7 @@ QImage LoadBitmapResource(int handle, const std::string& name)
 
 bool LoadImageResource(QImage& image, const std::string& name)
 {
-    QImage loaded = LoadBitmapResource(g_mainLibrary, name);
+    QImage loaded = LoadBitmapResource(GetResourceLibrary(), name);
     if (loaded.isNull())
         return false;
     image = std::move(loaded);

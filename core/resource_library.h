@@ -22,7 +22,8 @@ inline constexpr const char* RawData = "RCDATA";
 inline constexpr const char* Cursor = "CURSOR";
 }  // namespace ResourceKind
 
-// The main library's file name and the extra-large add-on's, relative to the program folder.
+// The main library's file name and the extra-large add-on's, relative to the program folder
+// (ProgramFolder(), core/data_folder.h).
 inline constexpr const char* kMainLibraryFile = "ZUB.RGF";
 inline constexpr const char* kExtraLargeLibraryFile = "plus/zubadd.rgf";
 
@@ -35,12 +36,10 @@ int LoadResourceLibraryOrReport(const std::string& path);
 // Ends one use of a library; the last use unregisters it. 0 and unknown handles are ignored.
 void FreeResourceLibrary(int handle);
 
-// The main library's handle (0 until start-up has loaded it).
+// The main library's handle, kept in SharedInts::ResourceLibrary (0 until start-up has loaded
+// it).
 void SetResourceLibrary(int handle);
 int GetResourceLibrary();
-
-// The folder of the executable + "/" + a relative file name.
-std::string ProgramFolderFile(const std::string& relativeName);
 
 // True when the library holds a resource of that kind and name; its bytes go to `data`.
 bool FindLibraryResource(int handle, const std::string& kind, const std::string& name, QByteArray* data = nullptr);
@@ -49,8 +48,8 @@ bool FindLibraryResource(int handle, const std::string& kind, const std::string&
 QImage LoadBitmapResource(int handle, const std::string& name);
 // The named bitmap of the main library into `image`; false (image untouched) when missing.
 bool LoadImageResource(QImage& image, const std::string& name);
-// Opens the library file, gives `bitmap` the named bitmap and closes the library again; true
-// when the bitmap then holds a picture.
+// Opens the library file (a full path), gives `bitmap` the named bitmap and closes the library
+// again; true when the bitmap then holds a picture.
 bool LoadBitmapFromLibrary(QImage& bitmap, const std::string& name, const std::string& libraryFile);
 // The same with a JPEG picture stored as raw data; false when the resource is missing or is not
 // a picture.

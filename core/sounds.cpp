@@ -1,5 +1,6 @@
 // own
 #include "core/sounds.h"
+#include "core/preferences.h"
 #include "core/resource_library.h"
 #include "core/services.h"
 #include "core/settings_record.h"
@@ -86,8 +87,8 @@ void StopSounds()
 
 void ResetSoundState() { g_soundPlaysUntilMs = 0; }
 
-void PlaySplashSound(const PreferenceReader& readPreference)
+void PlaySplashSound()
 {
-    SetSetting(SettingsRecord::Sounds_Enabled, readPreference("Sounds_Enabled", "Y"));
-    PlaySoundIfEnabled("Splash", readPreference("Sounds_Splash", "Y") == "Y");
+    SetSetting(SettingsRecord::Sounds_Enabled, ReadPreference("Preference", "Sounds_Enabled", "Y"));
+    PlaySoundIfEnabled("Splash", ReadPreference("Preference", "Sounds_Splash", "Y") == "Y");
 }

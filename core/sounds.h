@@ -4,7 +4,6 @@
 // new sound replaces the one that plays, a name the library lacks stops it.
 
 // std
-#include <functional>
 #include <string>
 
 enum class SoundMode {
@@ -31,9 +30,6 @@ void StopSounds();
 // Forgets the sound that plays (for start-up and tests).
 void ResetSoundState();
 
-// Reads a key of the preferences' section "Preference", with a default.
-using PreferenceReader = std::function<std::string(const std::string& key, const std::string& fallback)>;
-
-// The start-up sound: copies the preference Sounds_Enabled (default "Y") into the master switch,
-// then plays "Splash" when the preference Sounds_Splash (default "Y") is "Y".
-void PlaySplashSound(const PreferenceReader& readPreference);
+// The start-up sound: copies the preference Sounds_Enabled of "Preference" (default "Y") into
+// the master switch, then plays "Splash" when the preference Sounds_Splash (default "Y") is "Y".
+void PlaySplashSound();

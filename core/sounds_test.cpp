@@ -6,7 +6,9 @@
 #include "core/settings_record.h"
 #include "core/sounds.h"
 #include "tests/support/fake_services.h"
+#include "core/preferences.h"
 #include "tests/support/fake_sound_output.h"
+#include "tests/support/scoped_data_folder.h"
 
 // std
 #include <gtest/gtest.h>
@@ -146,11 +148,11 @@ TEST_F(Sounds, SplashSoundFollowsThePreferences)
         {"all sounds off", {{"Sounds_Enabled", "N"}}, "N", false},
     };
     for (const auto& c : cases) {
+        ScopedDataFolder folders;
+        for (const auto& [key, value] : c.preferences)
+            WritePreference("Preference", key, value);
         sound.output.requests.clear();
-        PlaySplashSound([&](const std::string& key, const std::string& fallback) {
-            const auto it = c.preferences.find(key);
-            return it == c.preferences.end() ? fallback : it->second;
-        });
+        PlaySplashSound();
         EXPECT_EQ(GetSetting(SettingsRecord::Sounds_Enabled), c.masterSwitch) << c.description;
         ASSERT_EQ(Requests().size(), c.plays ? 1u : 0u) << c.description;
         if (c.plays) {

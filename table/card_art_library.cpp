@@ -1,16 +1,32 @@
 // own
 #include "table/card_art_library.h"
+#include "core/data_folder.h"
+#include "core/picture_files.h"
+#include "core/resource_library.h"
 
 namespace {
 
-// Until the program's resource libraries are wired in, no library holds anything.
+// The resource libraries beside the program and the player's picture files.
 class ResourceCardArt : public ICardArtLibrary {
 public:
-    QImage MainLibraryBitmap(const std::string&) override { return {}; }
-    bool CanOpenLibrary(const std::string&) override { return false; }
-    QImage LibraryBitmap(const std::string&, const std::string&) override { return {}; }
-    bool IsValidPictureFile(const std::string& path) override { return !LoadPictureFile(path).isNull(); }
-    QImage LoadPictureFile(const std::string& path) override { return QImage(QString::fromLatin1(path)); }
+    QImage MainLibraryBitmap(const std::string& name) override
+    {
+        return LoadBitmapResource(GetResourceLibrary(), name);
+    }
+    bool CanOpenLibrary(const std::string& libraryFile) override
+    {
+        const int handle = LoadResourceLibrary(ProgramFolder() + libraryFile);
+        FreeResourceLibrary(handle);
+        return handle != 0;
+    }
+    QImage LibraryBitmap(const std::string& libraryFile, const std::string& name) override
+    {
+        QImage picture;
+        LoadBitmapFromLibrary(picture, name, ProgramFolder() + libraryFile);
+        return picture;
+    }
+    bool IsValidPictureFile(const std::string& path) override { return IsValidImageFile(path); }
+    QImage LoadPictureFile(const std::string& path) override { return ReadPictureFile(path); }
 };
 
 ResourceCardArt g_resourceCardArt;

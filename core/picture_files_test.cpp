@@ -1,0 +1,215 @@
+// Pictures from files: the name rule, JPEG decoding with libjpeg, and damaged or hostile files.
+
+// own
+#include "core/jpeg_decoder.h"
+#include "core/picture_files.h"
+#include "core/resource_library.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/scoped_data_folder.h"
+
+// Qt
+#include <QFile>
+
+// std
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+
+namespace {
+
+// A JPEG of w x h in one colour, written with libjpeg.
+QByteArray EncodeTestJpeg(int w, int h, QRgb colour)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr error{};
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(w);
+    info.image_height = static_cast<JDIMENSION>(h);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
+    for (int x = 0; x < w; ++x) {
+        row[3 * x] = static_cast<unsigned char>(qRed(colour));
+        row[3 * x + 1] = static_cast<unsigned char>(qGreen(colour));
+        row[3 * x + 2] = static_cast<unsigned char>(qBlue(colour));
+    }
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
+    std::free(buffer);
+    return bytes;
+}
+
+void WriteBytes(const std::string& path, const QByteArray& bytes)
+{
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+bool NearColour(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) < 8 && std::abs(qGreen(a) - qGreen(b)) < 8 && std::abs(qBlue(a) - qBlue(b)) < 8;
+}
+
+class PictureFiles : public ::testing::Test {
+protected:
+    std::string Data(const std::string& name) const { return folders.Data() + name; }
+    void WriteBmp(const std::string& path, int w, int h)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(qRgb(10, 200, 30));
+        ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+    }
+    ScopedFakeServices services;
+    ScopedDataFolder folders;
+};
+
+TEST_F(PictureFiles, BareNamesAreBitmapsInTheDataFolder)
+{
+    WriteBmp(Data("wood.bmp"), 8, 6);
+    EXPECT_EQ(PicturePath("wood"), Data("wood.bmp"));
+    EXPECT_TRUE(IsValidImageFile("wood"));
+    EXPECT_FALSE(IsValidImageFile("oak"));
+    EXPECT_EQ(PicturePath("/some/folder/wood.bmp"), "/some/folder/wood.bmp");
+    EXPECT_EQ(PicturePath("C:\\pictures\\wood.bmp"), "C:\\pictures\\wood.bmp");
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+TEST_F(PictureFiles, JpegNamesInAnyCaseLoadAsJpeg)
+{
+    const struct {
+        const char* name;
+        bool jpeg;
+    } cases[] = {{"a.jpg", true}, {"a.JPEG", true}, {"a.Jpe", true}, {"a.bmp", false}, {"a.crs", false},
+                 {"jpeg", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsJpegFileName(c.name), c.jpeg) << c.name;
+
+    WriteBytes(Data("sea.JPEG"), EncodeTestJpeg(40, 30, qRgb(20, 60, 200)));
+    EXPECT_TRUE(IsValidImageFile(Data("sea.JPEG")));
+    QImage bitmap;
+    LoadBitmapFile(bitmap, Data("sea.JPEG"));
+    ASSERT_EQ(bitmap.size(), QSize(40, 30));
+    EXPECT_TRUE(NearColour(bitmap.pixel(20, 15), qRgb(20, 60, 200)));
+    QImage other;
+    EXPECT_TRUE(LoadJpegFile(other, Data("sea.JPEG")));
+    EXPECT_EQ(other.size(), QSize(40, 30));
+    EXPECT_EQ(other.format(), QImage::Format_RGB32);
+}
+
+TEST_F(PictureFiles, AFileThatIsNoPictureIsReportedAndKeepsTheBitmap)
+{
+    WriteBytes(Data("broken.bmp"), "this is not a bitmap");
+    QImage bitmap(5, 7, QImage::Format_RGB32);
+    LoadBitmapFile(bitmap, Data("broken.bmp"));
+    EXPECT_EQ(bitmap.size(), QSize(5, 7));
+    EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{"Image is not valid: " + Data("broken.bmp")});
+    EXPECT_FALSE(IsValidImageFile(Data("broken.bmp")));
+
+    // A missing file leaves the bitmap alone without a word.
+    LoadBitmapFile(bitmap, Data("missing.bmp"));
+    EXPECT_EQ(services.messages.shown.size(), 1u);
+}
+
+TEST_F(PictureFiles, ABitmapNameLoadsOnlyABitmap)
+{
+    // A JPEG under a bitmap's name is not a bitmap.
+    WriteBytes(Data("disguised.bmp"), EncodeTestJpeg(8, 8, qRgb(255, 0, 0)));
+    EXPECT_FALSE(IsValidImageFile(Data("disguised.bmp")));
+}
+
+TEST_F(PictureFiles, DamagedAndHostileJpegsAreRefusedWithoutHarm)
+{
+    const QByteArray good = EncodeTestJpeg(64, 48, qRgb(200, 100, 50));
+    QByteArray hugeHeader = good;
+    // The frame header (SOF0: FF C0) claims 65500 x 65500 pixels.
+    const qsizetype sof = hugeHeader.indexOf("\xff\xc0");
+    ASSERT_GT(sof, 0);
+    hugeHeader[sof + 5] = '\xff';
+    hugeHeader[sof + 6] = '\xdc';
+    hugeHeader[sof + 7] = '\xff';
+    hugeHeader[sof + 8] = '\xdc';
+    QByteArray scrambled = good;
+    for (qsizetype i = good.size() / 3; i < good.size() - 2; i += 7)
+        scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5a);
+    const struct {
+        const char* description;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"only the start marker", QByteArray("\xff\xd8", 2)},
+        {"cut in the middle", good.left(good.size() / 2)},
+        {"header only", good.left(sof + 12)},
+        {"huge dimensions", hugeHeader},
+        {"text", QByteArray("GIF89a this is not a JPEG")},
+    };
+    for (const auto& c : cases) {
+        QImage picture(3, 3, QImage::Format_RGB32);
+        EXPECT_FALSE(DecodeJpeg(c.bytes, picture)) << c.description;
+        EXPECT_EQ(picture.size(), QSize(3, 3)) << c.description;
+        WriteBytes(Data("bad.jpg"), c.bytes);
+        EXPECT_FALSE(IsValidImageFile(Data("bad.jpg"))) << c.description;
+        services.messages.shown.clear();
+        EXPECT_FALSE(LoadJpegFile(picture, Data("bad.jpg"))) << c.description;
+        EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{"Image is not valid: " + Data("bad.jpg")});
+    }
+    // Scrambled entropy data decodes to some picture or is refused, but never harms the program.
+    QImage picture;
+    DecodeJpeg(scrambled, picture);
+}
+
+TEST_F(PictureFiles, LibraryLookupsFailCleanly)
+{
+    const std::string library = std::string(QV_BIN_DIR) + "/" + kMainLibraryFile;
+    QImage bitmap(2, 2, QImage::Format_RGB32);
+    EXPECT_FALSE(LoadJpegFromLibrary(bitmap, "B101", library));  // a bitmap, not raw data
+    EXPECT_FALSE(LoadBitmapFromLibrary(bitmap, "NO_SUCH_PICTURE", library));
+    EXPECT_FALSE(LoadBitmapFromLibrary(bitmap, "CB001H", Data("missing.rgf")));
+    EXPECT_EQ(bitmap.size(), QSize(2, 2));
+    EXPECT_TRUE(LoadBitmapFromLibrary(bitmap, "cb001h", library));
+    EXPECT_EQ(bitmap.size(), QSize(355, 288));
+
+    QByteArray stream("old");
+    EXPECT_TRUE(LoadResourceToStream(library, "Won", ResourceKind::Wave, stream));
+    EXPECT_TRUE(stream.startsWith("RIFF"));
+    EXPECT_FALSE(LoadResourceToStream(library, "Won", ResourceKind::RawData, stream));
+    EXPECT_TRUE(stream.isEmpty());
+
+    // A file that is not a library is refused; nothing stays open.
+    WriteBytes(Data("fake.rgf"), "not a resource file");
+    EXPECT_EQ(LoadResourceLibrary(Data("fake.rgf")), 0);
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+TEST(ResourceLibraryHandles, CountUsesAndForgetTheMainLibraryWhenFreed)
+{
+    const std::string library = std::string(QV_BIN_DIR) + "/" + kMainLibraryFile;
+    const int first = LoadResourceLibrary(library);
+    const int second = LoadResourceLibrary(library);
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(first, second);
+    SetResourceLibrary(first);
+    QImage image;
+    EXPECT_TRUE(LoadImageResource(image, "JOKER_B"));
+    FreeResourceLibrary(second);
+    EXPECT_TRUE(FindLibraryResource(first, ResourceKind::Bitmap, "JOKER_B"));
+    FreeResourceLibrary(first);
+    EXPECT_FALSE(FindLibraryResource(first, ResourceKind::Bitmap, "JOKER_B"));
+    EXPECT_EQ(GetResourceLibrary(), 0);
+    EXPECT_FALSE(LoadImageResource(image, "JOKER_B"));
+    FreeResourceLibrary(first);  // freeing again is harmless
+}
+
+}  // namespace
