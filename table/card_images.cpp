@@ -415,6 +415,28 @@ void RoundBackCorners(Bitmap& back)
         canvas.SetPixel(p[0], p[1], ColourWhite);
 }
 
+void TileBackgroundImage(Canvas& canvas, int width, int height, const std::string& name, bool fromLibrary,
+                         const Bitmap& bitmap)
+{
+    Bitmap picture;
+    if (name.empty())
+        picture.Assign(bitmap);
+    else if (fromLibrary)
+        LoadLibraryImage(picture, name);
+    else
+        picture.AssignImage(Services::CardArt().LoadPictureFile(name));
+    const int w = picture.Width();
+    const int h = picture.Height();
+    if (w <= 0 || h <= 0)
+        return;
+    picture.SetTransparent(false);
+    for (int x = 0; x <= width; x += w)
+        canvas.Draw(x, 0, picture);
+    // Then the whole first row downwards, a band at a time.
+    for (int y = h; y <= height; y += h)
+        canvas.CopyRect(0, y, width, h, canvas, 0, 0);
+}
+
 std::string PlaceholderLibraryName(const std::string& logicalName)
 {
     const std::string name = CardArtLower(logicalName);

@@ -59,6 +59,12 @@ bool LoadLibraryImage(Bitmap& bitmap, const std::string& name);
 class Canvas;
 void DrawLibraryImage(Canvas& canvas, const std::string& name);
 
+// Fills width x height of the canvas from its top-left corner with a picture repeated: the given
+// bitmap when the name is empty, else the library picture of that name (fromLibrary) or the
+// picture file of that name (JPEG or bitmap).
+void TileBackgroundImage(Canvas& canvas, int width, int height, const std::string& name, bool fromLibrary,
+                         const Bitmap& bitmap);
+
 // The library name of a place holder; empty for an unknown logical name.
 std::string PlaceholderLibraryName(const std::string& logicalName);
 

@@ -344,4 +344,28 @@ TEST_F(CardImagesTest, CatalogueLookups)
     EXPECT_EQ(SwapNameAndGroup("Plain"), "Plain");
 }
 
+TEST_F(CardImagesTest, BackgroundPicturesAreTiledFromTheTopLeftCorner)
+{
+    Bitmap tile(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            tile.GetCanvas().SetPixel(x, y, qRgb(x + 1, y + 1, 7));
+    tile.SetTransparent(true);  // tiling draws every pixel all the same
+    tile.SetTransparentColour(qRgb(1, 1, 7));
+    Bitmap table(10, 7);
+    TileBackgroundImage(table.GetCanvas(), 8, 5, "", false, tile);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 10; ++x) {
+            // Along the top at x = 0, 3 and 6 (while x <= 8), then the first 8 columns of that band
+            // down at y = 2 and 4 (while y <= 5).
+            const bool covered = y < 2 ? x < 9 : (y < 6 && x < 8);
+            const QRgb want = covered ? qRgb(x % 3 + 1, y % 2 + 1, 7) : ColourWhite;
+            EXPECT_EQ(table.GetCanvas().Pixel(x, y), want) << x << "," << y;
+        }
+
+    Bitmap fromLibrary(80, 100);
+    TileBackgroundImage(fromLibrary.GetCanvas(), 80, 100, "WB001", true, tile);
+    EXPECT_EQ(fromLibrary.GetCanvas().Pixel(71, 96), FakeFaceTopLeft);
+}
+
 }  // namespace
