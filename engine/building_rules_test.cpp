@@ -363,3 +363,15 @@ TEST(BuildingRuleHelpersTest, ExactlyTheListedCodesHaveNoOwnTest)
     EXPECT_FALSE(HasOwnBuildingTest(4));
     EXPECT_FALSE(HasOwnBuildingTest(194));
 }
+
+TEST(BuildingRuleHelpersTest, APileThatDoesNotExistReadsEmpty)
+{
+    RulesTable table;
+    FoundationPiles[0] = PileOf({CardOf(1, 0)});
+    FoundationPiles[15] = PileOf({CardOf(2, 0)});
+    EXPECT_EQ(PileOrEmpty(FoundationPiles, 0), PileOf({CardOf(1, 0)}));
+    EXPECT_EQ(PileOrEmpty(FoundationPiles, 15), PileOf({CardOf(2, 0)}));
+    EXPECT_EQ(PileOrEmpty(FoundationPiles, 16), "");
+    EXPECT_EQ(PileOrEmpty(FoundationPiles, -1), "");
+    EXPECT_EQ(PileOrEmpty(TableauPiles, 40), "");
+}
