@@ -5,6 +5,7 @@
 #include "core/shared_tables.h"
 
 // std
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -94,8 +95,9 @@ IMainWindowServices* g_mainWindow = &g_defaultMainWindow;
 
 void DrawNewGameNumber()
 {
-    const std::int64_t a = Services::Rng().Random(9999999);
-    const std::int64_t b = Services::Rng().Random(999999);
+    // A draw of 0 counts as 1, so that no deal gets the number 0.
+    const std::int64_t a = std::max(1, Services::Rng().Random(9999999));
+    const std::int64_t b = std::max(1, Services::Rng().Random(999999));
     char number[32];
     std::snprintf(number, sizeof number, "%013lld", static_cast<long long>(a * b));
     SetSetting(SettingsRecord::GameNumber, number);

@@ -195,7 +195,8 @@ public:
 };
 
 // The number part of NewGameNumber, which needs no window: the product of two random numbers below
-// 9999999 and 999999, zero-padded to 13 digits, into SettingsRecord.GameNumber. The window's
+// 9999999 and 999999, zero-padded to 13 digits, into SettingsRecord.GameNumber; a draw of
+// 0 counts as 1, so the number is never 0. The window's
 // NewGameNumber calls it and then refreshes the caption; the closed-window default calls it alone,
 // so a new deal gets a new number also without a window.
 void DrawNewGameNumber();

@@ -81,6 +81,7 @@ inline constexpr SettingField DoubleClick_To_Foundations{249, 1};
 inline constexpr SettingField DoubleClick_To_Tableaus{251, 1};
 inline constexpr SettingField Sounds_Redeal_Without_Animation{252, 1};
 inline constexpr SettingField Show_Main_Popup_Menu{253, 1};
+inline constexpr SettingField MemoryWarning{254, 1};
 inline constexpr SettingField Show_Partial_Hidden_Card{255, 1};
 inline constexpr SettingField HasCustomizedDeck{256, 1};
 inline constexpr SettingField HasCustomizedCardsSet{257, 1};

@@ -18,6 +18,7 @@ inline constexpr int Count = 10;
 namespace SharedInts {
 inline constexpr int DealCounter = 0;
 inline constexpr int LastMouseMoveTick = 1;
+inline constexpr int StatusTextTick = 2;
 inline constexpr int MoveCount = 3;
 inline constexpr int UndoCount = 4;
 inline constexpr int ResourceLibrary = 5;

@@ -109,7 +109,7 @@ TEST(NeighbourServiceDefaults, NewGameNumberIsDrawnWithoutAWindowToo)
     {
         ScopedFakeNeighbours fakes;
         Services::MainWindow().NewGameNumber();
-        EXPECT_EQ(GetSetting(SettingsRecord::GameNumber), "0000000000000");
+        EXPECT_EQ(GetSetting(SettingsRecord::GameNumber), "0000000000005") << "a draw of 0 counts as 1: never 0";
         EXPECT_EQ(fakes.log.Lines(), Lines{"NewGameNumber()"});
     }
     InitSettings();

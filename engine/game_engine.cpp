@@ -1,0 +1,29 @@
+// own
+#include "engine/game_engine.h"
+#include "core/data_folder.h"
+#include "core/services.h"
+#include "core/settings_record.h"
+#include "engine/main_game.h"
+#include "engine/table_model.h"
+
+// std
+#include <chrono>
+#include <cstdint>
+
+bool InitGameEngine()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    Services::Rng().Seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) ^
+                         static_cast<std::uint64_t>(Services::Clock().TickUs()));
+    CreateMainGame();
+    const bool dataFolderReady = SetUpDataFolder();
+    ResetTableModel();
+    InitSettings();
+    return dataFolderReady;
+}
+
+void DoneGameEngine()
+{
+    FreeMainGame();
+    DoneSettings();
+}

@@ -1,0 +1,891 @@
+// own
+#include "ui/main_window.h"
+#include "core/ini_file.h"
+#include "core/preferences.h"
+#include "core/records_services.h"
+#include "core/services.h"
+#include "core/settings_record.h"
+#include "core/shared_tables.h"
+#include "engine/game_clock.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+#include "platform/busy_guard.h"
+#include "platform/input_gate.h"
+#include "ui/default_game.h"
+#include "ui/full_screen_keys.h"
+#include "ui/help_viewer.h"
+#include "ui/main_program.h"
+#include "ui/table_widget.h"
+
+// Qt
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+TfrmMain* g_mainForm = nullptr;
+
+QString FromLatin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+const char* MenuItemName(MainMenuItem item)
+{
+    switch (item) {
+        case MainMenuItem::AutoPlay: return "mnuAutoPlay";
+        case MainMenuItem::TutorDemo: return "mnuTutorDemo";
+        case MainMenuItem::TutorSuggestMove: return "mnuTutorSuggestMove";
+        case MainMenuItem::SnapshotPosition: return "mnuSnapshotPosition";
+        case MainMenuItem::UndoToSnapshot: return "mnuUndoToSnapshot";
+        case MainMenuItem::HoldAndExit: return "mnuHoldAndExit";
+        case MainMenuItem::Pause: return "mnuPause";
+        case MainMenuItem::QuitGame: return "mnuQuitGame";
+        case MainMenuItem::Save: return "mnuSave";
+        case MainMenuItem::Undo: return "mnuUndo";
+        case MainMenuItem::Redo: return "mnuRedo";
+    }
+    return "";
+}
+
+// The game commands that EnableGameCommands switches together.
+constexpr const char* kGameCommandNames[] = {"mnuRestartGame", "mnuSave", "mnuQuitGame", "mnuPause",
+                                             "mnuTutorSuggestMove", "mnuTutorDemo", "mnuRules"};
+
+}  // namespace
+
+TfrmMain* MainForm() { return g_mainForm; }
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName("frmMain");
+    setWindowTitle(ApplicationTitle);
+    routes_ = DefaultEngineRoutes();
+
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    imgSfondo = new TableWidget(surface_, *this, central);
+    scrBarMain = new QScrollBar(Qt::Vertical, central);
+    scrBarMain->setObjectName("scrBarMain");
+    scrBarMain->setPageStep(90);
+    scrBarMain->setSingleStep(30);
+    scrBarMain->hide();
+    row->addWidget(imgSfondo, 1);
+    row->addWidget(scrBarMain);
+    setCentralWidget(central);
+    connect(scrBarMain, &QScrollBar::valueChanged, this, [this](int position) { routes_.applyTableScroll(position); });
+
+    // The pile hint panels float over the table.
+    pnlPilesSize = new QFrame(imgSfondo);
+    pnlPilesSize->setObjectName("pnlPilesSize");
+    pnlPilesSize->setFrameShape(QFrame::Box);
+    pnlPilesSize->setAutoFillBackground(true);
+    auto* pilesColumn = new QVBoxLayout(pnlPilesSize);
+    pilesColumn->setContentsMargins(4, 2, 4, 2);
+    lblPilesType = new QLabel(pnlPilesSize);
+    lblPilesType->setObjectName("lblPilesType");
+    lblPilesSize = new QLabel(pnlPilesSize);
+    lblPilesSize->setObjectName("lblPilesSize");
+    pilesColumn->addWidget(lblPilesType);
+    pilesColumn->addWidget(lblPilesSize);
+    pnlPilesSize->hide();
+    pnlShowRedeals = new QFrame(imgSfondo);
+    pnlShowRedeals->setObjectName("pnlShowRedeals");
+    pnlShowRedeals->setFrameShape(QFrame::Box);
+    pnlShowRedeals->setAutoFillBackground(true);
+    lblShowRedeals = new QLabel(pnlShowRedeals);
+    lblShowRedeals->setObjectName("lblShowRedeals");
+    pnlShowRedeals->hide();
+
+    CreateMenus();
+    CreateStatusBar();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    resize(std::max(640, screen.width() - 150), std::max(480, screen.height() - 150));
+}
+
+TfrmMain::~TfrmMain()
+{
+    if (servicesInstalled_) {
+        Services::SetMainWindow(nullptr);
+        SetTableMetrics(nullptr);
+    }
+    InputGate::Instance().RemoveGuardedWindow(this);
+    if (g_mainForm == this)
+        g_mainForm = nullptr;
+}
+
+QAction* TfrmMain::AddMenuItem(QMenu* menu, const char* name, const char* caption, const char* hint,
+                               const QKeySequence& shortcut)
+{
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(name);
+    action->setStatusTip(QString::fromLatin1(hint));
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    actions_[name] = action;
+    return action;
+}
+
+void TfrmMain::CreateMenus()
+{
+    mnuFile = menuBar()->addMenu("&File");
+    mnuFile->setObjectName("mnuFile");
+    connect(AddMenuItem(mnuFile, "mnuNew", "&New game", " Start a new game.", QKeySequence(Qt::Key_F2)),
+            &QAction::triggered, this, [this] { mnuNewClick(); });
+    connect(AddMenuItem(mnuFile, "mnuOpen", "&Open a game...", " Select a new game to play.",
+                        QKeySequence(Qt::CTRL | Qt::Key_F12)),
+            &QAction::triggered, this, [this] { mnuOpenClick(); });
+    AddMenuItem(mnuFile, "mnuRestartGame", "&Restart game", " Restart the current game.",
+                QKeySequence(Qt::CTRL | Qt::Key_F2));
+    AddMenuItem(mnuFile, "mnuSelect", "S&elect a game number...", " Select a game number to play.",
+                QKeySequence(Qt::Key_F3));
+    mnuFile->addSeparator();
+    AddMenuItem(mnuFile, "mnuSave", "&Save...", " Save the current game as a file.",
+                QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F12));
+    AddMenuItem(mnuFile, "mnuPlayers", "&Players...", " Select the current player.", QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuFile->addSeparator();
+    connect(AddMenuItem(mnuFile, "mnuHoldAndExit", "&Hold and exit...",
+                        " Allows you to exit and \"hold\" the current unfinished game."),
+            &QAction::triggered, this, [this] {
+                SetSharedFlag(SharedFlags::HoldAndExitRequested, 1);
+                close();
+            });
+    connect(AddMenuItem(mnuFile, "mnuEsci", "E&xit", " Exit the game."), &QAction::triggered, this,
+            [this] { close(); });
+
+    mnuGame = menuBar()->addMenu("&Game");
+    mnuGame->setObjectName("mnuGame");
+    AddMenuItem(mnuGame, "mnuUndo", "&Undo", " Undo the previous move.", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    AddMenuItem(mnuGame, "mnuRedo", "&Redo", " Redo the previously undone moves.", QKeySequence(Qt::CTRL | Qt::Key_Y));
+    mnuGame->addSeparator();
+    AddMenuItem(mnuGame, "mnuSnapshotPosition", "Insert &bookmark",
+                " Place a bookmark at the current state of the game.");
+    AddMenuItem(mnuGame, "mnuUndoToSnapshot", "Go &to bookmark", " Restore the game to a previously saved state.");
+    mnuGame->addSeparator();
+    QAction* pause = AddMenuItem(mnuGame, "mnuPause", "P&ause", " Pause current game.", QKeySequence(Qt::CTRL | Qt::Key_P));
+    pause->setCheckable(true);
+    connect(pause, &QAction::triggered, this, [this](bool on) { routes_.setPause(on); });
+    AddMenuItem(mnuGame, "mnuQuitGame", "&Quit game", " Stop playing the current game.",
+                QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QAction* autoPlay = AddMenuItem(mnuGame, "mnuAutoPlay", "Auto&play",
+                                    " Automatically move cards that can be played to the foundations.",
+                                    QKeySequence(Qt::Key_F7));
+    autoPlay->setCheckable(true);
+    // The tick is the state; a click toggles it through mnuAutoPlayClick.
+    connect(autoPlay, &QAction::triggered, this, [this, autoPlay](bool on) {
+        autoPlay->setChecked(!on);
+        mnuAutoPlayClick();
+    });
+    QMenu* tutor = mnuGame->addMenu("Tut&or");
+    tutor->setObjectName("mnuTutor");
+    AddMenuItem(tutor, "mnuTutorSuggestMove", "Show a legal &move", " Shows all the legal moves in the game.");
+    AddMenuItem(tutor, "mnuTutorDemo", "Game &Demo", " Runs a game demo.");
+    mnuGame->addSeparator();
+    QAction* fullScreen = AddMenuItem(mnuGame, "mnuFullScreen", "Full Screen", " Maximizes windows to full screen.",
+                                      QKeySequence(Qt::Key_F11));
+    fullScreen->setCheckable(true);
+    connect(fullScreen, &QAction::triggered, this, [this, fullScreen](bool on) {
+        fullScreen->setChecked(!on);
+        mnuFullScreenClick();
+    });
+
+    mnuHelp = menuBar()->addMenu("&Help");
+    mnuHelp->setObjectName("mnuHelp");
+    connect(AddMenuItem(mnuHelp, "mnuRules", "&Rules", " Displays the rules of the game.", QKeySequence(Qt::Key_F1)),
+            &QAction::triggered, this, [this] { mnuRulesClick(); });
+    connect(AddMenuItem(mnuHelp, "mnuContents", "&Contents", " Opens Help."), &QAction::triggered, this,
+            [this] { mnuContentsClick(); });
+    mnuHelp->addSeparator();
+    QMenu* web = mnuHelp->addMenu("[Program] on the &Web...");
+    web->setObjectName("mnuQuorvaneontheWeb");
+    actions_["mnuQuorvaneontheWeb"] = web->menuAction();
+    web->menuAction()->setObjectName("mnuQuorvaneontheWeb");
+    web->menuAction()->setStatusTip(" Gets help and other product information on the Internet.");
+    AddMenuItem(web, "mnuQuorvaneHomePage", "[Program] &Home Page", " Opens the home page of [Program].");
+    AddMenuItem(web, "mnuProductNews", "&Product News", " Displays information about Quorvane.");
+    AddMenuItem(web, "mnuUpdate", "[Program] &Update", " Opens the download page of [Program].");
+    mnuHelp->addSeparator();
+    AddMenuItem(mnuHelp, "mnuAbout", "A&bout [Program]...",
+                " Displays program information, version number, and copyright.");
+}
+
+void TfrmMain::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("StatusBar1");
+    lblStatusText = new QLabel(bar);
+    lblStatusText->setObjectName("lblStatusText");
+    bar->addWidget(lblStatusText, 1);
+    // Menu hints go to the single text panel.
+    connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) { lblStatusText->setText(text); });
+    auto addPanel = [bar](QLabel*& label, const char* name, const char* text, int width) {
+        label = new QLabel(QString::fromLatin1(text), bar);
+        label->setObjectName(name);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(width);
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+        bar->addPermanentWidget(label);
+    };
+    addPanel(lblMoves, "lblMoves", "0", 70);
+    addPanel(lblScore, "lblScore", "0", 70);
+    addPanel(lblTempo, "lblTempo", "0:00:00", 80);
+}
+
+QAction* TfrmMain::Action(const std::string& name) const
+{
+    const auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QAction* TfrmMain::MenuAction(MainMenuItem item) const { return Action(MenuItemName(item)); }
+
+void TfrmMain::RunMenuCommand(const std::string& name)
+{
+    if (QAction* action = Action(name); action != nullptr && action->isEnabled())
+        action->trigger();
+}
+
+bool TfrmMain::IsToolButtonEnabled(const std::string& name) const
+{
+    // The toolbars come with the commands; until a button exists its menu item stands for it.
+    if (QAction* button = Action(name))
+        return button->isEnabled();
+    std::string menuItem = "mnu" + name.substr(2, name.find("_Small") - 2);
+    if (menuItem == "mnuRestart")
+        menuItem = "mnuRestartGame";
+    QAction* action = Action(menuItem);
+    return action != nullptr && action->isEnabled();
+}
+
+// --- Creation and activation
+
+bool TfrmMain::FormCreate()
+{
+    g_mainForm = this;
+    Services::SetMainWindow(this);
+    SetTableMetrics(&tableMetrics_);
+    servicesInstalled_ = true;
+    InputGate& gate = InputGate::Instance();
+    gate.AddGuardedWindow(this);
+    gate.SetPressAction(InputMode::EndDisplay, [this] { CancelTimedDisplay(); });
+    gate.SetPressAction(InputMode::EndPause, [this] { routes_.setPause(false); });
+    if (!InitMainProgram(*this))
+        return false;
+    Timer1->start();
+    return true;
+}
+
+void TfrmMain::m_AppActivate()
+{
+    if (GetSharedFlag(SharedFlags::FirstActivation) == 0) {
+        imgSfondo->setFocus();
+        return;
+    }
+    SetSharedFlag(SharedFlags::FirstActivation, 0);
+    UpdateMainCaption();
+    update();
+    // A held game would be resumed here; without one the open-a-game command chooses the game.
+    mnuOpenClick();
+    imgSfondo->setFocus();
+}
+
+void TfrmMain::ApplyStartupPreferences(const StartupPreferences& prefs)
+{
+    SetShowTime(prefs.showTime);
+    SetShowScore(prefs.showScore);
+    SetShowMoves(prefs.showMoves);
+    if (prefs.autoPlayOn) {
+        SetMenuItemChecked(MainMenuItem::AutoPlay, false);
+        mnuAutoPlayClick();
+    }
+    SetScreenPointer(SettingInt(SettingsRecord::Cursor, 10) == 10 ? PointerDefault : SettingInt(SettingsRecord::Cursor));
+}
+
+void TfrmMain::SetShowTime(bool on) { lblTempo->setVisible(on); }
+void TfrmMain::SetShowScore(bool on) { lblScore->setVisible(on); }
+void TfrmMain::SetShowMoves(bool on) { lblMoves->setVisible(on); }
+
+// --- Input routing
+
+void TfrmMain::imgSfondoMouseDown(TableMouseButton button, const TableShiftState& shift, int x, int y)
+{
+    if (MainGame == nullptr || IsTableBusy())
+        return;
+    if (MainGame->TutorMode() != 0)
+        routes_.stopHintMode(true);
+    routes_.playMouseDown(button, shift, x, y);
+}
+
+void TfrmMain::imgSfondoMouseMove(int x, int y)
+{
+    if (MainGame != nullptr)
+        routes_.tableMouseMove(x, y);
+}
+
+void TfrmMain::imgSfondoMouseUp(int x, int y)
+{
+    if (MainGame == nullptr || IsTableBusy())
+        return;
+    const int cursor = SettingInt(SettingsRecord::Cursor, 10);
+    SetScreenPointer(cursor == 10 ? PointerDefault : cursor);
+    routes_.playMouseUp(x, y);
+}
+
+void TfrmMain::imgSfondoDblClick()
+{
+    if (MainGame != nullptr && !IsTableBusy())
+        routes_.doubleClickMove();
+}
+
+void TfrmMain::FormKeyPress(char key)
+{
+    if (pnlPilesSize->isVisible())
+        HidePileHints();
+    if (MainGame == nullptr)
+        return;
+    if (key == ' ') {
+        if (IsTableBusy())
+            return;
+        TableShiftState leftButton;
+        leftButton.left = true;
+        routes_.playMouseDown(TableMouseButton::Left, leftButton, MainGame->StockLeft(0) + 1,
+                              MainGame->StockTop(0) + 1);
+        routes_.playMouseUp(0, 0);
+    } else if (key == 27) {
+        if (IsFullScreen())
+            mnuFullScreenClick();
+    } else if (key == 'm' || key == 'M') {
+        if (GameParams[47] == 1)
+            RunMenuCommand("mnuTutorSuggestMove");
+    }
+}
+
+void TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (IsFullScreen())
+        FullScreenShortcut(key, modifiers);
+}
+
+void TfrmMain::FullScreenShortcut(int key, Qt::KeyboardModifiers modifiers)
+{
+    const FullScreenCommand command = FullScreenCommandFor(key, modifiers.testFlag(Qt::ControlModifier),
+                                                           modifiers.testFlag(Qt::ShiftModifier));
+    if (command.menuItem.empty())
+        return;
+    if (!command.guardButton.empty() && !IsToolButtonEnabled(command.guardButton))
+        return;
+    RunMenuCommand(command.menuItem);
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event)
+{
+    FormKeyDown(event->key(), event->modifiers());
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).unicode() < 128 && !event->modifiers().testFlag(Qt::ControlModifier))
+        FormKeyPress(static_cast<char>(text.at(0).unicode()));
+    event->accept();
+}
+
+bool TfrmMain::FormMouseWheel(bool down)
+{
+    if (!scrBarMain->isVisible())
+        return false;
+    scrBarMain->setValue(scrBarMain->value() + (down ? 60 : -60));
+    return true;
+}
+
+void TfrmMain::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    if (delta != 0 && FormMouseWheel(delta < 0))
+        event->accept();
+    else
+        QMainWindow::wheelEvent(event);
+}
+
+void TfrmMain::FormPaint()
+{
+    // The hint ends at the next paint; not inside this paint, which must not paint again.
+    if (MainGame != nullptr && MainGame->TutorMode() != 0)
+        QTimer::singleShot(0, this, [this] {
+            if (MainGame != nullptr && MainGame->TutorMode() != 0)
+                routes_.stopHintMode(false);
+        });
+}
+
+bool TfrmMain::CancelTimedDisplay()
+{
+    bool cancelled = false;
+    if (GetSharedFlag(SharedFlags::WinAnimationRunning) == 1) {
+        SetSharedFlag(SharedFlags::WinAnimationRunning, 0);
+        cancelled = true;
+    }
+    if (MainGame != nullptr) {
+        if (MainGame->HiddenCardsShown() > 0)
+            MainGame->HiddenCardsShown() = 0;
+        if (MainGame->PilesInfoShown() > 0)
+            MainGame->PilesInfoShown() = 0;
+    }
+    return cancelled;
+}
+
+bool TfrmMain::IsFullScreen() const { return isFullScreen(); }
+
+void TfrmMain::SetFullScreen(bool on)
+{
+    menuBar()->setVisible(!on);
+    if (on)
+        showFullScreen();
+    else
+        showNormal();
+    if (QAction* item = Action("mnuFullScreen"))
+        item->setChecked(on);
+}
+
+// --- Commands
+
+void TfrmMain::mnuNewClick()
+{
+    if (MainGame == nullptr || IsTableBusy())
+        return;
+    StartDefaultGame(true);
+}
+
+void TfrmMain::mnuFullScreenClick() { SetFullScreen(!IsFullScreen()); }
+
+void TfrmMain::mnuRulesClick()
+{
+    const int code = SettingInt(SettingsRecord::Game, -1);
+    if (code >= 0 && code < 8000)
+        ShowHelpContext(this, 3000 + code);
+}
+
+void TfrmMain::mnuContentsClick() { ShowHelpContents(this); }
+
+void TfrmMain::mnuAutoPlayClick()
+{
+    QAction* item = MenuAction(MainMenuItem::AutoPlay);
+    item->setChecked(!item->isChecked());
+    EnableAutoplayButtons(item->isEnabled());
+}
+
+void TfrmMain::mnuOpenClick()
+{
+    // Until the open-a-game dialog exists, the stored game (or the default one) is dealt.
+    if (MainGame == nullptr || IsTableBusy())
+        return;
+    StartDefaultGame(true);
+}
+
+// --- Close
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    QPointer<TfrmMain> self(this);
+    if (DeferUntilIdle([self] {
+            if (self)
+                self->close();
+        })) {
+        event->ignore();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TfrmMain::FormCloseQuery()
+{
+    if (MainGame == nullptr)
+        return true;
+    if (MainGame->TutorMode() != 0) {
+        routes_.stopHintMode(true);
+        return false;
+    }
+    IniFile ini(PreferencesPath());
+    const std::string confirmQuit = ini.ReadString("Preference", "ConfirmQuit", "N");
+    const std::string confirmSaveAndExit = ini.ReadString("Preference", "ConfirmSaveAndExit", "N");
+    const int confirmSaveAndExitType = ini.ReadInteger("Preference", "ConfirmSaveAndExitType", 0);
+    ini.BeginBatch();
+    if (isMaximized()) {
+        ini.WriteString("Preference", "MainWindowState_Maximized", "Y");
+    } else {
+        const QRect bounds = isFullScreen() ? normalGeometry() : frameGeometry();
+        ini.WriteString("Preference", "MainWindowState_Maximized", "N");
+        ini.WriteInteger("Preference", "MainWindowState_Left", bounds.left());
+        ini.WriteInteger("Preference", "MainWindowState_Top", bounds.top());
+        ini.WriteInteger("Preference", "MainWindowState_Width", bounds.width());
+        ini.WriteInteger("Preference", "MainWindowState_Height", bounds.height());
+    }
+    ini.WriteString("Preference", "Full_Screen", IsFullScreen() ? "Y" : "N");
+    ini.EndBatch();
+
+    bool canClose = true;
+    if (GetSharedFlag(SharedFlags::WinAnimationRunning) == 1) {
+        // The close waits for the animation's end, which closes the window again.
+        CancelTimedDisplay();
+        SetAppMessageFilter(AppMessageFilter::Saved);
+        MainGame->CloseAfterGame() = 1;
+        canClose = false;
+    } else {
+        if (confirmQuit != "N") {
+            canClose = Services::Messages().Show(std::string("Exit ") + ApplicationTitle + "?", ApplicationTitle,
+                                                  MessageButtons::OkCancel, MessageIcon::Question) == MessageResult::Ok;
+        }
+        if (!canClose)
+            MainGame->CloseAfterGame() = 0;
+    }
+    if (canClose && GetSharedFlag(SharedFlags::GameInProgress) == 1 && IsMenuItemEnabled(MainMenuItem::HoldAndExit)) {
+        const bool offerHold = GetSharedFlag(SharedFlags::HoldAndExitRequested) == 1 || confirmSaveAndExit == "Y";
+        if (!offerHold && confirmSaveAndExit == "N" && confirmSaveAndExitType == 1)
+            routes_.holdCurrentGame();
+    }
+    if (!canClose)
+        SetSharedFlag(SharedFlags::HoldAndExitRequested, 0);
+    return canClose;
+}
+
+void TfrmMain::FormClose()
+{
+    Services::Records().EnableSeriesMenus(false);
+    routes_.endGame();
+    Timer1->stop();
+    UpdateGameWindows();
+    routes_.stopSounds();
+    if (MainGame->AutoPlayAllGames() == 1)
+        WritePreference("Preference", "AutoPlay", IsMenuItemChecked(MainMenuItem::AutoPlay) ? "Y" : "N");
+    WritePreferenceInt("Settings", "Random_Game_Type", MainGame->RandomGameType());
+    routes_.doneGameEngine();
+    Services::SetMainWindow(nullptr);
+    SetTableMetrics(nullptr);
+    servicesInstalled_ = false;
+    closed_ = true;
+}
+
+// --- IMainWindowServices
+
+void TfrmMain::AddLastPlayedGame(int) {}
+void TfrmMain::AddRecentGameNumber(const std::string&) {}
+void TfrmMain::ApplyRandomLook() {}
+
+void TfrmMain::NewGameNumber()
+{
+    DrawNewGameNumber();
+    UpdateMainCaption();
+}
+
+void TfrmMain::RemoveFastSearchGame(int) {}
+
+void TfrmMain::RefreshMovesLabel()
+{
+    lblMoves->setText(QString::number(GetSharedInt(SharedInts::MoveCount) + GetSharedInt(SharedInts::UndoCount)));
+    lblMoves->repaint();
+}
+
+void TfrmMain::DecMoveCounter(int n)
+{
+    SetSharedInt(SharedInts::MoveCount, GetSharedInt(SharedInts::MoveCount) - n);
+    RefreshMovesLabel();
+}
+
+void TfrmMain::IncMoveCounter()
+{
+    SetSharedInt(SharedInts::MoveCount, GetSharedInt(SharedInts::MoveCount) + 1);
+    RefreshMovesLabel();
+}
+
+void TfrmMain::SetMovesLabel(int moves)
+{
+    lblMoves->setText(QString::number(moves));
+    lblMoves->repaint();
+}
+
+void TfrmMain::SetScoreLabel(const std::string& score)
+{
+    lblScore->setText(FromLatin1(score));
+    lblScore->repaint();
+}
+
+void TfrmMain::SetTimeLabel(const std::string& time)
+{
+    lblTempo->setText(FromLatin1(time));
+    lblTempo->repaint();
+}
+
+std::string TfrmMain::TimeLabel() { return lblTempo->text().toLatin1().toStdString(); }
+
+void TfrmMain::UpdateMainCaption()
+{
+    const QString caption = FromLatin1(MainCaptionText());
+    if (windowTitle() != caption)
+        setWindowTitle(caption);
+}
+
+void TfrmMain::EnableAutoplayButtons(bool enabled)
+{
+    if (QAction* item = MenuAction(MainMenuItem::AutoPlay))
+        item->setEnabled(enabled);
+}
+
+void TfrmMain::EnableGameCommands(bool on)
+{
+    for (const char* name : kGameCommandNames) {
+        if (QAction* item = Action(name))
+            item->setEnabled(on);
+    }
+}
+
+void TfrmMain::EnableSaveButtons(bool enabled) { SetMenuItemEnabled(MainMenuItem::Save, enabled); }
+
+void TfrmMain::EnableUndoButtons(bool enabled)
+{
+    SetMenuItemEnabled(MainMenuItem::Undo, enabled);
+    SetMenuItemEnabled(MainMenuItem::Redo, enabled);
+}
+
+void TfrmMain::SetMenuItemEnabled(MainMenuItem item, bool enabled)
+{
+    if (QAction* action = MenuAction(item))
+        action->setEnabled(enabled);
+}
+
+bool TfrmMain::IsMenuItemEnabled(MainMenuItem item)
+{
+    QAction* action = MenuAction(item);
+    return action != nullptr && action->isEnabled();
+}
+
+void TfrmMain::SetMenuItemChecked(MainMenuItem item, bool checked)
+{
+    if (QAction* action = MenuAction(item)) {
+        action->setCheckable(true);
+        action->setChecked(checked);
+    }
+}
+
+bool TfrmMain::IsMenuItemChecked(MainMenuItem item)
+{
+    QAction* action = MenuAction(item);
+    return action != nullptr && action->isChecked();
+}
+
+bool TfrmMain::IsAutoplayButtonDown() { return IsMenuItemChecked(MainMenuItem::AutoPlay); }
+void TfrmMain::ShowMainPopup(int, int) {}
+
+Canvas* TfrmMain::MainCanvas() { return surface_.Width() > 0 ? &surface_.GetCanvas() : nullptr; }
+int TfrmMain::WindowWidth() { return frameGeometry().width(); }
+int TfrmMain::WindowHeight() { return frameGeometry().height(); }
+int TfrmMain::ClientWidth() { return imgSfondo->width() + (scrBarMain->isVisible() ? scrBarMain->width() : 0); }
+int TfrmMain::ClientHeight() { return imgSfondo->height(); }
+
+int TfrmMain::ScreenWidth()
+{
+    const QScreen* screen = this->screen();
+    return screen ? screen->geometry().width() : 1024;
+}
+
+int TfrmMain::ScreenHeight()
+{
+    const QScreen* screen = this->screen();
+    return screen ? screen->geometry().height() : 768;
+}
+
+int TfrmMain::GetPlayAreaTop() { return 0; }
+bool TfrmMain::IsStatusBarVisible() { return false; }
+int TfrmMain::StatusBarHeight() { return 0; }
+int TfrmMain::StatusBarTop() { return 0; }
+
+ScrollBarState TfrmMain::GetTableScrollBar()
+{
+    ScrollBarState state;
+    state.position = scrBarMain->value();
+    state.max = scrBarMain->maximum();
+    state.largeChange = scrBarMain->pageStep();
+    state.visible = scrBarMain->isVisible();
+    state.left = scrBarMain->x();
+    state.top = scrBarMain->y();
+    state.width = scrBarMain->isVisible() ? scrBarMain->width() : scrBarMain->sizeHint().width();
+    state.height = scrBarMain->height();
+    return state;
+}
+
+void TfrmMain::SetTableScrollBar(const ScrollBarState& state)
+{
+    const QSignalBlocker quiet(scrBarMain);
+    scrBarMain->setMaximum(state.max);
+    scrBarMain->setPageStep(state.largeChange);
+    scrBarMain->setValue(state.position);
+    scrBarMain->setVisible(state.visible);
+}
+
+bool TfrmMain::IsCursorInPlayArea()
+{
+    return imgSfondo->rect().contains(imgSfondo->mapFromGlobal(QCursor::pos()));
+}
+
+void TfrmMain::RelayoutMainWindow() { routes_.presentBackBuffer(); }
+void TfrmMain::UpdateMainWindow() { repaint(); }
+
+void TfrmMain::FocusMainWindow()
+{
+    activateWindow();
+    imgSfondo->setFocus();
+}
+
+void TfrmMain::UpdateGameWindows() { repaint(); }
+
+void TfrmMain::CloseMainWindow()
+{
+    QPointer<TfrmMain> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            self->close();
+    });
+}
+
+void TfrmMain::SetAppMessageFilter(AppMessageFilter filter)
+{
+    InputMode mode = InputMode::Normal;
+    switch (filter) {
+        case AppMessageFilter::Saved: mode = InputMode::Normal; break;
+        case AppMessageFilter::BlockInput: mode = InputMode::DropInput; break;
+        case AppMessageFilter::StopOnInput: mode = InputMode::EndDisplay; break;
+        case AppMessageFilter::EndPause: mode = InputMode::EndPause; break;
+    }
+    InputGate::Instance().SetMode(mode);
+}
+
+AppMessageFilter TfrmMain::CurrentAppMessageFilter()
+{
+    switch (InputGate::Instance().Mode()) {
+        case InputMode::DropInput: return AppMessageFilter::BlockInput;
+        case InputMode::EndDisplay: return AppMessageFilter::StopOnInput;
+        case InputMode::EndPause: return AppMessageFilter::EndPause;
+        case InputMode::Normal: break;
+    }
+    return AppMessageFilter::Saved;
+}
+
+void TfrmMain::SetScreenPointer(int pointer)
+{
+    pointer_ = pointer;
+    if (pointer == PointerHourglass)
+        imgSfondo->setCursor(Qt::WaitCursor);
+    else if (pointer == 30)
+        imgSfondo->setCursor(Qt::PointingHandCursor);
+    else
+        imgSfondo->setCursor(Qt::ArrowCursor);
+}
+
+int TfrmMain::ScreenPointer() { return pointer_; }
+
+void TfrmMain::SetTimerEnabled(bool enabled)
+{
+    if (enabled)
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void TfrmMain::Timer1Timer()
+{
+    if (MainGame == nullptr)
+        return;
+    if (GetSharedFlag(SharedFlags::ClockRunning) == 1)
+        SetTimeLabel(ClockText(GameClockSeconds()));
+
+    const int lastMove = GetSharedInt(SharedInts::LastMouseMoveTick);
+    if (SettingIsYes(SettingsRecord::ShowPilesSize) && lastMove != -1 && !pnlPilesSize->isVisible()) {
+        const int now = static_cast<int>(Services::Clock().TickMs());
+        const long long due = static_cast<long long>(lastMove) + 500;
+        if (now >= due || due < 0) {
+            SetSharedInt(SharedInts::LastMouseMoveTick, -1);
+            ShowPileDetails(1, -1, -1);
+        }
+    }
+
+    routes_.specialFamilyTimerStep();
+
+    if (MainGame->TutorMode() == 1 || MainGame->TutorMode() == 2) {
+        MainGame->HintTicks() += 1;
+        if (MainGame->HintTicks() >= 3) {
+            MainGame->HintTicks() = 0;
+            routes_.stopHintMode(false);
+        }
+    }
+}
+
+void TfrmMain::ShowPileDetails(int, int, int) {}
+bool TfrmMain::IsPileHintVisible() { return pnlPilesSize->isVisible() || pnlShowRedeals->isVisible(); }
+
+void TfrmMain::HidePileHints()
+{
+    pnlPilesSize->hide();
+    pnlShowRedeals->hide();
+    imgSfondo->repaint();
+}
+
+bool TfrmMain::IsWonLostChecked() { return false; }
+void TfrmMain::chkWonLostClick() {}
+void TfrmMain::RefreshGameImages(int) {}
+bool TfrmMain::IsCardCounterVisible() { return false; }
+void TfrmMain::CardCounterDrawLayout() {}
+void TfrmMain::CardCounterRecount() {}
+void TfrmMain::CardCounterRecountIfPlaying() {}
+void TfrmMain::CardCounterRemoveHighlight() {}
+void TfrmMain::CardCounterUpdateCard(int, int, int, int) {}
+void TfrmMain::CardCounterUpdateWasteTop(int) {}
+void TfrmMain::CardCounterRepaint() {}
+bool TfrmMain::IsDemoWindowVisible() { return false; }
+void TfrmMain::CloseDemoWindow() {}
+void TfrmMain::SetDemoDescription(const std::string&) {}
+void TfrmMain::ShowDemoStep(int) {}
+void TfrmMain::SetDemoPlayButtonDown(bool) {}
+
+// --- Window events
+
+void TfrmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (GetSharedFlag(SharedFlags::FirstActivation) == 0)
+        RelayoutMainWindow();
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (GetSharedFlag(SharedFlags::FirstActivation) == 1)
+        routes_.presentBackBuffer();
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && MainGame != nullptr)
+        m_AppActivate();
+}

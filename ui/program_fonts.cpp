@@ -1,0 +1,34 @@
+// own
+#include "ui/program_fonts.h"
+
+// Qt
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+
+std::vector<std::string> ProgramFontFiles()
+{
+    const std::string folder = "/usr/share/wine/fonts/";
+    return {folder + "tahoma.ttf", folder + "tahomabd.ttf", folder + "ms_sans_serif.ttf"};
+}
+
+int LoadProgramFonts()
+{
+    int loaded = 0;
+    bool tahoma = false;
+    for (const std::string& path : ProgramFontFiles()) {
+        const QString file = QString::fromStdString(path);
+        if (!QFile::exists(file))
+            continue;
+        const int id = QFontDatabase::addApplicationFont(file);
+        if (id < 0)
+            continue;
+        ++loaded;
+        if (QFontDatabase::applicationFontFamilies(id).contains("Tahoma"))
+            tahoma = true;
+    }
+    if (tahoma && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
+        QApplication::setFont(QFont("Tahoma", 8));
+    return loaded;
+}

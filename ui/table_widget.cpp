@@ -1,0 +1,103 @@
+// own
+#include "ui/table_widget.h"
+#include "ui/main_window.h"
+
+// Qt
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace {
+
+bool ToTableButton(Qt::MouseButton button, TableMouseButton& out)
+{
+    switch (button) {
+        case Qt::LeftButton:
+            out = TableMouseButton::Left;
+            return true;
+        case Qt::RightButton:
+            out = TableMouseButton::Right;
+            return true;
+        case Qt::MiddleButton:
+            out = TableMouseButton::Middle;
+            return true;
+        default:
+            return false;
+    }
+}
+
+TableShiftState ShiftStateOf(const QMouseEvent* event)
+{
+    TableShiftState state;
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    state.shift = keys.testFlag(Qt::ShiftModifier);
+    state.ctrl = keys.testFlag(Qt::ControlModifier);
+    state.alt = keys.testFlag(Qt::AltModifier);
+    const Qt::MouseButtons buttons = event->buttons();
+    state.left = buttons.testFlag(Qt::LeftButton);
+    state.right = buttons.testFlag(Qt::RightButton);
+    state.middle = buttons.testFlag(Qt::MiddleButton);
+    return state;
+}
+
+}  // namespace
+
+TableWidget::TableWidget(WindowSurface& surface, TfrmMain& form, QWidget* parent)
+    : SurfaceWidget(surface, parent), form_(form)
+{
+    setObjectName("imgSfondo");
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TableWidget::mousePressEvent(QMouseEvent* event)
+{
+    TableMouseButton button;
+    if (!ToTableButton(event->button(), button))
+        return;
+    const QPoint at = event->position().toPoint();
+    form_.imgSfondoMouseDown(button, ShiftStateOf(event), at.x(), at.y());
+}
+
+void TableWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    form_.imgSfondoMouseMove(at.x(), at.y());
+}
+
+void TableWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    TableMouseButton button;
+    if (!ToTableButton(event->button(), button))
+        return;
+    const QPoint at = event->position().toPoint();
+    form_.imgSfondoMouseUp(at.x(), at.y());
+}
+
+void TableWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click: the double click first, then the press it also is.
+    TableMouseButton button;
+    if (!ToTableButton(event->button(), button))
+        return;
+    if (button == TableMouseButton::Left)
+        form_.imgSfondoDblClick();
+    const QPoint at = event->position().toPoint();
+    form_.imgSfondoMouseDown(button, ShiftStateOf(event), at.x(), at.y());
+}
+
+void TableWidget::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    if (delta != 0 && form_.FormMouseWheel(delta < 0))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TableWidget::keyPressEvent(QKeyEvent* event) { form_.keyPressEvent(event); }
+
+void TableWidget::paintEvent(QPaintEvent* event)
+{
+    form_.FormPaint();
+    SurfaceWidget::paintEvent(event);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The table of the main window: a widget of its own below the menu and the toolbars that shows
+// the window surface and passes the player's mouse, wheel and keys to the main window. Its
+// coordinates are the table's: (0, 0) is its top-left corner.
+
+// own
+#include "platform/surface_widget.h"
+
+class TfrmMain;
+
+class TableWidget : public SurfaceWidget {
+public:
+    TableWidget(WindowSurface& surface, TfrmMain& form, QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TfrmMain& form_;
+};
