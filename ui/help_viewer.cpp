@@ -15,7 +15,10 @@ namespace {
 QPointer<QDialog> g_helpWindow;
 QTextBrowser* g_helpBrowser = nullptr;
 
-std::string ExistingFile(const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)) ? path : ""; }
+std::string ExistingFile(const std::string& path)
+{
+    return QFileInfo::exists(QString::fromStdString(path)) ? path : "";
+}
 
 QTextBrowser* HelpBrowser(QWidget* owner)
 {

@@ -168,8 +168,7 @@ bool InitMainProgramState(StartupPreferences& windowPrefs)
 
 bool InitMainProgram(TfrmMain& form)
 {
-    for (const char* name :
-         {"mnuAbout", "mnuUpdate", "mnuProductNews", "mnuQuorvaneHomePage", "mnuQuorvaneontheWeb"}) {
+    for (const char* name : {"mnuAbout", "mnuUpdate", "mnuProductNews", "mnuQuorvaneHomePage", "mnuQuorvaneontheWeb"}) {
         if (QAction* item = form.Action(name)) {
             item->setText(QString::fromLatin1(ExpandTextMacros(item->text().toLatin1().toStdString()).c_str()));
             item->setStatusTip(
@@ -185,11 +184,12 @@ bool InitMainProgram(TfrmMain& form)
     if (!InitMainProgramState(prefs))
         return false;
     if (ScreenColourCount() <= 256) {
-        ShowAdvice("At this time your video driver supports 256 colors or less. This program takes advantage of the "
-                   "16 bit (65,536 colors) or the 24 bit (16.8 million colors) palettes or higher resolutions. \r"
-                   "If your video driver allows High or True color mode settings (16 bit or 24 bit), modify your "
-                   "screen resolution using the Display Properties Settings in the Control Panel.",
-                   "Screen_Under_256_Colors", 0);
+        ShowAdvice(
+            "At this time your video driver supports 256 colors or less. This program takes advantage of the "
+            "16 bit (65,536 colors) or the 24 bit (16.8 million colors) palettes or higher resolutions. \r"
+            "If your video driver allows High or True color mode settings (16 bit or 24 bit), modify your "
+            "screen resolution using the Display Properties Settings in the Control Panel.",
+            "Screen_Under_256_Colors", 0);
     }
     form.ApplyStartupPreferences(prefs);
     UpdateShadowOffset();

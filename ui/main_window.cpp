@@ -37,28 +37,42 @@ namespace {
 
 TfrmMain* g_mainForm = nullptr;
 
-QString FromLatin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromLatin1(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 const char* MenuItemName(MainMenuItem item)
 {
     switch (item) {
-        case MainMenuItem::AutoPlay: return "mnuAutoPlay";
-        case MainMenuItem::TutorDemo: return "mnuTutorDemo";
-        case MainMenuItem::TutorSuggestMove: return "mnuTutorSuggestMove";
-        case MainMenuItem::SnapshotPosition: return "mnuSnapshotPosition";
-        case MainMenuItem::UndoToSnapshot: return "mnuUndoToSnapshot";
-        case MainMenuItem::HoldAndExit: return "mnuHoldAndExit";
-        case MainMenuItem::Pause: return "mnuPause";
-        case MainMenuItem::QuitGame: return "mnuQuitGame";
-        case MainMenuItem::Save: return "mnuSave";
-        case MainMenuItem::Undo: return "mnuUndo";
-        case MainMenuItem::Redo: return "mnuRedo";
+        case MainMenuItem::AutoPlay:
+            return "mnuAutoPlay";
+        case MainMenuItem::TutorDemo:
+            return "mnuTutorDemo";
+        case MainMenuItem::TutorSuggestMove:
+            return "mnuTutorSuggestMove";
+        case MainMenuItem::SnapshotPosition:
+            return "mnuSnapshotPosition";
+        case MainMenuItem::UndoToSnapshot:
+            return "mnuUndoToSnapshot";
+        case MainMenuItem::HoldAndExit:
+            return "mnuHoldAndExit";
+        case MainMenuItem::Pause:
+            return "mnuPause";
+        case MainMenuItem::QuitGame:
+            return "mnuQuitGame";
+        case MainMenuItem::Save:
+            return "mnuSave";
+        case MainMenuItem::Undo:
+            return "mnuUndo";
+        case MainMenuItem::Redo:
+            return "mnuRedo";
     }
     return "";
 }
 
 // The game commands that EnableGameCommands switches together.
-constexpr const char* kGameCommandNames[] = {"mnuRestartGame", "mnuSave", "mnuQuitGame", "mnuPause",
+constexpr const char* kGameCommandNames[] = {"mnuRestartGame",      "mnuSave",      "mnuQuitGame", "mnuPause",
                                              "mnuTutorSuggestMove", "mnuTutorDemo", "mnuRules"};
 
 }  // namespace
@@ -159,7 +173,8 @@ void TfrmMain::CreateMenus()
     mnuFile->addSeparator();
     AddMenuItem(mnuFile, "mnuSave", "&Save...", " Save the current game as a file.",
                 QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F12));
-    AddMenuItem(mnuFile, "mnuPlayers", "&Players...", " Select the current player.", QKeySequence(Qt::CTRL | Qt::Key_L));
+    AddMenuItem(mnuFile, "mnuPlayers", "&Players...", " Select the current player.",
+                QKeySequence(Qt::CTRL | Qt::Key_L));
     mnuFile->addSeparator();
     connect(AddMenuItem(mnuFile, "mnuHoldAndExit", "&Hold and exit...",
                         " Allows you to exit and \"hold\" the current unfinished game."),
@@ -179,14 +194,15 @@ void TfrmMain::CreateMenus()
                 " Place a bookmark at the current state of the game.");
     AddMenuItem(mnuGame, "mnuUndoToSnapshot", "Go &to bookmark", " Restore the game to a previously saved state.");
     mnuGame->addSeparator();
-    QAction* pause = AddMenuItem(mnuGame, "mnuPause", "P&ause", " Pause current game.", QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* pause =
+        AddMenuItem(mnuGame, "mnuPause", "P&ause", " Pause current game.", QKeySequence(Qt::CTRL | Qt::Key_P));
     pause->setCheckable(true);
     connect(pause, &QAction::triggered, this, [this](bool on) { routes_.setPause(on); });
     AddMenuItem(mnuGame, "mnuQuitGame", "&Quit game", " Stop playing the current game.",
                 QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QAction* autoPlay = AddMenuItem(mnuGame, "mnuAutoPlay", "Auto&play",
-                                    " Automatically move cards that can be played to the foundations.",
-                                    QKeySequence(Qt::Key_F7));
+    QAction* autoPlay =
+        AddMenuItem(mnuGame, "mnuAutoPlay", "Auto&play",
+                    " Automatically move cards that can be played to the foundations.", QKeySequence(Qt::Key_F7));
     autoPlay->setCheckable(true);
     // The tick is the state; a click toggles it through mnuAutoPlayClick.
     connect(autoPlay, &QAction::triggered, this, [this, autoPlay](bool on) {
@@ -316,7 +332,8 @@ void TfrmMain::ApplyStartupPreferences(const StartupPreferences& prefs)
         SetMenuItemChecked(MainMenuItem::AutoPlay, false);
         mnuAutoPlayClick();
     }
-    SetScreenPointer(SettingInt(SettingsRecord::Cursor, 10) == 10 ? PointerDefault : SettingInt(SettingsRecord::Cursor));
+    SetScreenPointer(SettingInt(SettingsRecord::Cursor, 10) == 10 ? PointerDefault
+                                                                  : SettingInt(SettingsRecord::Cursor));
 }
 
 void TfrmMain::SetShowTime(bool on) { lblTempo->setVisible(on); }
@@ -386,8 +403,8 @@ void TfrmMain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 void TfrmMain::FullScreenShortcut(int key, Qt::KeyboardModifiers modifiers)
 {
-    const FullScreenCommand command = FullScreenCommandFor(key, modifiers.testFlag(Qt::ControlModifier),
-                                                           modifiers.testFlag(Qt::ShiftModifier));
+    const FullScreenCommand command =
+        FullScreenCommandFor(key, modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::ShiftModifier));
     if (command.menuItem.empty())
         return;
     if (!command.guardButton.empty() && !IsToolButtonEnabled(command.guardButton))
@@ -555,7 +572,7 @@ bool TfrmMain::FormCloseQuery()
     } else {
         if (confirmQuit != "N") {
             canClose = Services::Messages().Show(std::string("Exit ") + ApplicationTitle + "?", ApplicationTitle,
-                                                  MessageButtons::OkCancel, MessageIcon::Question) == MessageResult::Ok;
+                                                 MessageButtons::OkCancel, MessageIcon::Question) == MessageResult::Ok;
         }
         if (!canClose)
             MainGame->CloseAfterGame() = 0;
@@ -743,10 +760,7 @@ void TfrmMain::SetTableScrollBar(const ScrollBarState& state)
     scrBarMain->setVisible(state.visible);
 }
 
-bool TfrmMain::IsCursorInPlayArea()
-{
-    return imgSfondo->rect().contains(imgSfondo->mapFromGlobal(QCursor::pos()));
-}
+bool TfrmMain::IsCursorInPlayArea() { return imgSfondo->rect().contains(imgSfondo->mapFromGlobal(QCursor::pos())); }
 
 void TfrmMain::RelayoutMainWindow() { routes_.presentBackBuffer(); }
 void TfrmMain::UpdateMainWindow() { repaint(); }
@@ -772,10 +786,18 @@ void TfrmMain::SetAppMessageFilter(AppMessageFilter filter)
 {
     InputMode mode = InputMode::Normal;
     switch (filter) {
-        case AppMessageFilter::Saved: mode = InputMode::Normal; break;
-        case AppMessageFilter::BlockInput: mode = InputMode::DropInput; break;
-        case AppMessageFilter::StopOnInput: mode = InputMode::EndDisplay; break;
-        case AppMessageFilter::EndPause: mode = InputMode::EndPause; break;
+        case AppMessageFilter::Saved:
+            mode = InputMode::Normal;
+            break;
+        case AppMessageFilter::BlockInput:
+            mode = InputMode::DropInput;
+            break;
+        case AppMessageFilter::StopOnInput:
+            mode = InputMode::EndDisplay;
+            break;
+        case AppMessageFilter::EndPause:
+            mode = InputMode::EndPause;
+            break;
     }
     InputGate::Instance().SetMode(mode);
 }
@@ -783,10 +805,14 @@ void TfrmMain::SetAppMessageFilter(AppMessageFilter filter)
 AppMessageFilter TfrmMain::CurrentAppMessageFilter()
 {
     switch (InputGate::Instance().Mode()) {
-        case InputMode::DropInput: return AppMessageFilter::BlockInput;
-        case InputMode::EndDisplay: return AppMessageFilter::StopOnInput;
-        case InputMode::EndPause: return AppMessageFilter::EndPause;
-        case InputMode::Normal: break;
+        case InputMode::DropInput:
+            return AppMessageFilter::BlockInput;
+        case InputMode::EndDisplay:
+            return AppMessageFilter::StopOnInput;
+        case InputMode::EndPause:
+            return AppMessageFilter::EndPause;
+        case InputMode::Normal:
+            break;
     }
     return AppMessageFilter::Saved;
 }

@@ -47,8 +47,8 @@ protected:
         EngineRoutes routes = form_->PlayRoutes();
         routes.playMouseDown = [this](TableMouseButton button, const TableShiftState& shift, int x, int y) {
             calls_.push_back("PlayMouseDown(" + std::to_string(static_cast<int>(button)) + "," +
-                             (shift.left ? "left" : "-") + (shift.ctrl ? "+ctrl" : "") + "," + std::to_string(x) +
-                             "," + std::to_string(y) + ")");
+                             (shift.left ? "left" : "-") + (shift.ctrl ? "+ctrl" : "") + "," + std::to_string(x) + "," +
+                             std::to_string(y) + ")");
             return true;
         };
         routes.playMouseUp = [this](int x, int y) {
