@@ -11,6 +11,8 @@
 #include <QTextStream>
 
 // std
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -49,6 +51,34 @@ QString ElementOf(int rank, char suit)
 }
 
 const QColor kFaceOutline{60, 60, 60};
+
+// A deck whose corners are rounder than our bevel leaves its own arc inside our frame. The arc is
+// measured on the diagonal of each corner (where the transparent outside ends) and everything from
+// its inner edge outwards is painted as paper, so only our frame shows.
+void ClearDeckCorners(QImage& card, const QImage& art, double cropPx, QColor paper)
+{
+    const int w = card.width();
+    const int h = card.height();
+    const double stroke = std::max(1.0, w / 60.0);
+    for (int corner = 0; corner < 4; ++corner) {
+        const bool right = corner & 1;
+        const bool bottom = corner & 2;
+        auto at = [&](int dx, int dy) { return QPoint(right ? w - 1 - dx : dx, bottom ? h - 1 - dy : dy); };
+        int gap = 0;
+        while (gap < w / 4 && qAlpha(art.pixel(at(gap, gap))) < 250)
+            ++gap;
+        if (gap <= 1)
+            continue;
+        const double radius = (gap + cropPx) / (1 - std::sqrt(0.5));
+        const double centre = radius - cropPx;
+        const int extent = static_cast<int>(std::ceil(centre));
+        for (int dy = 0; dy <= extent && dy < h / 2; ++dy)
+            for (int dx = 0; dx <= extent && dx < w / 2; ++dx)
+                if (std::hypot(dx + 0.5 - centre, dy + 0.5 - centre) > radius - stroke - 0.8 && dx < centre &&
+                    dy < centre)
+                    card.setPixel(at(dx, dy), paper.rgb());
+    }
+}
 
 }  // namespace
 
@@ -115,6 +145,7 @@ QImage RenderDeckCard(const QString& svgPath, const QString& element, int w, int
         QPainter p(&card);
         p.drawImage(0, 0, art);
     }
+    ClearDeckCorners(card, art, std::min(cropX, cropY), deck.paper);
     ApplyCardFrame(card, kFaceOutline, deck.paper);
     return card;
 }

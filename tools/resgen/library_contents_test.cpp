@@ -271,6 +271,18 @@ TEST_F(LibraryContents, SoundsAreShortPcmWaves)
     }
 }
 
+TEST_F(LibraryContents, CursorsCarryTheirHotSpots)
+{
+    for (const char* name : {"CUR_ARROW1A", "CUR_ARROW2B", "CUR_RIGHT_HAND1A", "CUR_LEFT_HAND2B"}) {
+        const CursorPicture cursor = LoadCursorResource(main, name);
+        ASSERT_EQ(cursor.image.size(), QSize(32, 32)) << name;
+        EXPECT_TRUE(QRect(0, 0, 32, 32).contains(cursor.hotSpot)) << name;
+        EXPECT_EQ(qAlpha(cursor.image.pixel(31, 0)), 0) << name << ": a pointer is not a square";
+    }
+    EXPECT_EQ(LoadCursorResource(main, "CUR_ARROW1A").hotSpot, QPoint(1, 1));
+    EXPECT_TRUE(LoadCursorResource(main, "NO_SUCH_CURSOR").image.isNull());
+}
+
 TEST(ResourceLibraryFiles, ReportsAMissingLibraryWithItsPathInLowerCase)
 {
     ScopedFakeServices services;

@@ -188,8 +188,98 @@ QImage PauseText(const QString& text, int pixelSize, QColor colour)
 
 }  // namespace
 
+namespace {
+
+// The mouse pointers, 32 x 32 with alpha. Each comes in a first form (A) and the form shown
+// while cards are dragged (B): the arrows carry a small card, the hands close to a fist.
+QPainterPath ArrowPath()
+{
+    QPainterPath path;
+    path.moveTo(1, 1);
+    path.lineTo(1, 22);
+    path.lineTo(6, 17);
+    path.lineTo(10, 26);
+    path.lineTo(13.5, 24.5);
+    path.lineTo(9.5, 16);
+    path.lineTo(16, 16);
+    path.closeSubpath();
+    return path;
+}
+
+QImage ArrowCursor(bool dark, bool dragging)
+{
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (dragging) {
+        const QRectF card(14, 12, 13, 18);
+        p.setPen(QPen(QColor(40, 40, 40), 1));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(card, 2, 2);
+        p.setPen(QColor(200, 0, 0));
+        p.setFont(LabelFont(9));
+        p.drawText(card, Qt::AlignCenter, QString::fromUtf8("\u2665"));
+    }
+    p.setPen(QPen(dark ? Qt::white : Qt::black, 1.2));
+    p.setBrush(dark ? Qt::black : Qt::white);
+    p.drawPath(ArrowPath());
+    return img;
+}
+
+// A right hand: the pointing hand (index finger up), or the fist that holds dragged cards.
+QImage HandCursor(QColor skin, bool fist, bool mirrored)
+{
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (mirrored) {
+        p.translate(32, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(skin);
+    QPainterPath hand;
+    hand.setFillRule(Qt::WindingFill);
+    if (fist) {
+        for (int i = 0; i < 4; ++i)
+            hand.addRoundedRect(QRectF(8 + i * 4.5, 9, 5, 8), 2.4, 2.4);
+        hand.addRoundedRect(QRectF(8, 13, 18, 14), 4, 4);
+        hand.addRoundedRect(QRectF(3.5, 15, 8, 5), 2.4, 2.4);
+    } else {
+        hand.addRoundedRect(QRectF(10, 1, 5, 17), 2.4, 2.4);  // index finger
+        for (int i = 0; i < 3; ++i)
+            hand.addRoundedRect(QRectF(14.5 + i * 4.2, 11 + i, 4.6, 8), 2.2, 2.2);
+        hand.addRoundedRect(QRectF(9, 15, 18, 13), 4, 4);
+        hand.addRoundedRect(QRectF(4, 15, 8, 5), 2.4, 2.4);  // thumb
+    }
+    p.drawPath(hand.simplified());
+    return img;
+}
+
+void AddCursors(ResourceList& main)
+{
+    const QColor glove(250, 250, 250);
+    const QColor skin(240, 200, 160);
+    for (bool dragging : {false, true}) {
+        const QString form = dragging ? "B" : "A";
+        main.AddCursor("CUR_ARROW1" + form, ArrowCursor(false, dragging), QPoint(1, 1));
+        main.AddCursor("CUR_ARROW2" + form, ArrowCursor(true, dragging), QPoint(1, 1));
+        const QPoint rightTip = dragging ? QPoint(16, 16) : QPoint(12, 1);
+        const QPoint leftTip = dragging ? QPoint(15, 16) : QPoint(19, 1);
+        main.AddCursor("CUR_RIGHT_HAND1" + form, HandCursor(glove, dragging, false), rightTip);
+        main.AddCursor("CUR_RIGHT_HAND2" + form, HandCursor(skin, dragging, false), rightTip);
+        main.AddCursor("CUR_LEFT_HAND1" + form, HandCursor(glove, dragging, true), leftTip);
+        main.AddCursor("CUR_LEFT_HAND2" + form, HandCursor(skin, dragging, true), leftTip);
+    }
+}
+
+}  // namespace
+
 bool GenerateTablePictures(ResourceList& main, ResourceList& addOn)
 {
+    AddCursors(main);
     for (const CardSize& size : kCardSizes) {
         ResourceList& lib = IsAddOnSize(size.letter) ? addOn : main;
         const QString s(size.letter);
@@ -202,6 +292,6 @@ bool GenerateTablePictures(ResourceList& main, ResourceList& addOn)
     }
     // The first picture slides to and fro within the width of the second, so it is the narrower.
     main.AddBitmap("BMP_PAUSE_1", PauseText("Paused", 64, QColor(255, 230, 120)));
-    main.AddBitmap("BMP_PAUSE_2", PauseText("Click or press a key to go on playing", 26, QColor(230, 245, 230)));
+    main.AddBitmap("BMP_PAUSE_2", PauseText("Click or press a key to go on playing", 30, QColor(230, 245, 230)));
     return true;
 }

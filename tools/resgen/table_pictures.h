@@ -1,6 +1,6 @@
 #pragma once
 // The pictures the table draws besides the cards: place holders of empty places, drag shadows,
-// the edge strips of the stack-depth effect and the two pause pictures.
+// the edge strips of the stack-depth effect, the two pause pictures, and the mouse pointers.
 
 // own
 #include "resource_list.h"
