@@ -1,8 +1,8 @@
 // own
 #include "table/fan_steps.h"
-#include "core/settings_record.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
+#include "table/card_sets.h"
 
 // std
 #include <string>
@@ -14,11 +14,11 @@ struct FanStepRow {
     int faceUp, faceDown, horzFaceUp, horzFaceDown, shortHorz, gridGapX, gridGapY;
 };
 
-// Steps by card size letter. The "L" row belongs to a size no card set offers
-// any more; it is kept so that a stored "L" still gets small, usable steps.
+// Steps by card size letter. Any other stored letter (the old "L" among them) counts as "B" here
+// as everywhere else (CurrentCardSizeLetter), so the steps always match the card size in force.
 constexpr FanStepRow kFanStepRows[] = {
     {'X', 24, 6, 16, 4, 7, 12, 8}, {'S', 21, 5, 14, 4, 7, 12, 8}, {'B', 18, 4, 12, 4, 7, 12, 8},
-    {'M', 14, 4, 10, 4, 5, 8, 6},  {'N', 11, 4, 9, 4, 5, 5, 4},   {'L', 3, 3, 3, 3, 3, 4, 3},
+    {'M', 14, 4, 10, 4, 5, 8, 6},  {'N', 11, 4, 9, 4, 5, 5, 4},
 };
 
 const FanStepRow* FindFanStepRow(char letter)
@@ -39,8 +39,7 @@ void SetFanSteps()
     if (!MainGame)
         return;
     TMainGame& game = *MainGame;
-    const std::string size = GetSetting(SettingsRecord::Card_Size);
-    const char letter = size.empty() ? ' ' : size[0];
+    const char letter = CurrentCardSizeLetter();
     const FanStepRow* row = FindFanStepRow(letter);
     const int tableauFan = GameParams.TableauFanType();
     const int reserveFan = GameParams.ReserveFanType();

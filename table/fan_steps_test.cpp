@@ -19,9 +19,9 @@ TEST_F(FanStepsTest, DownwardStepsBySizeAndFan)
         {"B, reserve fan 13 doubles", 'B', 0, 13, 36, 8},
         {"X, fan 7", 'X', 7, 0, 24, 6},
         {"N, reserve fan 1", 'N', 0, 1, 11, 4},
-        {"L, fan 1", 'L', 1, 0, 3, 3},
+        {"a stored L counts as B", 'L', 1, 0, 18, 4},
         {"no downward fan: no steps", 'B', 3, 3, 0, 0},
-        {"unknown letter: face-down step 4 only", 'Q', 1, 0, 0, 4},
+        {"an unknown letter counts as B", 'Q', 1, 0, 18, 4},
     };
     for (const Case& c : cases) {
         GameParams.Clear();
@@ -44,8 +44,8 @@ TEST_F(FanStepsTest, SidewaysStepsOnlyForSidewaysFans)
 
     GameParams.Clear();
     GameParams.Set(Param::FoundationFanType, 2);
-    UseSize('Q');
-    EXPECT_EQ(MainGame->HorzFanStepFaceUp(), 0);
+    UseSize('Q');  // counts as B
+    EXPECT_EQ(MainGame->HorzFanStepFaceUp(), 12);
     EXPECT_EQ(MainGame->HorzFanStepFaceDown(), 4);
 
     GameParams.Clear();
@@ -54,7 +54,7 @@ TEST_F(FanStepsTest, SidewaysStepsOnlyForSidewaysFans)
     EXPECT_EQ(MainGame->HorzFanStepFaceUp(), 0);
 }
 
-TEST_F(FanStepsTest, ShortStepAndGridGapsKeepTheirValuesForAnUnknownLetter)
+TEST_F(FanStepsTest, ShortStepAndGridGapsByLetterAnUnknownLetterCountingAsB)
 {
     GameParams.Set(Param::TableauFanType, 6);
     UseSize('S');
@@ -62,9 +62,11 @@ TEST_F(FanStepsTest, ShortStepAndGridGapsKeepTheirValuesForAnUnknownLetter)
     EXPECT_EQ(MainGame->ShortHorzFanStepCopy(), 7);
     EXPECT_EQ(MainGame->GridGapX(), 12);
     EXPECT_EQ(MainGame->GridGapY(), 8);
+    UseSize('N');
     UseSize('Q');
     EXPECT_EQ(MainGame->ShortHorzFanStep(), 7);
     EXPECT_EQ(MainGame->GridGapX(), 12);
+    EXPECT_EQ(MainGame->GridGapY(), 8);
     UseSize('N');
     EXPECT_EQ(MainGame->ShortHorzFanStep(), 5);
     EXPECT_EQ(MainGame->GridGapX(), 5);
