@@ -1,0 +1,49 @@
+// The table's pictures come from the built resource libraries beside the program.
+
+// own
+#include "core/data_folder.h"
+#include "core/resource_library.h"
+#include "table/card_art_library.h"
+
+// std
+#include <gtest/gtest.h>
+
+namespace {
+
+class LibraryCardArt : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetFolderRoots({"", "", "", QV_BIN_DIR});
+        library = LoadResourceLibrary(ProgramFolder() + kMainLibraryFile);
+        ASSERT_NE(library, 0);
+        SetResourceLibrary(library);
+    }
+    void TearDown() override
+    {
+        FreeResourceLibrary(library);
+        ResetFolderRoots();
+    }
+    int library = 0;
+};
+
+TEST_F(LibraryCardArt, ReadsTheMainLibraryAndTheExtraLargeAddOn)
+{
+    ICardArtLibrary& art = Services::CardArt();
+    EXPECT_EQ(art.MainLibraryBitmap("CB001H").size(), QSize(355, 288));
+    EXPECT_EQ(art.MainLibraryBitmap("cx003s").size(), QSize(510, 414));
+    EXPECT_TRUE(art.MainLibraryBitmap("CB004H").isNull()) << "there is no card set 004";
+    EXPECT_TRUE(art.CanOpenLibrary(ExtraLargeLibraryFile));
+    EXPECT_EQ(art.LibraryBitmap(ExtraLargeLibraryFile, "WX004").size(), QSize(102, 138));
+    EXPECT_TRUE(art.LibraryBitmap(ExtraLargeLibraryFile, "WB004").isNull());
+    EXPECT_FALSE(art.CanOpenLibrary(AddOnCardSetLibraryFile));
+    EXPECT_TRUE(art.LibraryBitmap(AddOnDeckLibraryFile, "DECK01").isNull());
+}
+
+TEST_F(LibraryCardArt, FindsNothingWithoutTheMainLibrary)
+{
+    SetResourceLibrary(0);
+    EXPECT_TRUE(Services::CardArt().MainLibraryBitmap("CB001H").isNull());
+}
+
+}  // namespace
