@@ -94,7 +94,8 @@ public:
     virtual void SetMovesLabel(int moves) = 0;
     // lblScore shows the text.
     virtual void SetScoreLabel(const std::string& score) = 0;
-    // lblTempo: the clock as "h:nn:ss". The engine reads it back for the elapsed seconds.
+    // lblTempo: the clock as "h:nn:ss". The engine writes it from its game clock
+    // (engine/game_clock.h) and never reads it back for the elapsed time.
     virtual void SetTimeLabel(const std::string& time) = 0;
     virtual std::string TimeLabel() = 0;
     // The caption from the product, game name, player and game number; set only when it differs.

@@ -11,6 +11,11 @@
 
 namespace {
 
+// The monotonic tick at which the clock, as it now reads, started; and the seconds it shows while
+// it stands.
+std::int64_t g_gameClockStartMs = 0;
+int g_gameClockStoppedSeconds = 0;
+
 // Reads one or two digits at pos; -1 when there is none.
 int ReadClockField(const std::string& text, std::size_t& pos)
 {
@@ -24,15 +29,73 @@ int ReadClockField(const std::string& text, std::size_t& pos)
     return digits > 0 ? value : -1;
 }
 
-// The monotonic tick at which the running game's clock started.
-std::int64_t g_gameClockStartMs = 0;
-bool g_gameClockStarted = false;
+bool GameClockRuns() { return GetSharedFlag(SharedFlags::ClockRunning) == 1; }
+
+// SharedDoubles.ClockStart: the time of day (a fraction of a day) that many seconds ago.
+void KeepClockStartOfDay(int seconds)
+{
+    const LocalDateTime now = Services::Clock().Now();
+    double secondsOfDay = now.hour * 3600.0 + now.minute * 60.0 + now.second + now.millisecond / 1000.0 - seconds;
+    while (secondsOfDay < 0)
+        secondsOfDay += 86400.0;
+    SetSharedDouble(SharedDoubles::ClockStart, secondsOfDay / 86400.0);
+}
 
 }  // namespace
 
-void RefreshTimeLabel() { Services::MainWindow().Timer1Timer(); }
+void StartGameClock() { RunGameClockFrom(0); }
 
-int ElapsedSeconds() { return SecondsOfTimeText(Services::MainWindow().TimeLabel()); }
+void RunGameClockFrom(int seconds)
+{
+    SetGameClockSeconds(seconds);
+    KeepClockStartOfDay(seconds < 0 ? 0 : seconds);
+    SetSharedFlag(SharedFlags::ClockRunning, 1);
+}
+
+void StopGameClock()
+{
+    g_gameClockStoppedSeconds = GameClockSeconds();
+    SetSharedFlag(SharedFlags::ClockRunning, 0);
+}
+
+void ResetGameClock()
+{
+    SetSharedFlag(SharedFlags::ClockRunning, 0);
+    SetGameClockSeconds(0);
+    Services::MainWindow().SetTimeLabel(ClockText(0));
+}
+
+void SetGameClockSeconds(int seconds)
+{
+    if (seconds < 0)
+        seconds = 0;
+    g_gameClockStartMs = Services::Clock().TickMs() - static_cast<std::int64_t>(seconds) * 1000;
+    g_gameClockStoppedSeconds = seconds;
+}
+
+int GameClockSeconds()
+{
+    if (!GameClockRuns())
+        return g_gameClockStoppedSeconds;
+    const std::int64_t elapsed = Services::Clock().TickMs() - g_gameClockStartMs;
+    if (elapsed <= 0)
+        return 0;
+    const std::int64_t seconds = elapsed / 1000;
+    return seconds > INT32_MAX ? INT32_MAX : static_cast<int>(seconds);
+}
+
+std::string ClockText(int seconds)
+{
+    if (seconds < 0)
+        seconds = 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
+void RefreshTimeLabel() { Services::MainWindow().SetTimeLabel(ClockText(GameClockSeconds())); }
+
+int ElapsedSeconds() { return GameClockSeconds(); }
 
 int SecondsOfTimeText(const std::string& text)
 {
@@ -60,37 +123,4 @@ int SecondsOfTimeText(const std::string& text)
     if (fields[0] > 23 || fields[1] > 59 || fields[2] > 59)
         return 0;
     return fields[0] * 3600 + fields[1] * 60 + fields[2];
-}
-
-void StartGameClock()
-{
-    g_gameClockStartMs = Services::Clock().TickMs();
-    g_gameClockStarted = true;
-    const LocalDateTime now = Services::Clock().Now();
-    SetSharedDouble(SharedDoubles::ClockStart,
-                    (now.hour * 3600.0 + now.minute * 60.0 + now.second + now.millisecond / 1000.0) / 86400.0);
-    SetSharedFlag(SharedFlags::ClockRunning, 1);
-}
-
-int GameClockSeconds()
-{
-    if (!g_gameClockStarted)
-        return 0;
-    const std::int64_t elapsed = Services::Clock().TickMs() - g_gameClockStartMs;
-    return elapsed > 0 ? static_cast<int>(elapsed / 1000) : 0;
-}
-
-void SetGameClockSeconds(int seconds)
-{
-    g_gameClockStartMs = Services::Clock().TickMs() - static_cast<std::int64_t>(seconds) * 1000;
-    g_gameClockStarted = true;
-}
-
-std::string ClockText(int seconds)
-{
-    if (seconds < 0)
-        seconds = 0;
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return text;
 }

@@ -3,6 +3,7 @@
 #include "core/data_folder.h"
 #include "core/services.h"
 #include "core/settings_record.h"
+#include "engine/game_clock.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 
@@ -12,13 +13,17 @@
 
 bool InitGameEngine()
 {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    Services::Rng().Seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) ^
-                         static_cast<std::uint64_t>(Services::Clock().TickUs()));
+    // New game numbers, deal variant 10, the irregular pile offsets and the random look draw from
+    // it; the card order of a given game number does not.
+    const auto wallClock = std::chrono::system_clock::now().time_since_epoch();
+    Services::Rng().Seed(
+        static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(wallClock).count()) ^
+        static_cast<std::uint64_t>(Services::Clock().TickUs()));
     CreateMainGame();
     const bool dataFolderReady = SetUpDataFolder();
     ResetTableModel();
     InitSettings();
+    SetGameClockSeconds(0);
     return dataFolderReady;
 }
 

@@ -2,9 +2,9 @@
 // The engine's objects for the whole run: InitGameEngine creates them before any window exists,
 // DoneGameEngine frees them when the main window closes.
 
-// Seeds the random source from the clock, creates the game object, sets up the data folder,
-// gives the table model its lines and resets the settings record. False when the data folder
-// cannot be used (the player has been told; the program still runs, keeping nothing).
+// Seeds the random source from the clock, creates the game object, sets up the data folder, gives
+// the table model its lines and resets the settings record. False when the data folder cannot be
+// used (the player has been told once; the program still runs, keeping nothing).
 bool InitGameEngine();
-// Frees the game object. Safe to call twice.
+// Frees the game object and lets the settings record go. Safe to call twice.
 void DoneGameEngine();

@@ -37,6 +37,19 @@ public:
     }
     // Adds 5 points per card to the stored score (standard scoring) and publishes it.
     virtual void AddScore(int cards) { }
+
+    // --- What the start and the end of a game run
+    // Computes the score of the game as the table now stands and publishes it.
+    virtual void UpdateScore() { }
+    // The win test of the running deal.
+    virtual bool IsGameWon() { return false; }
+    // Plays to the foundations what can go there (ask: with the question first); true when a card
+    // moved.
+    virtual bool AutoplayToFoundations(bool ask) { return false; }
+    // Fills the empty tableau piles by the game's fill rule.
+    virtual void AutoFillTableaus() { }
+    // Plays a sound of the image library by name (the caller checked the player's switch).
+    virtual void PlayNamedSound(const std::string& name) { }
 };
 
 namespace PlaySteps {

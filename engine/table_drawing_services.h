@@ -39,6 +39,24 @@ public:
     // shadows) and into the back buffer at (x, y); tableWithoutCardFirst redraws the table without
     // the card before; onlyCard restores the rounded corners of a pile's only card.
     virtual void ShowCardTurnedUp(int card, int x, int y, int pileIndex, bool tableWithoutCardFirst, bool onlyCard) { }
+
+    // --- The life of a game: its preparation, its first drawing and its end
+    // Prepares the current game (SettingsRecord.Game) for play: its parameters, card size and card
+    // set, and its layout.
+    virtual void PrepareGame() { }
+    // Paints the configured background into the back buffer (nothing is shown yet).
+    virtual void PaintConfiguredBackground() { }
+    // Copies the back buffer onto the window.
+    virtual void PresentBackBuffer() { }
+    virtual void HideTableScrollBar() { }
+    // Draws the table on the window with the animated deal sequence (and into the back buffer).
+    // Returns when the table is drawn.
+    virtual void DrawTableWithDeal() { }
+    // The winning animation in the player's preferred style; returns when it has ended (its own
+    // end, or a click or key that stopped it).
+    virtual void PlayWinningAnimation() { }
+    // The whole table background copied onto the window and into the back buffer (an empty table).
+    virtual void DrawBackgroundImage() { }
 };
 
 namespace TableDrawing {

@@ -1,0 +1,33 @@
+#pragma once
+// The end of a game: its result decided (the win flag, a target score, the move limits of two
+// families), the clock stopped, the result handed to the records (game log, progress record,
+// statistics, Internet values, hi-score list, multi-player totals), the winning animation and
+// what follows a won game (the game-won dialog, the open-a-game dialog or the series' next game).
+//
+// An end that comes up in the middle of an action (inside the drawing of the table or a score
+// update) must not open its boxes and dialogs there: such code asks with RequestGameEnd, and the
+// end is carried out when the outermost action (a ScopedGameAction) returns.
+
+// Ends the running game and records it. False, with nothing recorded, when no game is in progress;
+// else true when the game was won.
+bool EndGame();
+
+// Marks an action of the engine (a deal, a move, an automatic pass) for its length. The outermost
+// one carries out a game end requested meanwhile when it returns normally; when it is left by an
+// exception the request stays for the next action's end.
+class ScopedGameAction {
+public:
+    ScopedGameAction();
+    ~ScopedGameAction() noexcept(false);
+    ScopedGameAction(const ScopedGameAction&) = delete;
+    ScopedGameAction& operator=(const ScopedGameAction&) = delete;
+};
+
+// True while a ScopedGameAction is alive.
+bool IsGameActionRunning();
+// Ends the game at once when no action runs, else when the outermost action returns.
+void RequestGameEnd();
+// A requested end is waiting for its action to return.
+bool IsGameEndPending();
+// Forgets a waiting end and the action count (tests start from it).
+void ResetGameActions();

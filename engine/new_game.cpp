@@ -1,0 +1,232 @@
+// own
+#include "engine/new_game.h"
+#include "core/main_window_services.h"
+#include "core/message_box.h"
+#include "core/preferences.h"
+#include "core/services.h"
+#include "core/settings_record.h"
+#include "core/shared_tables.h"
+#include "core/special_families_services.h"
+#include "engine/deal.h"
+#include "engine/end_game.h"
+#include "engine/game_clock.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+#include "engine/play_steps.h"
+#include "engine/table_drawing_services.h"
+#include "engine/table_model.h"
+#include "table/irregular_offsets.h"
+
+// std
+#include <string>
+
+namespace {
+
+inline constexpr char MultiPlayerSection[] = "Multi_Player_Mode";
+
+// Puts the pointer that was showing back when the start is over, also when it is left early.
+class NewGamePointer {
+public:
+    NewGamePointer() : saved_(Services::MainWindow().ScreenPointer())
+    {
+        Services::MainWindow().SetScreenPointer(PointerHourglass);
+    }
+    ~NewGamePointer() { Services::MainWindow().SetScreenPointer(saved_); }
+
+private:
+    int saved_;
+};
+
+// The input-dropping filter for the length of the animated deal; the saved handler comes back
+// also when the drawing is left by an exception.
+class DealInputBlock {
+public:
+    DealInputBlock() { Services::MainWindow().SetAppMessageFilter(AppMessageFilter::BlockInput); }
+    ~DealInputBlock() { Services::MainWindow().SetAppMessageFilter(AppMessageFilter::Saved); }
+};
+
+void ResetRunStateOfTheTable(bool newDeal)
+{
+    TMainGame& game = *MainGame;
+    game.TableReady() = 0;
+    game.FillPhase() = 0;
+    game.StockPressed() = 0;
+    game.MissCount() = 0;
+    game.HintShown() = 0;
+    game.DemoStep() = 0;
+    game.GameCounted() = -1;
+    game.PilesInfoShown() = 0;
+    game.HiddenCardsShown() = 0;
+    game.ClickSelectedCard() = 0;
+    game.ClickStep() = 0;
+    SetSharedInt(SharedInts::DealCounter, 0);
+    ClearTable(false, newDeal);
+    game.TutorMode() = 0;
+    game.AutoMoveActive() = 0;
+    // Irregular piles get fresh offsets for every deal.
+    MakeRandomOffsetTables();
+    SetSetting(SettingsRecord::UndoUsed, "0");
+    SetSetting(SettingsRecord::RedoUsed, "0");
+    game.FreshDealNumber() = 0;
+}
+
+void DealAnew(int numberMode, bool keepNumber)
+{
+    TMainGame& game = *MainGame;
+    const std::int16_t counterStart = GameParams.SpecialFamily() == 79 ? 1111 : 0;
+    game.SpecialCounters(0) = counterStart;
+    game.SpecialCounters(1) = counterStart;
+    if (GameParams.CardCount() == 0)
+        TableDrawing::Get().PrepareGame();
+    else
+        SaveRestorePileRules(true);  // the per-pile rules the previous deal changed
+    ResetGameClock();
+    game.StockPass() = 1;
+    SetSetting(SettingsRecord::Score, "0");
+    SetSharedInt(SharedInts::MoveCount, 0);
+    SetSharedInt(SharedInts::UndoCount, 0);
+    if (numberMode == NewGameNumberMode && !keepNumber) {
+        game.FreshDealNumber() = 1;
+        Services::MainWindow().NewGameNumber();
+    }
+    DealCards();
+}
+
+void DrawTheDealtTable(bool animate)
+{
+    ITableDrawing& drawing = TableDrawing::Get();
+    drawing.HideTableScrollBar();
+    if (GetSetting(SettingsRecord::Deal_Animation) != "N" && animate) {
+        drawing.PresentBackBuffer();
+        DealInputBlock block;
+        drawing.DrawTableWithDeal();
+    } else {
+        drawing.DrawTable();
+        drawing.PresentBackBuffer();
+    }
+    // Drawing is synchronous: when it has returned the table is ready, and nothing waits for it.
+    MainGame->TableReady() = 1;
+}
+
+void RunAutoplayAfterTheDeal()
+{
+    IMainWindowServices& window = Services::MainWindow();
+    if (!window.IsMenuItemChecked(MainMenuItem::AutoPlay) || !window.IsMenuItemEnabled(MainMenuItem::AutoPlay))
+        return;
+    Services::Clock().SleepMs(800);  // the player sees the deal before cards move
+    IPlaySteps& steps = PlaySteps::Get();
+    steps.AutoplayToFoundations(false);
+    do {
+        steps.AutoFillTableaus();
+    } while (steps.AutoplayToFoundations(false) && GetSharedFlag(SharedFlags::GameInProgress) == 1);
+}
+
+}  // namespace
+
+bool BeginMultiPlayerTurn()
+{
+    TMainGame& game = *MainGame;
+    const int turn = game.MultiPlayerTurn();
+    if (turn < 1 || turn > 3)
+        return false;
+    const std::string key = "Player_" + std::to_string(turn);
+    int next = 1;
+    if (turn == 1)
+        next = 2;
+    else if (turn == 2)
+        next = ReadPreference(MultiPlayerSection, "Player_3", "").empty() ? 1 : 3;
+    game.MultiPlayerTurn() = static_cast<std::int16_t>(next);
+
+    const std::string name = ReadPreference(MultiPlayerSection, key, "");
+    const bool keepNumber = ReadPreference(MultiPlayerSection, "Same_Game_Num", "") == "Y" && next != 2;
+    SetSetting(SettingsRecord::UserDefault, name);
+    Services::MainWindow().UpdateMainCaption();
+    if (!name.empty())
+        ShowInfo("Now play: " + name);
+    return keepNumber;
+}
+
+bool StartNewGame(bool newDeal, bool animate, int numberMode, bool quiet)
+{
+    if (MainGame == nullptr)
+        return true;
+    // A game end that the score update or the drawing asks for comes when the start is over.
+    ScopedGameAction action;
+    IMainWindowServices& window = Services::MainWindow();
+    TMainGame& game = *MainGame;
+
+    if (GameParams.SpecialFamily() == 76)
+        Services::SpecialFamilies().PlaceCribbagePanels(false, 0, 0, 0);
+
+    const bool keepNumber = game.MultiPlayerTurn() > 0 && BeginMultiPlayerTurn();
+
+    NewGamePointer pointer;
+    window.UpdateGameWindows();
+    window.UpdateMainCaption();
+
+    // In this mode every deal begins without automatic play: the click handler turns it off.
+    if (game.AutoPlayAllGames() == 3 && window.IsMenuItemEnabled(MainMenuItem::AutoPlay)) {
+        window.SetMenuItemChecked(MainMenuItem::AutoPlay, true);
+        window.mnuAutoPlayClick();
+    }
+
+    ResetRunStateOfTheTable(newDeal);
+    if (newDeal)
+        DealAnew(numberMode, keepNumber);
+
+    window.AddRecentGameNumber(GetSetting(SettingsRecord::GameNumber));
+    window.AddLastPlayedGame(SettingInt(SettingsRecord::Game, -1));
+
+    SetSharedFlag(SharedFlags::GameInProgress, 1);
+    SetSharedFlag(SharedFlags::GameWon, 0);
+
+    if (window.IsCardCounterVisible()) {
+        window.CardCounterDrawLayout();
+        window.CardCounterRepaint();
+    }
+
+    if (!quiet) {
+        if (SettingIsYes(SettingsRecord::Random_Background) || SettingIsYes(SettingsRecord::Random_Card) ||
+            SettingIsYes(SettingsRecord::Random_Deck))
+            window.ApplyRandomLook();
+        TableDrawing::Get().PaintConfiguredBackground();
+    }
+
+    PlaySteps::Get().UpdateScore();
+    window.SetScoreLabel(GetSetting(SettingsRecord::Score));
+    RefreshTimeLabel();
+    window.SetMovesLabel(GetSharedInt(SharedInts::MoveCount) + GetSharedInt(SharedInts::UndoCount));
+
+    if (!quiet)
+        DrawTheDealtTable(animate);
+
+    // A loaded game whose clock the reader has already started keeps it.
+    if (GetSharedFlag(SharedFlags::ClockRunning) == 0) {
+        StartGameClock();
+        RefreshTimeLabel();
+    }
+
+    if (window.IsCardCounterVisible()) {
+        window.CardCounterRecountIfPlaying();
+        window.CardCounterRepaint();
+    }
+
+    RunAutoplayAfterTheDeal();
+
+    window.SetMenuItemEnabled(MainMenuItem::Pause, true);
+    window.SetMenuItemEnabled(MainMenuItem::QuitGame, true);
+    if (GameParams.SaveDisabled() != 1)
+        window.SetMenuItemEnabled(MainMenuItem::SnapshotPosition, true);
+
+    game.ClickToMoveNow() = game.ClickToMovePref();
+    CheckDragModeForFamily();
+
+    // A deal that is already solved ends as dealt.
+    const int family = GameParams.SpecialFamily();
+    if ((family == 44 || family == 98) && GetSharedFlag(SharedFlags::GameInProgress) == 1) {
+        SetSharedFlag(SharedFlags::GameWon, PlaySteps::Get().IsGameWon() ? 1 : 0);
+        if (GetSharedFlag(SharedFlags::GameWon) == 1)
+            RequestGameEnd();
+    }
+    return true;
+}
