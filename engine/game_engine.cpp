@@ -3,9 +3,12 @@
 #include "core/data_folder.h"
 #include "core/services.h"
 #include "core/settings_record.h"
+#include "engine/engine_play_steps.h"
 #include "engine/game_clock.h"
 #include "engine/main_game.h"
+#include "engine/play_steps.h"
 #include "engine/table_model.h"
+#include "engine/undo_redo.h"
 
 // std
 #include <chrono>
@@ -22,6 +25,9 @@ bool InitGameEngine()
     CreateMainGame();
     const bool dataFolderReady = SetUpDataFolder();
     ResetTableModel();
+    ClearHistory(PileHistory);
+    ClearHistory(RedoHistory);
+    PlaySteps::Set(&EnginePlaySteps());
     InitSettings();
     SetGameClockSeconds(0);
     return dataFolderReady;
@@ -29,6 +35,9 @@ bool InitGameEngine()
 
 void DoneGameEngine()
 {
+    PlaySteps::Set(nullptr);
+    ClearHistory(PileHistory);
+    ClearHistory(RedoHistory);
     FreeMainGame();
     DoneSettings();
 }

@@ -2,7 +2,9 @@
 #include "engine/game_engine.h"
 #include "core/data_folder.h"
 #include "core/settings_record.h"
+#include "engine/engine_play_steps.h"
 #include "engine/main_game.h"
+#include "engine/play_steps.h"
 #include "engine/table_model.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
@@ -23,8 +25,10 @@ TEST(GameEngine, InitCreatesTheRunsObjectsAndDoneFreesThem)
     EXPECT_EQ(StockPiles.size(), 3u);
     EXPECT_EQ(TableauPiles.size(), 40u);
     EXPECT_EQ(GetSetting(SettingsRecord::IniFileName), "Cfg.dat");
+    EXPECT_EQ(&PlaySteps::Get(), &EnginePlaySteps());
 
     DoneGameEngine();
     EXPECT_EQ(MainGame, nullptr);
+    EXPECT_NE(&PlaySteps::Get(), &EnginePlaySteps());
     DoneGameEngine();  // a second call is harmless
 }

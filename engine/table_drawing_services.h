@@ -42,8 +42,9 @@ public:
 
     // --- The life of a game: its preparation, its first drawing and its end
     // Prepares the current game (SettingsRecord.Game) for play: its parameters, card size and card
-    // set, and its layout.
-    virtual void PrepareGame() { }
+    // set, and its layout. The default runs the table's PrepareGame (table/game_preparation.h),
+    // which needs no window; tests replace it.
+    virtual void PrepareGame();
     // Paints the configured background into the back buffer (nothing is shown yet).
     virtual void PaintConfiguredBackground() { }
     // Copies the back buffer onto the window.

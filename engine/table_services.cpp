@@ -1,6 +1,9 @@
 // own
 #include "engine/play_steps.h"
 #include "engine/table_drawing_services.h"
+#include "table/game_preparation.h"
+
+void ITableDrawing::PrepareGame() { ::PrepareGame(); }
 
 namespace {
 
