@@ -4,6 +4,7 @@
 #include "core/settings_record.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
+#include "platform/canvas.h"
 #include "table/card_images.h"
 #include "table/card_sets.h"
 #include "table/card_size.h"
