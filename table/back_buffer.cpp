@@ -1,0 +1,50 @@
+// own
+#include "table/back_buffer.h"
+#include "core/main_window_services.h"
+#include "table/table_metrics.h"
+#include "table/table_surfaces.h"
+
+Canvas* WindowCanvas() { return Services::MainWindow().MainCanvas(); }
+
+void PresentBackBuffer()
+{
+    Canvas* window = WindowCanvas();
+    if (!window)
+        return;
+    const ITableMetrics& metrics = TableMetrics();
+    window->CopyRect(0, 0, metrics.ScreenWidth(), metrics.ScreenHeight(), TableBuffer.GetCanvas(), 0,
+                     TableScrollPosition());
+}
+
+void PresentBackBufferCopy() { PresentBackBuffer(); }
+
+void PresentBackBufferArea(const PixelRect& windowRect)
+{
+    Canvas* window = WindowCanvas();
+    if (!window || windowRect.IsEmpty())
+        return;
+    window->CopyRect(windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height(), TableBuffer.GetCanvas(),
+                     windowRect.left, windowRect.top + TableScrollPosition());
+}
+
+void DrawBackgroundImage(Canvas& canvas)
+{
+    const ITableMetrics& metrics = TableMetrics();
+    canvas.CopyRect(0, 0, metrics.ScreenWidth(), metrics.ScreenHeight(), TableBackground.GetCanvas(), 0, 0);
+}
+
+void DrawBackgroundArea(Canvas& canvas, const PixelRect& rect)
+{
+    if (rect.IsEmpty())
+        return;
+    canvas.CopyRect(rect.left, rect.top, rect.Width(), rect.Height(), TableBackground.GetCanvas(), rect.left, rect.top);
+}
+
+void EraseFromBackground(Canvas& canvas, const PixelRect& windowRect)
+{
+    if (windowRect.IsEmpty())
+        return;
+    const int tableTop = windowRect.top + TableScrollPosition();
+    canvas.CopyRect(windowRect.left, CanvasY(canvas, windowRect.top), windowRect.Width(), windowRect.Height(),
+                    TableBackground.GetCanvas(), windowRect.left, tableTop);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Showing the table: the window's canvas, and the copies from the back buffer (TableBuffer) and the
+// clean table (TableBackground) to it.
+
+// own
+#include "platform/canvas.h"
+#include "platform/pixel_rect.h"
+
+// The table's window canvas; nullptr while there is no window (drawing "on the window" then draws
+// nothing).
+Canvas* WindowCanvas();
+
+// Copies TableBuffer from (0, scroll position), screen width by screen height, to (0, 0) of the
+// window. PresentBackBufferCopy does the same (the scroll view's entry).
+void PresentBackBuffer();
+void PresentBackBufferCopy();
+// The part of TableBuffer under a window rectangle to the window: what repainting an invalidated
+// area shows.
+void PresentBackBufferArea(const PixelRect& windowRect);
+// TableBackground from (0, 0), screen width by screen height, to (0, 0) of the canvas.
+void DrawBackgroundImage(Canvas& canvas);
+// The rectangle of TableBackground to the same rectangle of the canvas (the canvas's own
+// coordinates).
+void DrawBackgroundArea(Canvas& canvas, const PixelRect& rect);
+// Erases a window rectangle on a canvas: the same place of TableBackground copied onto it.
+void EraseFromBackground(Canvas& canvas, const PixelRect& windowRect);

@@ -1,0 +1,377 @@
+// own
+#include "table/pile_drawing.h"
+#include "core/settings_record.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+#include "engine/table_model.h"
+#include "platform/waits.h"
+#include "table/back_buffer.h"
+#include "table/card_corners.h"
+#include "table/card_flight.h"
+#include "table/card_painting.h"
+#include "table/card_places.h"
+#include "table/card_sets.h"
+#include "table/card_size.h"
+#include "table/highlight_marks.h"
+#include "table/pile_origins.h"
+#include "table/table_surfaces.h"
+
+// std
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool PileNameStarts(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
+
+// The pile number (from 1) written after the prefix; 0 when none.
+int PileNumberAfter(const std::string& name, std::size_t prefixLength)
+{
+    if (name.size() <= prefixLength)
+        return 0;
+    return std::atoi(name.substr(prefixLength, 2).c_str());
+}
+
+const std::string& PileOfList(const PileList& piles, int index)
+{
+    static const std::string empty;
+    if (index < 0 || index >= static_cast<int>(piles.size()))
+        return empty;
+    return piles[static_cast<std::size_t>(index)];
+}
+
+int CardCountOf(const std::string& pile) { return static_cast<int>(pile.size() / 3); }
+
+// Draws on the window and into TableBuffer when animating, else on the canvas.
+template <typename Draw>
+void OnTargets(bool animate, Canvas& canvas, Draw draw)
+{
+    if (!animate) {
+        draw(canvas);
+        return;
+    }
+    if (Canvas* window = WindowCanvas())
+        draw(*window);
+    draw(TableBuffer.GetCanvas());
+}
+
+int ReserveTopInTable(int j) { return MainGame->ReserveTop(j) + TableScrollPosition(); }
+int FoundationTopInTable(int j) { return MainGame->FoundationTop(j) + TableScrollPosition(); }
+
+// The stock-group pile's top: stack depth, back or face, and the bottom-right corner of its
+// undisplaced place from the clean table (the corner the depth edge does not reach).
+void DrawStockGroupTop(int pile, int card, bool faceDown, int pileKind, int pileIndex, Canvas& canvas)
+{
+    DrawStackDepth(canvas, StackGroup::StockGroup, pile, static_cast<int>(PileOfList(StockPiles, pile).size()), false,
+                   false);
+    const int x = MainGame->StockLeft(pile);
+    const int y = MainGame->StockTop(pile);
+    if (faceDown)
+        DrawCardBack(x, y, CardHeight, canvas, true);
+    else
+        DrawCard(card, x, y, pileKind, pileIndex, canvas, true);
+    const PixelRect copy = CardRectAt(MainGame->StockCopyX(pile), MainGame->StockCopyScrolledY(pile));
+    Canvas& background = TableBackground.GetCanvas();
+    // A single card lies on the bare table: all its corners show it, as the whole table draws it.
+    const bool singleCard = PileOfList(StockPiles, pile).size() == 3 && (pile == 0 || !faceDown);
+    CopyCornerGroups(background, CanvasRect(background, copy), canvas, CanvasRect(canvas, copy),
+                     singleCard ? CardCorner::All : CardCorner::BottomRight);
+}
+
+}  // namespace
+
+std::string NumberedPileName(const std::string& prefix, int number)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", number);
+    return prefix + digits;
+}
+
+std::string PileStringByName(const std::string& pileName)
+{
+    if (pileName == "Mazzo")
+        return PileOfList(StockPiles, 0);
+    if (pileName == "Mazzo_Vis")
+        return PileOfList(StockPiles, 1);
+    if (pileName == "Mazzo_Waste")
+        return PileOfList(StockPiles, 2);
+    if (PileNameStarts(pileName, "Fila"))
+        return PileOfList(TableauPiles, PileNumberAfter(pileName, 4) - 1);
+    if (PileNameStarts(pileName, "Dest"))
+        return PileOfList(FoundationPiles, PileNumberAfter(pileName, 4) - 1);
+    if (PileNameStarts(pileName, "Appogg"))
+        return PileOfList(ReservePiles, PileNumberAfter(pileName, 6) - 1);
+    return {};
+}
+
+void DrawPileCard(const std::string& prefix, const std::string& pileString, int pileKind, int pileIndex, int position,
+                  int flyX, int flyY, int originX, int originY, bool animate, Canvas& canvas, bool restoreStart,
+                  bool depth)
+{
+    if (!MainGame)
+        return;
+    const std::string name = NumberedPileName(prefix, pileIndex + 1);
+    const int count = CardCountOf(pileString);
+    const int code = position < count ? PileCardAt(pileString, position) : 0;
+    const bool isTableau = prefix == "Fila";
+    int placeX = 0;
+    int placeY = 0;
+    if (code >= 1 || position < count) {
+        placeX = PileCardLeft(name, pileIndex, count - position, true);
+        placeY = PileCardTop(name, pileIndex, count - position, true);
+    }
+
+    if (code < 1) {
+        // A free slot of a long-step tableau: its part of the table is bare again.
+        if (isTableau && GameParams.TableauFanType() == FanType::LongDown && position < count) {
+            const int rows = position > 0 ? std::min<int>(MainGame->FanStepFaceUp(), CardHeight) : CardHeight;
+            EraseFromBackground(canvas, RectAt(placeX, placeY + CardHeight - rows, CardWidth, rows));
+            DrawPileTop(name, pileIndex, canvas);
+        }
+    } else {
+        const bool faceShown = !IsCardFaceDown(code) || MainGame->HiddenCardsShown() != 0;
+        Canvas* window = WindowCanvas();
+        Canvas& flightCanvas = window ? *window : canvas;
+        const int liftX = CardWidth / 7;
+        const int liftY = CardHeight / 7;
+        const PixelRect start = CardRectAt(flyX, flyY);
+        if (faceShown && animate) {
+            BusyWait(2);
+            DrawCard(code, flyX, flyY, pileKind, pileIndex, flightCanvas, true);
+            if (restoreStart)
+                RestoreCardCornersOnCanvas(TableBuffer.GetCanvas(), start);
+            BusyWait(2);
+            DrawCardBack(flyX, flyY, CardHeight, flightCanvas, true);
+            DrawCard(code, flyX + liftX, flyY + liftY, pileKind, pileIndex, flightCanvas, true);
+            BusyWait(1);
+            AnimateCardMove(code, flyX + liftX, flyY + liftY, placeX, placeY, true, true, false, true);
+            DrawCard(code, placeX, placeY, pileKind, pileIndex, TableBuffer.GetCanvas(), depth);
+        } else if (faceShown) {
+            DrawCard(code, placeX, placeY, pileKind, pileIndex, canvas, depth);
+            const std::string& reserve = PileOfList(ReservePiles, pileIndex);
+            const bool coveredReserveCard = prefix == "Appogg" && GameParams.ReserveFanType() == 5 &&
+                                            !reserve.empty() && code != PileTopCard(reserve);
+            if (MainGame->HiddenCardsShown() > 0 && (IsCardFaceDown(code) || coveredReserveCard)) {
+                DrawHighlightMark(placeX, placeY, CardWidth, CardHeight, canvas, HighlightMark::Hatched, 11, false);
+                MainGame->HiddenCardsShown() = 2;
+            }
+        } else if (animate) {
+            BusyWait(2);
+            if (restoreStart)
+                RestoreCardCornersOnCanvas(TableBuffer.GetCanvas(), start);
+            DrawCardBack(flyX + liftX, flyY + liftY, CardHeight, flightCanvas, true);
+            BusyWait(1);
+            AnimateCardMove(-1, flyX + liftX, flyY + liftY, placeX, placeY, true, true, false, true);
+            DrawCardBack(placeX, placeY, CardHeight, TableBuffer.GetCanvas(), depth);
+        } else {
+            DrawCardBack(placeX, placeY, CardHeight, canvas, depth);
+        }
+    }
+
+    if (position != 0)
+        return;
+    if (pileString.empty()) {
+        const int kind = isTableau ? EmptyPlaceKind::Tableau
+                                   : (prefix == "Dest" ? EmptyPlaceKind::Foundation : EmptyPlaceKind::Reserve);
+        OnTargets(animate, canvas,
+                  [&](Canvas& target) { DrawEmptyPosition(kind, originX, originY, pileIndex, target); });
+    } else {
+        const PixelRect first = CardRectAt(isTableau ? TableauSlotLeft(pileIndex) : originX,
+                                           isTableau ? PileCardTop(name, pileIndex, count, true) : originY);
+        OnTargets(animate, canvas, [&](Canvas& target) { RestoreCardCornersOnCanvas(target, first); });
+    }
+}
+
+void RedrawPile(const std::string& pileName, int flyX, int flyY, bool animate, Canvas& canvas)
+{
+    if (!MainGame)
+        return;
+    if (PileNameStarts(pileName, "Appogg")) {
+        const int i = PileNumberAfter(pileName, 6) - 1;
+        if (i < 0 || i >= 16 || !IsOnTable(MainGame->ReserveLeft(i)))
+            return;
+        const std::string pile = PileOfList(ReservePiles, i);
+        for (int p = 0; p <= CardCountOf(pile); ++p)
+            DrawPileCard("Appogg", pile, PileKind::Reserve, i, p, flyX, flyY, MainGame->ReserveLeft(i),
+                         MainGame->ReserveTop(i), animate, canvas, false, false);
+    } else if (PileNameStarts(pileName, "Fila")) {
+        const int i = PileNumberAfter(pileName, 4) - 1;
+        if (i < 0 || i >= 40 || !IsOnTable(TableauSlotLeft(i)))
+            return;
+        const std::string pile = PileOfList(TableauPiles, i);
+        for (int p = 0; p <= CardCountOf(pile); ++p)
+            DrawPileCard("Fila", pile, PileKind::Tableau, i, p, flyX, flyY, TableauSlotLeft(i), TableauSlotTop(i),
+                         animate, canvas, false, false);
+    } else if (PileNameStarts(pileName, "Dest")) {
+        const int i = PileNumberAfter(pileName, 4) - 1;
+        if (i >= 0 && i < 16 && GameParams.FoundationFanType() != 2)
+            DrawPileTop(NumberedPileName("Dest", i + 1), i, canvas);
+    }
+}
+
+void RedrawPile(const std::string& pileName, Canvas& canvas) { RedrawPile(pileName, 0, 0, false, canvas); }
+
+void DrawPileTop(const std::string& pileName, int pileIndex, Canvas& canvas)
+{
+    if (!MainGame)
+        return;
+    const std::string pile = PileStringByName(pileName);
+    const int x = PileCardLeft(pileName, pileIndex, 0, false);
+    const int y = PileCardTop(pileName, pileIndex, 0, false);
+    const bool stock = pileName == "Mazzo";
+    const bool waste = pileName == "Mazzo_Vis";
+    const bool secondWaste = pileName == "Mazzo_Waste";
+    const bool foundation = PileNameStarts(pileName, "Dest");
+    if (pile.empty()) {
+        if (stock)
+            DrawEmptyPosition(EmptyPlaceKind::Stock, MainGame->StockLeft(0), MainGame->StockTop(0), -1, canvas);
+        else if (waste)
+            DrawEmptyPosition(EmptyPlaceKind::Waste, MainGame->StockLeft(1), MainGame->StockTop(1), -1, canvas);
+        else if (foundation)
+            DrawEmptyPosition(EmptyPlaceKind::Foundation, x, y, pileIndex, canvas);
+        else if (PileNameStarts(pileName, "Appogg"))
+            DrawEmptyPosition(EmptyPlaceKind::Reserve, x, y, pileIndex, canvas);
+        return;
+    }
+    const int card = PileTopCard(pile);
+    // A top slot that is a gap has no card to show.
+    if (card < 1)
+        return;
+    const bool faceDown = IsCardFaceDown(card);
+    if (stock || waste || secondWaste) {
+        const int group = stock ? 0 : (waste ? 1 : 2);
+        if (!faceDown) {
+            if (stock)
+                DrawStockGroupTop(0, card, GameParams.StockFaceDown() != 0, PileKind::Stock, pileIndex, canvas);
+            else if (waste)
+                DrawStockGroupTop(1, card, GameParams.WasteFaceDown() != 0, PileKind::Waste, pileIndex, canvas);
+        } else {
+            // A face-down second waste is drawn at its own place.
+            DrawStockGroupTop(group, card, true, 0, pileIndex, canvas);
+        }
+        return;
+    }
+    if (faceDown) {
+        DrawCardBack(x, y, CardHeight, canvas, false);
+        return;
+    }
+    if (!foundation) {
+        const int kind = PileNameStarts(pileName, "Fila") ? PileKind::Tableau : PileKind::Reserve;
+        DrawCard(card, x, y, kind, pileIndex, canvas, false);
+        return;
+    }
+    if (pileIndex < 0 || pileIndex >= 16)
+        return;
+    bool depth = false;
+    const int fan = GameParams.FoundationFanType();
+    if (fan != 2 && fan != 7) {
+        DrawStackDepth(canvas, StackGroup::Foundations, pileIndex, static_cast<int>(pile.size()), false, false);
+        depth = true;
+    }
+    DrawCard(card, MainGame->FoundationLeft(pileIndex), MainGame->FoundationTop(pileIndex), PileKind::Foundation,
+             pileIndex, canvas, depth);
+    if (CardCountOf(pile) == 1) {
+        const PixelRect copy =
+            CardRectAt(MainGame->FoundationCopyX(pileIndex), MainGame->FoundationCopyScrolledY(pileIndex));
+        RestoreCardCorners(copy.left, copy.top, copy.right, copy.bottom);
+    }
+}
+
+void RepaintChangedPile(const std::string& newPile, const std::string& oldPile, int x, const std::string& pileName,
+                        Canvas& canvas)
+{
+    if (!MainGame)
+        return;
+    bool changed = newPile.size() < oldPile.size();
+    for (std::size_t at = 0; !changed && at + 3 <= oldPile.size(); at += 3)
+        changed = oldPile.compare(at, 3, newPile, at, 3) != 0;
+    const bool tableau = PileNameStarts(pileName, "Fila");
+    const bool reserve = PileNameStarts(pileName, "Appogg");
+    int b = 0;
+    int fan = 0;
+    if (tableau) {
+        b = std::clamp(PileNumberAfter(pileName, 4) - 1, 0, 39);
+        fan = TableauPileFanType(b);
+        if (fan == FanType::Stacked && !newPile.empty())
+            return;
+    } else if (reserve) {
+        b = std::clamp(PileNumberAfter(pileName, 6) - 1, 0, 15);
+        fan = GameParams.ReserveFanType();
+    }
+    if (!changed)
+        return;
+
+    const int tableauCount = std::min(GameParams.TableauCount(), 40);
+    const int reserveCount = std::min(GameParams.ReserveCount(), 16);
+    const int foundationCount = std::min(GameParams.FoundationCount(), 16);
+    const int bx = TableauSlotLeft(b);
+    const int by = TableauSlotTop(b) + TableScrollPosition();
+    if (fan == 1 || fan == 5 || fan == 7 || fan == 12 || fan == 13) {
+        const int y0 = PileCardTop(pileName, b, 0, true);
+        const int step = (fan == 1 || fan == 7) ? MainGame->FanStepFaceUp() : MainGame->FixedFanStep();
+        EraseFromBackground(canvas, {x - 2, y0, x + CardWidth + 2, y0 + step + DragRect.Height()});
+        if (tableau && GetSetting(SettingsRecord::Piles_TT) != "N")
+            RedrawPile(NumberedPileName("Fila", b + 1), TableBuffer.GetCanvas());
+        if (tableau && (fan == 1 || fan == 7)) {
+            for (int j = b + 1; j < tableauCount; ++j) {
+                if (by < TableauY[static_cast<std::size_t>(j)] && bx <= TableauSlotLeft(j) &&
+                    TableauSlotLeft(j) <= bx + CardWidth) {
+                    RedrawPile(NumberedPileName("Fila", j + 1), canvas);
+                    break;
+                }
+            }
+            for (int j = 0; j < reserveCount; ++j) {
+                if (IsOnTable(MainGame->ReserveLeft(j)) && ReserveTopInTable(j) > by &&
+                    std::abs(MainGame->ReserveLeft(j) - bx) <= CardWidth) {
+                    RedrawPile(NumberedPileName("Appogg", j + 1), canvas);
+                    break;
+                }
+            }
+        }
+        if (reserve && GameParams.ReserveFanType() == 1) {
+            const int reserveTop = ReserveTopInTable(b);
+            for (int j = 0; j < foundationCount; ++j) {
+                if (IsOnTable(MainGame->FoundationLeft(j)) && FoundationTopInTable(j) > reserveTop &&
+                    std::abs(MainGame->FoundationLeft(j) - MainGame->ReserveLeft(b)) <= CardWidth) {
+                    RedrawPile(NumberedPileName("Dest", j + 1), canvas);
+                    break;
+                }
+            }
+        }
+    } else if (fan == 2 || fan == 4 || fan == 6 || fan == 10) {
+        const int x0 = PileCardLeft(pileName, b, 0, true);
+        const int y = tableau ? TableauSlotTop(b) : (reserve ? MainGame->ReserveTop(b) : 0);
+        const PixelRect place = CardRectAt(x0, y);
+        EraseFromBackground(canvas, place);
+        if (&canvas != &TableBuffer.GetCanvas())
+            EraseFromBackground(TableBuffer.GetCanvas(), place);
+        if (tableau) {
+            for (int j = b + 1; j < tableauCount; ++j) {
+                const int jy = TableauY[static_cast<std::size_t>(j)];
+                if (bx < TableauSlotLeft(j) && by <= jy && jy <= by + CardHeight) {
+                    RedrawPile(NumberedPileName("Fila", j + 1), canvas);
+                    break;
+                }
+            }
+            for (int j = 0; j < foundationCount; ++j) {
+                const int top = FoundationTopInTable(j);
+                if (IsOnTable(MainGame->FoundationLeft(j)) && MainGame->FoundationLeft(j) > bx && by <= top &&
+                    top <= by + CardHeight) {
+                    RedrawPile(NumberedPileName("Dest", j + 1), canvas);
+                    break;
+                }
+            }
+        }
+    }
+    if (tableau && newPile.empty())
+        DrawEmptyPosition(EmptyPlaceKind::Tableau, PileCardLeft(pileName, b, 0, false), TableauSlotTop(b), b, canvas);
+    if (SettingInt(SettingsRecord::Game, 0) == 3) {
+        const int sx = MainGame->StockLeft(0);
+        const int sy = MainGame->StockTop(0);
+        if (PileOfList(StockPiles, 0).empty())
+            DrawEmptyPosition(EmptyPlaceKind::Stock, sx, sy, -1, canvas);
+        else
+            DrawCardBack(sx, sy, CardHeight, canvas, true);
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Drawing one pile, or one card of a pile, at the places the table's geometry gives: a card at a
+// position of a pile (optionally flying in from a start point, as in the animated deal), a whole
+// reserve or tableau pile, the top card of any pile with its stack depth, and the repaint of a
+// tableau pile or reserve after cards were taken from it.
+//
+// Pile names as in the table model: "Mazzo", "Mazzo_Vis", "Mazzo_Waste", "Fila" + nn, "Dest" + nn,
+// "Appogg" + nn (numbers from 1, two digits).
+
+// own
+#include "platform/canvas.h"
+
+// std
+#include <string>
+
+// "Fila" + 2 digits and so on, for a pile number from 1.
+std::string NumberedPileName(const std::string& prefix, int number);
+// The pile string of a pile by its name; empty for no pile.
+std::string PileStringByName(const std::string& pileName);
+
+// The card at position p (from 0, bottom first) of a pile "Fila", "Dest" or "Appogg" with index i.
+// With animate the card is first shown at (flyX, flyY) on the window, lifted, and flown to its
+// place, and then drawn into TableBuffer; otherwise it is drawn on the canvas. At position 0 an
+// empty pile gets its place holder and a pile with cards the corners of its first card restored.
+// While hidden cards are shown, face-down cards show their faces under a hatched mark.
+void DrawPileCard(const std::string& prefix, const std::string& pileString, int pileKind, int pileIndex, int position,
+                  int flyX, int flyY, int originX, int originY, bool animate, Canvas& canvas, bool restoreStart,
+                  bool depth);
+// A whole reserve or tableau pile card by card, or a foundation's top; piles off the table and
+// names of no such pile draw nothing.
+void RedrawPile(const std::string& pileName, int flyX, int flyY, bool animate, Canvas& canvas);
+void RedrawPile(const std::string& pileName, Canvas& canvas);
+// A pile's top card with its stack depth, or its empty place.
+void DrawPileTop(const std::string& pileName, int pileIndex, Canvas& canvas);
+// After cards left a tableau pile or reserve: erases what the pile no longer covers, redraws the
+// neighbours the erase cut into and the place holder of an emptied tableau pile. A pile that only
+// grew is left alone.
+void RepaintChangedPile(const std::string& newPile, const std::string& oldPile, int x, const std::string& pileName,
+                        Canvas& canvas);

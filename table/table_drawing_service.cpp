@@ -1,0 +1,241 @@
+// own
+#include "table/table_drawing_service.h"
+#include "core/settings_record.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+#include "engine/table_model.h"
+#include "table/back_buffer.h"
+#include "table/background.h"
+#include "table/card_flight.h"
+#include "table/card_painting.h"
+#include "table/card_places.h"
+#include "table/card_size.h"
+#include "table/hit_testing.h"
+#include "table/pile_drawing.h"
+#include "table/pile_origins.h"
+#include "table/table_painter.h"
+#include "table/table_surfaces.h"
+
+// std
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+TableDrawingService g_tableDrawingService;
+
+Canvas& BufferCanvas() { return TableBuffer.GetCanvas(); }
+
+const char* StockGroupPileName(int pile) { return pile == 0 ? "Mazzo" : (pile == 1 ? "Mazzo_Vis" : "Mazzo_Waste"); }
+
+// The window area of a pile from its origin to the lower right of its last card.
+PixelRect PileExtent(const std::string& pileName, int pileIndex, int left, int top)
+{
+    const int lastLeft = PileCardLeft(pileName, pileIndex, 0, false);
+    const int lastTop = PileCardTop(pileName, pileIndex, 0, false);
+    return {std::min(left, lastLeft), std::min(top, lastTop), std::max(left, lastLeft) + CardWidth,
+            std::max(top, lastTop) + CardHeight};
+}
+
+void RepaintReserveAfterTake(int index, const std::string& pileBefore)
+{
+    if (index < 0 || index >= 16 || !MainGame)
+        return;
+    const std::string name = NumberedPileName("Appogg", index + 1);
+    std::string& pile = ReservePiles[static_cast<std::size_t>(index)];
+    const int left = MainGame->ReserveLeft(index);
+    const int top = MainGame->ReserveTop(index);
+    if (GameParams.ReservePickUpRule() == -11) {
+        const std::string now = pile;
+        pile = pileBefore;
+        const PixelRect extent = PileExtent(name, index, left, top);
+        pile = now;
+        EraseFromBackground(BufferCanvas(), extent);
+        RedrawPile(name, BufferCanvas());
+        PresentBackBuffer();
+        return;
+    }
+    RepaintChangedPile(pile, pileBefore, left, name, BufferCanvas());
+    DrawPileTop(name, index, BufferCanvas());
+    const int fan = GameParams.ReserveFanType();
+    if (fan != 3 && fan != 13)
+        return;
+    const int reserveTop = top + TableScrollPosition();
+    for (int j = 0; j < std::min(GameParams.TableauCount(), 40); ++j) {
+        if (TableauY[static_cast<std::size_t>(j)] < reserveTop && std::abs(TableauSlotLeft(j) - left) < CardWidth) {
+            RedrawPile(NumberedPileName("Fila", j + 1), BufferCanvas());
+            break;
+        }
+    }
+}
+
+void RepaintTableauAfterTake(int index, const std::string& pileBefore)
+{
+    if (index < 0 || index >= 40)
+        return;
+    const std::string name = NumberedPileName("Fila", index + 1);
+    const std::string& pile = TableauPiles[static_cast<std::size_t>(index)];
+    const int fan = TableauPileFanType(index);
+    const int x = TableauSlotLeft(index);
+    const int tableauCount = std::min(GameParams.TableauCount(), 40);
+    if (fan == FanType::SideBySide) {
+        // The whole row is laid out anew.
+        int right = x + CardWidth;
+        for (int j = 0; j < tableauCount; ++j)
+            right = std::max(right, PileCardLeft(NumberedPileName("Fila", j + 1), j, 0, false) + CardWidth);
+        EraseFromBackground(BufferCanvas(), {TableauSlotLeft(0), TableauSlotTop(index), right + CardWidth,
+                                             TableauSlotTop(index) + CardHeight});
+        DrawTable(BufferCanvas(), false);
+        return;
+    }
+    if (fan == FanType::Grid || fan == FanType::Slots)
+        return;
+    RepaintChangedPile(pile, pileBefore, x, name, BufferCanvas());
+    DrawPileTop(name, index, BufferCanvas());
+    if (fan == FanType::Down || fan == FanType::DoubleDown) {
+        // A pile above in the same column whose fan reaches down into this one.
+        for (int j = index - 1; j >= 0; --j) {
+            if (std::abs(TableauSlotLeft(j) - x) < CardWidth &&
+                TableauY[static_cast<std::size_t>(j)] < TableauY[static_cast<std::size_t>(index)]) {
+                RedrawPile(NumberedPileName("Fila", j + 1), BufferCanvas());
+                break;
+            }
+        }
+    } else if (fan == FanType::Right || fan == FanType::ShortRight) {
+        // The nearest pile on the left whose fan reaches this one.
+        for (int j = index - 1; j >= 0; --j) {
+            const std::string other = NumberedPileName("Fila", j + 1);
+            if (TableauSlotLeft(j) < x &&
+                TableauY[static_cast<std::size_t>(j)] == TableauY[static_cast<std::size_t>(index)] &&
+                PileCardLeft(other, j, 0, false) + CardWidth > x) {
+                RedrawPile(other, BufferCanvas());
+                if (Canvas* window = WindowCanvas())
+                    DrawPileTop(other, j, *window);
+                break;
+            }
+        }
+    } else if (fan == FanType::LongDown) {
+        RedrawPile(name, BufferCanvas());
+    }
+    if (GetSetting(SettingsRecord::Piles_TT) != "N") {
+        const PixelRect extent = PileExtent(name, index, x, TableauSlotTop(index));
+        PresentBackBufferArea({extent.left - CardWidth, extent.top, extent.left, extent.bottom + CardHeight});
+        PresentBackBufferArea({extent.right, extent.top, extent.right + CardWidth, extent.bottom + CardHeight});
+    }
+}
+
+}  // namespace
+
+void TableDrawingService::RedrawCardSlot(int card)
+{
+    const int fan = GameParams.TableauFanType();
+    if (fan != FanType::Grid && fan != FanType::Slots)
+        return;
+    const int piles = fan == FanType::Grid ? 1 : std::min(GameParams.TableauCount(), 40);
+    for (int i = 0; i < piles; ++i) {
+        int x = -1, y = -1;
+        if (FindGridCardPlace(i, card, x, y)) {
+            EraseFromBackground(BufferCanvas(), CardRectAt(x, y));
+            return;
+        }
+    }
+}
+
+void TableDrawingService::RepaintAfterCardTaken(int card, int location, bool single, const std::string& pileBefore)
+{
+    if (location <= -1 && location >= -16) {
+        const int index = -location - 1;
+        DrawPileTop(NumberedPileName("Dest", index + 1), index, BufferCanvas());
+    } else if (location <= -21 && location >= -36) {
+        RepaintReserveAfterTake(-location - 21, pileBefore);
+    } else if (location == LocationCode::Stock || location == LocationCode::Waste ||
+               location == LocationCode::SecondWaste) {
+        DrawPileTop(StockGroupPileName(location - LocationCode::Stock), -1, BufferCanvas());
+    } else if (location >= 1 && location <= 40) {
+        RepaintTableauAfterTake(location - 1, pileBefore);
+    }
+}
+
+void TableDrawingService::PaintBackgroundAndPresent()
+{
+    PaintConfiguredBackground(BufferCanvas());
+    PresentBackBuffer();
+}
+
+void TableDrawingService::DrawTable() { ::DrawTable(BufferCanvas(), false); }
+
+void TableDrawingService::DrawTableAnimated()
+{
+    if (Canvas* window = WindowCanvas()) {
+        ::DrawTable(*window, true);
+        return;
+    }
+    ::DrawTable(BufferCanvas(), false);
+}
+
+void TableDrawingService::FlyCardToPile(int card, const std::string& pileName, int pileIndex, int slot, int startX,
+                                        int startY, bool faceDown)
+{
+    const int count = static_cast<int>(PileStringByName(pileName).size() / 3);
+    const int n = slot > 0 ? count - (slot - 1) : 0;
+    const int toX = PileCardLeft(pileName, pileIndex, n, true);
+    const int toY = PileCardTop(pileName, pileIndex, n, true);
+    AnimateCardMove(faceDown ? -1 : card, startX, startY, toX, toY, true, false, false, true);
+}
+
+void TableDrawingService::RedrawStockGroupTop(int pile)
+{
+    if (!MainGame || pile < 0 || pile > 2)
+        return;
+    DrawPileTop(StockGroupPileName(pile), -1, BufferCanvas());
+    const int x = MainGame->StockLeft(pile);
+    const int y = MainGame->StockTop(pile);
+    PresentBackBufferArea({x - 15, y - 15, x + CardWidth + 15, y + CardHeight + 15});
+}
+
+void TableDrawingService::RedrawPileAndPresent(const std::string& pileName, int pileIndex)
+{
+    if (pileName.rfind("Mazzo", 0) == 0)
+        DrawPileTop(pileName, pileIndex, BufferCanvas());
+    else
+        RedrawPile(pileName, BufferCanvas());
+    PresentBackBuffer();
+}
+
+bool TableDrawingService::CardPlace(int card, int& x, int& y)
+{
+    if (FindCardPoint(card, x, y))
+        return true;
+    if (!MainGame)
+        return false;
+    for (int pile = 0; pile < 3; ++pile) {
+        if (PileTopCard(StockPiles[static_cast<std::size_t>(pile)]) == card) {
+            x = MainGame->StockLeft(pile);
+            y = MainGame->StockTop(pile);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TableDrawingService::ShowCardTurnedUp(int card, int x, int y, int pileIndex, bool tableWithoutCardFirst,
+                                           bool onlyCard)
+{
+    if (tableWithoutCardFirst)
+        DrawPilesWithoutCard(card, true);
+    if (Canvas* window = WindowCanvas()) {
+        if (GetSetting(SettingsRecord::Cards_Shadowed) != "N") {
+            const int lift = ShadowOffset - 2;
+            DrawCard(card, x - lift, y - lift, PileKind::Tableau, pileIndex, *window, false);
+            AnimateCardMove(card, x - lift, y - lift, x, y, false, false, false, true);
+        } else {
+            DrawCard(card, x, y, PileKind::Tableau, pileIndex, *window, false);
+        }
+    }
+    DrawCard(card, x, y, PileKind::Tableau, pileIndex, BufferCanvas(), false);
+    if (onlyCard)
+        RestoreTableauCardCorners(pileIndex);
+    PresentBackBufferArea(CardRectAt(x, y));
+}
+
+void InstallTableDrawing(bool on) { TableDrawing::Set(on ? &g_tableDrawingService : nullptr); }

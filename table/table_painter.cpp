@@ -1,0 +1,390 @@
+// own
+#include "table/table_painter.h"
+#include "core/main_window_services.h"
+#include "core/settings_record.h"
+#include "core/shared_tables.h"
+#include "core/sounds.h"
+#include "core/special_families_services.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+#include "engine/table_model.h"
+#include "platform/busy_guard.h"
+#include "platform/input_gate.h"
+#include "platform/waits.h"
+#include "table/back_buffer.h"
+#include "table/background.h"
+#include "table/card_corners.h"
+#include "table/card_painting.h"
+#include "table/card_places.h"
+#include "table/card_size.h"
+#include "table/pile_drawing.h"
+#include "table/pile_layout.h"
+#include "table/pile_origins.h"
+#include "table/scroll_view.h"
+#include "table/table_surfaces.h"
+
+// Qt
+#include <QCoreApplication>
+
+// std
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const std::string& PainterPile(const PileList& piles, int index)
+{
+    static const std::string empty;
+    if (index < 0 || index >= static_cast<int>(piles.size()))
+        return empty;
+    return piles[static_cast<std::size_t>(index)];
+}
+
+int PainterCardCount(const std::string& pile) { return static_cast<int>(pile.size() / 3); }
+
+// Between two cards: waiting events (paints, timers) go through while the player's input is
+// dropped, and only then; a drawing that runs without the gate runs to its end untouched.
+void LetWaitingEventsThrough()
+{
+    if (InputGate::Instance().Mode() != InputMode::DropInput)
+        return;
+    QCoreApplication::processEvents();
+    Services::MainWindow().UpdateMainWindow();
+}
+
+int StockGroupKind(int i) { return i == 0 ? PileKind::Stock : (i == 1 ? PileKind::Waste : PileKind::SecondWaste); }
+
+bool StockGroupFaceDown(int i)
+{
+    if (i == 0)
+        return GameParams.StockFaceDown() != 0;
+    if (i == 1)
+        return GameParams.WasteFaceDown() != 0;
+    return GameParams.SecondWasteFaceDown() != 0;
+}
+
+bool FliesFromBelowTheWindow()
+{
+    const int family = GameParams.SpecialFamily();
+    return family == 46 || family == 74 || family == 96 || family == 98;
+}
+
+void DrawSpecialFamilyDecorations(Canvas& canvas)
+{
+    ISpecialFamilies& families = Services::SpecialFamilies();
+    const int family = GameParams.SpecialFamily();
+    if (family == 9 || family == 59) {
+        families.DrawPokerPanel(WindowCanvas());
+        families.ScorePokerSquares(&canvas, -1);
+    } else if (family == 10 || family == 50) {
+        families.DrawFoundationNextRanks();
+    } else if (family == 23) {
+        families.DrawTwentyCounter();
+    } else if (family == 93) {
+        families.DrawSingleFoundationNextRank();
+    } else if (GameParams.FoundationBuildRule(0) == 72) {
+        MainGame->JokerLabelKey() = -1;
+        families.ShowJokerValues();
+    } else if (family == 40) {
+        // These steps run with the player's input let through, whatever the caller holds back.
+        ScopedInputMode normalInput(InputMode::Normal);
+        families.DrawPileNumbers(4);
+        families.AdvanceClockRotation(12);
+    } else if (family == 42) {
+        families.DrawPileProgress();
+    } else if (family == 56) {
+        families.DrawPileNumbers(4);
+    } else if (family == 57) {
+        families.DrawRowSums();
+    } else if (family == 58) {
+        families.DrawSumTarget();
+    } else if (family == 64) {
+        families.ShowBaccaratScore(PainterPile(TableauPiles, 0) + PainterPile(TableauPiles, 1) +
+                                   PainterPile(TableauPiles, 2));
+    } else if (family == 65) {
+        families.DrawSuitIndicator(&canvas, MainGame->SpecialCounters(0));
+    } else if (family == 68) {
+        families.DrawFoundationNextCards(-1);
+    } else if (family == 76) {
+        families.DrawCribbageLabels(&canvas);
+    } else if (family == 79) {
+        families.DrawDirectionLabels();
+    } else if (family == 100) {
+        families.DrawRowNumbersAndSuits();
+    }
+}
+
+// The deal's source pile drawn again on the window and in TableBuffer, where the deck covered it.
+void RedrawDealSource(const DealStart& start)
+{
+    std::vector<Canvas*> targets;
+    if (Canvas* window = WindowCanvas())
+        targets.push_back(window);
+    targets.push_back(&TableBuffer.GetCanvas());
+    const int fx = start.x;
+    const int fy = start.y;
+    for (Canvas* target : targets) {
+        Canvas& canvas = *target;
+        switch (start.source) {
+            case DealSource::None:
+                if (GameParams.StockFaceDown() == 0 && !PainterPile(StockPiles, 0).empty())
+                    DrawCard(PileTopCard(StockPiles[0]), MainGame->StockLeft(0), MainGame->StockTop(0), PileKind::Stock,
+                             -1, canvas, true);
+                break;
+            case DealSource::Stock:
+                if (PainterPile(StockPiles, 0).empty())
+                    DrawEmptyPosition(EmptyPlaceKind::Stock, fx, fy, -1, canvas);
+                else
+                    // The deck's back may cover what the stack edges of the waste erased.
+                    DrawStockGroupPiles(canvas);
+                break;
+            case DealSource::FirstReserve:
+                if (!PainterPile(ReservePiles, 0).empty())
+                    DrawCard(PileTopCard(ReservePiles[0]), fx, fy, PileKind::Reserve, 0, canvas, false);
+                else
+                    DrawEmptyPosition(EmptyPlaceKind::Reserve, fx, fy, 0, canvas);
+                break;
+            case DealSource::SecondWaste:
+                if (!PainterPile(StockPiles, 2).empty())
+                    DrawCard(PileTopCard(StockPiles[2]), fx, fy, PileKind::SecondWaste, 0, canvas, false);
+                else
+                    DrawEmptyPosition(EmptyPlaceKind::SecondWaste, fx, fy, 0, canvas);
+                break;
+            case DealSource::FirstFoundation: {
+                const std::string& pile = PainterPile(FoundationPiles, 0);
+                if (!pile.empty()) {
+                    DrawCard(PileTopCard(pile), fx, fy, PileKind::Foundation, 0, canvas, true);
+                    if (GameParams.FoundationFanType() != 7 && PainterCardCount(pile) == 1)
+                        RestoreCardCornersOnCanvas(
+                            canvas, CardRectAt(MainGame->FoundationCopyX(0), MainGame->FoundationCopyScrolledY(0)));
+                } else {
+                    DrawEmptyPosition(EmptyPlaceKind::Foundation, fx, fy, 0, canvas);
+                }
+                break;
+            }
+            case DealSource::Waste:
+                if (!PainterPile(StockPiles, 1).empty()) {
+                    if (GameParams.WasteFaceDown() != 0)
+                        DrawCardBack(fx, fy, CardHeight, canvas, true);
+                    else
+                        DrawCard(PileTopCard(StockPiles[1]), fx, fy, PileKind::Waste, 0, canvas, false);
+                } else {
+                    // The waste's own place holder: the stock's would show a stock where there is
+                    // none.
+                    DrawEmptyPosition(EmptyPlaceKind::Waste, fx, fy, -1, canvas);
+                }
+                break;
+            case DealSource::FirstTableauPile:
+                if (!PainterPile(TableauPiles, 0).empty())
+                    RedrawPile("Fila01", fx, fy, false, canvas);
+                else
+                    DrawEmptyPosition(EmptyPlaceKind::Tableau, fx, fy, -1, canvas);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+void DrawStockGroupPiles(Canvas& canvas)
+{
+    if (!MainGame)
+        return;
+    for (int i = 0; i < 3; ++i) {
+        if (!IsOnTable(MainGame->StockLeft(i)))
+            continue;
+        const std::string& pile = PainterPile(StockPiles, i);
+        DrawStackDepth(canvas, StackGroup::StockGroup, i, static_cast<int>(pile.size()), true, false);
+        const int x = MainGame->StockLeft(i);
+        const int y = MainGame->StockTop(i);
+        bool faceDrawn = false;
+        if (pile.empty()) {
+            const int kind =
+                i == 0 ? EmptyPlaceKind::Stock : (i == 1 ? EmptyPlaceKind::Waste : EmptyPlaceKind::SecondWaste);
+            DrawEmptyPosition(kind, x, y, -1, canvas);
+        } else if (StockGroupFaceDown(i)) {
+            DrawCardBack(x, y, CardHeight, canvas, true);
+        } else {
+            DrawCard(PileTopCard(pile), x, y, StockGroupKind(i), -1, canvas, true);
+            faceDrawn = true;
+        }
+        const PixelRect copy = CardRectAt(MainGame->StockCopyX(i), MainGame->StockCopyScrolledY(i));
+        if (PainterCardCount(pile) == 1 && (i == 0 || faceDrawn)) {
+            RestoreCardCornersOnCanvas(canvas, copy);
+        } else if (!pile.empty()) {
+            // Where the edge strips meet, as the pile's own redraw leaves it.
+            Canvas& background = TableBackground.GetCanvas();
+            CopyBottomRightCornerPixels(background, CanvasRect(background, copy), canvas, CanvasRect(canvas, copy));
+        }
+    }
+}
+
+void DrawStockAndFoundations(Canvas& canvas)
+{
+    if (!MainGame)
+        return;
+    DrawStockGroupPiles(canvas);
+    const int fan = GameParams.FoundationFanType();
+    for (int i = 0; i < 16; ++i) {
+        if (!IsOnTable(MainGame->FoundationLeft(i)))
+            continue;
+        const std::string& pile = PainterPile(FoundationPiles, i);
+        bool depth = false;
+        if (fan != 2 && fan != 7) {
+            DrawStackDepth(canvas, StackGroup::Foundations, i, static_cast<int>(pile.size()), true, false);
+            depth = true;
+        }
+        for (int p = 0; p <= PainterCardCount(pile); ++p) {
+            DrawPileCard("Dest", pile, PileKind::Foundation, i, p, 0, 0, MainGame->FoundationLeft(i),
+                         MainGame->FoundationTop(i), false, canvas, false, depth);
+            LetWaitingEventsThrough();
+        }
+        if (PainterCardCount(pile) == 1)
+            RestoreCardCornersOnCanvas(canvas,
+                                       CardRectAt(MainGame->FoundationCopyX(i), MainGame->FoundationCopyScrolledY(i)));
+    }
+}
+
+DealStart ChooseDealSource()
+{
+    DealStart start;
+    if (!MainGame)
+        return start;
+    start = {DealSource::Stock, MainGame->StockLeft(0), MainGame->StockTop(0)};
+    if (MainGame->StockLeft(0) < 0 || (PainterPile(StockPiles, 0).empty() && !PainterPile(StockPiles, 1).empty()))
+        start = {DealSource::Waste, MainGame->StockLeft(1), MainGame->StockTop(1)};
+    // The candidates in turn while the start is still off the table; the last one ends the search.
+    const auto candidate = [](int step) -> std::optional<DealStart> {
+        switch (step) {
+            case 0:
+                if (PainterCardCount(PainterPile(ReservePiles, 0)) > 1)
+                    return std::nullopt;
+                return DealStart{DealSource::FirstReserve, MainGame->ReserveLeft(0), MainGame->ReserveTop(0)};
+            case 1:
+                return DealStart{DealSource::SecondWaste, MainGame->StockLeft(2), MainGame->StockTop(2)};
+            case 2:
+                return DealStart{DealSource::FirstFoundation, MainGame->FoundationLeft(0), MainGame->FoundationTop(0)};
+            default:
+                if (FliesFromBelowTheWindow()) {
+                    IMainWindowServices& window = Services::MainWindow();
+                    return DealStart{DealSource::FirstTableauPile, (window.WindowWidth() - CardWidth) / 2,
+                                     window.WindowHeight() + 10};
+                }
+                return DealStart{DealSource::FirstTableauPile, TableauSlotLeft(0), TableauSlotTop(0)};
+        }
+    };
+    for (int step = 0; start.x < 0 && step < 4; ++step)
+        if (const std::optional<DealStart> next = candidate(step))
+            start = *next;
+    if (start.x < 0)
+        start = {};
+    return start;
+}
+
+void DrawTable(Canvas& canvas, bool animate)
+{
+    if (GetSharedFlag(SharedFlags::GameInProgress) == 0 || !MainGame)
+        return;
+    std::optional<ScopedBusy> busy;
+    if (animate)
+        busy.emplace();
+
+    IMainWindowServices& window = Services::MainWindow();
+    ScrollBarState bar = window.GetTableScrollBar();
+    bar.position = 0;
+    window.SetTableScrollBar(bar);
+    ApplyTableScroll(false, false);
+    MainGame->TableBottom() = 0;
+
+    const int tableauCount = std::clamp(GameParams.TableauCount(), 0, 40);
+    const int reserveCount = std::clamp(GameParams.ReserveCount(), 0, 16);
+    bool hasCards = false;
+    for (int i = 0; i < tableauCount && !hasCards; ++i)
+        hasCards = !PainterPile(TableauPiles, i).empty();
+    for (int i = 0; i < reserveCount && !hasCards; ++i)
+        hasCards = !PainterPile(ReservePiles, i).empty();
+
+    if (animate && GameParams.TableauFanType() != FanType::SideBySide) {
+        DrawEmptyTableauAndReserves(canvas);
+        if (&canvas != &TableBuffer.GetCanvas())
+            DrawEmptyTableauAndReserves(TableBuffer.GetCanvas());
+    }
+    DrawStockAndFoundations(TableBuffer.GetCanvas());
+
+    DealStart start;
+    const bool dealing = animate && hasCards;
+    if (dealing) {
+        start = ChooseDealSource();
+        const bool restoreStart = start.source > DealSource::Stock ||
+                                  (start.source == DealSource::Stock && PainterPile(StockPiles, 0).empty());
+        if (start.source != DealSource::None) {
+            // The deck lies at the source while the cards fly out of it.
+            DrawCardBack(start.x, start.y, CardHeight, TableBuffer.GetCanvas(), true);
+            PresentBackBuffer();
+            if (restoreStart)
+                RestoreCardCornersOnCanvas(canvas, CardRectAt(start.x, start.y));
+        }
+        window.UpdateMainWindow();
+        BusyWaitAlt(100);
+        PlaySoundLooped("Shuffle", GetSetting(SettingsRecord::Sounds_Shuffle) == "Y");
+    } else {
+        DrawStockAndFoundations(canvas);
+    }
+    const bool restoreStart = dealing && (start.source > DealSource::Stock ||
+                                          (start.source == DealSource::Stock && PainterPile(StockPiles, 0).empty()));
+
+    for (int i = 0; i < reserveCount; ++i) {
+        if (!IsOnTable(MainGame->ReserveLeft(i)) || (dealing && i == 0 && start.source == DealSource::FirstReserve))
+            continue;
+        const std::string pile = PainterPile(ReservePiles, i);
+        for (int p = 0; p <= PainterCardCount(pile); ++p) {
+            DrawPileCard("Appogg", pile, PileKind::Reserve, i, p, start.x, start.y, MainGame->ReserveLeft(i),
+                         MainGame->ReserveTop(i), dealing, canvas, restoreStart, false);
+            LetWaitingEventsThrough();
+        }
+    }
+
+    const int longest = LongestTableauPile();
+    const auto drawTableauCard = [&](int i, int p) {
+        const std::string name = NumberedPileName("Fila", i + 1);
+        const int x = PileCardLeft(name, i, 0, false);
+        if (!IsOnTable(x))
+            return;
+        DrawPileCard("Fila", PainterPile(TableauPiles, i), PileKind::Tableau, i, p, start.x, start.y, x,
+                     TableauSlotTop(i), dealing, canvas, restoreStart, false);
+        LetWaitingEventsThrough();
+    };
+    if (GameParams.DealOrder() != 0) {
+        for (int i = 0; i < tableauCount; ++i)
+            for (int p = 0; p <= longest; ++p)
+                drawTableauCard(i, p);
+    } else {
+        for (int p = 0; p <= longest; ++p)
+            for (int i = 0; i < tableauCount; ++i)
+                if (!(dealing && i == 0 && start.source == DealSource::FirstTableauPile))
+                    drawTableauCard(i, p);
+    }
+
+    if (dealing) {
+        StopSounds();
+        RedrawDealSource(start);
+    }
+    DrawSpecialFamilyDecorations(canvas);
+    AdjustTableScrollBar();
+    MainGame->TableReady() = 1;
+}
+
+void RedrawTable()
+{
+    LayoutTable();
+    PaintConfiguredBackground(TableBuffer.GetCanvas());
+    DrawTable(TableBuffer.GetCanvas(), false);
+    PresentBackBuffer();
+    if (MainGame && MainGame->ClickToMoveNow() == 1 && MainGame->ClickSelectedCard() != 0) {
+        MainGame->ClickSelectedCard() = 0;
+        MainGame->ClickStep() = 0;
+    }
+    Services::MainWindow().UpdateMainWindow();
+}
