@@ -12,8 +12,8 @@
 #include "platform/canvas.h"
 #include "table/card_places.h"
 #include "table/card_size.h"
-#include "table/fan_steps.h"
-#include "table/pile_layout.h"
+#include "table/card_images.h"
+#include "table/game_preparation.h"
 #include "table/table_surfaces.h"
 
 // Qt
@@ -56,9 +56,16 @@ const char* SuitSymbolOf(int suit)
     return suit >= 0 && suit < 4 ? symbols[suit] : "";
 }
 
-// A card drawn with the painter: a white face with its rank and suit, or a patterned back.
+// A card from the card pictures of the set in force; without pictures, drawn with the painter: a
+// white face with its rank and suit, or a patterned back.
 void DrawSketchCard(Canvas& canvas, int card, int x, int y)
 {
+    const Bitmap& picture =
+        IsFaceUpCard(card) ? CardImages[static_cast<std::size_t>(IndexInDeck(card))] : CardBackImage;
+    if (picture.HasImage()) {
+        canvas.Draw(x, CanvasY(canvas, y), picture);
+        return;
+    }
     const PixelRect area{x, CanvasY(canvas, y), x + CardWidth, CanvasY(canvas, y) + CardHeight};
     const bool faceUp = IsFaceUpCard(card);
     canvas.PaintWith(area, [&](QPainter& painter) {
@@ -129,14 +136,9 @@ bool StartDefaultGame(bool newNumber)
         Services::MainWindow().NewGameNumber();
     Services::MainWindow().UpdateMainCaption();
 
-    SetCardSize(GetSetting(SettingsRecord::Card_Size).empty() ? 'B' : GetSetting(SettingsRecord::Card_Size)[0]);
+    PrepareGame();
     UpdateShadowOffset();
-    SetFanSteps();
-    SaveRestorePileRules(false);
-    ResetTableModel();
-    ClearTable(false, true);
     DealCards();
-    LayoutTable();
 
     SetSharedInt(SharedInts::MoveCount, 0);
     SetSharedInt(SharedInts::UndoCount, 0);

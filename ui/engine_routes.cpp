@@ -1,10 +1,12 @@
 // own
 #include "ui/engine_routes.h"
 #include "core/main_window_services.h"
+#include "core/sounds.h"
 #include "engine/game_engine.h"
 #include "engine/main_game.h"
 #include "platform/canvas.h"
 #include "table/table_surfaces.h"
+#include "ui/main_program.h"
 
 namespace {
 
@@ -43,7 +45,10 @@ EngineRoutes DefaultEngineRoutes()
     routes.specialFamilyTimerStep = [] {};
     routes.endGame = [] { return false; };
     routes.holdCurrentGame = [] {};
-    routes.stopSounds = [] {};
-    routes.doneGameEngine = DoneGameEngine;
+    routes.stopSounds = StopSounds;
+    routes.doneGameEngine = [] {
+        DoneGameEngine();
+        CloseMainImageLibrary();
+    };
     return routes;
 }

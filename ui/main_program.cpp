@@ -6,6 +6,7 @@
 #include "core/ini_file.h"
 #include "core/message_box.h"
 #include "core/preferences.h"
+#include "core/resource_library.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "core/system_info.h"
@@ -14,6 +15,7 @@
 #include "engine/table_model.h"
 #include "platform/input_gate.h"
 #include "records/version_stamp.h"
+#include "table/card_sets.h"
 #include "table/card_size.h"
 #include "ui/main_window.h"
 
@@ -166,8 +168,36 @@ bool InitMainProgramState(StartupPreferences& windowPrefs)
     return true;
 }
 
+bool OpenMainImageLibrary()
+{
+    const int library = LoadResourceLibraryOrReport(ProgramFolder() + kMainLibraryFile);
+    if (library == 0)
+        return false;
+    SetResourceLibrary(library);
+    return true;
+}
+
+void CloseMainImageLibrary()
+{
+    FreeResourceLibrary(GetResourceLibrary());
+    SetResourceLibrary(0);
+}
+
+namespace {
+
+void CheckCardSet004IfChosen()
+{
+    if (GetSetting(SettingsRecord::Card) == "004")
+        CheckCardSet004();
+}
+
+}  // namespace
+
 bool InitMainProgram(TfrmMain& form)
 {
+    // The image library, opened by the program block for the splash sound, must be there.
+    if (GetResourceLibrary() == 0 && !OpenMainImageLibrary())
+        return false;
     for (const char* name : {"mnuAbout", "mnuUpdate", "mnuProductNews", "mnuQuorvaneHomePage", "mnuQuorvaneontheWeb"}) {
         if (QAction* item = form.Action(name)) {
             item->setText(QString::fromLatin1(ExpandTextMacros(item->text().toLatin1().toStdString()).c_str()));
@@ -195,5 +225,7 @@ bool InitMainProgram(TfrmMain& form)
     UpdateShadowOffset();
     form.EnableUndoButtons(GetSetting(SettingsRecord::Undo_Enabled) != "2");
     form.EnableGameCommands(false);
+    CheckCardSet004IfChosen();
+    ApplyCardSet();
     return true;
 }

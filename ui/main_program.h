@@ -41,6 +41,12 @@ void CountProgramRun();
 // the player was told, when the program cannot run (games file missing or damaged).
 bool InitMainProgramState(StartupPreferences& windowPrefs);
 
+// The image library ZUB.RGF of the program folder: opened (its handle kept with
+// SetResourceLibrary) or, when it cannot be loaded, reported with "Can't find/load " and its path
+// in lower case; false then. Closing lets it go.
+bool OpenMainImageLibrary();
+void CloseMainImageLibrary();
+
 // The whole of InitMainProgram: the image library, the state above and the window's controls.
 // False when the program must end (the player has been told why).
 bool InitMainProgram(TfrmMain& form);

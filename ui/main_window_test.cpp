@@ -1,6 +1,8 @@
 // own
 #include "ui/main_window.h"
+#include "core/data_folder.h"
 #include "core/ini_file.h"
+#include "core/resource_library.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/game_clock.h"
@@ -21,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -35,6 +38,13 @@
 
 namespace {
 
+// The image library the build makes, beside the test's program.
+void CopyImageLibraryToProgramFolder()
+{
+    QFile::copy(QString::fromStdString(std::string(QV_BIN_DIR) + "/ZUB.RGF"),
+                QString::fromStdString(ProgramFolder() + "ZUB.RGF"));
+}
+
 // The whole main window started on a program folder of fixture games and an empty data folder,
 // with the engine's routes recorded.
 class MainWindowTest : public ::testing::Test {
@@ -42,6 +52,7 @@ protected:
     void SetUp() override
     {
         InitGameEngine();
+        CopyImageLibraryToProgramFolder();
         form_ = std::make_unique<TfrmMain>();
         ASSERT_TRUE(form_->FormCreate());
         EngineRoutes routes = form_->PlayRoutes();
@@ -77,6 +88,7 @@ protected:
             form_->close();
         form_.reset();
         DoneGameEngine();
+        CloseMainImageLibrary();
         ResetSharedTables();
     }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
@@ -114,11 +126,12 @@ TEST_F(MainWindowTest, StartsWithTheDefaultGameDealtAndTheCaptionOfARunningGame)
     EXPECT_FALSE(StockPiles[0].empty()) << "the stock holds the rest";
     EXPECT_EQ(form_->lblTempo->text(), "0:00:00");
     EXPECT_EQ(form_->Action("mnuAbout")->text(), "A&bout Quorvane 2004...") << "menu captions expanded";
-    EXPECT_FALSE(form_->Action("mnuSnapshotPosition")->isEnabled());
+    EXPECT_FALSE(form_->Action("mnuUndoToSnapshot")->isEnabled()) << "no bookmark yet";
     EXPECT_TRUE(form_->Action("mnuAutoPlay")->isChecked()) << "Autoplay on by default";
     EXPECT_EQ(&Services::MainWindow(), form_.get());
     ASSERT_NE(form_->MainCanvas(), nullptr);
     EXPECT_NE(form_->MainCanvas()->Pixel(2, 2), 0u) << "the table is drawn on the window surface";
+    EXPECT_NE(GetResourceLibrary(), 0) << "the image library is open";
 }
 
 TEST_F(MainWindowTest, SpaceClicksTheStockAsAPlainLeftClick)
@@ -206,6 +219,24 @@ TEST_F(MainWindowTest, TheWheelScrollsOnlyAVisibleScrollBar)
     EXPECT_EQ(MainGame->ScrollShift(), 160);
     EXPECT_TRUE(form_->FormMouseWheel(false));
     EXPECT_EQ(form_->scrBarMain->value(), 100);
+}
+
+TEST(MainWindowStart, AMissingImageLibraryStopsStartUpWithItsMessage)
+{
+    ScopedFakeServices services;
+    ScopedDataFolder folders;
+    ScopedGameFiles games;
+    InitGameEngine();
+    {
+        TfrmMain form;
+        EXPECT_FALSE(form.FormCreate());
+    }
+    ASSERT_EQ(services.messages.Texts().size(), 1u);
+    EXPECT_EQ(services.messages.Texts()[0],
+              "Can't find/load " + QString::fromStdString(ProgramFolder() + "ZUB.RGF").toLower().toStdString());
+    EXPECT_EQ(GetResourceLibrary(), 0);
+    DoneGameEngine();
+    ResetSharedTables();
 }
 
 TEST(FullScreenKeys, TheMapRunsTheFirstMatchingRow)
@@ -302,11 +333,12 @@ TEST_F(MainWindowTest, ANewGameNumberIsNeverZero)
 TEST_F(MainWindowTest, ClosingSavesThePlacementAndTheChoicesAndEndsTheGame)
 {
     const std::string cfg = Cfg();
-    form_->Action("mnuAutoPlay")->trigger();
+    form_->mnuAutoPlayClick();
     EXPECT_FALSE(form_->Action("mnuAutoPlay")->isChecked());
     MainGame->RandomGameType() = 3;
     EXPECT_TRUE(form_->close());
     EXPECT_EQ(MainGame, nullptr) << "the engine is freed";
+    EXPECT_EQ(GetResourceLibrary(), 0) << "and the image library closed";
     EXPECT_EQ(calls_, Lines{"EndGame"});
     const IniFile ini(cfg);
     EXPECT_EQ(ini.ReadString("Preference", "MainWindowState_Maximized", ""), "N");

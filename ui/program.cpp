@@ -3,6 +3,7 @@
 #include "core/ini_file.h"
 #include "core/preferences.h"
 #include "core/services.h"
+#include "core/sounds.h"
 #include "core/shared_tables.h"
 #include "engine/game_engine.h"
 #include "engine/main_game.h"
@@ -49,18 +50,26 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
     QApplication::setApplicationName("Quorvane");
     QApplication::setApplicationDisplayName(ApplicationTitle);
 
+    // The image library holds the splash sound: it is opened before the splash shows.
+    if (!OpenMainImageLibrary()) {
+        DoneGameEngine();
+        QApplication::restoreOverrideCursor();
+        return nullptr;
+    }
     std::unique_ptr<TfrmSplashForm> splash;
     if (showSplash) {
         splash = std::make_unique<TfrmSplashForm>();
         splash->show();
         splash->repaint();
         QApplication::processEvents();
+        PlaySplashSound();
     }
 
     auto form = std::make_unique<TfrmMain>();
     if (!form->FormCreate()) {
         form.reset();
         DoneGameEngine();
+        CloseMainImageLibrary();
         QApplication::restoreOverrideCursor();
         return nullptr;
     }
@@ -86,8 +95,10 @@ int RunProgram()
         QApplication::setQuitOnLastWindowClosed(true);
         QApplication::exec();
         // A run ended other than by closing the window still frees the engine.
-        if (MainGame != nullptr)
+        if (MainGame != nullptr) {
             DoneGameEngine();
+            CloseMainImageLibrary();
+        }
         exitCode = 0;
     }
     Services::SetMessages(nullptr);
