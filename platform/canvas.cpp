@@ -14,9 +14,9 @@
 
 namespace {
 
-bool SameRgb(QRgb a, QRgb b) { return ((a ^ b) & 0x00FFFFFFu) == 0; }
+bool CanvasSameRgb(QRgb a, QRgb b) { return ((a ^ b) & 0x00FFFFFFu) == 0; }
 
-bool HatchCovers(BrushStyle style, int x, int y)
+bool CanvasHatchCovers(BrushStyle style, int x, int y)
 {
     const bool row = (y & 7) == 0;
     const bool column = (x & 7) == 0;
@@ -43,7 +43,7 @@ bool HatchCovers(BrushStyle style, int x, int y)
     return false;
 }
 
-PixelRect Unite(const PixelRect& a, const PixelRect& b)
+PixelRect CanvasUniteRects(const PixelRect& a, const PixelRect& b)
 {
     if (a.IsEmpty())
         return b;
@@ -103,7 +103,7 @@ void Canvas::BlitFrom(const Canvas& source, const PixelRect& clipped, int sx, in
         const QRgb* in = reinterpret_cast<const QRgb*>(from->constScanLine(sy + row)) + sx;
         QRgb* out = reinterpret_cast<QRgb*>(target_.image_.scanLine(clipped.top + row)) + clipped.left;
         for (int col = 0; col < clipped.Width(); ++col) {
-            if (!keyed || !SameRgb(in[col], key))
+            if (!keyed || !CanvasSameRgb(in[col], key))
                 out[col] = in[col] | 0xFF000000u;
         }
     }
@@ -181,7 +181,7 @@ void Canvas::StretchDraw(const PixelRect& target, const Bitmap& bitmap)
         QRgb* out = reinterpret_cast<QRgb*>(target_.image_.scanLine(y));
         for (int x = clipped.left; x < clipped.right; ++x) {
             const int sx = static_cast<int>((2LL * (x - target.left) + 1) * snapshot.width() / (2LL * target.Width()));
-            if (!SameRgb(in[sx], key))
+            if (!CanvasSameRgb(in[sx], key))
                 out[x] = in[sx] | 0xFF000000u;
         }
     }
@@ -210,7 +210,7 @@ void Canvas::FillRect(const PixelRect& rect)
     for (int y = clipped.top; y < clipped.bottom; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(target_.image_.scanLine(y));
         for (int x = clipped.left; x < clipped.right; ++x)
-            if (HatchCovers(brush.style, x, y))
+            if (CanvasHatchCovers(brush.style, x, y))
                 row[x] = colour;
     }
     Changed(clipped);
@@ -226,7 +226,7 @@ void Canvas::PenDot(int x, int y, PixelRect& touched)
     for (int py = dot.top; py < dot.bottom; ++py)
         for (int px = dot.left; px < dot.right; ++px)
             PutPixel(px, py, pen.colour);
-    touched = Unite(touched, dot);
+    touched = CanvasUniteRects(touched, dot);
 }
 
 void Canvas::MoveTo(int x, int y)

@@ -118,9 +118,8 @@ int FirstFaceIndex(char suitLetter)
 }
 
 // Copies 13 cells (rows of five, the third row three) from the picture, starting at a cell row.
-void CutThirteenFaces(const Bitmap& picture, int firstIndex, int firstRow)
+void CutThirteenFaces(Bitmap& source, int firstIndex, int firstRow)
 {
-    Bitmap& source = const_cast<Bitmap&>(picture);
     for (int k = 0; k < 13; ++k) {
         const int row = firstRow + k / 5;
         const int cell = k % 5;

@@ -14,6 +14,10 @@
 
 namespace {
 
+// The advice texts about forced card sizes, by the screen or size that forced them; each is shown
+// at most once per run.
+enum class CardSizeNotice { None, Screen640, Screen800, Screen1024, Large, ExtraLarge };
+
 struct CardSizeNoticeText {
     CardSizeNotice notice;
     const char* firstPart;

@@ -6,7 +6,3 @@
 
 // Always true.
 bool PrepareGame();
-
-// The advice texts about forced card sizes, by the screen or size that forced them; each is shown
-// at most once per run.
-enum class CardSizeNotice { None, Screen640, Screen800, Screen1024, Large, ExtraLarge };
