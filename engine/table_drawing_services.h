@@ -21,10 +21,6 @@ public:
     virtual void PaintBackgroundAndPresent() { }
     // Draws the whole table, as the model now holds it, into the back buffer.
     virtual void DrawTable() { }
-    // Draws the whole table on the window with the animated deal: the cards fly from their source
-    // pile to their places one by one, and the back buffer ends as DrawTable leaves it. The caller
-    // holds the player's input back (the input gate's DropInput) for the length of it.
-    virtual void DrawTableAnimated() { }
     // Flies the card from (startX, startY) (window coordinates) to slot (from 1; 0 = the next
     // card place) of the named pile; faceDown shows its back in flight.
     virtual void FlyCardToPile(

@@ -13,6 +13,7 @@
 #include "table/hit_testing.h"
 #include "table/pile_drawing.h"
 #include "table/pile_origins.h"
+#include "table/scroll_view.h"
 #include "table/table_painter.h"
 #include "table/table_surfaces.h"
 
@@ -52,7 +53,7 @@ void RepaintReserveAfterTake(int index, const std::string& pileBefore)
         pile = now;
         EraseFromBackground(BufferCanvas(), extent);
         RedrawPile(name, BufferCanvas());
-        PresentBackBuffer();
+        ::PresentBackBuffer();
         return;
     }
     RepaintChangedPile(pile, pileBefore, left, name, BufferCanvas());
@@ -158,13 +159,13 @@ void TableDrawingService::RepaintAfterCardTaken(int card, int location, bool sin
 
 void TableDrawingService::PaintBackgroundAndPresent()
 {
-    PaintConfiguredBackground(BufferCanvas());
-    PresentBackBuffer();
+    ::PaintConfiguredBackground(BufferCanvas());
+    ::PresentBackBuffer();
 }
 
 void TableDrawingService::DrawTable() { ::DrawTable(BufferCanvas(), false); }
 
-void TableDrawingService::DrawTableAnimated()
+void TableDrawingService::DrawTableWithDeal()
 {
     if (Canvas* window = WindowCanvas()) {
         ::DrawTable(*window, true);
@@ -199,7 +200,7 @@ void TableDrawingService::RedrawPileAndPresent(const std::string& pileName, int 
         DrawPileTop(pileName, pileIndex, BufferCanvas());
     else
         RedrawPile(pileName, BufferCanvas());
-    PresentBackBuffer();
+    ::PresentBackBuffer();
 }
 
 bool TableDrawingService::CardPlace(int card, int& x, int& y)
@@ -236,6 +237,19 @@ void TableDrawingService::ShowCardTurnedUp(int card, int x, int y, int pileIndex
     if (onlyCard)
         RestoreTableauCardCorners(pileIndex);
     PresentBackBufferArea(CardRectAt(x, y));
+}
+
+void TableDrawingService::PaintConfiguredBackground() { ::PaintConfiguredBackground(BufferCanvas()); }
+
+void TableDrawingService::PresentBackBuffer() { ::PresentBackBuffer(); }
+
+void TableDrawingService::HideTableScrollBar() { ::HideTableScrollBar(); }
+
+void TableDrawingService::DrawBackgroundImage()
+{
+    if (Canvas* window = WindowCanvas())
+        ::DrawBackgroundImage(*window);
+    ::DrawBackgroundImage(BufferCanvas());
 }
 
 void InstallTableDrawing(bool on) { TableDrawing::Set(on ? &g_tableDrawingService : nullptr); }

@@ -11,7 +11,11 @@ public:
     void RepaintAfterCardTaken(int card, int location, bool single, const std::string& pileBefore) override;
     void PaintBackgroundAndPresent() override;
     void DrawTable() override;
-    void DrawTableAnimated() override;
+    void DrawTableWithDeal() override;
+    void PaintConfiguredBackground() override;
+    void PresentBackBuffer() override;
+    void HideTableScrollBar() override;
+    void DrawBackgroundImage() override;
     void FlyCardToPile(int card, const std::string& pileName, int pileIndex, int slot, int startX, int startY,
                        bool faceDown) override;
     void RedrawStockGroupTop(int pile) override;

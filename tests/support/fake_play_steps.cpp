@@ -46,7 +46,6 @@ void RecordingTableDrawing::RepaintAfterCardTaken(int card, int location, bool, 
 
 void RecordingTableDrawing::PaintBackgroundAndPresent() { calls.push_back("PaintBackground"); }
 void RecordingTableDrawing::DrawTable() { calls.push_back("DrawTable"); }
-void RecordingTableDrawing::DrawTableAnimated() { calls.push_back("DrawTableAnimated"); }
 
 void RecordingTableDrawing::FlyCardToPile(int card, const std::string& pileName, int, int slot, int, int, bool faceDown)
 {

@@ -44,7 +44,6 @@ public:
     void RepaintAfterCardTaken(int card, int location, bool single, const std::string& pileBefore) override;
     void PaintBackgroundAndPresent() override;
     void DrawTable() override;
-    void DrawTableAnimated() override;
     void FlyCardToPile(int card, const std::string& pileName, int pileIndex, int slot, int startX, int startY,
                        bool faceDown) override;
     void RedrawStockGroupTop(int pile) override;
