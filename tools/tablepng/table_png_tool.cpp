@@ -1,0 +1,161 @@
+// quorvane-tablepng: the table of a dealt game as a picture.
+//
+//   quorvane-tablepng CODE OUTPUT.png [NUMBER [SIZE [WIDTHxHEIGHT]]]
+//
+// Deals game CODE of GAMES.DAT (beside the program) from game number NUMBER (13 digits, default
+// 1000000000001) with cards of SIZE (N, M, B, S or X; default B) on a table of WIDTHxHEIGHT
+// (default 1024x768), draws the whole table into the back buffer as the program does, and writes
+// the table's visible part to OUTPUT.png. Nothing is read from or written to the player's folders:
+// the data folder is a temporary one.
+
+// own
+#include "core/data_folder.h"
+#include "core/resource_library.h"
+#include "core/services.h"
+#include "core/settings_record.h"
+#include "core/shared_tables.h"
+#include "engine/deal.h"
+#include "engine/game_params.h"
+#include "engine/games_file.h"
+#include "engine/main_game.h"
+#include "engine/table_model.h"
+#include "table/background.h"
+#include "table/card_sets.h"
+#include "table/game_preparation.h"
+#include "table/table_metrics.h"
+#include "table/table_painter.h"
+#include "table/table_surfaces.h"
+
+// Qt
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+// std
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Messages go to the terminal instead of a modal box.
+class PrintedMessages : public IMessageBoxes {
+public:
+    MessageResult Show(const std::string& text, const std::string& caption, MessageButtons buttons,
+                       MessageIcon) override
+    {
+        std::fprintf(stderr, "quorvane-tablepng: message: %s\n", text.c_str());
+        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageResult::No
+                                                                                          : MessageResult::Ok;
+    }
+    void Beep() override {}
+};
+
+int Usage(const std::string& problem)
+{
+    std::fprintf(stderr,
+                 "quorvane-tablepng: %s\n"
+                 "usage: quorvane-tablepng CODE OUTPUT.png [NUMBER [SIZE [WIDTHxHEIGHT]]]\n",
+                 problem.c_str());
+    return 2;
+}
+
+bool AllDigits(const std::string& text, std::size_t maxDigits)
+{
+    if (text.empty() || text.size() > maxDigits)
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    if (argc < 3)
+        return Usage("a game code and an output file are needed");
+    const std::string code = argv[1];
+    const std::string output = argv[2];
+    std::string number = argc > 3 ? argv[3] : "1000000000001";
+    const char size = argc > 4 ? argv[4][0] : 'B';
+    int width = 1024, height = 768;
+    if (argc > 5 && std::sscanf(argv[5], "%dx%d", &width, &height) != 2)
+        return Usage("the table size is WIDTHxHEIGHT");
+    if (!AllDigits(code, 4) || !AllDigits(number, 13))
+        return Usage("CODE has up to 4 digits, NUMBER up to 13");
+    number = std::string(13 - number.size(), '0') + number;
+
+    PrintedMessages messages;
+    Services::SetMessages(&messages);
+    QTemporaryDir dataFolder;
+    if (!dataFolder.isValid())
+        return Usage("no temporary folder");
+    const std::string root = dataFolder.path().toStdString() + "/";
+    SetFolderRoots({root + "config", root + "data", root + "documents", ""});
+    QDir().mkpath(QString::fromStdString(root + "data"));
+    SetDataFolder(root + "data/");
+
+    FixedTableMetrics metrics;
+    metrics.screenWidth = width;
+    metrics.screenHeight = height;
+    metrics.clientWidth = width;
+    metrics.clientHeight = height - 80;
+    metrics.outerHeight = height - 20;
+    SetTableMetrics(&metrics);
+
+    ResetSettings(true);
+    CreateMainGame();
+    ResetTableModel();
+    ResetSharedTables();
+    const int library = LoadResourceLibrary(ProgramFolder() + kMainLibraryFile);
+    if (library == 0) {
+        std::fprintf(stderr, "quorvane-tablepng: cannot open %s%s\n", ProgramFolder().c_str(), kMainLibraryFile);
+        return 1;
+    }
+    SetResourceLibrary(library);
+    std::string error;
+    if (!LoadGameListFromGamesFile(error)) {
+        std::fprintf(stderr, "quorvane-tablepng: %s\n", error.c_str());
+        return 1;
+    }
+    if (MainGame->GameNameByCode(std::stoi(code)).empty()) {
+        std::fprintf(stderr, "quorvane-tablepng: the games file has no game %s\n", code.c_str());
+        return 1;
+    }
+    SetSetting(SettingsRecord::Game, code);
+    SetSetting(SettingsRecord::GameNumber, number);
+    SetSetting(SettingsRecord::Card, "001");
+    SetSetting(SettingsRecord::Card_Size, std::string(1, size));
+    SetSetting(SettingsRecord::Back_Card, "005");
+    SetSetting(SettingsRecord::Background_def, "Y");
+    SetSetting(SettingsRecord::Fade_Background, "Y");
+    SetSetting(SettingsRecord::Cards_Shadowed, "N");
+    SetSetting(SettingsRecord::Piles_TT, "N");
+
+    TableBuffer.SetSize(width + 30, height + 30);
+    TableBackground.SetSize(width + 30, height + 30);
+    ApplyCardSet();
+    PrepareGame();
+    DealCards();
+    SetSharedFlag(SharedFlags::GameInProgress, 1);
+    PaintConfiguredBackground(TableBuffer.GetCanvas());
+    DrawTable(TableBuffer.GetCanvas(), false);
+
+    const QImage table = TableBuffer.Image().copy(0, 0, metrics.clientWidth, metrics.clientHeight);
+    if (!table.save(QString::fromStdString(output), "PNG")) {
+        std::fprintf(stderr, "quorvane-tablepng: cannot write %s\n", output.c_str());
+        return 1;
+    }
+    std::printf("%s: game %s (%s), number %s, table bottom %d\n", output.c_str(), code.c_str(),
+                MainGame->GameNameByCode(std::stoi(code)).c_str(), number.c_str(), MainGame->TableBottom());
+    SetResourceLibrary(0);
+    FreeResourceLibrary(library);
+    FreeMainGame();
+    Services::SetMessages(nullptr);
+    SetTableMetrics(nullptr);
+    return 0;
+}
