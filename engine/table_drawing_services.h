@@ -58,6 +58,8 @@ public:
     virtual void PlayWinningAnimation() { }
     // The whole table background copied onto the window and into the back buffer (an empty table).
     virtual void DrawBackgroundImage() { }
+    // A card's back at (x, y) (window coordinates) on the window and in the back buffer.
+    virtual void DrawCardBack(int x, int y) { }
 };
 
 namespace TableDrawing {

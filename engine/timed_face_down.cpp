@@ -1,0 +1,42 @@
+// own
+#include "engine/timed_face_down.h"
+#include "core/services.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+#include "engine/table_drawing_services.h"
+#include "engine/table_model.h"
+#include "table/card_places.h"
+#include "table/pile_origins.h"
+
+// std
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The fan type whose cards lie side by side, each at its own x.
+inline constexpr int SideBySideFanType = 9;
+
+}  // namespace
+
+void TurnTableauCardsDown()
+{
+    if (MainGame == nullptr)
+        return;
+    MainGame->MissCount() += 1;
+    const int piles = std::min(GameParams.TableauCount(), static_cast<int>(TableauPiles.size()));
+    for (int i = 0; i < piles; ++i) {
+        const std::string& pile = TableauPiles[static_cast<std::size_t>(i)];
+        for (int slot = 0; slot < PileCardCount(pile); ++slot) {
+            const int card = PileCardAt(pile, slot);
+            if (card == 0 || IsCardFaceDown(card))
+                continue;
+            // The same wait as a busy wait: nothing else runs while the cards turn.
+            Services::Clock().SleepMs(200);
+            SetCardFace(card, FaceDown);
+            const int x =
+                GameParams.TableauFanType() == SideBySideFanType ? TableauFanCardLeft(slot, i) : TableauSlotLeft(i);
+            TableDrawing::Get().DrawCardBack(x, TableauSlotTop(i));
+        }
+    }
+}

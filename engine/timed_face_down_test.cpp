@@ -1,0 +1,56 @@
+// own
+#include "engine/timed_face_down.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+#include "engine/table_drawing_services.h"
+#include "engine/table_model.h"
+#include "table/pile_origins.h"
+#include "tests/support/fake_services.h"
+
+// std
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class CardBackRecorder final : public ITableDrawing {
+public:
+    std::vector<std::pair<int, int>> backs;
+    void DrawCardBack(int x, int y) override { backs.emplace_back(x, y); }
+};
+
+}  // namespace
+
+TEST(TimedFaceDown, EveryFaceUpTableauCardTurnsBackInItsPlace)
+{
+    ScopedFakeServices services;
+    CreateMainGame();
+    GameParams.Clear();
+    ResetTableModel();
+    CardBackRecorder drawing;
+    TableDrawing::Set(&drawing);
+    GameParams.Set(Param::TableauCount, 2);
+    TableauPiles[0] = "001000002";  // a gap between two cards
+    TableauPiles[1] = "003";
+    TableauPiles[2] = "004";  // not in play
+    SetCardFace(2, FaceDown);
+    SetTableauOrigin(0, 10, 100);
+    SetTableauOrigin(1, 90, 100);
+    MainGame->MissCount() = 4;
+    const auto before = services.clock.now;
+
+    TurnTableauCardsDown();
+    EXPECT_EQ(MainGame->MissCount(), 5);
+    for (int card : {1, 2, 3})
+        EXPECT_TRUE(IsCardFaceDown(card)) << card;
+    EXPECT_FALSE(IsCardFaceDown(4)) << "a pile out of play stays";
+    EXPECT_EQ(drawing.backs, (std::vector<std::pair<int, int>>{{10, 100}, {90, 100}}));
+    EXPECT_EQ(services.clock.now - before, 400) << "200 ms before each card turned";
+
+    TableDrawing::Set(nullptr);
+    ResetTableModel();
+    GameParams.Clear();
+    FreeMainGame();
+}
