@@ -252,4 +252,11 @@ void TableDrawingService::DrawBackgroundImage()
     ::DrawBackgroundImage(BufferCanvas());
 }
 
+void TableDrawingService::DrawCardBack(int x, int y)
+{
+    if (Canvas* window = WindowCanvas())
+        ::DrawCardBack(x, y, CardHeight, *window, false);
+    ::DrawCardBack(x, y, CardHeight, BufferCanvas(), false);
+}
+
 void InstallTableDrawing(bool on) { TableDrawing::Set(on ? &g_tableDrawingService : nullptr); }

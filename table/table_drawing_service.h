@@ -16,6 +16,7 @@ public:
     void PresentBackBuffer() override;
     void HideTableScrollBar() override;
     void DrawBackgroundImage() override;
+    void DrawCardBack(int x, int y) override;
     void FlyCardToPile(int card, const std::string& pileName, int pileIndex, int slot, int startX, int startY,
                        bool faceDown) override;
     void RedrawStockGroupTop(int pile) override;
