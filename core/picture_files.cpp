@@ -15,19 +15,19 @@
 
 namespace {
 
-std::string LowerAscii(std::string text)
+std::string PictureNameLower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return c < 128 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c); });
     return text;
 }
 
-bool EndsWith(const std::string& text, const std::string& tail)
+bool PictureNameEndsWith(const std::string& text, const std::string& tail)
 {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-void ShowImageNotValid(const std::string& path) { ShowInfo("Image is not valid: " + path); }
+void ShowPictureNotValid(const std::string& path) { ShowInfo("Image is not valid: " + path); }
 
 }  // namespace
 
@@ -51,8 +51,8 @@ QImage ReadPictureFile(const std::string& path)
 
 bool IsJpegFileName(const std::string& fileName)
 {
-    const std::string lower = LowerAscii(fileName);
-    return EndsWith(lower, "jpg") || EndsWith(lower, "jpe") || EndsWith(lower, "jpeg");
+    const std::string lower = PictureNameLower(fileName);
+    return PictureNameEndsWith(lower, "jpg") || PictureNameEndsWith(lower, "jpe") || PictureNameEndsWith(lower, "jpeg");
 }
 
 std::string PicturePath(const std::string& fileName)
@@ -80,7 +80,7 @@ void LoadBitmapFile(QImage& bitmap, const std::string& fileName)
         return;
     QImage picture = ReadPictureFile(path);
     if (picture.isNull()) {
-        ShowImageNotValid(path);
+        ShowPictureNotValid(path);
         return;
     }
     bitmap = std::move(picture);
@@ -91,7 +91,7 @@ bool LoadJpegFile(QImage& bitmap, const std::string& fileName)
     QFile file(QString::fromLatin1(fileName));
     QImage picture;
     if (!file.open(QIODevice::ReadOnly) || !DecodeJpeg(file.readAll(), picture)) {
-        ShowImageNotValid(fileName);
+        ShowPictureNotValid(fileName);
         return false;
     }
     bitmap = std::move(picture);

@@ -16,17 +16,17 @@
 
 namespace {
 
-struct OpenLibrary {
+struct OpenResourceLibrary {
     QString path;  // canonical
     QString root;  // where its resources are mapped (":" + root + "/KIND/NAME")
     int uses = 0;
 };
 
-std::map<int, OpenLibrary> g_openLibraries;
+std::map<int, OpenResourceLibrary> g_openLibraries;
 int g_nextLibraryHandle = 1;
 
 // Names are stored in upper case; only ASCII letters change, as in the program's other lookups.
-QString LibraryResourcePath(const OpenLibrary& library, const std::string& kind, const std::string& name)
+QString ResourcePathInLibrary(const OpenResourceLibrary& library, const std::string& kind, const std::string& name)
 {
     std::string upper = kind + "/" + name;
     std::transform(upper.begin(), upper.end(), upper.begin(),
@@ -36,7 +36,7 @@ QString LibraryResourcePath(const OpenLibrary& library, const std::string& kind,
 
 // Opens, uses and closes a library for one lookup by file name.
 template <typename Use>
-bool WithLibraryFile(const std::string& libraryFile, Use use)
+bool WithResourceLibraryFile(const std::string& libraryFile, Use use)
 {
     const int handle = LoadResourceLibrary(libraryFile);
     if (handle == 0)
@@ -100,7 +100,7 @@ bool FindLibraryResource(int handle, const std::string& kind, const std::string&
     const auto it = g_openLibraries.find(handle);
     if (it == g_openLibraries.end() || name.empty())
         return false;
-    const QString path = LibraryResourcePath(it->second, kind, name);
+    const QString path = ResourcePathInLibrary(it->second, kind, name);
     if (!QFileInfo(path).isFile())
         return false;
     const QResource resource(path);
@@ -135,7 +135,7 @@ bool LoadImageResource(QImage& image, const std::string& name)
 
 bool LoadBitmapFromLibrary(QImage& bitmap, const std::string& name, const std::string& libraryFile)
 {
-    return WithLibraryFile(libraryFile, [&](int handle) {
+    return WithResourceLibraryFile(libraryFile, [&](int handle) {
         QImage loaded = LoadBitmapResource(handle, name);
         if (loaded.isNull())
             return false;
@@ -146,7 +146,7 @@ bool LoadBitmapFromLibrary(QImage& bitmap, const std::string& name, const std::s
 
 bool LoadJpegFromLibrary(QImage& bitmap, const std::string& name, const std::string& libraryFile)
 {
-    return WithLibraryFile(libraryFile, [&](int handle) {
+    return WithResourceLibraryFile(libraryFile, [&](int handle) {
         QByteArray bytes;
         if (!FindLibraryResource(handle, ResourceKind::RawData, name, &bytes))
             return false;
@@ -162,7 +162,7 @@ bool LoadResourceToStream(const std::string& libraryFile, const std::string& nam
                           QByteArray& stream)
 {
     stream.clear();
-    return WithLibraryFile(libraryFile, [&](int handle) { return FindLibraryResource(handle, kind, name, &stream); });
+    return WithResourceLibraryFile(libraryFile, [&](int handle) { return FindLibraryResource(handle, kind, name, &stream); });
 }
 
 CursorPicture LoadCursorResource(int handle, const std::string& name)

@@ -16,9 +16,9 @@ namespace {
 // Kept here rather than asked of the output, which may be on another thread or silent.
 std::int64_t g_soundPlaysUntilMs = 0;
 
-bool SoundsEnabled() { return SettingIsYes(SettingsRecord::Sounds_Enabled); }
+bool MasterSoundSwitchOn() { return SettingIsYes(SettingsRecord::Sounds_Enabled); }
 
-void StopPlayingSound()
+void StopTheSoundChannel()
 {
     SoundOutput().Stop();
     g_soundPlaysUntilMs = 0;
@@ -35,7 +35,7 @@ void PlayResourceSound(const std::string& name, SoundMode mode)
     QByteArray wave;
     WaveFormat format;
     if (!FindLibraryResource(GetResourceLibrary(), ResourceKind::Wave, name, &wave) || !ParseWave(wave, format)) {
-        StopPlayingSound();
+        StopTheSoundChannel();
         return;
     }
     const std::int64_t now = clock.TickMs();
@@ -63,25 +63,25 @@ void PlayResourceSound(const std::string& name, SoundMode mode)
 
 void PlaySoundIfEnabled(const std::string& name, bool enabled)
 {
-    if (enabled && SoundsEnabled())
+    if (enabled && MasterSoundSwitchOn())
         PlayResourceSound(name, SoundMode::Async);
 }
 
 void PlaySoundNoStop(const std::string& name, bool enabled)
 {
-    if (enabled && SoundsEnabled())
+    if (enabled && MasterSoundSwitchOn())
         PlayResourceSound(name, SoundMode::NoStop);
 }
 
 void PlaySoundLooped(const std::string& name, bool enabled)
 {
-    if (enabled && SoundsEnabled())
+    if (enabled && MasterSoundSwitchOn())
         PlayResourceSound(name, SoundMode::Loop);
 }
 
 void StopSounds()
 {
-    if (SoundsEnabled())
+    if (MasterSoundSwitchOn())
         PlayResourceSound(kStopSoundName, SoundMode::Async);
 }
 

@@ -15,13 +15,13 @@
 
 namespace {
 
-quint32 ReadLe32(const QByteArray& b, qsizetype at)
+quint32 WaveLe32(const QByteArray& b, qsizetype at)
 {
     return static_cast<quint8>(b[at]) | static_cast<quint8>(b[at + 1]) << 8 | static_cast<quint8>(b[at + 2]) << 16 |
            static_cast<quint32>(static_cast<quint8>(b[at + 3])) << 24;
 }
 
-quint16 ReadLe16(const QByteArray& b, qsizetype at)
+quint16 WaveLe16(const QByteArray& b, qsizetype at)
 {
     return static_cast<quint16>(static_cast<quint8>(b[at]) | static_cast<quint8>(b[at + 1]) << 8);
 }
@@ -155,14 +155,14 @@ bool ParseWave(const QByteArray& wave, WaveFormat& format)
     qsizetype at = 12;
     while (at + 8 <= wave.size()) {
         const QByteArray id = wave.mid(at, 4);
-        const qsizetype size = ReadLe32(wave, at + 4);
+        const qsizetype size = WaveLe32(wave, at + 4);
         const qsizetype body = at + 8;
         if (id == "fmt ") {
-            if (size < 16 || body + 16 > wave.size() || ReadLe16(wave, body) != 1)
+            if (size < 16 || body + 16 > wave.size() || WaveLe16(wave, body) != 1)
                 return false;
-            found.channels = ReadLe16(wave, body + 2);
-            found.sampleRate = static_cast<int>(ReadLe32(wave, body + 4));
-            found.bitsPerSample = ReadLe16(wave, body + 14);
+            found.channels = WaveLe16(wave, body + 2);
+            found.sampleRate = static_cast<int>(WaveLe32(wave, body + 4));
+            found.bitsPerSample = WaveLe16(wave, body + 14);
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat)
