@@ -92,8 +92,8 @@ TEST_F(PictureFiles, JpegNamesInAnyCaseLoadAsJpeg)
     const struct {
         const char* name;
         bool jpeg;
-    } cases[] = {{"a.jpg", true}, {"a.JPEG", true}, {"a.Jpe", true}, {"a.bmp", false}, {"a.crs", false},
-                 {"jpeg", true}};
+    } cases[] = {{"a.jpg", true},  {"a.JPEG", true}, {"a.Jpe", true},
+                 {"a.bmp", false}, {"a.crs", false}, {"jpeg", true}};
     for (const auto& c : cases)
         EXPECT_EQ(IsJpegFileName(c.name), c.jpeg) << c.name;
 

@@ -72,8 +72,9 @@ int LoadResourceLibraryOrReport(const std::string& path)
     const int handle = LoadResourceLibrary(path);
     if (handle == 0) {
         std::string lower = path;
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return c < 128 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c); });
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
+            return c < 128 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c);
+        });
         Services::Messages().Show("Can't find/load " + lower, ProgramTitle, MessageButtons::Ok, MessageIcon::None);
     }
     return handle;
@@ -162,7 +163,8 @@ bool LoadResourceToStream(const std::string& libraryFile, const std::string& nam
                           QByteArray& stream)
 {
     stream.clear();
-    return WithResourceLibraryFile(libraryFile, [&](int handle) { return FindLibraryResource(handle, kind, name, &stream); });
+    return WithResourceLibraryFile(libraryFile,
+                                   [&](int handle) { return FindLibraryResource(handle, kind, name, &stream); });
 }
 
 CursorPicture LoadCursorResource(int handle, const std::string& name)

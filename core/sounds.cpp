@@ -40,24 +40,24 @@ void PlayResourceSound(const std::string& name, SoundMode mode)
     }
     const std::int64_t now = clock.TickMs();
     switch (mode) {
-    case SoundMode::Async:
-        if (output.Play(wave, false))
-            g_soundPlaysUntilMs = now + format.DurationMs();
-        break;
-    case SoundMode::Loop:
-        if (output.Play(wave, true))
-            g_soundPlaysUntilMs = std::numeric_limits<std::int64_t>::max();
-        break;
-    case SoundMode::NoStop:
-        if (now < g_soundPlaysUntilMs)
-            return;  // a sound plays: it is not interrupted
-        if (output.Play(wave, false)) {
-            // Synchronous: the caller goes on when the sound has ended. The wait is the sound's
-            // own length, never a signal from the device, so it cannot hang.
-            g_soundPlaysUntilMs = now + format.DurationMs();
-            clock.SleepMs(format.DurationMs());
-        }
-        break;
+        case SoundMode::Async:
+            if (output.Play(wave, false))
+                g_soundPlaysUntilMs = now + format.DurationMs();
+            break;
+        case SoundMode::Loop:
+            if (output.Play(wave, true))
+                g_soundPlaysUntilMs = std::numeric_limits<std::int64_t>::max();
+            break;
+        case SoundMode::NoStop:
+            if (now < g_soundPlaysUntilMs)
+                return;  // a sound plays: it is not interrupted
+            if (output.Play(wave, false)) {
+                // Synchronous: the caller goes on when the sound has ended. The wait is the sound's
+                // own length, never a signal from the device, so it cannot hang.
+                g_soundPlaysUntilMs = now + format.DurationMs();
+                clock.SleepMs(format.DurationMs());
+            }
+            break;
     }
 }
 

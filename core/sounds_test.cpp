@@ -173,7 +173,8 @@ TEST(SoundOutputDevice, SwitchesItselfOffWithoutAnAudioDevice)
 
 TEST(WaveHeader, ReadsPcmAndRefusesDamagedWaves)
 {
-    QByteArray wave("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0data\x44\xac\0\0", 44);
+    QByteArray wave("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0data\x44\xac\0\0",
+                    44);
     wave.append(QByteArray(22050 * 2, '\0'));
     WaveFormat format;
     ASSERT_TRUE(ParseWave(wave, format));

@@ -89,20 +89,22 @@ public:
         if (!Available() || !ParseWave(wave, format))
             return false;
         StartThread();
-        QMetaObject::invokeMethod(worker_, [worker = worker_, wave, loop] { worker->Play(wave, loop); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            worker_, [worker = worker_, wave, loop] { worker->Play(wave, loop); }, Qt::QueuedConnection);
         return true;
     }
     void Stop() override
     {
         if (worker_)
-            QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->Stop(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                worker_, [worker = worker_] { worker->Stop(); }, Qt::QueuedConnection);
     }
     void Shutdown()
     {
         if (!thread_)
             return;
-        QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->Stop(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            worker_, [worker = worker_] { worker->Stop(); }, Qt::BlockingQueuedConnection);
         thread_->quit();
         thread_->wait();
         delete worker_;

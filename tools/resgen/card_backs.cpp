@@ -38,8 +38,8 @@ void Weave(QPainter& p, const QRectF& r, QColor warp, QColor weft, double band)
             g.setColorAt(0, c.darker(125));
             g.setColorAt(0.5, c.lighter(120));
             g.setColorAt(1, c.darker(125));
-            const QRectF strand = over ? cell.adjusted(band * 0.12, 0, -band * 0.12, 0)
-                                       : cell.adjusted(0, band * 0.12, 0, -band * 0.12);
+            const QRectF strand =
+                over ? cell.adjusted(band * 0.12, 0, -band * 0.12, 0) : cell.adjusted(0, band * 0.12, 0, -band * 0.12);
             p.fillRect(strand, g);
         }
 }
@@ -243,23 +243,60 @@ QImage PatternBack(int number, int w, int h)
     clip.addRoundedRect(art, art.width() * 0.06, art.width() * 0.06);
     p.setClipPath(clip);
     switch (number) {
-    case 6: Weave(p, art, QColor(40, 120, 60), QColor(200, 170, 80), art.width() / 7); break;
-    case 8: Lattice(p, art, QColor(170, 20, 30), QColor(240, 200, 200)); break;
-    case 9: Lattice(p, art, QColor(220, 110, 20), QColor(255, 230, 180)); break;
-    case 10: Sunburst(p, art, QColor(230, 150, 30), QColor(255, 220, 60)); break;
-    case 11: Weave(p, art, QColor(40, 70, 170), QColor(120, 160, 230), art.width() / 7); break;
-    case 12: Gingham(p, art, QColor(20, 110, 60)); break;
-    case 13: Scales(p, art, QColor(20, 70, 40), QColor(120, 200, 90)); break;
-    case 15: Rosette(p, art, QColor(120, 40, 90), QColor(250, 190, 220), QColor(255, 220, 90)); break;
-    case 17: Stars(p, art, QColor(20, 30, 90), QColor(255, 240, 150), 17); break;
-    case 18: Tartan(p, art, QColor(30, 60, 40), QColor(180, 30, 30), QColor(20, 20, 90)); break;
-    case 20: Landscape(p, art, QColor(70, 120, 200), QColor(190, 215, 240), QColor(90, 110, 150), QColor(40, 90, 60), 0.7, 20, true); break;
-    case 21: Clouds(p, art, QColor(60, 120, 210), QColor(250, 250, 255), 21); break;
-    case 23: Landscape(p, art, QColor(40, 90, 180), QColor(170, 200, 235), QColor(150, 160, 180), QColor(80, 90, 110), 1.0, 23, false); break;
-    case 25: Landscape(p, art, QColor(70, 40, 110), QColor(240, 150, 90), QColor(110, 70, 110), QColor(50, 30, 60), 0.9, 25, false); break;
-    case 26: Landscape(p, art, QColor(90, 160, 230), QColor(210, 235, 250), QColor(90, 150, 70), QColor(50, 120, 40), 0.35, 26, false); break;
-    case 27: Tartan(p, art, QColor(110, 20, 20), QColor(230, 200, 60), QColor(20, 20, 20)); break;
-    default: return {};
+        case 6:
+            Weave(p, art, QColor(40, 120, 60), QColor(200, 170, 80), art.width() / 7);
+            break;
+        case 8:
+            Lattice(p, art, QColor(170, 20, 30), QColor(240, 200, 200));
+            break;
+        case 9:
+            Lattice(p, art, QColor(220, 110, 20), QColor(255, 230, 180));
+            break;
+        case 10:
+            Sunburst(p, art, QColor(230, 150, 30), QColor(255, 220, 60));
+            break;
+        case 11:
+            Weave(p, art, QColor(40, 70, 170), QColor(120, 160, 230), art.width() / 7);
+            break;
+        case 12:
+            Gingham(p, art, QColor(20, 110, 60));
+            break;
+        case 13:
+            Scales(p, art, QColor(20, 70, 40), QColor(120, 200, 90));
+            break;
+        case 15:
+            Rosette(p, art, QColor(120, 40, 90), QColor(250, 190, 220), QColor(255, 220, 90));
+            break;
+        case 17:
+            Stars(p, art, QColor(20, 30, 90), QColor(255, 240, 150), 17);
+            break;
+        case 18:
+            Tartan(p, art, QColor(30, 60, 40), QColor(180, 30, 30), QColor(20, 20, 90));
+            break;
+        case 20:
+            Landscape(p, art, QColor(70, 120, 200), QColor(190, 215, 240), QColor(90, 110, 150), QColor(40, 90, 60),
+                      0.7, 20, true);
+            break;
+        case 21:
+            Clouds(p, art, QColor(60, 120, 210), QColor(250, 250, 255), 21);
+            break;
+        case 23:
+            Landscape(p, art, QColor(40, 90, 180), QColor(170, 200, 235), QColor(150, 160, 180), QColor(80, 90, 110),
+                      1.0, 23, false);
+            break;
+        case 25:
+            Landscape(p, art, QColor(70, 40, 110), QColor(240, 150, 90), QColor(110, 70, 110), QColor(50, 30, 60), 0.9,
+                      25, false);
+            break;
+        case 26:
+            Landscape(p, art, QColor(90, 160, 230), QColor(210, 235, 250), QColor(90, 150, 70), QColor(50, 120, 40),
+                      0.35, 26, false);
+            break;
+        case 27:
+            Tartan(p, art, QColor(110, 20, 20), QColor(230, 200, 60), QColor(20, 20, 20));
+            break;
+        default:
+            return {};
     }
     p.setClipping(false);
     p.setPen(QPen(QColor(0, 0, 0, 90), 1));

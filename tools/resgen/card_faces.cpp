@@ -164,8 +164,8 @@ bool GenerateCardFaces(const QString& decksFolder, const std::vector<DeckUse>& u
                     strip.fill(kTableGreen);
                     QPainter p(&strip);
                     for (int rank = 1; rank <= 13; ++rank) {
-                        const QImage face = RenderDeckCard(svgPath, ElementOf(rank, suit), size.width, size.height,
-                                                           use.crop);
+                        const QImage face =
+                            RenderDeckCard(svgPath, ElementOf(rank, suit), size.width, size.height, use.crop);
                         if (face.isNull()) {
                             ok = false;
                             continue;

@@ -242,7 +242,7 @@ TEST_F(LibraryContents, DrawsStackEdgesAsADiagonalStairWithBlueElsewhere)
     const QImage bottom = LoadBitmapResource(main, "3D_BORDER_B2");
     ASSERT_FALSE(bottom.isNull());
     EXPECT_EQ(bottom.pixel(0, 0) != qRgb(0, 0, 255), true);  // row 0 starts at column -2, clipped
-    EXPECT_EQ(bottom.pixel(13, 15), qRgb(96, 96, 96));      // the outermost card's edge is the outline
+    EXPECT_EQ(bottom.pixel(13, 15), qRgb(96, 96, 96));       // the outermost card's edge is the outline
     EXPECT_EQ(bottom.pixel(12, 15), qRgb(0, 0, 255));
 }
 

@@ -91,7 +91,8 @@ double TileNoise::Lattice(int x, int y) const
 {
     x = ((x % period_) + period_) % period_;
     y = ((y % period_) + period_) % period_;
-    std::uint32_t h = seed_ ^ (static_cast<std::uint32_t>(x) * 0x8da6b343u) ^ (static_cast<std::uint32_t>(y) * 0xd8163841u);
+    std::uint32_t h =
+        seed_ ^ (static_cast<std::uint32_t>(x) * 0x8da6b343u) ^ (static_cast<std::uint32_t>(y) * 0xd8163841u);
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     h ^= h >> 15;

@@ -11,10 +11,7 @@
 // std
 #include <cstdio>
 
-ResourceList::ResourceList(QString outputFolder) : folder_(std::move(outputFolder))
-{
-    QDir().mkpath(folder_);
-}
+ResourceList::ResourceList(QString outputFolder) : folder_(std::move(outputFolder)) { QDir().mkpath(folder_); }
 
 QString ResourceList::Store(const QString& kind, const QString& name, const QString& extension)
 {
