@@ -9,18 +9,16 @@
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/play_steps.h"
+#include "engine/table_drawing_services.h"
 #include "engine/table_model.h"
 
 // std
 #include <algorithm>
-#include <utility>
 
 SnapshotHistory PileHistory;
 SnapshotHistory RedoHistory;
 
 namespace {
-
-UndoRedoDisplay undoRedoDisplay;
 
 // In the selection games and a few families foundation 1 holds the current selection, which undo
 // and redo clear rather than restore.
@@ -183,10 +181,12 @@ void UndoRedoMove(bool undo)
         DropLastGroup(from);
     }
 
-    if (undoRedoDisplay.redrawTable)
-        undoRedoDisplay.redrawTable();
-    if (undoRedoDisplay.updateScore)
-        undoRedoDisplay.updateScore();
+    // The whole table is drawn anew: the piles may have changed anywhere.
+    ITableDrawing& drawing = TableDrawing::Get();
+    drawing.PaintConfiguredBackground();
+    drawing.DrawTable();
+    drawing.PresentBackBuffer();
+    PlaySteps::Get().UpdateScore();
     if (window.IsCardCounterVisible())
         window.CardCounterRecount();
 
@@ -206,9 +206,4 @@ void DeleteLastSnapshots(bool /*flag*/, int n)
 void DeletePreviousSnapshots(bool flag, int n)
 {
     DeleteLastSnapshots(flag, n);
-}
-
-void SetUndoRedoDisplay(UndoRedoDisplay display)
-{
-    undoRedoDisplay = std::move(display);
 }

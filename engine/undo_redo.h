@@ -6,7 +6,6 @@
 
 // std
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,15 +49,3 @@ void UndoRedoMove(bool undo);
 // it was before the first of them. Every caller passes the flag true.
 void DeleteLastSnapshots(bool flag, int n);
 void DeletePreviousSnapshots(bool flag, int n);
-
-// What undo and redo ask of parts built above the table model (the hint history is forgotten
-// through the play steps). Each owner installs its part; an empty one is skipped (as in tests of
-// the model).
-struct UndoRedoDisplay {
-    // Paints the configured background and the whole table into the back buffer, invalidates the
-    // main window and draws the selected cards of the selection games.
-    std::function<void()> redrawTable;
-    // Recomputes and publishes the score.
-    std::function<void()> updateScore;
-};
-void SetUndoRedoDisplay(UndoRedoDisplay display);

@@ -5,8 +5,9 @@
 #include "core/shared_tables.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
+#include "engine/play_steps.h"
+#include "engine/table_drawing_services.h"
 #include "engine/table_model.h"
-#include "tests/support/fake_play_steps.h"
 #include "tests/support/rules_table_fixture.h"
 
 // Qt
@@ -272,17 +273,39 @@ TEST_F(UndoRedoTable, TheLastUndoOfADealResetsTheFillPhase)
     EXPECT_EQ(MainGame->FillPhase(), 0);
 }
 
+// Records what undo asks of the play steps and of the table's drawing, in one list.
+class UndoRecordingSteps final : public IPlaySteps {
+public:
+    explicit UndoRecordingSteps(std::vector<std::string>& calls) : calls_(calls) {}
+    void ClearHintHistory() override { calls_.push_back("ClearHintHistory"); }
+    void UpdateScore() override { calls_.push_back("UpdateScore"); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+class UndoRecordingDrawing final : public ITableDrawing {
+public:
+    explicit UndoRecordingDrawing(std::vector<std::string>& calls) : calls_(calls) {}
+    void PaintConfiguredBackground() override { calls_.push_back("PaintConfiguredBackground"); }
+    void DrawTable() override { calls_.push_back("DrawTable"); }
+    void PresentBackBuffer() override { calls_.push_back("PresentBackBuffer"); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
 TEST_F(UndoRedoTable, UndoForgetsAHalfMadeClickAndRepaintsEverything)
 {
     std::vector<std::string> steps;
-    UndoRedoDisplay display;
-    display.redrawTable = [&] { steps.push_back("redraw"); };
-    display.updateScore = [&] { steps.push_back("score"); };
-    SetUndoRedoDisplay(display);
-    RecordingPlaySteps playSteps;
+    UndoRecordingSteps playSteps(steps);
+    UndoRecordingDrawing drawing(steps);
     PlaySteps::Set(&playSteps);
+    TableDrawing::Set(&drawing);
     table.neighbours.mainWindow.results.Always("IsCardCounterVisible", 1);
     SetSharedInt(SharedInts::MoveCount, 4);
+    const std::vector<std::string> repaint{
+        "ClearHintHistory", "PaintConfiguredBackground", "DrawTable", "PresentBackBuffer", "UpdateScore"};
 
     Move(CardOf(12, H), FoundationPiles, 0);
     MainGame->ClickSelectedCard() = CardOf(5, C);
@@ -290,22 +313,20 @@ TEST_F(UndoRedoTable, UndoForgetsAHalfMadeClickAndRepaintsEverything)
     UndoRedoMove(true);
     EXPECT_EQ(MainGame->ClickSelectedCard(), 0);
     EXPECT_EQ(MainGame->ClickStep(), 0);
-    EXPECT_EQ(playSteps.calls, std::vector<std::string>{"ClearHintHistory"});
-    EXPECT_EQ(steps, (std::vector<std::string>{"redraw", "score"}));
+    EXPECT_EQ(steps, repaint);
     EXPECT_EQ(table.neighbours.log.Only({"SetMovesLabel", "SetScreenPointer", "CardCounterRecount"}),
               (std::vector<std::string>{"SetScreenPointer(pointer=-11)", "SetMovesLabel(moves=5)",
                                         "CardCounterRecount()", "SetScreenPointer(pointer=0)"}));
 
     steps.clear();
     UndoRedoMove(false);
-    EXPECT_EQ(steps, (std::vector<std::string>{"redraw", "score"}));
+    EXPECT_EQ(steps, repaint);
 
     steps.clear();
-    playSteps.calls.clear();
     UndoRedoMove(false);
-    EXPECT_TRUE(steps.empty()) << "a refusal repaints nothing";
-    EXPECT_EQ(playSteps.calls, std::vector<std::string>{"ClearHintHistory"}) << "but forgets the hints";
+    EXPECT_EQ(steps, std::vector<std::string>{"ClearHintHistory"}) << "a refusal only forgets the hints";
     PlaySteps::Set(nullptr);
+    TableDrawing::Set(nullptr);
 }
 
 }  // namespace undo_redo_cases

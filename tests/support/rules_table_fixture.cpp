@@ -31,7 +31,6 @@ RulesTable::RulesTable()
     CreateMainGame();
     ClearHistory(PileHistory);
     ClearHistory(RedoHistory);
-    SetUndoRedoDisplay({});
     DragSingleCard(true);
 }
 
@@ -41,7 +40,6 @@ RulesTable::~RulesTable()
     GameParams.Clear();
     ClearHistory(PileHistory);
     ClearHistory(RedoHistory);
-    SetUndoRedoDisplay({});
     ClearCodeList(CodeLog::Undo);
     ClearCodeList(CodeLog::Redo);
     ResetSharedTables();
