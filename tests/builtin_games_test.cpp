@@ -1,22 +1,30 @@
 // The built-in games of data/games as a whole: each one passes the checker, has its rules page,
-// scores by the standard maximum, and lays its table out inside the screen it is meant for, at the
-// card size that screen gives it, with room for the columns as they are dealt.
+// scores by the standard maximum, deals every card of its deck exactly once within the piles'
+// limits, and lays its table out inside the screen it is meant for, at the card size that screen
+// gives it, with room for the columns as they are dealt.
 
 // own
 #include "core/settings_record.h"
+#include "engine/deal.h"
+#include "engine/engine_play_steps.h"
 #include "engine/game_checker.h"
 #include "engine/game_params.h"
 #include "engine/games_catalogue.h"
 #include "engine/main_game.h"
+#include "engine/play_steps.h"
+#include "engine/table_model.h"
 #include "table/card_size.h"
 #include "table/pile_layout.h"
 #include "table/pile_origins.h"
+#include "tests/support/fake_neighbours.h"
+#include "tests/support/fake_services.h"
 #include "tests/support/fake_table_metrics.h"
 
 // std
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -170,7 +178,7 @@ TEST(BuiltinGamesTest, TheCatalogueIsPlayableAndLargeEnough)
     const std::vector<GameDefinition> games = LoadBuiltinGames();
     const std::vector<std::string> problems = CheckGameCatalogue(games);
     EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
-    EXPECT_GE(std::count_if(games.begin(), games.end(), [](const GameDefinition& g) { return !g.hidden; }), 10);
+    EXPECT_GE(std::count_if(games.begin(), games.end(), [](const GameDefinition& g) { return !g.hidden; }), 40);
 
     // The first game at a first start is Spider.
     const auto spider = std::find_if(games.begin(), games.end(), [](const GameDefinition& g) { return g.code == 18; });
@@ -278,3 +286,120 @@ TEST_F(BuiltinGamesLayoutTest, EveryTableFitsItsScreen)
         }
     }
 }
+
+namespace {
+
+// 1,000 game numbers spread over all 13 digits (the deck order reads them digit by digit).
+std::vector<std::string> SpreadGameNumbers()
+{
+    std::vector<std::string> numbers;
+    std::uint64_t n = 1;
+    for (int i = 0; i < 1000; ++i) {
+        std::string digits = std::to_string(n % 10000000000000ULL);
+        numbers.push_back(std::string(13 - digits.size(), '0') + digits);
+        n = n * 6364136223846793005ULL + 1442695040888963407ULL;
+        n ^= n >> 29;
+    }
+    numbers.front() = "0000000000001";
+    return numbers;
+}
+
+}  // namespace
+
+// Deals every game of one quarter of the catalogue (games whose list position modulo 4 is the
+// parameter), so that the four test shards share the work.
+class BuiltinGamesDealTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        CreateMainGame();
+        InitSettings();
+        PlaySteps::Set(&EnginePlaySteps());
+        ResetTableModel();
+        cleanCardStates_ = CardStates;
+    }
+    void TearDown() override
+    {
+        PlaySteps::Set(nullptr);
+        ResetTableModel();
+        GameParams.Clear();
+        FreeMainGame();
+    }
+    // What ResetTableModel does, without building the 212 card lines again for every deal.
+    void EmptyTable()
+    {
+        StockPiles.assign(3, std::string());
+        FoundationPiles.assign(16, std::string());
+        TableauPiles.assign(40, std::string());
+        ReservePiles.assign(16, std::string());
+        CardStates = cleanCardStates_;
+    }
+    ScopedFakeServices services;
+    ScopedFakeNeighbours neighbours;
+
+private:
+    std::vector<std::string> cleanCardStates_;
+};
+
+// Every game, dealt from 1,000 game numbers, puts each card of its deck on the table exactly once,
+// none lost and none twice, and no pile starts over its limits or hides its top card.
+TEST_P(BuiltinGamesDealTest, EveryDealHoldsTheWholeDeckOnce)
+{
+    const std::vector<std::string> numbers = SpreadGameNumbers();
+    const std::vector<GameDefinition> games = LoadBuiltinGames();
+    for (std::size_t g = static_cast<std::size_t>(GetParam()); g < games.size(); g += 4) {
+        const GameDefinition& game = games[g];
+        if (game.hidden)
+            continue;
+        const TGameParams& p = game.params;
+        int failures = 0;
+        for (const std::string& number : numbers) {
+            GameParams = game.params;
+            SetSetting(SettingsRecord::GameNumber, number);
+            EmptyTable();
+            DealCards();
+
+            // How often each code lies on the table; index 0 counts gaps and foreign codes.
+            std::vector<int> seen(static_cast<std::size_t>(p.CardCount()) + 1, 0);
+            for (const PileList* list : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles}) {
+                for (const std::string& pile : *list) {
+                    for (std::size_t c = 0; c + 3 <= pile.size(); c += 3) {
+                        const int card = (pile[c] - '0') * 100 + (pile[c + 1] - '0') * 10 + (pile[c + 2] - '0');
+                        ++seen[card >= 1 && card <= p.CardCount() ? static_cast<std::size_t>(card) : 0];
+                    }
+                }
+            }
+            std::string fault;
+            if (seen[0] != 0)
+                fault = std::to_string(seen[0]) + " codes that are no card of the deck";
+            for (int card = 1; card <= p.CardCount() && fault.empty(); ++card) {
+                if (seen[static_cast<std::size_t>(card)] != 1)
+                    fault = "card " + std::to_string(card) + " lies " +
+                            std::to_string(seen[static_cast<std::size_t>(card)]) + " times";
+            }
+            for (int i = 0; i < 40 && fault.empty(); ++i) {
+                const std::string& pile = TableauPiles[static_cast<std::size_t>(i)];
+                const int count = PileCardCount(pile);
+                if (i >= p.TableauCount() && count > 0)
+                    fault = "a column not in play holds cards";
+                else if (p.MaxTableauCards() >= 0 && count > p.MaxTableauCards())
+                    fault = "column " + std::to_string(i + 1) + " starts with " + std::to_string(count) + " cards";
+                else if (count > 0 && p.TableauDealFaces(i) != 0 && IsCardFaceDown(PileTopCard(pile)))
+                    fault = "column " + std::to_string(i + 1) + " hides its top card";
+            }
+            for (int k = 0; k < 16 && fault.empty(); ++k) {
+                const int count = PileCardCount(FoundationPiles[static_cast<std::size_t>(k)]);
+                if ((k >= p.FoundationCount() && count > 0) || count > p.MaxFoundationCards())
+                    fault = "foundation " + std::to_string(k + 1) + " starts with " + std::to_string(count) + " cards";
+            }
+            for (int r = 0; r < 16 && fault.empty(); ++r) {
+                if (r >= p.ReserveCount() && !ReservePiles[static_cast<std::size_t>(r)].empty())
+                    fault = "a reserve not in play holds cards";
+            }
+            if (!fault.empty() && failures++ < 3)
+                ADD_FAILURE() << game.name << ", game number " << number << ": " << fault;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CatalogueQuarters, BuiltinGamesDealTest, ::testing::Range(0, 4));
