@@ -14,37 +14,19 @@
 namespace {
 
 // Location codes of the kinds of pile a rule asks about.
-bool BuildingRulesIsTableauLocation(int location)
-{
-    return location >= 1 && location <= 40;
-}
+bool BuildingRulesIsTableauLocation(int location) { return location >= 1 && location <= 40; }
 
-bool BuildingRulesIsReserveLocation(int location)
-{
-    return location >= -41 && location <= -21;
-}
+bool BuildingRulesIsReserveLocation(int location) { return location >= -41 && location <= -21; }
 
 constexpr int BuildingRulesWasteLocation = -98;
 
-int BuildingRulesBottomCard(const std::string& pile)
-{
-    return PileCardAt(pile, 0);
-}
+int BuildingRulesBottomCard(const std::string& pile) { return PileCardAt(pile, 0); }
 
-const std::string& BuildingRulesFoundation(int index)
-{
-    return PileOrEmpty(FoundationPiles, index);
-}
+const std::string& BuildingRulesFoundation(int index) { return PileOrEmpty(FoundationPiles, index); }
 
-int BuildingRulesFoundationCount()
-{
-    return GameParams.FoundationCount();
-}
+int BuildingRulesFoundationCount() { return GameParams.FoundationCount(); }
 
-bool BuildingRulesStockOrWasteHolds()
-{
-    return !StockPiles[0].empty() || !StockPiles[1].empty();
-}
+bool BuildingRulesStockOrWasteHolds() { return !StockPiles[0].empty() || !StockPiles[1].empty(); }
 
 // What an empty target accepts, by its first-card value.
 bool EmptyTargetAccepts(const BuildingRuleQuery& q)
@@ -53,49 +35,49 @@ bool EmptyTargetAccepts(const BuildingRuleQuery& q)
     // test for every candidate move.
     const auto location = [&q] { return CardLocation(q.card); };
     switch (q.firstCard) {
-    case 81:
-    case 84:
-    case 85:
-    case 90:
-        return CheckFoundationCode(q.firstCard, q.card);
-    case 82:
-    case 83:
-        return false;
-    case 86:
-        return IsSingleCardMove();
-    case 87:
-        // From the stock group, or not on the table.
-        return location() == 0 || location() < -41;
-    case 88:
-        return !BuildingRulesIsTableauLocation(location());
-    case 92:
-    case 93: {
-        bool anyStarted = false;
-        for (int f = 0; f < BuildingRulesFoundationCount(); ++f) {
-            const std::string& pile = BuildingRulesFoundation(f);
-            if (pile.empty())
-                continue;
-            anyStarted = true;
-            if (CardRank(BuildingRulesBottomCard(pile)) != CardRank(q.card))
-                return false;
-        }
-        if (q.firstCard == 93 && !anyStarted)
-            return BuildingRulesIsReserveLocation(location());
-        return true;
-    }
-    case 96: {
-        const int from = location();
-        if (BuildingRulesIsTableauLocation(from))
+        case 81:
+        case 84:
+        case 85:
+        case 90:
+            return CheckFoundationCode(q.firstCard, q.card);
+        case 82:
+        case 83:
             return false;
-        const int reserves = GameParams.ReserveCount();
-        for (int r = 0; r < reserves; ++r) {
-            if (!PileOrEmpty(ReservePiles, r).empty())
-                return BuildingRulesIsReserveLocation(from);
+        case 86:
+            return IsSingleCardMove();
+        case 87:
+            // From the stock group, or not on the table.
+            return location() == 0 || location() < -41;
+        case 88:
+            return !BuildingRulesIsTableauLocation(location());
+        case 92:
+        case 93: {
+            bool anyStarted = false;
+            for (int f = 0; f < BuildingRulesFoundationCount(); ++f) {
+                const std::string& pile = BuildingRulesFoundation(f);
+                if (pile.empty())
+                    continue;
+                anyStarted = true;
+                if (CardRank(BuildingRulesBottomCard(pile)) != CardRank(q.card))
+                    return false;
+            }
+            if (q.firstCard == 93 && !anyStarted)
+                return BuildingRulesIsReserveLocation(location());
+            return true;
         }
-        return from == BuildingRulesWasteLocation;
-    }
-    default:
-        return CardRank(q.card) == q.firstCard || q.firstCard == -1 || q.base == -1;
+        case 96: {
+            const int from = location();
+            if (BuildingRulesIsTableauLocation(from))
+                return false;
+            const int reserves = GameParams.ReserveCount();
+            for (int r = 0; r < reserves; ++r) {
+                if (!PileOrEmpty(ReservePiles, r).empty())
+                    return BuildingRulesIsReserveLocation(from);
+            }
+            return from == BuildingRulesWasteLocation;
+        }
+        default:
+            return CardRank(q.card) == q.firstCard || q.firstCard == -1 || q.base == -1;
     }
 }
 
@@ -114,30 +96,30 @@ bool HasOwnBuildingTest(int code)
     if (code < BuildingCode::FirstSpecial || code > BuildingCode::LastSpecial)
         return false;
     switch (code) {
-    case 6:
-    case 9:
-    case 10:
-    case 22:
-    case 59:
-    case 65:
-    case 66:
-    case 74:
-    case 84:
-    case 85:
-    case 88:
-    case 89:
-    case 90:
-    case 103:
-    case 107:
-    case 119:
-    case 145:
-    case 146:
-    case 154:
-    case 161:
-    case 180:
-        return false;
-    default:
-        return true;
+        case 6:
+        case 9:
+        case 10:
+        case 22:
+        case 59:
+        case 65:
+        case 66:
+        case 74:
+        case 84:
+        case 85:
+        case 88:
+        case 89:
+        case 90:
+        case 103:
+        case 107:
+        case 119:
+        case 145:
+        case 146:
+        case 154:
+        case 161:
+        case 180:
+            return false;
+        default:
+            return true;
     }
 }
 
@@ -149,23 +131,23 @@ bool CommonBuildingTest(const BuildingRuleQuery& q)
 
     // The suit relation.
     switch (q.code) {
-    case 0:
-    case 11:
-        if (CardSuit(q.card) != CardSuit(q.top))
+        case 0:
+        case 11:
+            if (CardSuit(q.card) != CardSuit(q.top))
+                return false;
+            break;
+        case 1:
+            if (IsRedCard(q.card) != IsRedCard(q.top))
+                return false;
+            break;
+        case 3:
+            if (IsRedCard(q.card) == IsRedCard(q.top))
+                return false;
+            break;
+        case 6:
             return false;
-        break;
-    case 1:
-        if (IsRedCard(q.card) != IsRedCard(q.top))
-            return false;
-        break;
-    case 3:
-        if (IsRedCard(q.card) == IsRedCard(q.top))
-            return false;
-        break;
-    case 6:
-        return false;
-    default:
-        break;
+        default:
+            break;
     }
 
     // The direction. "result" carries a verdict that a later step may still turn into acceptance.
@@ -217,8 +199,8 @@ bool CheckBuildingRule(const BuildingRuleQuery& query)
         return false;
 
     const int wasteFirst = GameParams.WasteFirstRule();
-    if (((q.foundationMode && wasteFirst == 1) || wasteFirst == 2 || wasteFirst == 3) && BuildingRulesStockOrWasteHolds()
-        && BuildingRulesIsTableauLocation(CardLocation(q.card)))
+    if (((q.foundationMode && wasteFirst == 1) || wasteFirst == 2 || wasteFirst == 3) &&
+        BuildingRulesStockOrWasteHolds() && BuildingRulesIsTableauLocation(CardLocation(q.card)))
         return false;
     if (!q.foundationMode && (wasteFirst == 2 || wasteFirst == 3) && !StockPiles[1].empty()) {
         if (CardLocation(q.card) != BuildingRulesWasteLocation)
@@ -233,15 +215,15 @@ bool CheckBuildingRule(const BuildingRuleQuery& query)
         result = false;
     } else if (HasOwnBuildingTest(q.code)) {
         switch (CheckSpecialBuildingRule(q)) {
-        case SpecialRuleVerdict::Refused:
-            result = false;
-            break;
-        case SpecialRuleVerdict::Accepted:
-            result = true;
-            break;
-        case SpecialRuleVerdict::HandOver:
-            result = CommonBuildingTest(q);
-            break;
+            case SpecialRuleVerdict::Refused:
+                result = false;
+                break;
+            case SpecialRuleVerdict::Accepted:
+                result = true;
+                break;
+            case SpecialRuleVerdict::HandOver:
+                result = CommonBuildingTest(q);
+                break;
         }
     } else {
         result = CommonBuildingTest(q);
@@ -250,23 +232,23 @@ bool CheckBuildingRule(const BuildingRuleQuery& query)
     // The foundation start rule: how the first card of a foundation relates to the others.
     if (q.foundationMode && result && BuildingRulesFoundation(q.pileIndex).empty()) {
         switch (GameParams.FoundationSuitRule()) {
-        case 1:
-            result = FoundationSuitsDistinct(0, 1, 2, 3, q.card, q.pileIndex);
-            break;
-        case 2:
-            result = FoundationColoursAlternate(q.card, q.pileIndex);
-            break;
-        case 3:
-            if (q.pileIndex <= 3)
-                result = FoundationColoursBalanced(0, 1, 2, 3, q.card, q.pileIndex);
-            else
-                result = FoundationColoursBalanced(4, 5, 6, 7, q.card, q.pileIndex);
-            break;
-        case 4:
-            result = FoundationSuitsDistinct(8, 9, 10, 11, q.card, q.pileIndex);
-            break;
-        default:
-            break;
+            case 1:
+                result = FoundationSuitsDistinct(0, 1, 2, 3, q.card, q.pileIndex);
+                break;
+            case 2:
+                result = FoundationColoursAlternate(q.card, q.pileIndex);
+                break;
+            case 3:
+                if (q.pileIndex <= 3)
+                    result = FoundationColoursBalanced(0, 1, 2, 3, q.card, q.pileIndex);
+                else
+                    result = FoundationColoursBalanced(4, 5, 6, 7, q.card, q.pileIndex);
+                break;
+            case 4:
+                result = FoundationSuitsDistinct(8, 9, 10, 11, q.card, q.pileIndex);
+                break;
+            default:
+                break;
         }
     }
     return result;

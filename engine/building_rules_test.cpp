@@ -187,9 +187,9 @@ TEST_F(BuildingRuleTableTest, FirstCards87And88AskWhereTheCardComesFrom)
         bool by88;
     };
     const From froms[] = {
-        {"stock", CardOf(2, H), true, true},         {"waste", CardOf(3, H), true, true},
-        {"tableau", CardOf(4, H), false, false},     {"reserve", CardOf(5, H), false, true},
-        {"foundation", CardOf(1, S), false, true},   {"not on the table", CardOf(9, D), true, true},
+        {"stock", CardOf(2, H), true, true},       {"waste", CardOf(3, H), true, true},
+        {"tableau", CardOf(4, H), false, false},   {"reserve", CardOf(5, H), false, true},
+        {"foundation", CardOf(1, S), false, true}, {"not on the table", CardOf(9, D), true, true},
     };
     for (const From& f : froms) {
         EXPECT_EQ(CheckBuildingRule(-1, f.card, 87, 1, Down, 2, false, false, 3), f.by87) << f.what;
@@ -271,10 +271,10 @@ TEST_F(BuildingRuleTableTest, WasteFirstRulesTwoAndThreeSendTheWasteCardToItsPil
         EXPECT_TRUE(CheckBuildingRule(CardOf(8, H), CardOf(7, C), -1, 1, Down, 4, false, false, 2))
             << "no code is tested";
         EXPECT_FALSE(CheckBuildingRule(CardOf(8, H), CardOf(7, C), -1, 1, Down, 2, false, false, 3));
-        EXPECT_EQ(table.neighbours.log.Lines(),
-                  (std::vector<std::string>{
-                      rule == 2 ? "IsWasteTargetPile(flag=1,i=2)" : "IsWasteTargetPile(flag=0,i=2)",
-                      rule == 2 ? "IsWasteTargetPile(flag=1,i=3)" : "IsWasteTargetPile(flag=0,i=3)"}));
+        EXPECT_EQ(
+            table.neighbours.log.Lines(),
+            (std::vector<std::string>{rule == 2 ? "IsWasteTargetPile(flag=1,i=2)" : "IsWasteTargetPile(flag=0,i=2)",
+                                      rule == 2 ? "IsWasteTargetPile(flag=1,i=3)" : "IsWasteTargetPile(flag=0,i=3)"}));
         EXPECT_FALSE(CheckBuildingRule(CardOf(6, S), CardOf(5, H), -1, 1, Down, 2, false, false, 2))
             << "a tableau card goes nowhere";
         EXPECT_FALSE(CheckBuildingRule(CardOf(6, S), CardOf(5, D), -1, 1, Down, 2, false, false, 2))
@@ -329,8 +329,8 @@ TEST(BuildingRuleHelpersTest, SuitsDistinctInStringCountsTheFirstFourCards)
     RulesTable table;
     EXPECT_TRUE(SuitsDistinctInString(PileOf({CardOf(1, H), CardOf(1, D), CardOf(1, C)}), CardOf(2, S)));
     EXPECT_FALSE(SuitsDistinctInString(PileOf({CardOf(1, H), CardOf(1, D), CardOf(1, C)}), CardOf(2, D)));
-    EXPECT_TRUE(SuitsDistinctInString(PileOf({CardOf(1, D), CardOf(1, C), CardOf(1, S), 209, CardOf(5, D)}),
-                                      CardOf(2, H)))
+    EXPECT_TRUE(
+        SuitsDistinctInString(PileOf({CardOf(1, D), CardOf(1, C), CardOf(1, S), 209, CardOf(5, D)}), CardOf(2, H)))
         << "a joker is not counted, the fifth card is not read";
     EXPECT_FALSE(SuitsDistinctInString(PileOf({0}), CardOf(2, H))) << "a gap counts as hearts";
 }
@@ -351,7 +351,8 @@ TEST(BuildingRuleHelpersTest, FoundationSuitCounts)
 
 TEST(BuildingRuleHelpersTest, ExactlyTheListedCodesHaveNoOwnTest)
 {
-    const std::vector<int> plain{6, 9, 10, 22, 59, 65, 66, 74, 84, 85, 88, 89, 90, 103, 107, 119, 145, 146, 154, 161, 180};
+    const std::vector<int> plain{6,  9,  10,  22,  59,  65,  66,  74,  84,  85, 88,
+                                 89, 90, 103, 107, 119, 145, 146, 154, 161, 180};
     int own = 0;
     for (int code = 0; code <= 200; ++code)
         own += HasOwnBuildingTest(code) ? 1 : 0;

@@ -4,7 +4,4 @@
 
 int DragHeight = 0;
 
-bool IsSingleCardMove()
-{
-    return DragHeight == CardHeight;
-}
+bool IsSingleCardMove() { return DragHeight == CardHeight; }

@@ -29,20 +29,11 @@ int LegalityPileNumber(const std::string& name, std::size_t from)
     return value;
 }
 
-bool LegalityNameStartsWith(const std::string& text, const char* prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
+bool LegalityNameStartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-bool MoveLegalityIsTableau(int location)
-{
-    return location >= 1 && location <= 40;
-}
+bool MoveLegalityIsTableau(int location) { return location >= 1 && location <= 40; }
 
-bool MoveLegalityIsReserve(int location)
-{
-    return location >= -41 && location <= -21;
-}
+bool MoveLegalityIsReserve(int location) { return location >= -41 && location <= -21; }
 
 int LegalityEmptyTableauPiles()
 {
@@ -135,56 +126,52 @@ bool ReserveRuleAccepts(int card, int n)
     const int location = CardLocation(card);
     const int top = PileTopCard(reserve);
     switch (GameParams.ReserveRule(r)) {
-    case 4:
-        return false;
-    case 8:
-        return single && rank == 13 && PileCardCount(PileOrEmpty(ReservePiles, 0)) < 3;
-    case 9:
-        return single && empty && IsFaceCard(card);
-    case 12:
-        return true;
-    case 13:
-        return single && PileCardCount(PileOrEmpty(ReservePiles, 0)) < 5;
-    case 81:
-        return single && empty && CheckBuildingRule(-1, card, -1, -1, -1, 81, true, true, r);
-    case 85:
-        return location == -98;
-    case 88:
-        return single && empty && rank == 11;
-    case 89:
-        return single && empty && rank == 12;
-    case 90:
-        return single && empty && rank == 13;
-    case 103:
-        return empty && IsCardFree(card);
-    case 107:
-        return rank == 1 && (empty || IsRedCard(top) != IsRedCard(card));
-    case 119: {
-        const std::string& foundation = PileOrEmpty(FoundationPiles, r);
-        return empty && !foundation.empty() && rank == 12
-               && CardSuit(card) == CardSuit(PileCardAt(foundation, 0));
-    }
-    case 145:
-        return empty || (CardSuit(card) == CardSuit(top) && rank == CardRank(top) + 1);
-    case 146:
-        return location == -98 && empty && StockPiles[0].empty() && CountCodeInGroups(CodeLog::Undo, 4) > 0;
-    case 154:
-        return !MoveLegalityIsReserve(location) && !MoveLegalityIsTableau(location) && MainGame->StockPass() < 3;
-    case 161:
-        return !StockPiles[0].empty() && empty && StockWasteEmptyTest();
-    case 193:
-        return empty || (CardSuit(card) == CardSuit(top) && rank + CardRank(top) == 13);
-    default:
-        return single && empty;
+        case 4:
+            return false;
+        case 8:
+            return single && rank == 13 && PileCardCount(PileOrEmpty(ReservePiles, 0)) < 3;
+        case 9:
+            return single && empty && IsFaceCard(card);
+        case 12:
+            return true;
+        case 13:
+            return single && PileCardCount(PileOrEmpty(ReservePiles, 0)) < 5;
+        case 81:
+            return single && empty && CheckBuildingRule(-1, card, -1, -1, -1, 81, true, true, r);
+        case 85:
+            return location == -98;
+        case 88:
+            return single && empty && rank == 11;
+        case 89:
+            return single && empty && rank == 12;
+        case 90:
+            return single && empty && rank == 13;
+        case 103:
+            return empty && IsCardFree(card);
+        case 107:
+            return rank == 1 && (empty || IsRedCard(top) != IsRedCard(card));
+        case 119: {
+            const std::string& foundation = PileOrEmpty(FoundationPiles, r);
+            return empty && !foundation.empty() && rank == 12 && CardSuit(card) == CardSuit(PileCardAt(foundation, 0));
+        }
+        case 145:
+            return empty || (CardSuit(card) == CardSuit(top) && rank == CardRank(top) + 1);
+        case 146:
+            return location == -98 && empty && StockPiles[0].empty() && CountCodeInGroups(CodeLog::Undo, 4) > 0;
+        case 154:
+            return !MoveLegalityIsReserve(location) && !MoveLegalityIsTableau(location) && MainGame->StockPass() < 3;
+        case 161:
+            return !StockPiles[0].empty() && empty && StockWasteEmptyTest();
+        case 193:
+            return empty || (CardSuit(card) == CardSuit(top) && rank + CardRank(top) == 13);
+        default:
+            return single && empty;
     }
 }
 
 }  // namespace
 
-void SetDrawMoveHandler(DrawMoveHandler handler)
-{
-    drawMoveHandler = handler;
-}
+void SetDrawMoveHandler(DrawMoveHandler handler) { drawMoveHandler = handler; }
 
 bool CanPlaceOnPile(int card, const std::string& pileName)
 {
@@ -201,8 +188,8 @@ bool CanPlaceOnFoundation(const std::vector<std::string>& piles, int i, int card
 {
     if (i < 0 || i >= MaxFoundations)
         return false;
-    if (GameParams.SpecialFamily() == 23 && MoveLegalityIsTableau(CardLocation(card))
-        && !Services::SpecialFamilies().IsTwentyCountReached())
+    if (GameParams.SpecialFamily() == 23 && MoveLegalityIsTableau(CardLocation(card)) &&
+        !Services::SpecialFamilies().IsTwentyCountReached())
         return false;
     if (!IsSingleCardMove())
         return false;
@@ -211,21 +198,21 @@ bool CanPlaceOnFoundation(const std::vector<std::string>& piles, int i, int card
     const int rule = GameParams.FoundationBuildRule(i);
     const int count = PileCardCount(pile);
     switch (rule) {
-    case 10:
-        return CardRank(card) == 12 && pile.empty();
-    case 22: {
-        if (CardRank(card) == 1)
+        case 10:
+            return CardRank(card) == 12 && pile.empty();
+        case 22: {
+            if (CardRank(card) == 1)
+                return false;
+            for (int t = 0; t < GameParams.TableauCount(); ++t) {
+                const int top = PileTopCard(PileOrEmpty(TableauPiles, t));
+                if (top > 0 && CardSuit(top) == CardSuit(card) &&
+                    (CardRank(top) > CardRank(card) || CardRank(top) == 1))
+                    return true;
+            }
             return false;
-        for (int t = 0; t < GameParams.TableauCount(); ++t) {
-            const int top = PileTopCard(PileOrEmpty(TableauPiles, t));
-            if (top > 0 && CardSuit(top) == CardSuit(card)
-                && (CardRank(top) > CardRank(card) || CardRank(top) == 1))
-                return true;
         }
-        return false;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     if (count >= GameParams.MaxFoundationCards() && rule != 20 && rule != 29)
         return false;
@@ -277,23 +264,23 @@ bool IsRunInSequence(int card, int i)
         const int upper = ParseCardCode(run[k + 1]);
         int code = -1;
         switch (check) {
-        case 1:
-            code = GameParams.TableauBuildRule(i);
-            break;
-        case 10:
-            code = BuildingCode::InSuit;
-            break;
-        case 11:
-            code = BuildingCode::SameColour;
-            break;
-        case 12:
-            return true;
-        default:
-            break;
+            case 1:
+                code = GameParams.TableauBuildRule(i);
+                break;
+            case 10:
+                code = BuildingCode::InSuit;
+                break;
+            case 11:
+                code = BuildingCode::SameColour;
+                break;
+            case 12:
+                return true;
+            default:
+                break;
         }
-        if (code >= 0
-            && !CheckBuildingRule(lower, upper, GameParams.TableauFirstCard(i), GameParams.FoundationBase(0),
-                                  GameParams.TableauDirection(i), code, false, GameParams.TableauRuleFlag(i) > 0, i))
+        if (code >= 0 &&
+            !CheckBuildingRule(lower, upper, GameParams.TableauFirstCard(i), GameParams.FoundationBase(0),
+                               GameParams.TableauDirection(i), code, false, GameParams.TableauRuleFlag(i) > 0, i))
             return false;
         if (IsCardFaceDown(lower))
             return false;
@@ -316,39 +303,39 @@ bool CanMoveRun(int card, bool targetEmpty)
     const int emptyTableaus = LegalityEmptyTableauPiles();
     const int emptyReserves = LegalityEmptyReserves();
     switch (rule) {
-    case -1:
-    case -19:
-        return true;
-    case -12:
-        return CardRank(ParseCardCode(run.front())) == 13 || length == 1;
-    case -13:
-        return MoveLegalityIsTableau(location)
-               && (length == 1 || PileCardAt(PileOrEmpty(TableauPiles, location - 1), 0) == card);
-    case -15:
-        return IsCardFree(card);
-    case -16:
-        return CardAtEndOfSlots(card);
-    case -17:
-        if (length == 1)
+        case -1:
+        case -19:
             return true;
-        TryTheDraw(card);
-        return false;
-    case -18:
-        return Services::SpecialFamilies().IsGridPileOpen(card);
-    case -20:
-        return (MoveLegalityIsTableau(location) && TableauPileFanType(location - 1) == 1) || length == 1;
-    case -5:
-        if (emptyTableaus == 0)
-            return length <= emptyReserves + 1;
-        return length <= emptyReserves + emptyTableaus + (targetEmpty ? 0 : 1);
-    case -6:
-        if (emptyTableaus == 0)
-            return length <= emptyReserves + 1;
-        return length <= emptyReserves + emptyTableaus;
-    default:
-        if (rule >= 0)
-            return length <= rule;
-        return length <= (emptyTableaus > 1 ? emptyTableaus : 1);
+        case -12:
+            return CardRank(ParseCardCode(run.front())) == 13 || length == 1;
+        case -13:
+            return MoveLegalityIsTableau(location) &&
+                   (length == 1 || PileCardAt(PileOrEmpty(TableauPiles, location - 1), 0) == card);
+        case -15:
+            return IsCardFree(card);
+        case -16:
+            return CardAtEndOfSlots(card);
+        case -17:
+            if (length == 1)
+                return true;
+            TryTheDraw(card);
+            return false;
+        case -18:
+            return Services::SpecialFamilies().IsGridPileOpen(card);
+        case -20:
+            return (MoveLegalityIsTableau(location) && TableauPileFanType(location - 1) == 1) || length == 1;
+        case -5:
+            if (emptyTableaus == 0)
+                return length <= emptyReserves + 1;
+            return length <= emptyReserves + emptyTableaus + (targetEmpty ? 0 : 1);
+        case -6:
+            if (emptyTableaus == 0)
+                return length <= emptyReserves + 1;
+            return length <= emptyReserves + emptyTableaus;
+        default:
+            if (rule >= 0)
+                return length <= rule;
+            return length <= (emptyTableaus > 1 ? emptyTableaus : 1);
     }
 }
 
@@ -381,10 +368,7 @@ bool IsCardFree(int card)
     return true;
 }
 
-int RunLength(int card)
-{
-    return static_cast<int>(LegalityRunFromCard(card).size());
-}
+int RunLength(int card) { return static_cast<int>(LegalityRunFromCard(card).size()); }
 
 bool StockWasteEmptyTest()
 {

@@ -20,10 +20,7 @@ constexpr int C = 2;
 constexpr int S = 3;
 
 // A second deck's copy of a card, for cards that must not be on the table.
-constexpr int Twin(int card)
-{
-    return card + 52;
-}
+constexpr int Twin(int card) { return card + 52; }
 
 // A table of eight tableau piles and four reserves; the run to pick up lies on tableau pile 1 above
 // one buried card.
@@ -371,14 +368,12 @@ TEST_F(MoveLegalityTable, CheckRunOnDropTestsEveryPairOfADroppedRun)
         bool accepted;
     };
     const Check checks[] = {
-        {0, CardOf(9, S), true},   // not tested
-        {1, CardOf(9, S), false},  // by the pile's own rule: alternating colours
-        {1, CardOf(9, D), false},
-        {10, CardOf(9, D), true},  // in suit
-        {10, CardOf(9, S), false},
-        {11, CardOf(9, D), true},  // same colour
-        {12, CardOf(9, S), true},  // every run passes
-        {5, CardOf(9, S), true},   // only the face-down test
+        {0, CardOf(9, S), true},                              // not tested
+        {1, CardOf(9, S), false},                             // by the pile's own rule: alternating colours
+        {1, CardOf(9, D), false},  {10, CardOf(9, D), true},  // in suit
+        {10, CardOf(9, S), false}, {11, CardOf(9, D), true},  // same colour
+        {12, CardOf(9, S), true},                             // every run passes
+        {5, CardOf(9, S), true},                              // only the face-down test
     };
     for (const Check& c : checks) {
         GameParams.Set(Param::CheckRunOnDrop, c.rule);

@@ -31,7 +31,8 @@ protected:
         std::vector<GameDefinition> games;
         std::string error;
         ASSERT_TRUE(LoadGameCatalogue(std::string(QV_SOURCE_DIR) + "/data/games", games, error)) << error;
-        const auto found = std::find_if(games.begin(), games.end(), [code](const GameDefinition& g) { return g.code == code; });
+        const auto found =
+            std::find_if(games.begin(), games.end(), [code](const GameDefinition& g) { return g.code == code; });
         ASSERT_NE(found, games.end()) << "no game " << code;
         GameParams = found->params;
     }

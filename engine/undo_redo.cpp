@@ -25,8 +25,7 @@ namespace {
 bool FirstFoundationHoldsSelection()
 {
     const int family = GameParams.SpecialFamily();
-    return GameParams.SelectionSum() != 0 || family == 3 || family == 4 || family == 67 || family == 83
-           || family == 87;
+    return GameParams.SelectionSum() != 0 || family == 3 || family == 4 || family == 67 || family == 83 || family == 87;
 }
 
 void AppendSnapshot(SnapshotHistory& history)
@@ -85,10 +84,7 @@ bool UndoRedoRefused(bool undo)
 
 }  // namespace
 
-int SnapshotCount(const SnapshotHistory& history)
-{
-    return static_cast<int>(history[0].size() / 3);
-}
+int SnapshotCount(const SnapshotHistory& history) { return static_cast<int>(history[0].size() / 3); }
 
 void ClearHistory(SnapshotHistory& history)
 {
@@ -203,7 +199,4 @@ void DeleteLastSnapshots(bool /*flag*/, int n)
     }
 }
 
-void DeletePreviousSnapshots(bool flag, int n)
-{
-    DeleteLastSnapshots(flag, n);
-}
+void DeletePreviousSnapshots(bool flag, int n) { DeleteLastSnapshots(flag, n); }

@@ -304,8 +304,8 @@ TEST_F(UndoRedoTable, UndoForgetsAHalfMadeClickAndRepaintsEverything)
     TableDrawing::Set(&drawing);
     table.neighbours.mainWindow.results.Always("IsCardCounterVisible", 1);
     SetSharedInt(SharedInts::MoveCount, 4);
-    const std::vector<std::string> repaint{
-        "ClearHintHistory", "PaintConfiguredBackground", "DrawTable", "PresentBackBuffer", "UpdateScore"};
+    const std::vector<std::string> repaint{"ClearHintHistory", "PaintConfiguredBackground", "DrawTable",
+                                           "PresentBackBuffer", "UpdateScore"};
 
     Move(CardOf(12, H), FoundationPiles, 0);
     MainGame->ClickSelectedCard() = CardOf(5, C);

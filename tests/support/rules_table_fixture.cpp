@@ -46,7 +46,4 @@ RulesTable::~RulesTable()
     FreeMainGame();
 }
 
-void RulesTable::DragSingleCard(bool single)
-{
-    DragHeight = single ? CardHeight : CardHeight + 40;
-}
+void RulesTable::DragSingleCard(bool single) { DragHeight = single ? CardHeight : CardHeight + 40; }

@@ -12,10 +12,7 @@
 #include <string>
 
 // Card code of a rank (1 ace to 13 king) of a suit (0 hearts, 1 diamonds, 2 clubs, 3 spades).
-constexpr int CardOf(int rank, int suit)
-{
-    return suit * 13 + rank;
-}
+constexpr int CardOf(int rank, int suit) { return suit * 13 + rank; }
 // The pile string of the cards, bottom first (0 is a gap).
 std::string PileOf(std::initializer_list<int> cards);
 
