@@ -1,18 +1,26 @@
 // own
 #include "engine/engine_play_steps.h"
+#include "core/settings_record.h"
+#include "core/sounds.h"
 #include "engine/building_rules.h"
+#include "engine/move_execution.h"
 #include "engine/undo_redo.h"
+#include "platform/waits.h"
 
 namespace {
 
-// Steps that belong to parts not built here (moves, hints, sounds, scoring) keep the defaults of
-// IPlaySteps until those parts take them over.
+// Steps that belong to parts not built yet (hints, scoring) keep the defaults of IPlaySteps until
+// those parts take them over.
 class EngineRulesPlaySteps final : public IPlaySteps {
 public:
     void ClearUndoHistory() override { ClearHistory(PileHistory); }
     void ClearRedoHistory() override { ClearHistory(RedoHistory); }
     void PushUndoState(bool undoSide, bool clearRedo) override { ::PushUndoState(undoSide, clearRedo); }
     void DeleteLastSnapshots(bool flag, int count) override { ::DeleteLastSnapshots(flag, count); }
+    // The model and the deal move one card at a time.
+    void ExecuteMove(int card, const std::string& pileName) override { ::ExecuteMove(card, pileName, 1); }
+    void PlayFaceUpSound() override { PlaySoundIfEnabled("Face_up", SettingIsYes(SettingsRecord::Sounds_FaceUp)); }
+    void WaitWithMessages(int ms) override { ::WaitWithMessages(ms); }
     bool CheckBuildingRule(int top, int card, int firstCard, int base, int direction, int code, bool foundationMode,
                            bool pileFlag, int pileIndex) override
     {

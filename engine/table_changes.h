@@ -1,0 +1,11 @@
+#pragma once
+// A counter of the changes of the table. Every carried-out move raises it, and so does every other
+// action that replaces the table (a new deal, undo, a loaded game). An action that lets waiting
+// events through in the middle (a wait with messages) notes the count before the wait and goes on
+// only when it is unchanged: a handler that ran meanwhile may have changed the table under it.
+
+int TableChangeCount();
+void NoteTableChanged();
+
+// WaitWithMessages (ms), then true when the table was not changed meanwhile.
+bool WaitWithMessagesUnchanged(int ms);

@@ -1,0 +1,86 @@
+// own
+#include "table/move_drawing.h"
+#include "core/card_numbers.h"
+#include "engine/table_drawing_services.h"
+#include "engine/table_model.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "table/back_buffer.h"
+#include "table/card_flight.h"
+#include "table/card_images.h"
+#include "table/card_painting.h"
+#include "table/card_size.h"
+#include "table/drag_image.h"
+#include "table/table_surfaces.h"
+
+// std
+#include <string>
+
+namespace {
+
+std::string StockGroupPileName(int index)
+{
+    static const char* const names[] = {"Mazzo", "Mazzo_Vis", "Mazzo_Waste"};
+    return index >= 0 && index < 3 ? names[index] : "Mazzo";
+}
+
+class TableMoveDrawingImpl final : public IMoveDrawing {
+public:
+    void SetDownDragImage(int x, int y) override
+    {
+        // The picture is already there when its flight ended at this point; it goes into the back
+        // buffer all the same.
+        if (!MoveDragImage(x, y, true, true)) {
+            Canvas& buffer = TableBuffer.GetCanvas();
+            buffer.CopyRect(x, CanvasY(buffer, y), CardWidth, DragImageRect.Height(), DragImage.GetCanvas(),
+                            DragImageRect.left, DragImageRect.top);
+            PresentBackBufferArea(RectAt(x, y, CardWidth, DragImageRect.Height()));
+        }
+    }
+
+    void RedrawStackDepth(int group, int index, bool) override
+    {
+        // The whole pile, edges and top card included, into the back buffer, then shown.
+        if (group == PileKind::Foundation)
+            TableDrawing::Get().RedrawPileAndPresent("Dest" + std::to_string(index + 1), index);
+        else
+            TableDrawing::Get().RedrawPileAndPresent(StockGroupPileName(index), index);
+    }
+
+    void RestoreCardCorners(int x, int y) override { ::RestoreCardCorners(x, y, x + CardWidth, y + CardHeight); }
+
+    void RestoreTableauCardCorners(int index) override { ::RestoreTableauCardCorners(index); }
+
+    void DrawCardAt(int card, int x, int y, int pileIndex) override
+    {
+        if (card < 1 || card > LastCardCode)
+            return;
+        DrawCard(card, x, y, PileKind::Tableau, pileIndex, TableBuffer.GetCanvas(), false);
+        PresentBackBufferArea(CardRectAt(x, y));
+    }
+
+    void InvalidateArea(int left, int top, int right, int bottom) override
+    {
+        PresentBackBufferArea({left, top, right, bottom});
+    }
+
+    void RedrawPile(const std::string& pileName, int pileIndex) override
+    {
+        TableDrawing::Get().RedrawPileAndPresent(pileName, pileIndex);
+    }
+
+    void DrawEmptyStockPlace() override { TableDrawing::Get().RedrawPileAndPresent("Mazzo", 0); }
+
+    void FlyCard(int card, int fromX, int fromY, int toX, int toY) override
+    {
+        AnimateCardMove(card, fromX, fromY, toX, toY, true, false, false, true);
+    }
+};
+
+}  // namespace
+
+IMoveDrawing& TableMoveDrawing()
+{
+    static TableMoveDrawingImpl drawing;
+    return drawing;
+}
