@@ -6,6 +6,7 @@
 #include "engine/engine_play_steps.h"
 #include "engine/game_clock.h"
 #include "engine/main_game.h"
+#include "engine/move_execution.h"
 #include "engine/play_steps.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
@@ -28,6 +29,7 @@ bool InitGameEngine()
     ClearHistory(PileHistory);
     ClearHistory(RedoHistory);
     PlaySteps::Set(&EnginePlaySteps());
+    InstallMoveExecution();
     InitSettings();
     SetGameClockSeconds(0);
     return dataFolderReady;

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string StockGroupPileName(int index)
+std::string MoveStockGroupPileName(int index)
 {
     static const char* const names[] = {"Mazzo", "Mazzo_Vis", "Mazzo_Waste"};
     return index >= 0 && index < 3 ? names[index] : "Mazzo";
@@ -44,7 +44,7 @@ public:
         if (group == PileKind::Foundation)
             TableDrawing::Get().RedrawPileAndPresent("Dest" + std::to_string(index + 1), index);
         else
-            TableDrawing::Get().RedrawPileAndPresent(StockGroupPileName(index), index);
+            TableDrawing::Get().RedrawPileAndPresent(MoveStockGroupPileName(index), index);
     }
 
     void RestoreCardCorners(int x, int y) override { ::RestoreCardCorners(x, y, x + CardWidth, y + CardHeight); }

@@ -11,6 +11,7 @@
 #include "table/card_places.h"
 #include "table/card_size.h"
 #include "table/hit_testing.h"
+#include "table/move_drawing.h"
 #include "table/pile_drawing.h"
 #include "table/pile_origins.h"
 #include "table/scroll_view.h"
@@ -259,4 +260,8 @@ void TableDrawingService::DrawCardBack(int x, int y)
     ::DrawCardBack(x, y, CardHeight, BufferCanvas(), false);
 }
 
-void InstallTableDrawing(bool on) { TableDrawing::Set(on ? &g_tableDrawingService : nullptr); }
+void InstallTableDrawing(bool on)
+{
+    TableDrawing::Set(on ? &g_tableDrawingService : nullptr);
+    MoveDrawing::Set(on ? &TableMoveDrawing() : nullptr);
+}

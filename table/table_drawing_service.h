@@ -25,6 +25,6 @@ public:
     void ShowCardTurnedUp(int card, int x, int y, int pileIndex, bool tableWithoutCardFirst, bool onlyCard) override;
 };
 
-// Installs the table's drawing for the engine (TableDrawing::Set); false puts the default that
-// draws nothing back.
+// Installs the table's drawing for the engine (TableDrawing::Set) and for move execution
+// (MoveDrawing::Set); false puts the defaults that draw nothing back.
 void InstallTableDrawing(bool on = true);
