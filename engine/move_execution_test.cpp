@@ -285,8 +285,8 @@ TEST_F(MoveExecutionTest, AJokerGivesItsPlaceToTheCardItStoodFor)
         std::string after;
     };
     const Case cases[] = {
-        {"the joker higher up: the card takes its place", PileOf({CardOf(1, 0), joker, CardOf(3, 0)}), 1,
-         CardOf(2, 0), PileOf({CardOf(1, 0), CardOf(2, 0), CardOf(3, 0), joker})},
+        {"the joker higher up: the card takes its place", PileOf({CardOf(1, 0), joker, CardOf(3, 0)}), 1, CardOf(2, 0),
+         PileOf({CardOf(1, 0), CardOf(2, 0), CardOf(3, 0), joker})},
         {"in sequence: nothing changes", PileOf({CardOf(1, 0), joker, CardOf(3, 0)}), 1, CardOf(4, 0),
          PileOf({CardOf(1, 0), joker, CardOf(3, 0), CardOf(4, 0)})},
         {"the joker at the bottom under the base card", PileOf({joker, CardOf(1, 0)}), 1, CardOf(5, 0),
@@ -353,4 +353,14 @@ TEST_F(MoveExecutionTest, TheDrawPutsTheCardOnTopOfItsOwnPileAsOneMove)
     EXPECT_EQ(drawing.calls.back(), "RedrawPile Fila3");
     EXPECT_NE(std::find(drawing.calls.begin(), drawing.calls.end(), "Fly " + std::to_string(kKingClubs)),
               drawing.calls.end());
+}
+
+TEST_F(MoveExecutionTest, TheModelsMovesReachMoveExecutionOneCardAtATime)
+{
+    TableauPiles[0] = PileOf({kKingClubs, kNineHearts});
+    TableauPiles[1] = PileOf({kTenSpades});
+    PlaySteps::Get().ExecuteMove(kKingClubs, "Fila2");
+    EXPECT_EQ(TableauPiles[1], PileOf({kTenSpades, kKingClubs}));
+    EXPECT_EQ(TableauPiles[0], PileOf({kNineHearts}));
+    EXPECT_EQ(UndoSteps(), 1);
 }
