@@ -7,6 +7,7 @@
 #include "table/card_painting.h"
 #include "table/card_places.h"
 #include "table/pile_drawing.h"
+#include "table/table_drawing_service.h"
 #include "tests/support/fake_sound_output.h"
 #include "tests/support/painting_fixture.h"
 
@@ -156,6 +157,12 @@ TEST_F(TablePainter, RedrawsOfPilesAgreeWithAFreshDrawing)
              RedrawPile("Fila07", TableBuffer.GetCanvas());
              RedrawPile("Fila04", TableBuffer.GetCanvas());
          }},
+        {"a card taken off a pile through the table model",
+         [] {
+             InstallTableDrawing(true);
+             TakeCardAndRedraw(PileTopCard(TableauPiles[4]), true);
+             InstallTableDrawing(false);
+         }},
         {"every pile redrawn in reverse order",
          [] {
              for (int i = 7; i >= 1; --i)
@@ -168,6 +175,25 @@ TEST_F(TablePainter, RedrawsOfPilesAgreeWithAFreshDrawing)
         step.change();
         ASSERT_EQ(ImageDifference(TableBuffer.Image(), FreshDrawing()), "") << step.what;
     }
+}
+
+TEST_F(TablePainter, AnEmptyWasteAsTheDealSourceShowsItsOwnPlaceHolder)
+{
+    PlaceStockGroup(0, NoPosition, NoPosition, "");
+    ASSERT_EQ(ChooseDealSource().source, DealSource::Waste);
+    const QImage expected = FreshDrawing();
+    PresentBackBuffer();
+    {
+        ScopedInputMode dropInput(InputMode::DropInput);
+        DrawTable(window.GetCanvas(), true);
+    }
+    EXPECT_EQ(ImageDifference(TableBuffer.Image(), expected), "");
+    Bitmap waste;
+    LoadPilePlaceholder(waste, "StockVisible");
+    const int x = MainGame->StockLeft(1) + CardWidth / 2;
+    const int y = MainGame->StockTop(1) + CardHeight / 2;
+    EXPECT_EQ(BufferPixel(x, y), waste.GetCanvas().Pixel(CardWidth / 2, CardHeight / 2));
+    EXPECT_EQ(WindowPixel(x, y), BufferPixel(x, y));
 }
 
 TEST_F(TablePainter, DealSourceChain)
