@@ -4,22 +4,13 @@
 #include "core/sounds.h"
 #include "engine/game_engine.h"
 #include "engine/main_game.h"
-#include "platform/canvas.h"
-#include "table/table_surfaces.h"
+#include "engine/change_game.h"
+#include "engine/end_game.h"
+#include "table/back_buffer.h"
+#include "table/scroll_view.h"
+#include "table/table_drawing_service.h"
+#include "table/table_painter.h"
 #include "ui/main_program.h"
-
-namespace {
-
-// The visible part of the back buffer, from the scroll position, onto the window.
-void PresentTableBufferOnWindow()
-{
-    Canvas* window = Services::MainWindow().MainCanvas();
-    if (window == nullptr || !TableBuffer.HasImage())
-        return;
-    window->CopyRect(0, 0, window->Width(), window->Height(), TableBuffer.GetCanvas(), 0, TableScrollPosition());
-}
-
-}  // namespace
 
 EngineRoutes DefaultEngineRoutes()
 {
@@ -32,21 +23,19 @@ EngineRoutes DefaultEngineRoutes()
         if (MainGame != nullptr)
             MainGame->TutorMode() = 0;
     };
-    routes.presentBackBuffer = PresentTableBufferOnWindow;
-    routes.applyTableScroll = [](int position) {
-        if (MainGame != nullptr)
-            MainGame->ScrollShift() = static_cast<std::int16_t>(position);
-        PresentTableBufferOnWindow();
-    };
+    routes.presentBackBuffer = PresentBackBuffer;
+    routes.redrawTable = RedrawTable;
+    routes.applyTableScroll = [](int) { ApplyTableScroll(false, true); };
     routes.setPause = [](bool on) {
         Services::MainWindow().SetMenuItemChecked(MainMenuItem::Pause, on);
         Services::MainWindow().SetAppMessageFilter(on ? AppMessageFilter::EndPause : AppMessageFilter::Saved);
     };
     routes.specialFamilyTimerStep = [] {};
-    routes.endGame = [] { return false; };
-    routes.holdCurrentGame = [] {};
+    routes.endGame = EndGame;
+    routes.holdCurrentGame = [] { HoldCurrentGame(); };
     routes.stopSounds = StopSounds;
     routes.doneGameEngine = [] {
+        InstallTableDrawing(false);
         DoneGameEngine();
         CloseMainImageLibrary();
     };

@@ -32,6 +32,8 @@ struct EngineRoutes {
     std::function<void(bool)> stopHintMode;
     // Copies the visible part of the back buffer to the window.
     std::function<void()> presentBackBuffer;
+    // RedrawTable: layout, background and the whole table after a change of size.
+    std::function<void()> redrawTable;
     // ApplyTableScroll: the scroll bar moved to a new position.
     std::function<void(int)> applyTableScroll;
     // SetPause (on).
@@ -47,7 +49,6 @@ struct EngineRoutes {
     std::function<void()> doneGameEngine;
 };
 
-// What the program runs with: the engine's routines where they exist, else steps that do nothing
-// (a table that accepts no click, a game that is not recorded), and the back buffer presented
-// from TableBuffer.
+// What the program runs with: the engine's and the table's routines where they exist, else steps
+// that do nothing (a table that accepts no click yet).
 EngineRoutes DefaultEngineRoutes();

@@ -6,11 +6,16 @@
 #include "core/services.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
+#include "engine/change_game.h"
+#include "engine/end_game.h"
 #include "engine/game_clock.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
+#include "engine/new_game.h"
 #include "platform/busy_guard.h"
 #include "platform/input_gate.h"
+#include "table/table_drawing_service.h"
+#include "table/table_surfaces.h"
 #include "ui/default_game.h"
 #include "ui/full_screen_keys.h"
 #include "ui/help_viewer.h"
@@ -137,6 +142,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
 TfrmMain::~TfrmMain()
 {
     if (servicesInstalled_) {
+        InstallTableDrawing(false);
         Services::SetMainWindow(nullptr);
         SetTableMetrics(nullptr);
     }
@@ -303,6 +309,8 @@ bool TfrmMain::FormCreate()
     gate.AddGuardedWindow(this);
     gate.SetPressAction(InputMode::EndDisplay, [this] { CancelTimedDisplay(); });
     gate.SetPressAction(InputMode::EndPause, [this] { routes_.setPause(false); });
+    InstallTableDrawing(true);
+    SizeTableBitmaps();
     if (!InitMainProgram(*this))
         return false;
     Timer1->start();
@@ -318,8 +326,8 @@ void TfrmMain::m_AppActivate()
     SetSharedFlag(SharedFlags::FirstActivation, 0);
     UpdateMainCaption();
     update();
-    // A held game would be resumed here; without one the open-a-game command chooses the game.
-    mnuOpenClick();
+    if (!ResumeHeldGame(true))
+        mnuOpenClick();
     imgSfondo->setFocus();
 }
 
@@ -483,7 +491,15 @@ void TfrmMain::mnuNewClick()
 {
     if (MainGame == nullptr || IsTableBusy())
         return;
-    StartDefaultGame(true);
+    if (SettingInt(SettingsRecord::Game, -1) < 0) {
+        mnuOpenClick();
+        return;
+    }
+    // A running game is left only when the player agrees, and is recorded; a won one hands over
+    // to its own dialogs.
+    if (!QueryQuitGame() || EndGame())
+        return;
+    StartNewGame(true, true, NewGameNumberMode, false);
 }
 
 void TfrmMain::mnuFullScreenClick() { SetFullScreen(!IsFullScreen()); }
@@ -509,7 +525,7 @@ void TfrmMain::mnuOpenClick()
     // Until the open-a-game dialog exists, the stored game (or the default one) is dealt.
     if (MainGame == nullptr || IsTableBusy())
         return;
-    StartDefaultGame(true);
+    OpenPlayableGame();
 }
 
 // --- Close
@@ -762,7 +778,25 @@ void TfrmMain::SetTableScrollBar(const ScrollBarState& state)
 
 bool TfrmMain::IsCursorInPlayArea() { return imgSfondo->rect().contains(imgSfondo->mapFromGlobal(QCursor::pos())); }
 
-void TfrmMain::RelayoutMainWindow() { routes_.presentBackBuffer(); }
+void TfrmMain::SizeTableBitmaps()
+{
+    // The table's bitmaps cover the screen and a margin; the scroll view makes them taller.
+    const int width = std::max(ScreenWidth(), imgSfondo->width()) + 30;
+    const int height = std::max(ScreenHeight(), imgSfondo->height()) + 30;
+    if (TableBuffer.Width() < width || TableBuffer.Height() < height) {
+        TableBuffer.SetSize(std::max(width, TableBuffer.Width()), std::max(height, TableBuffer.Height()));
+        TableBackground.SetSize(std::max(width, TableBackground.Width()), std::max(height, TableBackground.Height()));
+    }
+}
+
+void TfrmMain::RelayoutMainWindow()
+{
+    SizeTableBitmaps();
+    if (MainGame != nullptr && SettingInt(SettingsRecord::Game, -1) >= 0 && MainGame->TableReady() == 1)
+        routes_.redrawTable();
+    else
+        routes_.presentBackBuffer();
+}
 void TfrmMain::UpdateMainWindow() { repaint(); }
 
 void TfrmMain::FocusMainWindow()

@@ -190,6 +190,7 @@ private:
     // TfrmMain.FormClose: the run ends.
     void FormClose();
     void RefreshMovesLabel();
+    void SizeTableBitmaps();
 
     WindowSurface surface_;
     EngineRoutes routes_;

@@ -12,6 +12,7 @@
 #include "engine/table_model.h"
 #include "platform/busy_guard.h"
 #include "platform/input_gate.h"
+#include "tests/support/fake_advice_boxes.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
 #include "tests/support/scoped_data_folder.h"
@@ -105,6 +106,7 @@ protected:
     std::string Cfg() const { return DataFolder() + "Cfg.dat"; }
 
     ScopedFakeServices services_;
+    ScopedFakeAdviceBoxes advice_;
     ScopedDataFolder folders_;
     ScopedGameFiles games_;
     std::unique_ptr<TfrmMain> form_;
@@ -224,6 +226,7 @@ TEST_F(MainWindowTest, TheWheelScrollsOnlyAVisibleScrollBar)
 TEST(MainWindowStart, AMissingImageLibraryStopsStartUpWithItsMessage)
 {
     ScopedFakeServices services;
+    ScopedFakeAdviceBoxes advice;
     ScopedDataFolder folders;
     ScopedGameFiles games;
     InitGameEngine();
@@ -279,6 +282,7 @@ TEST_F(MainWindowTest, FullScreenKeysRunOnlyInFullScreenAndOnlyWhileTheirButtonI
 {
     int restarts = 0;
     QObject::connect(form_->Action("mnuRestartGame"), &QAction::triggered, [&restarts] { ++restarts; });
+    form_->Action("mnuRestartGame")->setEnabled(true);
     form_->FormKeyDown(Qt::Key_F2, Qt::ControlModifier);
     EXPECT_EQ(restarts, 0) << "not in full-screen mode";
     form_->SetFullScreen(true);
