@@ -48,7 +48,6 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     InitGameEngine();
     QApplication::setApplicationName("Quorvane");
-    QApplication::setApplicationDisplayName(ApplicationTitle);
 
     // The image library holds the splash sound: it is opened before the splash shows.
     if (!OpenMainImageLibrary()) {
