@@ -17,10 +17,11 @@ namespace {
 
 const QColor kBackOutline{60, 60, 60};
 
-// The art area of a pattern back: inside a white margin, with rounded corners.
+// The art area of a pattern back: inside a thin white margin, with rounded corners. The margin
+// stays thin so that the few rows a face-down card shows in a fan already show the pattern.
 QRectF ArtRect(int w, int h)
 {
-    const double margin = std::max(2.0, w * 0.045);
+    const double margin = std::max(1.5, w * 0.022);
     return QRectF(margin, margin, w - 2 * margin, h - 2 * margin);
 }
 
