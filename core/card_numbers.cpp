@@ -19,7 +19,7 @@ int FoldOntoFirstDeck(int code)
     return code;
 }
 
-} // namespace
+}  // namespace
 
 int CardSuit(int code)
 {
@@ -53,10 +53,7 @@ bool IsFaceCard(int code)
     return CardRank(code) >= 11;
 }
 
-bool IsJoker(int code)
-{
-    return code >= FirstJokerCode && code <= LastCardCode;
-}
+bool IsJoker(int code) { return code >= FirstJokerCode && code <= LastCardCode; }
 
 int IndexInDeck(int code)
 {
@@ -65,31 +62,25 @@ int IndexInDeck(int code)
     return FoldOntoFirstDeck(code) - 1;
 }
 
-int PrevRank(int rank)
-{
-    return rank == 1 ? 13 : rank - 1;
-}
+int PrevRank(int rank) { return rank == 1 ? 13 : rank - 1; }
 
-int NextRank(int rank)
-{
-    return rank == 13 ? 1 : rank + 1;
-}
+int NextRank(int rank) { return rank == 13 ? 1 : rank + 1; }
 
 std::string RankLabel(int rank)
 {
     switch (rank) {
-    case 0:
-        return {};
-    case 1:
-        return "A";
-    case 11:
-        return "J";
-    case 12:
-        return "Q";
-    case 13:
-        return "K";
-    default:
-        return std::to_string(rank);
+        case 0:
+            return {};
+        case 1:
+            return "A";
+        case 11:
+            return "J";
+        case 12:
+            return "Q";
+        case 13:
+            return "K";
+        default:
+            return std::to_string(rank);
     }
 }
 
@@ -115,7 +106,7 @@ int ParseCardCode(const std::string& text)
 
 bool AllRanksDistinct(const std::string& codes)
 {
-    std::array<int, 14> seen {};
+    std::array<int, 14> seen{};
     for (std::size_t i = 0; i + 3 <= codes.size(); i += 3) {
         const int rank = CardRank(ParseCardCode(codes.substr(i, 3)));
         if (rank <= 0 || rank > 13)

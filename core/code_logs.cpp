@@ -7,10 +7,7 @@ namespace {
 std::string g_undoLog;
 std::string g_redoLog;
 
-std::string& CodeLogText(int log)
-{
-    return log == CodeLog::Undo ? g_undoLog : g_redoLog;
-}
+std::string& CodeLogText(int log) { return log == CodeLog::Undo ? g_undoLog : g_redoLog; }
 
 // Counts the 3-digit codes of one group (the text between two commas) that equal the code.
 int CountCodeInOneGroup(const std::string& group, int code)
@@ -23,12 +20,9 @@ int CountCodeInOneGroup(const std::string& group, int code)
     return count;
 }
 
-} // namespace
+}  // namespace
 
-void AppendCodeGroup(int log, const std::string& group)
-{
-    CodeLogText(log) += group + ",";
-}
+void AppendCodeGroup(int log, const std::string& group) { CodeLogText(log) += group + ","; }
 
 void ReplaceLastGroup(int code)
 {
@@ -82,27 +76,12 @@ int CountCodeInGroups(int log, int code)
     return count;
 }
 
-bool CodeInLastGroup(int log, int code)
-{
-    return CountCodeInOneGroup(LastCodeGroup(log), code) > 0;
-}
+bool CodeInLastGroup(int log, int code) { return CountCodeInOneGroup(LastCodeGroup(log), code) > 0; }
 
-std::string GetCodeList(int log)
-{
-    return CodeLogText(log);
-}
+std::string GetCodeList(int log) { return CodeLogText(log); }
 
-void SetCodeList(int log, const std::string& text)
-{
-    CodeLogText(log) = text;
-}
+void SetCodeList(int log, const std::string& text) { CodeLogText(log) = text; }
 
-void ClearCodeList(int log)
-{
-    CodeLogText(log).clear();
-}
+void ClearCodeList(int log) { CodeLogText(log).clear(); }
 
-int CodeListLength(int log)
-{
-    return static_cast<int>(CodeLogText(log).size());
-}
+int CodeListLength(int log) { return static_cast<int>(CodeLogText(log).size()); }

@@ -10,7 +10,7 @@
 namespace CodeLog {
 inline constexpr int Undo = 1;
 inline constexpr int Redo = 2;
-} // namespace CodeLog
+}  // namespace CodeLog
 
 // Appends the group's text and a comma.
 void AppendCodeGroup(int log, const std::string& group);

@@ -23,11 +23,11 @@ TEST_F(CodeLogsTest, DropLastGroup)
         std::string log, after;
     };
     const Case cases[] = {
-        { "a log of one group becomes empty", "005,", "" },
-        { "an empty group before it keeps its comma", ",005,", "," },
-        { "the empty log stays empty", "", "" },
-        { "longer logs keep everything up to the comma before the last group", "002,,004,", "002,," },
-        { "a log without a final comma loses its tail", "002,004", "002," },
+        {"a log of one group becomes empty", "005,", ""},
+        {"an empty group before it keeps its comma", ",005,", ","},
+        {"the empty log stays empty", "", ""},
+        {"longer logs keep everything up to the comma before the last group", "002,,004,", "002,,"},
+        {"a log without a final comma loses its tail", "002,004", "002,"},
     };
     for (const Case& c : cases) {
         SetCodeList(CodeLog::Redo, c.log);
@@ -48,7 +48,7 @@ TEST_F(CodeLogsTest, LastGroupCountsAndReplacement)
     SetCodeList(CodeLog::Undo, "002,,002004,");
     EXPECT_EQ(CountCodeInGroups(CodeLog::Undo, 2), 2);
     EXPECT_EQ(CountCodeInGroups(CodeLog::Undo, 4), 1);
-    EXPECT_EQ(CountCodeInGroups(CodeLog::Redo, 2), 0); // the logs are separate
+    EXPECT_EQ(CountCodeInGroups(CodeLog::Redo, 2), 0);  // the logs are separate
 
     ReplaceLastGroup(3);
     EXPECT_EQ(GetCodeList(CodeLog::Undo), "002,,003,");
@@ -68,4 +68,4 @@ TEST_F(CodeLogsTest, AppendAndDropGroupBeforeLast)
     EXPECT_EQ(GetCodeList(CodeLog::Redo), "002,");
 }
 
-} // namespace
+}  // namespace

@@ -3,7 +3,6 @@
 
 namespace {
 
-
 RecordsSwitchedOff g_defaultRecords;
 IRecordsServices* g_records = &g_defaultRecords;
 

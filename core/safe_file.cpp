@@ -52,7 +52,8 @@ std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::string NativePath(const std::string& latin1Path)
 {
-    const QByteArray bytes = QFile::encodeName(QString::fromLatin1(latin1Path.data(), static_cast<qsizetype>(latin1Path.size())));
+    const QByteArray bytes =
+        QFile::encodeName(QString::fromLatin1(latin1Path.data(), static_cast<qsizetype>(latin1Path.size())));
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 

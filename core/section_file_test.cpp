@@ -54,10 +54,11 @@ TEST_F(SectionFileTest, HeaderIsFoundWhereverItFallsAgainstTheBlockBoundary)
 
 TEST_F(SectionFileTest, ReadSectionValueCases)
 {
-    Write("\r\n[Version]\r\nVersion=0300\r\n"
-          "\r\n[0018]\r\nBob=000001   \r\nAnn =000002\r\nEve=x[0002]\r\nnot[0003]\r\n"
-          "\r\n[0002]\r\nBob=222222\r\n"
-          "\r\n[0019]\r\nBob=last section, no line end");
+    Write(
+        "\r\n[Version]\r\nVersion=0300\r\n"
+        "\r\n[0018]\r\nBob=000001   \r\nAnn =000002\r\nEve=x[0002]\r\nnot[0003]\r\n"
+        "\r\n[0002]\r\nBob=222222\r\n"
+        "\r\n[0019]\r\nBob=last section, no line end");
     struct Case {
         const char* what;
         const char* section;
@@ -195,7 +196,8 @@ TEST_F(SectionFileTest, ReplaceColumnInFileCases)
 {
     Write("Bobby line\r\nxBobby\r\nBob\r\nBobby\nBobby");
     std::vector<int> shown;
-    ASSERT_TRUE(ReplaceColumnInFile(path, 1, "Bobby", [&](int n) { shown.push_back(n); }, "Rob"));
+    ASSERT_TRUE(ReplaceColumnInFile(
+        path, 1, "Bobby", [&](int n) { shown.push_back(n); }, "Rob"));
     EXPECT_EQ(Read(), "Rob line\r\nxBobby\r\nBob\r\nRob\nRob");
     EXPECT_EQ(shown, (std::vector<int>{0, 5}));
     ASSERT_TRUE(ReplaceColumnInFile(path, 2, "Bobby", nullptr, "Al"));
@@ -212,7 +214,8 @@ TEST_F(SectionFileTest, ProgressIsShownEveryTenLines)
         bytes += "line\r\n";
     Write(bytes);
     std::vector<int> shown;
-    ASSERT_TRUE(ReplaceColumnInFile(path, 1, "line", [&](int n) { shown.push_back(n); }, "LINE"));
+    ASSERT_TRUE(ReplaceColumnInFile(
+        path, 1, "line", [&](int n) { shown.push_back(n); }, "LINE"));
     EXPECT_EQ(shown, (std::vector<int>{0, 10, 20, 25}));
 }
 

@@ -104,10 +104,10 @@ void SetSetting(int position, int width, const std::string& value);
 inline void SetSetting(SettingField f, const std::string& value) { SetSetting(f.position, f.width, value); }
 
 // Convenience forms used all over the program.
-bool SettingIsYes(SettingField f);                  // the field holds "Y"
-int SettingInt(SettingField f, int fallback = 0);   // decimal text; fallback when not a number
-void SetSettingInt(SettingField f, int value);      // plain decimal text
-void SetSettingPadded(SettingField f, int value);   // zero-padded to the width; -1 in 4 gives "-001"
+bool SettingIsYes(SettingField f);                 // the field holds "Y"
+int SettingInt(SettingField f, int fallback = 0);  // decimal text; fallback when not a number
+void SetSettingInt(SettingField f, int value);     // plain decimal text
+void SetSettingPadded(SettingField f, int value);  // zero-padded to the width; -1 in 4 gives "-001"
 
 // With reset true: all three blocks become 250 blanks and "Cfg.dat" is stored as the file name.
 void ResetSettings(bool reset);

@@ -7,21 +7,19 @@
 
 namespace {
 
-std::array<std::uint8_t, SharedFlags::Count> g_sharedFlags {};
-std::array<std::int32_t, SharedInts::Count> g_sharedInts {};
-std::array<double, SharedDoubles::Count> g_sharedDoubles {};
+std::array<std::uint8_t, SharedFlags::Count> g_sharedFlags{};
+std::array<std::int32_t, SharedInts::Count> g_sharedInts{};
+std::array<double, SharedDoubles::Count> g_sharedDoubles{};
 
-template <typename Table> bool SharedIndexValid(const Table& table, int index)
+template <typename Table>
+bool SharedIndexValid(const Table& table, int index)
 {
     return index >= 0 && index < static_cast<int>(table.size());
 }
 
-} // namespace
+}  // namespace
 
-int GetSharedFlag(int index)
-{
-    return SharedIndexValid(g_sharedFlags, index) ? g_sharedFlags[index] : 0;
-}
+int GetSharedFlag(int index) { return SharedIndexValid(g_sharedFlags, index) ? g_sharedFlags[index] : 0; }
 
 void SetSharedFlag(int index, int value)
 {
@@ -29,10 +27,7 @@ void SetSharedFlag(int index, int value)
         g_sharedFlags[index] = static_cast<std::uint8_t>(value);
 }
 
-int GetSharedInt(int index)
-{
-    return SharedIndexValid(g_sharedInts, index) ? g_sharedInts[index] : 0;
-}
+int GetSharedInt(int index) { return SharedIndexValid(g_sharedInts, index) ? g_sharedInts[index] : 0; }
 
 void SetSharedInt(int index, int value)
 {
@@ -40,10 +35,7 @@ void SetSharedInt(int index, int value)
         g_sharedInts[index] = value;
 }
 
-double GetSharedDouble(int index)
-{
-    return SharedIndexValid(g_sharedDoubles, index) ? g_sharedDoubles[index] : 0.0;
-}
+double GetSharedDouble(int index) { return SharedIndexValid(g_sharedDoubles, index) ? g_sharedDoubles[index] : 0.0; }
 
 void SetSharedDouble(int index, double value)
 {

@@ -13,7 +13,7 @@ inline constexpr int WinAnimationRunning = 6;
 inline constexpr int GameWon = 8;
 inline constexpr int StopAutoplay = 9;
 inline constexpr int Count = 10;
-} // namespace SharedFlags
+}  // namespace SharedFlags
 
 namespace SharedInts {
 inline constexpr int DealCounter = 0;
@@ -23,13 +23,13 @@ inline constexpr int MoveCount = 3;
 inline constexpr int UndoCount = 4;
 inline constexpr int ResourceLibrary = 5;
 inline constexpr int Count = 6;
-} // namespace SharedInts
+}  // namespace SharedInts
 
 namespace SharedDoubles {
 inline constexpr int ClockStart = 0;
 inline constexpr int PauseStart = 2;
 inline constexpr int Count = 3;
-} // namespace SharedDoubles
+}  // namespace SharedDoubles
 
 int GetSharedFlag(int index);
 void SetSharedFlag(int index, int value);

@@ -30,4 +30,4 @@ TEST(SharedTables, SlotsHoldTheirValuesAndOutsideIndexesAreIgnored)
     EXPECT_EQ(GetSharedInt(SharedInts::LastMouseMoveTick), 0);
 }
 
-} // namespace
+}  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 constexpr std::array<unsigned char, 256> MakeSubstitutionTable()
 {
-    std::array<unsigned char, 256> table {};
+    std::array<unsigned char, 256> table{};
     for (int c = 0; c < 256; ++c) {
         int substitute = c;
         if (c >= SubstitutionFirst && c <= SubstitutionLast)
@@ -21,12 +21,9 @@ constexpr std::array<unsigned char, 256> kSubstitutionTable = MakeSubstitutionTa
 static_assert(SubstitutionThreshold - SubstitutionFirst == SubstitutionShift);
 static_assert(SubstitutionLast + 1 - SubstitutionThreshold == SubstitutionShift);
 
-} // namespace
+}  // namespace
 
-const std::array<unsigned char, 256>& SubstitutionTable()
-{
-    return kSubstitutionTable;
-}
+const std::array<unsigned char, 256>& SubstitutionTable() { return kSubstitutionTable; }
 
 std::string SubstituteText(std::string_view text)
 {

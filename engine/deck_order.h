@@ -13,8 +13,8 @@
 // digits; a character that is not a digit counts as 0). Each entry is a 3-digit card code, the
 // first entry dealt first. strippedDeck 1 removes ranks 2 to 6, 2 also the kings. No value when the
 // card count is not one the tables serve.
-std::optional<std::vector<std::string>> BuildDeckOrder(
-    int cardCount, int jokerCount, const std::string& gameNumber, int strippedDeck = 0);
+std::optional<std::vector<std::string>> BuildDeckOrder(int cardCount, int jokerCount, const std::string& gameNumber,
+                                                       int strippedDeck = 0);
 
 // The deck order of the current game from the stored game number (CardCount, JokersPresent,
 // JokerCount and StrippedDeck of the game's parameters). An unserved card count shows

@@ -27,7 +27,7 @@ std::vector<int> OrderOf(int cardCount, int jokers, const std::string& number)
 
 std::vector<int> FirstOf(const std::vector<int>& codes, std::size_t n)
 {
-    return { codes.begin(), codes.begin() + static_cast<long>(std::min(n, codes.size())) };
+    return {codes.begin(), codes.begin() + static_cast<long>(std::min(n, codes.size()))};
 }
 
 TEST(DeckOrder, KnownDealsOfStoredGameNumbers)
@@ -39,9 +39,9 @@ TEST(DeckOrder, KnownDealsOfStoredGameNumbers)
         std::vector<int> begins;
     };
     const Case cases[] = {
-        { "one deck, game 1", 52, "0000000000001", { 40, 4, 43, 39, 15, 6, 16, 45, 18, 35, 34, 7, 49 } },
-        { "one deck, game 7", 52, "0000000000007", { 40, 29, 42, 25, 8, 31, 2, 44, 4, 35, 20, 32, 49 } },
-        { "two decks, game 7", 104, "0000000000007", { 30, 93, 64, 33, 98, 87, 52, 42, 56, 101 } },
+        {"one deck, game 1", 52, "0000000000001", {40, 4, 43, 39, 15, 6, 16, 45, 18, 35, 34, 7, 49}},
+        {"one deck, game 7", 52, "0000000000007", {40, 29, 42, 25, 8, 31, 2, 44, 4, 35, 20, 32, 49}},
+        {"two decks, game 7", 104, "0000000000007", {30, 93, 64, 33, 98, 87, 52, 42, 56, 101}},
     };
     for (const Case& c : cases) {
         const std::vector<int> order = OrderOf(c.cardCount, 0, c.number);
@@ -51,9 +51,9 @@ TEST(DeckOrder, KnownDealsOfStoredGameNumbers)
 
 TEST(DeckOrder, WholeOrderOfGameOneIsPinned)
 {
-    const std::vector<int> expected { 40, 4, 43, 39, 15, 6, 16, 45, 18, 35, 34, 7, 49, 11, 25, 24, 26, 27, 46, 30, 48,
-        10, 12, 32, 21, 2, 41, 3, 42, 5, 14, 44, 17, 13, 33, 9, 19, 23, 52, 22, 37, 38, 51, 28, 8, 29, 47, 31, 20, 50,
-        36, 1 };
+    const std::vector<int> expected{40, 4,  43, 39, 15, 6,  16, 45, 18, 35, 34, 7,  49, 11, 25, 24, 26, 27,
+                                    46, 30, 48, 10, 12, 32, 21, 2,  41, 3,  42, 5,  14, 44, 17, 13, 33, 9,
+                                    19, 23, 52, 22, 37, 38, 51, 28, 8,  29, 47, 31, 20, 50, 36, 1};
     EXPECT_EQ(OrderOf(52, 0, "1"), expected);
 }
 
@@ -70,9 +70,19 @@ TEST(DeckOrder, ShortNumbersArePaddedOnTheLeft)
 // Every game number gives every card of the deck exactly once.
 TEST(DeckOrder, EveryNumberGivesEveryCardOnce)
 {
-    const std::string numbers[] = { "0", "1", "7", "9999999999999", "1234567890123", "5000000000005", "0909090909090",
-        "3141592653589", "2718281828459", "8080808080808", "0000000100000", "7777777777777" };
-    for (int cardCount : { 52, 104, 156, 208 }) {
+    const std::string numbers[] = {"0",
+                                   "1",
+                                   "7",
+                                   "9999999999999",
+                                   "1234567890123",
+                                   "5000000000005",
+                                   "0909090909090",
+                                   "3141592653589",
+                                   "2718281828459",
+                                   "8080808080808",
+                                   "0000000100000",
+                                   "7777777777777"};
+    for (int cardCount : {52, 104, 156, 208}) {
         for (int jokers = 0; jokers <= 4; ++jokers) {
             std::set<int> expected;
             for (int code = 1; code <= cardCount; ++code)
@@ -116,10 +126,10 @@ TEST(DeckOrder, UnservedCardCountShowsTheErrorAndDealsNothing)
     InitSettings();
     GameParams.Clear();
     GameParams.Set(Param::CardCount, 78);
-    std::vector<std::string> deck { "001" };
+    std::vector<std::string> deck{"001"};
     fnGameNumberCardsArray(deck);
     EXPECT_TRUE(deck.empty());
-    EXPECT_EQ(services.messages.Texts(), std::vector<std::string> { "Error 01 - fnGameNumberCardsArray" });
+    EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{"Error 01 - fnGameNumberCardsArray"});
 }
 
 TEST(DeckOrder, CurrentGameTakesItsNumberJokersAndStripping)
@@ -146,4 +156,4 @@ TEST(DeckOrder, CurrentGameTakesItsNumberJokersAndStripping)
     EXPECT_TRUE(services.messages.shown.empty());
 }
 
-} // namespace
+}  // namespace

@@ -36,4 +36,3 @@ int ElapsedSeconds();
 // The seconds of a "h:nn:ss" or "h:nn" text (hours 0-23, minutes and seconds 0-59, surrounding
 // blanks allowed); 0 for anything else.
 int SecondsOfTimeText(const std::string& text);
-

@@ -35,7 +35,7 @@ inline constexpr int SecondWaste = 3;
 inline constexpr int Tableau = 4;
 inline constexpr int Foundation = 5;
 inline constexpr int Reserve = 6;
-} // namespace PileKind
+}  // namespace PileKind
 
 // Where a card lies: -99 stock, -98 waste, -97 second waste, -1 to -16 a foundation, 1 to 40 a
 // tableau pile, -21 to -36 a reserve, 0 not on the table.
@@ -45,7 +45,7 @@ inline constexpr int Waste = -98;
 inline constexpr int SecondWaste = -97;
 inline constexpr int NotOnTable = 0;
 inline constexpr int FirstReserve = -21;
-} // namespace LocationCode
+}  // namespace LocationCode
 
 // FindCardInPile modes.
 namespace FindMode {
@@ -53,7 +53,7 @@ inline constexpr int FindOnly = 0;
 inline constexpr int Remove = 1;
 inline constexpr int Blank = 2;
 inline constexpr int RemoveWithGapBelow = 3;
-} // namespace FindMode
+}  // namespace FindMode
 
 // The face flags of SetCardFace, and the "no flag" of the append routines.
 inline constexpr char FaceUp = '1';
@@ -66,9 +66,9 @@ inline constexpr int PositionLineCount = 75;
 void ResetTableModel();
 
 // --- Pile strings
-int PileCardCount(const std::string& pile); // slots, gaps included
-int PileCardAt(const std::string& pile, int slot); // slot from 0; 0 for a gap or past the end
-int PileTopCard(const std::string& pile); // 0 when empty
+int PileCardCount(const std::string& pile);         // slots, gaps included
+int PileCardAt(const std::string& pile, int slot);  // slot from 0; 0 for a gap or past the end
+int PileTopCard(const std::string& pile);           // 0 when empty
 
 // --- Card states
 void SetCardFace(int card, char flag);
@@ -131,9 +131,9 @@ void TakeCardAndRedraw(int card, bool single);
 void DrawPilesWithoutCard(int card, bool single);
 void RedrawCardSlot(int card);
 bool PutCardInPile(const std::string& pileName, int pileIndex, int slot, int counterKind, int sourcePile, int card,
-    int startY, int startX);
+                   int startY, int startX);
 void AnimateCardToPile(const std::string& pileName, int pileIndex, int startY, int source, int card, int startX);
-void AnimateCardToPileFaceDown(
-    const std::string& pileName, int pileIndex, int startY, int source, int card, int startX);
+void AnimateCardToPileFaceDown(const std::string& pileName, int pileIndex, int startY, int source, int card,
+                               int startX);
 void TurnCardFaceUp(int card, int x, int y, int pileIndex);
 bool AutoFaceUpTableau();

@@ -12,24 +12,12 @@ ITableDrawing* g_tableDrawing = &g_noTableDrawing;
 IPlaySteps g_defaultPlaySteps;
 IPlaySteps* g_playSteps = &g_defaultPlaySteps;
 
-} // namespace
+}  // namespace
 
-ITableDrawing& TableDrawing::Get()
-{
-    return *g_tableDrawing;
-}
+ITableDrawing& TableDrawing::Get() { return *g_tableDrawing; }
 
-void TableDrawing::Set(ITableDrawing* drawing)
-{
-    g_tableDrawing = drawing ? drawing : &g_noTableDrawing;
-}
+void TableDrawing::Set(ITableDrawing* drawing) { g_tableDrawing = drawing ? drawing : &g_noTableDrawing; }
 
-IPlaySteps& PlaySteps::Get()
-{
-    return *g_playSteps;
-}
+IPlaySteps& PlaySteps::Get() { return *g_playSteps; }
 
-void PlaySteps::Set(IPlaySteps* steps)
-{
-    g_playSteps = steps ? steps : &g_defaultPlaySteps;
-}
+void PlaySteps::Set(IPlaySteps* steps) { g_playSteps = steps ? steps : &g_defaultPlaySteps; }

@@ -17,15 +17,12 @@ struct PixelRect {
     bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
     PixelRect Intersected(const PixelRect& other) const
     {
-        return { std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-            std::min(bottom, other.bottom) };
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
     }
-    PixelRect Translated(int dx, int dy) const { return { left + dx, top + dy, right + dx, bottom + dy }; }
+    PixelRect Translated(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     bool operator==(const PixelRect&) const = default;
 };
 
 // The rectangle of a width x height area at (x, y).
-inline PixelRect RectAt(int x, int y, int width, int height)
-{
-    return { x, y, x + width, y + height };
-}
+inline PixelRect RectAt(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }

@@ -17,12 +17,9 @@ void WriteLinesTo(const std::string& path, const std::vector<std::string>& lines
         out << line << "\r\n";
 }
 
-} // namespace
+}  // namespace
 
-std::string FixtureGamesFolder()
-{
-    return std::string(QV_SOURCE_DIR) + "/tests/fixtures/games";
-}
+std::string FixtureGamesFolder() { return std::string(QV_SOURCE_DIR) + "/tests/fixtures/games"; }
 
 ScopedGameFiles::ScopedGameFiles(const std::string& catalogueFolder)
 {
@@ -49,15 +46,9 @@ ScopedGameFiles::~ScopedGameFiles()
     GameFilePaths::SetDataFolderSource(nullptr);
 }
 
-std::string ScopedGameFiles::ProgramFolder() const
-{
-    return programDir_.path().toStdString() + "/";
-}
+std::string ScopedGameFiles::ProgramFolder() const { return programDir_.path().toStdString() + "/"; }
 
-std::string ScopedGameFiles::DataFolder() const
-{
-    return dataDir_.path().toStdString() + "/";
-}
+std::string ScopedGameFiles::DataFolder() const { return dataDir_.path().toStdString() + "/"; }
 
 bool ScopedGameFiles::WriteGamesFile(const std::vector<std::string>& lines, std::string& error)
 {
@@ -67,7 +58,7 @@ bool ScopedGameFiles::WriteGamesFile(const std::vector<std::string>& lines, std:
 
 void ScopedGameFiles::WriteCustomGames(const std::vector<CustomGame>& customGames)
 {
-    std::vector<std::string> lines { "[R-0301]" };
+    std::vector<std::string> lines{"[R-0301]"};
     for (const CustomGame& game : customGames) {
         std::string name = game.name;
         name.resize(50, ' ');

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-std::string FixtureGamesFolder(); // tests/fixtures/games in the source tree
+std::string FixtureGamesFolder();  // tests/fixtures/games in the source tree
 
 class ScopedGameFiles {
 public:
@@ -32,9 +32,9 @@ public:
     bool WriteGamesFile(const std::vector<std::string>& lines, std::string& error);
     // GAM_CUST.DAT: a header line, then 30 lines per block (code + name + base, rule line, 28 empty).
     struct CustomGame {
-        std::string code; // 4 characters
+        std::string code;  // 4 characters
         std::string name;
-        std::string base; // 4 characters
+        std::string base;  // 4 characters
         std::string rules;
     };
     void WriteCustomGames(const std::vector<CustomGame>& customGames);

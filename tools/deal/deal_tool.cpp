@@ -25,11 +25,11 @@ namespace {
 int Usage(const std::string& problem)
 {
     std::fprintf(stderr,
-        "quorvane-deal: %s\n"
-        "usage: quorvane-deal GAMESFILE CODE NUMBER\n"
-        "       quorvane-deal --order CARDCOUNT JOKERS NUMBER\n"
-        "       quorvane-deal --list GAMESFILE\n",
-        problem.c_str());
+                 "quorvane-deal: %s\n"
+                 "usage: quorvane-deal GAMESFILE CODE NUMBER\n"
+                 "       quorvane-deal --order CARDCOUNT JOKERS NUMBER\n"
+                 "       quorvane-deal --list GAMESFILE\n",
+                 problem.c_str());
     return 2;
 }
 
@@ -105,7 +105,7 @@ int ListGames(const std::string& path)
         return 1;
     for (const std::string& line : file.GameList()) {
         std::printf("%s %s %s\n", Trimmed(Columns(line, 5, 3)).c_str(), Trimmed(Columns(line, 1, 3)).c_str(),
-            Trimmed(Columns(line, 11, 50)).c_str());
+                    Trimmed(Columns(line, 11, 50)).c_str());
     }
     return 0;
 }
@@ -154,7 +154,7 @@ int DealGame(const std::string& path, const std::string& codeText, const std::st
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -38,7 +38,7 @@ ToolRun RunDealTool(const QStringList& arguments)
 struct FixtureGame {
     int type, code;
     std::string name;
-    std::map<int, int> values; // parameter number -> value
+    std::map<int, int> values;  // parameter number -> value
 };
 
 std::string Padded(const std::string& text, std::size_t width)
@@ -75,9 +75,14 @@ std::string WriteGamesFile(const QString& folder, const std::vector<FixtureGame>
 
 FixtureGame SevenPiles()
 {
-    FixtureGame game { 1, 7, "Seven Piles",
-        { { Param::CardCount, 52 }, { Param::StockDealCount, 24 }, { Param::StockFaceDown, 1 },
-            { Param::TableauCount, 7 }, { Param::FoundationCount, 4 } } };
+    FixtureGame game{1,
+                     7,
+                     "Seven Piles",
+                     {{Param::CardCount, 52},
+                      {Param::StockDealCount, 24},
+                      {Param::StockFaceDown, 1},
+                      {Param::TableauCount, 7},
+                      {Param::FoundationCount, 4}}};
     for (int i = 0; i < 7; ++i) {
         game.values[Param::TableauDealCount.Number(i)] = i + 1;
         game.values[Param::TableauDealFaces.Number(i)] = 1;
@@ -87,10 +92,17 @@ FixtureGame SevenPiles()
 
 FixtureGame TwoDeckReserves()
 {
-    return { 2, 12, "Two Deck Reserves",
-        { { Param::CardCount, 104 }, { Param::JokersPresent, 1 }, { Param::JokerCount, 2 }, { Param::ReserveCount, 2 },
-            { Param::ReserveDealCount.Number(0), 3 }, { Param::ReserveDealFaces.Number(0), -1 },
-            { Param::ReserveDealCount.Number(1), 1501 }, { Param::StockDealCount, 200 } } };
+    return {2,
+            12,
+            "Two Deck Reserves",
+            {{Param::CardCount, 104},
+             {Param::JokersPresent, 1},
+             {Param::JokerCount, 2},
+             {Param::ReserveCount, 2},
+             {Param::ReserveDealCount.Number(0), 3},
+             {Param::ReserveDealFaces.Number(0), -1},
+             {Param::ReserveDealCount.Number(1), 1501},
+             {Param::StockDealCount, 200}}};
 }
 
 class DealToolTest : public ::testing::Test {
@@ -98,7 +110,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        gamesFile = QString::fromStdString(WriteGamesFile(folder.path(), { SevenPiles(), TwoDeckReserves() }));
+        gamesFile = QString::fromStdString(WriteGamesFile(folder.path(), {SevenPiles(), TwoDeckReserves()}));
     }
     QTemporaryDir folder;
     QString gamesFile;
@@ -106,15 +118,15 @@ protected:
 
 TEST_F(DealToolTest, ListsTheGames)
 {
-    const ToolRun run = RunDealTool({ "--list", gamesFile });
+    const ToolRun run = RunDealTool({"--list", gamesFile});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "007 001 Seven Piles\n012 002 Two Deck Reserves\n");
 }
 
 TEST_F(DealToolTest, SameGameAndNumberGiveTheSamePilesByteForByte)
 {
-    const ToolRun first = RunDealTool({ gamesFile, "7", "1" });
-    const ToolRun second = RunDealTool({ gamesFile, "7", "0000000000001" });
+    const ToolRun first = RunDealTool({gamesFile, "7", "1"});
+    const ToolRun second = RunDealTool({gamesFile, "7", "0000000000001"});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(first.out, second.out);
 
@@ -123,30 +135,29 @@ TEST_F(DealToolTest, SameGameAndNumberGiveTheSamePilesByteForByte)
     for (const std::string& code : *deck)
         order += (order.empty() ? "" : " ") + code;
     std::string stock;
-    for (const char* code : { "040", "004", "043", "039", "015", "006", "016", "045", "018", "035", "034", "007", "049",
-             "011", "025", "024", "026", "027", "046", "030", "048", "010", "012", "032" })
+    for (const char* code : {"040", "004", "043", "039", "015", "006", "016", "045", "018", "035", "034", "007",
+                             "049", "011", "025", "024", "026", "027", "046", "030", "048", "010", "012", "032"})
         stock += std::string(code) + "0";
-    EXPECT_EQ(first.out,
-        order
-            + "\n"
-              "Mazzo "
-            + stock
-            + "\n"
-              "Fila1 0211\n"
-              "Fila2 00200411\n"
-              "Fila3 003004200051\n"
-              "Fila4 0140044001700131\n"
-              "Fila5 03300090019002300521\n"
-              "Fila6 022003700380051002800081\n"
-              "Fila7 0290047003100200050003600011\n");
+    EXPECT_EQ(first.out, order +
+                             "\n"
+                             "Mazzo " +
+                             stock +
+                             "\n"
+                             "Fila1 0211\n"
+                             "Fila2 00200411\n"
+                             "Fila3 003004200051\n"
+                             "Fila4 0140044001700131\n"
+                             "Fila5 03300090019002300521\n"
+                             "Fila6 022003700380051002800081\n"
+                             "Fila7 0290047003100200050003600011\n");
 
-    const ToolRun other = RunDealTool({ gamesFile, "7", "2" });
+    const ToolRun other = RunDealTool({gamesFile, "7", "2"});
     EXPECT_NE(other.out, first.out);
 
     // Two decks with jokers: the order holds every card once, a joker is dealt by its count.
-    const ToolRun twoDecks = RunDealTool({ gamesFile, "12", "987654321" });
+    const ToolRun twoDecks = RunDealTool({gamesFile, "12", "987654321"});
     ASSERT_EQ(twoDecks.exitCode, 0) << twoDecks.err;
-    EXPECT_EQ(twoDecks.out, RunDealTool({ gamesFile, "12", "987654321" }).out);
+    EXPECT_EQ(twoDecks.out, RunDealTool({gamesFile, "12", "987654321"}).out);
     EXPECT_NE(twoDecks.out.find("\nAppogg2 2091\n"), std::string::npos) << twoDecks.out;
 }
 
@@ -174,13 +185,18 @@ TEST(DealTool, TheProgramsGamesDealTheSameTwice)
 
 TEST_F(DealToolTest, DeckOrderAloneAndBadArguments)
 {
-    const ToolRun order = RunDealTool({ "--order", "104", "0", "7" });
+    const ToolRun order = RunDealTool({"--order", "104", "0", "7"});
     EXPECT_EQ(order.exitCode, 0) << order.err;
     EXPECT_EQ(order.out.substr(0, 40), "030 093 064 033 098 087 052 042 056 101 ");
 
-    const QStringList bad[] = { {}, { "--order", "100", "0", "7" }, { "--order", "52", "5", "7" },
-        { "--order", "52", "0", "12345678901234" }, { gamesFile, "99", "1" }, { gamesFile, "7", "1x" },
-        { folder.path() + "/missing.dat", "7", "1" }, { "--list" } };
+    const QStringList bad[] = {{},
+                               {"--order", "100", "0", "7"},
+                               {"--order", "52", "5", "7"},
+                               {"--order", "52", "0", "12345678901234"},
+                               {gamesFile, "99", "1"},
+                               {gamesFile, "7", "1x"},
+                               {folder.path() + "/missing.dat", "7", "1"},
+                               {"--list"}};
     for (const QStringList& arguments : bad) {
         const ToolRun run = RunDealTool(arguments);
         EXPECT_NE(run.exitCode, 0) << arguments.join(' ').toStdString();
@@ -188,4 +204,4 @@ TEST_F(DealToolTest, DeckOrderAloneAndBadArguments)
     }
 }
 
-} // namespace
+}  // namespace
