@@ -34,6 +34,14 @@ std::int16_t FanStepValue(int v) { return static_cast<std::int16_t>(v); }
 
 }  // namespace
 
+FanStepSizes FanStepsForSize(char letter)
+{
+    const FanStepRow* row = FindFanStepRow(letter);
+    if (!row)
+        row = FindFanStepRow('B');
+    return {row->faceUp, row->faceDown, row->horzFaceUp, row->horzFaceDown};
+}
+
 void SetFanSteps()
 {
     if (!MainGame)

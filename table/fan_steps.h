@@ -6,3 +6,10 @@
 // Writes the fan steps for the size letter in the settings record and the
 // game's fan types.
 void SetFanSteps();
+
+// The plain steps of a size letter, before a game's fan type scales them: face-up and face-down
+// steps down a pile and to the right. Any other letter gives those of "B".
+struct FanStepSizes {
+    int faceUp, faceDown, horzFaceUp, horzFaceDown;
+};
+FanStepSizes FanStepsForSize(char letter);

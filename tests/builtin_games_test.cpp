@@ -12,6 +12,7 @@
 #include "engine/games_catalogue.h"
 #include "engine/main_game.h"
 #include "engine/play_steps.h"
+#include "table/fan_steps.h"
 #include "engine/table_model.h"
 #include "table/card_size.h"
 #include "table/pile_layout.h"
@@ -74,23 +75,6 @@ char CardSizeOnScreen(int preferredSize, int screenWidth)
     return 'B';
 }
 
-// The fan steps of the sizes used here (face-up and face-down steps, down and to the right).
-struct BuiltinFanSteps {
-    int up, down, horizontalUp, horizontalDown;
-};
-
-BuiltinFanSteps FanStepsOfSize(char size)
-{
-    switch (size) {
-        case 'N':
-            return {11, 4, 9, 4};
-        case 'M':
-            return {14, 4, 10, 4};
-        default:
-            return {18, 4, 12, 4};
-    }
-}
-
 struct BuiltinScreen {
     const char* what;
     int screenW, screenH, tableW, tableH;
@@ -116,15 +100,15 @@ bool DealtAreasOverlap(const DealtPileArea& a, const DealtPileArea& b)
 // fan type `fan`.
 DealtPileArea DealtArea(const std::string& name, int x, int y, int fan, int count, int faceUp, char size)
 {
-    const BuiltinFanSteps steps = FanStepsOfSize(size);
+    const FanStepSizes steps = FanStepsForSize(size);
     int width = CardWidth;
     int height = CardHeight;
     for (int card = 0; card + 1 < count; ++card) {
         const bool up = card >= count - faceUp;
         if (fan == 1)
-            height += up ? steps.up : steps.down;
+            height += up ? steps.faceUp : steps.faceDown;
         else if (fan == 2)
-            width += up ? steps.horizontalUp : steps.horizontalDown;
+            width += up ? steps.horzFaceUp : steps.horzFaceDown;
     }
     return {name, x, y, x + width, y + height};
 }
