@@ -16,7 +16,6 @@ namespace {
 
 // The advice texts about forced card sizes, by the screen or size that forced them; each is shown
 // at most once per run.
-enum class CardSizeNotice { None, Screen640, Screen800, Screen1024, Large, ExtraLarge };
 
 struct CardSizeNoticeText {
     CardSizeNotice notice;
@@ -114,51 +113,48 @@ void RestorePlayersCardChoice()
         SetSetting(kept, "");
 }
 
-// Forces the size by the first row of the table that applies, and answers the notice that is due.
+// Forces the size the screen allows, and answers the notice that is due.
 CardSizeNotice ForceCardSize(int w, int p)
 {
     const char c = CurrentCardSizeLetter();
     const std::string k = GetSetting(SettingsRecord::SavedCardSize);
-    const bool chosenS = c == 'S' || k == "S";
-    const bool chosenX = c == 'X' || k == "X";
-    CardSizeNotice due = CardSizeNotice::None;
-    const auto change = [&](char letter, CardSizeNotice notice) {
-        UsePredefinedCardSize(letter);
-        if (MainGame->CardSizeNoticeState() == 0) {
-            MainGame->CardSizeNoticeState() = 1;
-            due = notice;
-        }
-    };
-    // Rows 1 to 6 end the search when their condition holds, also when nothing changes.
-    if (p == 1 && w < 650) {
-        if (c != 'M')
-            change('M', CardSizeNotice::Screen640);
-    } else if (p == 2 && w < 650) {
-        if (c != 'N')
-            change('N', CardSizeNotice::Screen640);
-    } else if (p == 2 && w < 810) {
-        if (c != 'M')
-            change('M', CardSizeNotice::Screen800);
-    } else if (p == 3 && w < 810) {
-        if (c != 'N')
-            change('N', CardSizeNotice::Screen800);
-    } else if (p == 2 && w < 1100) {
-        if (c == 'S' || c == 'X')
-            change('B', c == 'S' ? CardSizeNotice::Large : CardSizeNotice::ExtraLarge);
-    } else if (p == 3 && w < 1100) {
-        if (c != 'M')
-            change('M', CardSizeNotice::Screen1024);
-    } else if (w < 650 && (chosenS || chosenX)) {
-        change('B', chosenS ? CardSizeNotice::Large : CardSizeNotice::ExtraLarge);
-    } else if (w < 810 && chosenX) {
-        change(p == 1 ? 'B' : 'S', CardSizeNotice::ExtraLarge);
-    } else if (w < 810 && p == 1 && (chosenS || chosenX)) {
-        change('B', chosenS ? CardSizeNotice::Large : CardSizeNotice::ExtraLarge);
-    }
-    return due;
+    const ForcedSize forced = ForcedCardSize(w, p, c, c == 'S' || k == "S", c == 'X' || k == "X");
+    if (forced.letter == 0)
+        return CardSizeNotice::None;
+    UsePredefinedCardSize(forced.letter);
+    if (MainGame->CardSizeNoticeState() != 0)
+        return CardSizeNotice::None;
+    MainGame->CardSizeNoticeState() = 1;
+    return forced.notice;
 }
 
 }  // namespace
+
+ForcedSize ForcedCardSize(int w, int p, char c, bool chosenS, bool chosenX)
+{
+    const auto to = [](char letter, CardSizeNotice notice) { return ForcedSize{letter, notice}; };
+    // Rows 1 to 6 end the search when their condition holds, also when nothing changes.
+    if (p == 1 && w < 650)
+        return c != 'M' ? to('M', CardSizeNotice::Screen640) : ForcedSize{};
+    if (p == 2 && w < 650)
+        return c != 'N' ? to('N', CardSizeNotice::Screen640) : ForcedSize{};
+    if (p == 2 && w < 810)
+        return c != 'M' ? to('M', CardSizeNotice::Screen800) : ForcedSize{};
+    if (p == 3 && w < 810)
+        return c != 'N' ? to('N', CardSizeNotice::Screen800) : ForcedSize{};
+    if (p == 2 && w < 1100)
+        return c == 'S' || c == 'X' ? to('B', c == 'S' ? CardSizeNotice::Large : CardSizeNotice::ExtraLarge)
+                                    : ForcedSize{};
+    if (p == 3 && w < 1100)
+        return c != 'M' ? to('M', CardSizeNotice::Screen1024) : ForcedSize{};
+    if (w < 650 && (chosenS || chosenX))
+        return to('B', chosenS ? CardSizeNotice::Large : CardSizeNotice::ExtraLarge);
+    if (w < 810 && chosenX)
+        return to(p == 1 ? 'B' : 'S', CardSizeNotice::ExtraLarge);
+    if (w < 810 && p == 1 && (chosenS || chosenX))
+        return to('B', chosenS ? CardSizeNotice::Large : CardSizeNotice::ExtraLarge);
+    return {};
+}
 
 bool PrepareGame()
 {

@@ -15,6 +15,7 @@
 #include "table/fan_steps.h"
 #include "engine/table_model.h"
 #include "table/card_size.h"
+#include "table/game_preparation.h"
 #include "table/pile_layout.h"
 #include "table/pile_origins.h"
 #include "tests/support/fake_neighbours.h"
@@ -59,20 +60,11 @@ std::string ReadWholeFile(const std::string& path)
 std::string RulesPageName(int code) { return std::to_string(3000 + code) + ".html"; }
 
 // The card size game preparation gives a game on a screen of this width while the player keeps
-// the usual size B: a game that needs more room is forced to a smaller size.
+// the usual size B.
 char CardSizeOnScreen(int preferredSize, int screenWidth)
 {
-    if (preferredSize == 1 && screenWidth < 650)
-        return 'M';
-    if (preferredSize == 2 && screenWidth < 650)
-        return 'N';
-    if (preferredSize == 2 && screenWidth < 810)
-        return 'M';
-    if (preferredSize == 3 && screenWidth < 810)
-        return 'N';
-    if (preferredSize == 3 && screenWidth < 1100)
-        return 'M';
-    return 'B';
+    const ForcedSize forced = ForcedCardSize(screenWidth, preferredSize, 'B', false, false);
+    return forced.letter != 0 ? forced.letter : 'B';
 }
 
 struct BuiltinScreen {
