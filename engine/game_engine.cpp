@@ -8,6 +8,7 @@
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
 #include "engine/play_steps.h"
+#include "engine/stock_actions.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
 
@@ -30,6 +31,7 @@ bool InitGameEngine()
     ClearHistory(RedoHistory);
     PlaySteps::Set(&EnginePlaySteps());
     InstallMoveExecution();
+    InstallStockActions();
     InitSettings();
     SetGameClockSeconds(0);
     return dataFolderReady;

@@ -35,6 +35,10 @@ public:
     virtual void DrawEmptyStockPlace() {}
     // The card's face flies from one point to another and is stamped into the back buffer there.
     virtual void FlyCard(int card, int fromX, int fromY, int toX, int toY) {}
+    // The stock place shown pressed (a click on a stock that is to be redealt or turned over) and
+    // raised again, on the window. The engine keeps StockPressed itself.
+    virtual void StockImageDown() {}
+    virtual void StockImageUp() {}
 };
 
 namespace MoveDrawing {

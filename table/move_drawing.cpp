@@ -75,6 +75,10 @@ public:
     {
         AnimateCardMove(card, fromX, fromY, toX, toY, true, false, false, true);
     }
+
+    void StockImageDown() override { ::StockImageDown(); }
+
+    void StockImageUp() override { ::StockImageUp(); }
 };
 
 }  // namespace
