@@ -3,6 +3,7 @@
 #include "core/settings_record.h"
 #include "core/sounds.h"
 #include "engine/building_rules.h"
+#include "engine/fill_piles.h"
 #include "engine/move_execution.h"
 #include "engine/undo_redo.h"
 #include "platform/waits.h"
@@ -19,6 +20,7 @@ public:
     void DeleteLastSnapshots(bool flag, int count) override { ::DeleteLastSnapshots(flag, count); }
     // The model and the deal move one card at a time.
     void ExecuteMove(int card, const std::string& pileName) override { ::ExecuteMove(card, pileName, 1); }
+    void AutoFillTableaus() override { ::AutoFillTableaus(); }
     void PlayFaceUpSound() override { PlaySoundIfEnabled("Face_up", SettingIsYes(SettingsRecord::Sounds_FaceUp)); }
     void WaitWithMessages(int ms) override { ::WaitWithMessages(ms); }
     bool CheckBuildingRule(int top, int card, int firstCard, int base, int direction, int code, bool foundationMode,

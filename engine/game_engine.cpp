@@ -3,7 +3,9 @@
 #include "core/data_folder.h"
 #include "core/services.h"
 #include "core/settings_record.h"
+#include "engine/completed_runs.h"
 #include "engine/engine_play_steps.h"
+#include "engine/fill_piles.h"
 #include "engine/game_clock.h"
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
@@ -15,6 +17,15 @@
 // std
 #include <chrono>
 #include <cstdint>
+
+void InstallPileFollowUps()
+{
+    // Only these fields: the other follow-ups belong to their own parts and stay as installed.
+    MoveFollowUps& followUps = CurrentMoveFollowUps();
+    followUps.sortFoundation = &SortFoundation;
+    followUps.moveCompletedSequence = &MoveCompletedSequence;
+    followUps.triggerFillTableaus = &TriggerFillTableaus;
+}
 
 bool InitGameEngine()
 {
@@ -32,6 +43,7 @@ bool InitGameEngine()
     PlaySteps::Set(&EnginePlaySteps());
     InstallMoveExecution();
     InstallStockActions();
+    InstallPileFollowUps();
     InitSettings();
     SetGameClockSeconds(0);
     return dataFolderReady;

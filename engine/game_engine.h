@@ -10,3 +10,7 @@
 bool InitGameEngine();
 // Frees the game object and lets the settings record go. Safe to call twice.
 void DoneGameEngine();
+
+// Puts the sorting of foundations, the completed runs and the fill after the first move into move
+// execution's follow-ups, leaving the other follow-ups as they are. InitGameEngine calls it.
+void InstallPileFollowUps();

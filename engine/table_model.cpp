@@ -8,6 +8,7 @@
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/play_steps.h"
+#include "engine/table_changes.h"
 #include "engine/table_drawing_services.h"
 
 // std
@@ -145,11 +146,11 @@ void TellCardCounter(int card, int pileKind, int faceUp, int mode)
         Services::MainWindow().CardCounterUpdateCard(card, pileKind, faceUp, mode);
 }
 
-void AnimateCardIntoPile(const std::string& pileName, int pileIndex, int startY, int source, int card, int startX,
+bool AnimateCardIntoPile(const std::string& pileName, int pileIndex, int startY, int source, int card, int startX,
                          bool faceDown)
 {
     if (card <= 0)
-        return;
+        return true;
     DrawPilesWithoutCard(card, true);
     if (faceDown)
         SetCardFace(card, FaceDown);
@@ -158,11 +159,18 @@ void AnimateCardIntoPile(const std::string& pileName, int pileIndex, int startY,
     if (faceDown)
         SetCardFace(card, FaceDown);
     Services::MainWindow().DecMoveCounter(1);
-    if (!faceDown)
+    // The move's own step goes before the wait: what runs during the wait may record steps of its
+    // own, and then the last snapshot would no longer be this move's.
+    PlaySteps::Get().DeleteLastSnapshots(true, 1);
+    if (!faceDown) {
+        const int changesBefore = TableChangeCount();
         PlaySteps::Get().WaitWithMessages(20);
+        if (TableChangeCount() != changesBefore)
+            return false;
+    }
     if (source >= 0 && source <= 2)
         TableDrawing::Get().RedrawStockGroupTop(source);
-    PlaySteps::Get().DeleteLastSnapshots(true, 1);
+    return true;
 }
 
 }  // namespace
@@ -581,9 +589,9 @@ bool PutCardInPile(const std::string& pileName, int pileIndex, int slot, int cou
     return false;
 }
 
-void AnimateCardToPile(const std::string& pileName, int pileIndex, int startY, int source, int card, int startX)
+bool AnimateCardToPile(const std::string& pileName, int pileIndex, int startY, int source, int card, int startX)
 {
-    AnimateCardIntoPile(pileName, pileIndex, startY, source, card, startX, false);
+    return AnimateCardIntoPile(pileName, pileIndex, startY, source, card, startX, false);
 }
 
 void AnimateCardToPileFaceDown(const std::string& pileName, int pileIndex, int startY, int source, int card, int startX)

@@ -132,7 +132,10 @@ void DrawPilesWithoutCard(int card, bool single);
 void RedrawCardSlot(int card);
 bool PutCardInPile(const std::string& pileName, int pileIndex, int slot, int counterKind, int sourcePile, int card,
                    int startY, int startX);
-void AnimateCardToPile(const std::string& pileName, int pileIndex, int startY, int source, int card, int startX);
+// Flies the card into the pile and carries the move out as part of the step before it (no undo
+// step, no move counted), then lets waiting events through for 20 ms. False when the table changed
+// during that wait: the caller must not go on with what it planned on the old table.
+bool AnimateCardToPile(const std::string& pileName, int pileIndex, int startY, int source, int card, int startX);
 void AnimateCardToPileFaceDown(const std::string& pileName, int pileIndex, int startY, int source, int card,
                                int startX);
 void TurnCardFaceUp(int card, int x, int y, int pileIndex);

@@ -5,6 +5,7 @@
 #include "core/shared_tables.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
+#include "engine/table_changes.h"
 #include "tests/support/fake_neighbours.h"
 #include "tests/support/fake_play_steps.h"
 #include "tests/support/fake_services.h"
@@ -319,10 +320,24 @@ TEST_F(TableModelTest, PlacingIntoAGapAndAnimatedPlacing)
         << neighbours.log.Text();
 
     StockPiles[1] = "040";
-    AnimateCardToPile("Fila3", 2, 0, 1, 40, 0);
+    EXPECT_TRUE(AnimateCardToPile("Fila3", 2, 0, 1, 40, 0));
     EXPECT_EQ(TableauPiles[2], "040");
     EXPECT_EQ(StockPiles[1], "");
-    EXPECT_EQ(steps.calls, (std::vector<std::string>{"ExecuteMove 40 Fila3", "Wait 20", "DeleteLastSnapshots 1"}));
+    // The move's step is merged before the wait lets anything else record a step.
+    EXPECT_EQ(steps.calls, (std::vector<std::string>{"ExecuteMove 40 Fila3", "DeleteLastSnapshots 1", "Wait 20"}));
+    EXPECT_EQ(drawing.calls.back(), "RedrawStockGroupTop 1");
+
+    // A handler that changed the table during the wait stops the caller, and the source is not
+    // redrawn over what the handler drew.
+    steps.calls.clear();
+    drawing.calls.clear();
+    StockPiles[1] = "041";
+    steps.duringWait = [] { NoteTableChanged(); };
+    EXPECT_FALSE(AnimateCardToPile("Fila3", 2, 0, 1, 41, 0));
+    steps.duringWait = nullptr;
+    EXPECT_EQ(TableauPiles[2], "040041");
+    for (const std::string& call : drawing.calls)
+        EXPECT_NE(call, "RedrawStockGroupTop 1");
 
     steps.calls.clear();
     AnimateCardToPileFaceDown("Appogg1", 0, 0, 0, 30, 0);

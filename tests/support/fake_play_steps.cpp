@@ -27,7 +27,12 @@ void RecordingPlaySteps::ExecuteMove(int card, const std::string& pileName)
 
 void RecordingPlaySteps::ShowHintArrow(int card) { calls.push_back("ShowHintArrow " + FakeStepNumber(card)); }
 void RecordingPlaySteps::PlayFaceUpSound() { calls.push_back("PlayFaceUpSound"); }
-void RecordingPlaySteps::WaitWithMessages(int ms) { calls.push_back("Wait " + FakeStepNumber(ms)); }
+void RecordingPlaySteps::WaitWithMessages(int ms)
+{
+    calls.push_back("Wait " + FakeStepNumber(ms));
+    if (duringWait)
+        duringWait();
+}
 
 bool RecordingPlaySteps::CheckBuildingRule(int top, int card, int firstCard, int base, int direction, int code,
                                            bool foundationMode, bool, int)

@@ -20,6 +20,8 @@ public:
     std::function<bool(int top, int card, int firstCard, int base, int direction, int code, bool foundationMode)>
         buildingRule;
     int scored = 0;  // cards counted by AddScore
+    // What happens while a wait lets events through (a handler that runs meanwhile).
+    std::function<void()> duringWait;
 
     void ClearUndoHistory() override;
     void ClearRedoHistory() override;
