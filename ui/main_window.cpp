@@ -6,6 +6,7 @@
 #include "core/services.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
+#include "core/text_helpers.h"
 #include "engine/change_game.h"
 #include "engine/end_game.h"
 #include "engine/game_clock.h"
@@ -20,6 +21,7 @@
 #include "ui/full_screen_keys.h"
 #include "ui/help_viewer.h"
 #include "ui/main_program.h"
+#include "ui/open_game_dialog.h"
 #include "ui/table_widget.h"
 
 // Qt
@@ -522,10 +524,15 @@ void TfrmMain::mnuAutoPlayClick()
 
 void TfrmMain::mnuOpenClick()
 {
-    // Until the open-a-game dialog exists, the stored game (or the default one) is dealt.
     if (MainGame == nullptr || IsTableBusy())
         return;
-    OpenPlayableGame();
+    // The dialog may switch the player to show another's results; the switch counts only for the
+    // game chosen there.
+    const std::string player = TrimRightSpaces(GetSetting(SettingsRecord::UserDefault));
+    const OpenGameChoice choice = ShowOpenGameDialog(this);
+    SetSetting(SettingsRecord::UserDefault, player);
+    if (choice.chosen)
+        ChangeGame(choice.code, choice.name, choice.player, false, NewGameNumberMode);
 }
 
 // --- Close
@@ -910,9 +917,17 @@ void TfrmMain::HidePileHints()
     imgSfondo->repaint();
 }
 
-bool TfrmMain::IsWonLostChecked() { return false; }
-void TfrmMain::chkWonLostClick() {}
-void TfrmMain::RefreshGameImages(int) {}
+bool TfrmMain::IsWonLostChecked() { return frmOpenGame() != nullptr && frmOpenGame()->ShowsWonLost(); }
+void TfrmMain::chkWonLostClick()
+{
+    if (frmOpenGame() != nullptr)
+        frmOpenGame()->chkWonLostClick();
+}
+void TfrmMain::RefreshGameImages(int code)
+{
+    if (frmOpenGame() != nullptr)
+        frmOpenGame()->RefreshGameImages(code);
+}
 bool TfrmMain::IsCardCounterVisible() { return false; }
 void TfrmMain::CardCounterDrawLayout() {}
 void TfrmMain::CardCounterRecount() {}

@@ -1,5 +1,9 @@
 // The test program: one QApplication for the whole run (headless under QT_QPA_PLATFORM=offscreen),
-// then every test.
+// then every test. The open-a-game dialog never waits for a person here: by default it picks the
+// playable game (tests that choose install their own runner).
+
+// own
+#include "tests/support/fake_open_game.h"
 
 // Qt
 #include <QApplication>
@@ -14,5 +18,6 @@ int main(int argc, char* argv[])
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    InstallDefaultOpenGameRunner();
     return RUN_ALL_TESTS();
 }

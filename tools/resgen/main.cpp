@@ -1,6 +1,7 @@
 // qv_resgen: writes the pictures of one part of the resource libraries and their resource lists.
 //
-//   qv_resgen --part faces|backs|table|backgrounds --decks DIR --assets DIR --out DIR
+//   qv_resgen --part faces|backs|table|backgrounds|interface --decks DIR --icons DIR --assets DIR
+//             --out DIR
 //
 // Each part writes "zub_<part>.qrc" (main library) and "zubadd_<part>.qrc" (the extra-large
 // add-on) with the pictures beside them; rcc then builds the libraries from the lists.
@@ -9,6 +10,7 @@
 #include "background_tiles.h"
 #include "card_backs.h"
 #include "card_faces.h"
+#include "interface_pictures.h"
 #include "resource_list.h"
 #include "table_pictures.h"
 
@@ -24,8 +26,9 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOption({"part", "faces, backs, table or backgrounds", "part"});
+    parser.addOption({"part", "faces, backs, table, backgrounds or interface", "part"});
     parser.addOption({"decks", "folder of the SVG card decks", "folder"});
+    parser.addOption({"icons", "folder of the Tango icon theme", "folder"});
     parser.addOption({"assets", "the assets folder", "folder"});
     parser.addOption({"out", "output folder", "folder"});
     parser.process(app);
@@ -45,6 +48,8 @@ int main(int argc, char* argv[])
         ok = GenerateTablePictures(main, addOn);
     } else if (part == "backgrounds") {
         ok = GenerateBackgrounds(main);
+    } else if (part == "interface") {
+        ok = GenerateInterfacePictures(parser.value("icons"), main);
     } else {
         std::fprintf(stderr, "qv_resgen: unknown part '%s'\n", qPrintable(part));
         return 2;
