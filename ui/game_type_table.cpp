@@ -13,8 +13,8 @@ std::vector<std::string> BuildGameImageNames()
     const auto base = [](int type) { return GameTypeTreeName(type); };
     for (int type : {2, 11, 3, 4, 5, 6, 7, 8, 9, 10})
         names.push_back(base(type));
-    names.insert(names.end(), {"C_TREE1", "C_TREE2", "TREE5_CUSTOMIZED_GAMES", base(19), base(12), "T_TREE1",
-                               "T_TREE2", "I_TREE1", "I_TREE2"});
+    names.insert(names.end(), {"C_TREE1", "C_TREE2", "TREE5_CUSTOMIZED_GAMES", base(19), base(12), "T_TREE1", "T_TREE2",
+                               "I_TREE1", "I_TREE2"});
     for (int type : {14, 15, 16, 17, 13})
         names.push_back(base(type));
     names.push_back("TREE5_ORIGINAL_TYPE");
@@ -147,13 +147,13 @@ int GameNodeImage(const GameTypeRow& row, bool showResults, int result)
     if (!showResults)
         return row.plainImage;
     switch (result) {
-    case static_cast<int>(GameResult::Won):
-        return row.wonImage;
-    case static_cast<int>(GameResult::PlayedNeverWon):
-        return row.notWonImage;
-    case static_cast<int>(GameResult::NeverPlayed):
-        return row.notPlayedImage;
-    default:
-        return -1;
+        case static_cast<int>(GameResult::Won):
+            return row.wonImage;
+        case static_cast<int>(GameResult::PlayedNeverWon):
+            return row.notWonImage;
+        case static_cast<int>(GameResult::NeverPlayed):
+            return row.notPlayedImage;
+        default:
+            return -1;
     }
 }

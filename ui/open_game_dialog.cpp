@@ -73,12 +73,14 @@ const char* const kOpenGameStatisticsOff =
 
 // The type groups under "Game Type", in the order the tree shows them.
 const char* const kOpenGameTypeGroupOrder[] = {
-    "Adding games type",  "Baker's Dozen type", "Beleaguered Castle type", "Canfield type",
-    "Faerie Queen type",  "Fan games type",     "Flower Garden type",      "Forty Thieves type",
-    "Four Seasons type",  "FreeCell type",      "Klondike type",           "Mathematical games",
-    "Memory games type",  "Non-Builders games", "Pairing games type",      "Puzzle games type",
-    "Queen of Italy type", "Row games type",    "Simple games type",       "Sir Tommy type",
-    "Sly Fox type",       "Spider type",        "Yukon type",              "One-Deck games type",
+    "Adding games type",   "Baker's Dozen type",   "Beleaguered Castle type",
+    "Canfield type",       "Faerie Queen type",    "Fan games type",
+    "Flower Garden type",  "Forty Thieves type",   "Four Seasons type",
+    "FreeCell type",       "Klondike type",        "Mathematical games",
+    "Memory games type",   "Non-Builders games",   "Pairing games type",
+    "Puzzle games type",   "Queen of Italy type",  "Row games type",
+    "Simple games type",   "Sir Tommy type",       "Sly Fox type",
+    "Spider type",         "Yukon type",           "One-Deck games type",
     "Two-Deck games type", "Four-Deck games type", "Stripped Deck games type"};
 
 // A feature leaf: its id, caption, the feature's parameter and the value it groups.
@@ -139,14 +141,14 @@ const std::array<const char*, 3> kOpenGameGameTimeTexts = {"Long", "Medium", "Qu
 const std::array<const char*, 3> kOpenGameDifficultyTexts = {"Easy", "Medium", "Hard"};
 const std::array<const char*, 5> kOpenGameWinChanceTexts = {"Very high", "High", "Medium", "Low", "Very low"};
 const std::array<const char*, 5> kOpenGameSkillTexts = {"Difficult", "Mostly skill", "Moderate", "Mostly chance",
-                                                "Chance only"};
+                                                        "Chance only"};
 const std::array<const char*, 3> kOpenGameGameTimePictures = {"PROG_TIME_LONG", "PROG_TIME_MEDIUM", "PROG_TIME_QUICK"};
 const std::array<const char*, 3> kOpenGameDifficultyPictures = {"PROG_DIFF_EASY", "PROG_DIFF_MEDIUM", "PROG_DIFF_HARD"};
-const std::array<const char*, 5> kOpenGameWinChancePictures = {"PROG_CHAN_VERYHIGH", "PROG_CHAN_HIGH", "PROG_CHAN_MEDIUM",
-                                                       "PROG_CHAN_LOW", "PROG_CHAN_VERYLOW"};
+const std::array<const char*, 5> kOpenGameWinChancePictures = {
+    "PROG_CHAN_VERYHIGH", "PROG_CHAN_HIGH", "PROG_CHAN_MEDIUM", "PROG_CHAN_LOW", "PROG_CHAN_VERYLOW"};
 const std::array<const char*, 5> kOpenGameSkillPictures = {"PROG_SKILL_DIFFICULT", "PROG_SKILL_MOSTLYSKILL",
-                                                   "PROG_SKILL_MODERATE", "PROG_SKILL_MOSTLYCHANCE",
-                                                   "PROG_SKILL_CHANCEONLY"};
+                                                           "PROG_SKILL_MODERATE", "PROG_SKILL_MOSTLYCHANCE",
+                                                           "PROG_SKILL_CHANCEONLY"};
 const char* const kOpenGameDisabledPicture = "PROG_DISABLED";
 
 template <std::size_t N>
@@ -169,7 +171,10 @@ std::string OpenGameTrim(const std::string& text)
     return first == std::string::npos ? std::string() : right.substr(first);
 }
 
-QString OpenGameText(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
+QString OpenGameText(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+}
 std::string OpenGameLatin1(const QString& text) { return text.toLatin1().toStdString(); }
 
 int OpenGameNumber(const std::string& text, int fallback)
@@ -598,7 +603,7 @@ void TfrmOpenGame::BuildGroupsTree()
 {
     QTreeWidget* tree = trvGameGroups;
     tree->addTopLevelItem(NewOpenGameGroup("Customized games", kOpenGameCustomizedGamesId, GameImage::CustomizedFolder,
-                                       GameImage::CustomizedFolderOpen));
+                                           GameImage::CustomizedFolderOpen));
 
     QTreeWidgetItem* types = NewOpenGameNode("Game Type", kOpenGameGameTypeId);
     SetNodeImages(types, GameImage::GameTypeFolder, GameImage::GameTypeFolderOpen);
@@ -609,7 +614,7 @@ void TfrmOpenGame::BuildGroupsTree()
                 id = row.groupId;
         const bool memory = std::string(caption) == "Memory games type";
         types->addChild(NewOpenGameGroup(caption, id, GameImage::GroupClosed,
-                                     memory ? GameImage::GroupClosed : GameImage::GroupOpen));
+                                         memory ? GameImage::GroupClosed : GameImage::GroupOpen));
     }
     tree->addTopLevelItem(types);
 
@@ -626,13 +631,14 @@ void TfrmOpenGame::BuildGroupsTree()
 
     QTreeWidgetItem* others = NewOpenGameNode("Other Groups", kOpenGameOtherGroupsId);
     SetNodeImages(others, GameImage::OtherGroupsFolder, GameImage::OtherGroupsFolderOpen);
-    others->addChild(NewOpenGameGroup("Original games", kOpenGameOriginalGamesId, GameImage::GroupClosed, GameImage::GroupOpen));
+    others->addChild(
+        NewOpenGameGroup("Original games", kOpenGameOriginalGamesId, GameImage::GroupClosed, GameImage::GroupOpen));
     others->addChild(
         NewOpenGameGroup("Games for Children", kOpenGameChildrenGamesId, GameImage::GroupClosed, GameImage::GroupOpen));
     tree->addTopLevelItem(others);
 
     tree->addTopLevelItem(NewOpenGameGroup(std::string("New games") + " (vers." + "17.1" + ")", kOpenGameNewGamesId,
-                                       GameImage::NewGamesFolder, GameImage::NewGamesFolderOpen));
+                                           GameImage::NewGamesFolder, GameImage::NewGamesFolderOpen));
 }
 
 void TfrmOpenGame::BuildSortedGameIndex()
@@ -699,41 +705,41 @@ void TfrmOpenGame::FormShow()
 void TfrmOpenGame::RunViewHandler(int view)
 {
     switch (view) {
-    case AllGames:
-        tbAllGamesClick();
-        break;
-    case GameGroups:
-        tbGameGroupsClick();
-        break;
-    case Selected:
-        tbSelectedClick();
-        break;
-    case Favorites:
-        tbFavoritesClick();
-        break;
-    case Recents:
-        tbRecentsClick();
-        break;
-    default:
-        break;
+        case AllGames:
+            tbAllGamesClick();
+            break;
+        case GameGroups:
+            tbGameGroupsClick();
+            break;
+        case Selected:
+            tbSelectedClick();
+            break;
+        case Favorites:
+            tbFavoritesClick();
+            break;
+        case Recents:
+            tbRecentsClick();
+            break;
+        default:
+            break;
     }
 }
 
 QTreeWidget* TfrmOpenGame::Tree(int view) const
 {
     switch (view) {
-    case AllGames:
-        return trvAllGames;
-    case GameGroups:
-        return trvGameGroups;
-    case Selected:
-        return trvSelected;
-    case Favorites:
-        return trvFavorites;
-    case Recents:
-        return trvRecents;
-    default:
-        return nullptr;
+        case AllGames:
+            return trvAllGames;
+        case GameGroups:
+            return trvGameGroups;
+        case Selected:
+            return trvSelected;
+        case Favorites:
+            return trvFavorites;
+        case Recents:
+            return trvRecents;
+        default:
+            return nullptr;
     }
 }
 
@@ -1026,7 +1032,8 @@ void TfrmOpenGame::FillCustomizedGames(QTreeWidgetItem* node, int selectCode)
         QTreeWidgetItem* child = NewOpenGameNode(OpenGameTrim(names[i]), code);
         node->addChild(child);
         ::SetNodeImage(child, GameImage::CustomizedGame);
-        customGameInfo_.push_back({code, OpenGameNumber(bases[i], -1), OpenGameNumber(rules[i].size() > 3 ? rules[i].substr(3, 3) : "", 0)});
+        customGameInfo_.push_back(
+            {code, OpenGameNumber(bases[i], -1), OpenGameNumber(rules[i].size() > 3 ? rules[i].substr(3, 3) : "", 0)});
         if (code == selectCode)
             select = child;
     }
@@ -1219,7 +1226,8 @@ void TfrmOpenGame::ShowGameDescription(bool hourglass)
         lblGameTime->setText(OpenGameTextByValue(kOpenGameGameTimeTexts, gameTime));
         lblDiffRules->setText(OpenGameTextByValue(kOpenGameDifficultyTexts, difficulty));
         lblSkill->setText(OpenGameTextByValue(kOpenGameSkillTexts, skill));
-        lblDiffWin->setText(games > 0 ? OpenGameText(WinChanceText(OpenGameTextByValue(kOpenGameWinChanceTexts, winChance), wins, games))
+        lblDiffWin->setText(games > 0 ? OpenGameText(WinChanceText(
+                                            OpenGameTextByValue(kOpenGameWinChanceTexts, winChance), wins, games))
                                       : QString(OpenGameTextByValue(kOpenGameWinChanceTexts, winChance)));
         ShowRatingPicture(imgGameTime, OpenGameTextByValue(kOpenGameGameTimePictures, gameTime));
         ShowRatingPicture(imgDifficult, OpenGameTextByValue(kOpenGameDifficultyPictures, difficulty));
@@ -1270,10 +1278,7 @@ void TfrmOpenGame::reject()
     QDialog::reject();
 }
 
-void TfrmOpenGame::closeEvent(QCloseEvent* event)
-{
-    QDialog::closeEvent(event);
-}
+void TfrmOpenGame::closeEvent(QCloseEvent* event) { QDialog::closeEvent(event); }
 
 void TfrmOpenGame::FormClose()
 {

@@ -50,8 +50,7 @@ QImage TangoIcon(const QString& folder, int size, const QString& path)
 {
     QImage icon(folder + "/" + QString::number(size) + "x" + QString::number(size) + "/" + path);
     if (icon.isNull()) {
-        std::fprintf(stderr, "qv_resgen: missing icon %s/%dx%d/%s\n", qPrintable(folder), size, size,
-                     qPrintable(path));
+        std::fprintf(stderr, "qv_resgen: missing icon %s/%dx%d/%s\n", qPrintable(folder), size, size, qPrintable(path));
         return {};
     }
     return icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -76,30 +75,30 @@ void DrawSuit(QPainter& p, int suit, QRectF box, QColor colour)
     const double r = box.width() / 2;
     QPainterPath path;
     switch (suit % 4) {
-    case 0:  // spade
-        path.moveTo(cx, cy - r);
-        path.cubicTo(cx + r * 1.3, cy - r * 0.1, cx + r * 0.6, cy + r * 0.9, cx, cy + r * 0.25);
-        path.cubicTo(cx - r * 0.6, cy + r * 0.9, cx - r * 1.3, cy - r * 0.1, cx, cy - r);
-        path.addRect(QRectF(cx - r * 0.15, cy, r * 0.3, r * 0.95));
-        break;
-    case 1:  // heart
-        path.moveTo(cx, cy + r);
-        path.cubicTo(cx - r * 1.4, cy - r * 0.1, cx - r * 0.5, cy - r * 1.1, cx, cy - r * 0.35);
-        path.cubicTo(cx + r * 0.5, cy - r * 1.1, cx + r * 1.4, cy - r * 0.1, cx, cy + r);
-        break;
-    case 2:  // club
-        path.addEllipse(QPointF(cx, cy - r * 0.45), r * 0.45, r * 0.45);
-        path.addEllipse(QPointF(cx - r * 0.5, cy + r * 0.15), r * 0.45, r * 0.45);
-        path.addEllipse(QPointF(cx + r * 0.5, cy + r * 0.15), r * 0.45, r * 0.45);
-        path.addRect(QRectF(cx - r * 0.15, cy, r * 0.3, r));
-        break;
-    default:  // diamond
-        path.moveTo(cx, cy - r);
-        path.lineTo(cx + r * 0.75, cy);
-        path.lineTo(cx, cy + r);
-        path.lineTo(cx - r * 0.75, cy);
-        path.closeSubpath();
-        break;
+        case 0:  // spade
+            path.moveTo(cx, cy - r);
+            path.cubicTo(cx + r * 1.3, cy - r * 0.1, cx + r * 0.6, cy + r * 0.9, cx, cy + r * 0.25);
+            path.cubicTo(cx - r * 0.6, cy + r * 0.9, cx - r * 1.3, cy - r * 0.1, cx, cy - r);
+            path.addRect(QRectF(cx - r * 0.15, cy, r * 0.3, r * 0.95));
+            break;
+        case 1:  // heart
+            path.moveTo(cx, cy + r);
+            path.cubicTo(cx - r * 1.4, cy - r * 0.1, cx - r * 0.5, cy - r * 1.1, cx, cy - r * 0.35);
+            path.cubicTo(cx + r * 0.5, cy - r * 1.1, cx + r * 1.4, cy - r * 0.1, cx, cy + r);
+            break;
+        case 2:  // club
+            path.addEllipse(QPointF(cx, cy - r * 0.45), r * 0.45, r * 0.45);
+            path.addEllipse(QPointF(cx - r * 0.5, cy + r * 0.15), r * 0.45, r * 0.45);
+            path.addEllipse(QPointF(cx + r * 0.5, cy + r * 0.15), r * 0.45, r * 0.45);
+            path.addRect(QRectF(cx - r * 0.15, cy, r * 0.3, r));
+            break;
+        default:  // diamond
+            path.moveTo(cx, cy - r);
+            path.lineTo(cx + r * 0.75, cy);
+            path.lineTo(cx, cy + r);
+            path.lineTo(cx - r * 0.75, cy);
+            path.closeSubpath();
+            break;
     }
     path.setFillRule(Qt::WindingFill);
     p.drawPath(path);
@@ -325,9 +324,8 @@ bool GenerateInterfacePictures(const QString& iconFolder, ResourceList& main)
         const char* open;
         QImage emblem;
     } folders[] = {
-        {"TREE1", "TREE2", QImage()},           {"F_TREE1", "F_TREE2", gear},
-        {"S_TREE1", "S_TREE2", heart},          {"D_TREE1", "D_TREE2", CardEmblem()},
-        {"C_TREE1", "C_TREE2", newStar},        {"T_TREE1", "T_TREE2", blueStar},
+        {"TREE1", "TREE2", QImage()},          {"F_TREE1", "F_TREE2", gear},    {"S_TREE1", "S_TREE2", heart},
+        {"D_TREE1", "D_TREE2", CardEmblem()},  {"C_TREE1", "C_TREE2", newStar}, {"T_TREE1", "T_TREE2", blueStar},
         {"I_TREE1", "I_TREE2", GaugeEmblem()},
     };
     for (const auto& f : folders) {
