@@ -13,6 +13,7 @@
 #include "engine/main_game.h"
 #include "engine/play_steps.h"
 #include "engine/table_drawing_services.h"
+#include "engine/game_won.h"
 
 // Qt
 #include <QFile>
@@ -111,6 +112,9 @@ bool EndGame()
     }
 
     const bool won = GetSharedFlag(SharedFlags::GameWon) == 1;
+    // A family's announcement of its win comes once, here, not from every win test.
+    if (won)
+        ShowFamilyWinMessage();
     const LocalDateTime now = Services::Clock().Now();
     StopGameClock();
     const int seconds = ElapsedSeconds();

@@ -5,12 +5,14 @@
 #include "engine/building_rules.h"
 #include "engine/fill_piles.h"
 #include "engine/move_execution.h"
+#include "engine/scoring.h"
 #include "engine/undo_redo.h"
+#include "engine/game_won.h"
 #include "platform/waits.h"
 
 namespace {
 
-// Steps that belong to parts not built yet (hints, scoring) keep the defaults of IPlaySteps until
+// Steps that belong to parts not built yet (hints) keep the defaults of IPlaySteps until
 // those parts take them over.
 class EngineRulesPlaySteps final : public IPlaySteps {
 public:
@@ -28,6 +30,9 @@ public:
     {
         return ::CheckBuildingRule(top, card, firstCard, base, direction, code, foundationMode, pileFlag, pileIndex);
     }
+    void AddScore(int cards) override { ::AddScore(cards); }
+    void UpdateScore() override { ::UpdateScore(); }
+    bool IsGameWon() override { return ::IsGameWon(); }
 };
 
 }  // namespace

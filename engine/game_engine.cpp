@@ -10,6 +10,7 @@
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
 #include "engine/play_steps.h"
+#include "engine/scoring.h"
 #include "engine/stock_actions.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
@@ -44,6 +45,7 @@ bool InitGameEngine()
     InstallMoveExecution();
     InstallStockActions();
     InstallPileFollowUps();
+    InstallWinTestAndScoring();
     InitSettings();
     SetGameClockSeconds(0);
     return dataFolderReady;

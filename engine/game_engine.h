@@ -4,9 +4,9 @@
 
 // Seeds the random source from the clock, creates the game object, sets up the data folder, gives
 // the table model its lines, empties the undo and redo histories, installs the engine's play steps
-// (EnginePlaySteps), move execution with its stock actions, and resets the settings record. False
-// when the data folder cannot be used (the player has been told once; the program still runs,
-// keeping nothing).
+// (EnginePlaySteps), move execution with its stock actions, the win test and the score, and
+// resets the settings record. False when the data folder cannot be used (the player has been told
+// once; the program still runs, keeping nothing).
 bool InitGameEngine();
 // Frees the game object and lets the settings record go. Safe to call twice.
 void DoneGameEngine();
