@@ -10,6 +10,7 @@
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
 #include "engine/play_steps.h"
+#include "engine/redeal.h"
 #include "engine/scoring.h"
 #include "engine/stock_actions.h"
 #include "engine/table_model.h"
@@ -21,11 +22,13 @@
 
 void InstallPileFollowUps()
 {
-    // Only these fields: the other follow-ups belong to their own parts and stay as installed.
+    // Only these fields: the other follow-ups and stock-action steps belong to their own parts and
+    // stay as installed.
     MoveFollowUps& followUps = CurrentMoveFollowUps();
     followUps.sortFoundation = &SortFoundation;
     followUps.moveCompletedSequence = &MoveCompletedSequence;
     followUps.triggerFillTableaus = &TriggerFillTableaus;
+    CurrentStockActionSteps().redeal = &Redeal;
 }
 
 bool InitGameEngine()

@@ -12,5 +12,6 @@ bool InitGameEngine();
 void DoneGameEngine();
 
 // Puts the sorting of foundations, the completed runs and the fill after the first move into move
-// execution's follow-ups, leaving the other follow-ups as they are. InitGameEngine calls it.
+// execution's follow-ups, and the redeal into the stock actions' steps, leaving the other steps as
+// they are. InitGameEngine calls it.
 void InstallPileFollowUps();

@@ -39,6 +39,9 @@ public:
     // raised again, on the window. The engine keeps StockPressed itself.
     virtual void StockImageDown() {}
     virtual void StockImageUp() {}
+    // The card flies showing its face, or its back when faceDown; stampAtEnd sets it into the back
+    // buffer at the end (a first leg of a two-leg flight is not stamped).
+    virtual void FlyCardShowing(int card, bool faceDown, int fromX, int fromY, int toX, int toY, bool stampAtEnd) {}
 };
 
 namespace MoveDrawing {

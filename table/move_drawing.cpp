@@ -79,6 +79,11 @@ public:
     void StockImageDown() override { ::StockImageDown(); }
 
     void StockImageUp() override { ::StockImageUp(); }
+
+    void FlyCardShowing(int card, bool faceDown, int fromX, int fromY, int toX, int toY, bool stampAtEnd) override
+    {
+        AnimateCardMove(faceDown ? -1 : card, fromX, fromY, toX, toY, stampAtEnd, false, false, true);
+    }
 };
 
 }  // namespace
