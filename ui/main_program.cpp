@@ -223,8 +223,11 @@ bool InitMainProgram(TfrmMain& form)
     }
     form.ApplyStartupPreferences(prefs);
     UpdateShadowOffset();
+    // With no game chosen the table starts empty and the game commands are off until a game is
+    // opened (ChangeGame turns them on from an empty table only).
+    if (SettingInt(SettingsRecord::Game, -1) < 0)
+        form.EnableGameCommands(false);
     form.EnableUndoButtons(GetSetting(SettingsRecord::Undo_Enabled) != "2");
-    form.EnableGameCommands(false);
     CheckCardSet004IfChosen();
     ApplyCardSet();
     return true;

@@ -37,6 +37,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -78,10 +81,6 @@ const char* MenuItemName(MainMenuItem item)
     return "";
 }
 
-// The game commands that EnableGameCommands switches together.
-constexpr const char* kGameCommandNames[] = {"mnuRestartGame",      "mnuSave",      "mnuQuitGame", "mnuPause",
-                                             "mnuTutorSuggestMove", "mnuTutorDemo", "mnuRules"};
-
 }  // namespace
 
 TfrmMain* MainForm() { return g_mainForm; }
@@ -93,18 +92,34 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     routes_ = DefaultEngineRoutes();
 
     auto* central = new QWidget(this);
-    auto* row = new QHBoxLayout(central);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    central->setObjectName("central");
+    setCentralWidget(central);
+    CreateMenus();
+    CreatePopupMenus();
+    CreateToolbars();
+    CreateStatusBar();
+
+    auto* tableRow = new QHBoxLayout;
+    tableRow->setContentsMargins(0, 0, 0, 0);
+    tableRow->setSpacing(0);
     imgSfondo = new TableWidget(surface_, *this, central);
     scrBarMain = new QScrollBar(Qt::Vertical, central);
     scrBarMain->setObjectName("scrBarMain");
     scrBarMain->setPageStep(90);
     scrBarMain->setSingleStep(30);
     scrBarMain->hide();
-    row->addWidget(imgSfondo, 1);
-    row->addWidget(scrBarMain);
-    setCentralWidget(central);
+    tableRow->addWidget(imgSfondo, 1);
+    tableRow->addWidget(scrBarMain);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (QWidget* bar : {static_cast<QWidget*>(pnlToolBarTop), static_cast<QWidget*>(coolBarToolBarLarge),
+                         static_cast<QWidget*>(coolBarToolBarSmall), static_cast<QWidget*>(ToolBarLarge_Skin),
+                         static_cast<QWidget*>(toolBarSmall_Skin), static_cast<QWidget*>(pnlTBGrayLine),
+                         static_cast<QWidget*>(pnlTBBlackLine)})
+        column->addWidget(bar);
+    column->addLayout(tableRow, 1);
+    column->addWidget(coolBarStatusBar);
     connect(scrBarMain, &QScrollBar::valueChanged, this, [this](int position) { routes_.applyTableScroll(position); });
 
     // The pile hint panels float over the table.
@@ -129,8 +144,10 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     lblShowRedeals->setObjectName("lblShowRedeals");
     pnlShowRedeals->hide();
 
-    CreateMenus();
-    CreateStatusBar();
+    CreatePanels();
+    ConnectCommands();
+    SetToolbarFlat(true, false);
+    SetToolbarSize(true, false);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -153,126 +170,6 @@ TfrmMain::~TfrmMain()
         g_mainForm = nullptr;
 }
 
-QAction* TfrmMain::AddMenuItem(QMenu* menu, const char* name, const char* caption, const char* hint,
-                               const QKeySequence& shortcut)
-{
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
-    action->setObjectName(name);
-    action->setStatusTip(QString::fromLatin1(hint));
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    actions_[name] = action;
-    return action;
-}
-
-void TfrmMain::CreateMenus()
-{
-    mnuFile = menuBar()->addMenu("&File");
-    mnuFile->setObjectName("mnuFile");
-    connect(AddMenuItem(mnuFile, "mnuNew", "&New game", " Start a new game.", QKeySequence(Qt::Key_F2)),
-            &QAction::triggered, this, [this] { mnuNewClick(); });
-    connect(AddMenuItem(mnuFile, "mnuOpen", "&Open a game...", " Select a new game to play.",
-                        QKeySequence(Qt::CTRL | Qt::Key_F12)),
-            &QAction::triggered, this, [this] { mnuOpenClick(); });
-    AddMenuItem(mnuFile, "mnuRestartGame", "&Restart game", " Restart the current game.",
-                QKeySequence(Qt::CTRL | Qt::Key_F2));
-    AddMenuItem(mnuFile, "mnuSelect", "S&elect a game number...", " Select a game number to play.",
-                QKeySequence(Qt::Key_F3));
-    mnuFile->addSeparator();
-    AddMenuItem(mnuFile, "mnuSave", "&Save...", " Save the current game as a file.",
-                QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F12));
-    AddMenuItem(mnuFile, "mnuPlayers", "&Players...", " Select the current player.",
-                QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuFile->addSeparator();
-    connect(AddMenuItem(mnuFile, "mnuHoldAndExit", "&Hold and exit...",
-                        " Allows you to exit and \"hold\" the current unfinished game."),
-            &QAction::triggered, this, [this] {
-                SetSharedFlag(SharedFlags::HoldAndExitRequested, 1);
-                close();
-            });
-    connect(AddMenuItem(mnuFile, "mnuEsci", "E&xit", " Exit the game."), &QAction::triggered, this,
-            [this] { close(); });
-
-    mnuGame = menuBar()->addMenu("&Game");
-    mnuGame->setObjectName("mnuGame");
-    AddMenuItem(mnuGame, "mnuUndo", "&Undo", " Undo the previous move.", QKeySequence(Qt::CTRL | Qt::Key_Z));
-    AddMenuItem(mnuGame, "mnuRedo", "&Redo", " Redo the previously undone moves.", QKeySequence(Qt::CTRL | Qt::Key_Y));
-    mnuGame->addSeparator();
-    AddMenuItem(mnuGame, "mnuSnapshotPosition", "Insert &bookmark",
-                " Place a bookmark at the current state of the game.");
-    AddMenuItem(mnuGame, "mnuUndoToSnapshot", "Go &to bookmark", " Restore the game to a previously saved state.");
-    mnuGame->addSeparator();
-    QAction* pause =
-        AddMenuItem(mnuGame, "mnuPause", "P&ause", " Pause current game.", QKeySequence(Qt::CTRL | Qt::Key_P));
-    pause->setCheckable(true);
-    connect(pause, &QAction::triggered, this, [this](bool on) { routes_.setPause(on); });
-    AddMenuItem(mnuGame, "mnuQuitGame", "&Quit game", " Stop playing the current game.",
-                QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QAction* autoPlay =
-        AddMenuItem(mnuGame, "mnuAutoPlay", "Auto&play",
-                    " Automatically move cards that can be played to the foundations.", QKeySequence(Qt::Key_F7));
-    autoPlay->setCheckable(true);
-    // The tick is the state; a click toggles it through mnuAutoPlayClick.
-    connect(autoPlay, &QAction::triggered, this, [this, autoPlay](bool on) {
-        autoPlay->setChecked(!on);
-        mnuAutoPlayClick();
-    });
-    QMenu* tutor = mnuGame->addMenu("Tut&or");
-    tutor->setObjectName("mnuTutor");
-    AddMenuItem(tutor, "mnuTutorSuggestMove", "Show a legal &move", " Shows all the legal moves in the game.");
-    AddMenuItem(tutor, "mnuTutorDemo", "Game &Demo", " Runs a game demo.");
-    mnuGame->addSeparator();
-    QAction* fullScreen = AddMenuItem(mnuGame, "mnuFullScreen", "Full Screen", " Maximizes windows to full screen.",
-                                      QKeySequence(Qt::Key_F11));
-    fullScreen->setCheckable(true);
-    connect(fullScreen, &QAction::triggered, this, [this, fullScreen](bool on) {
-        fullScreen->setChecked(!on);
-        mnuFullScreenClick();
-    });
-
-    mnuHelp = menuBar()->addMenu("&Help");
-    mnuHelp->setObjectName("mnuHelp");
-    connect(AddMenuItem(mnuHelp, "mnuRules", "&Rules", " Displays the rules of the game.", QKeySequence(Qt::Key_F1)),
-            &QAction::triggered, this, [this] { mnuRulesClick(); });
-    connect(AddMenuItem(mnuHelp, "mnuContents", "&Contents", " Opens Help."), &QAction::triggered, this,
-            [this] { mnuContentsClick(); });
-    mnuHelp->addSeparator();
-    QMenu* web = mnuHelp->addMenu("[Program] on the &Web...");
-    web->setObjectName("mnuQuorvaneontheWeb");
-    actions_["mnuQuorvaneontheWeb"] = web->menuAction();
-    web->menuAction()->setObjectName("mnuQuorvaneontheWeb");
-    web->menuAction()->setStatusTip(" Gets help and other product information on the Internet.");
-    AddMenuItem(web, "mnuQuorvaneHomePage", "[Program] &Home Page", " Opens the home page of [Program].");
-    AddMenuItem(web, "mnuProductNews", "&Product News", " Displays information about Quorvane.");
-    AddMenuItem(web, "mnuUpdate", "[Program] &Update", " Opens the download page of [Program].");
-    mnuHelp->addSeparator();
-    AddMenuItem(mnuHelp, "mnuAbout", "A&bout [Program]...",
-                " Displays program information, version number, and copyright.");
-}
-
-void TfrmMain::CreateStatusBar()
-{
-    QStatusBar* bar = statusBar();
-    bar->setObjectName("StatusBar1");
-    lblStatusText = new QLabel(bar);
-    lblStatusText->setObjectName("lblStatusText");
-    bar->addWidget(lblStatusText, 1);
-    // Menu hints go to the single text panel.
-    connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) { lblStatusText->setText(text); });
-    auto addPanel = [bar](QLabel*& label, const char* name, const char* text, int width) {
-        label = new QLabel(QString::fromLatin1(text), bar);
-        label->setObjectName(name);
-        label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(width);
-        label->setFrameShape(QFrame::StyledPanel);
-        label->setFrameShadow(QFrame::Sunken);
-        bar->addPermanentWidget(label);
-    };
-    addPanel(lblMoves, "lblMoves", "0", 70);
-    addPanel(lblScore, "lblScore", "0", 70);
-    addPanel(lblTempo, "lblTempo", "0:00:00", 80);
-}
-
 QAction* TfrmMain::Action(const std::string& name) const
 {
     const auto it = actions_.find(name);
@@ -289,14 +186,8 @@ void TfrmMain::RunMenuCommand(const std::string& name)
 
 bool TfrmMain::IsToolButtonEnabled(const std::string& name) const
 {
-    // The toolbars come with the commands; until a button exists its menu item stands for it.
-    if (QAction* button = Action(name))
-        return button->isEnabled();
-    std::string menuItem = "mnu" + name.substr(2, name.find("_Small") - 2);
-    if (menuItem == "mnuRestart")
-        menuItem = "mnuRestartGame";
-    QAction* action = Action(menuItem);
-    return action != nullptr && action->isEnabled();
+    QAction* button = Action(name);
+    return button != nullptr && button->isEnabled();
 }
 
 // --- Creation and activation
@@ -335,9 +226,13 @@ void TfrmMain::m_AppActivate()
 
 void TfrmMain::ApplyStartupPreferences(const StartupPreferences& prefs)
 {
-    SetShowTime(prefs.showTime);
-    SetShowScore(prefs.showScore);
-    SetShowMoves(prefs.showMoves);
+    // Skins come with their own page of the customize dialog; until then the plain toolbars show.
+    useSkins_ = false;
+    SetToolbarSize(prefs.toolBarLarge, false);
+    SetToolbarFlat(true, false);
+    SetShowTime(prefs.showTime, false);
+    SetShowScore(prefs.showScore, false);
+    SetShowMoves(prefs.showMoves, false);
     if (prefs.autoPlayOn) {
         SetMenuItemChecked(MainMenuItem::AutoPlay, false);
         mnuAutoPlayClick();
@@ -345,10 +240,6 @@ void TfrmMain::ApplyStartupPreferences(const StartupPreferences& prefs)
     SetScreenPointer(SettingInt(SettingsRecord::Cursor, 10) == 10 ? PointerDefault
                                                                   : SettingInt(SettingsRecord::Cursor));
 }
-
-void TfrmMain::SetShowTime(bool on) { lblTempo->setVisible(on); }
-void TfrmMain::SetShowScore(bool on) { lblScore->setVisible(on); }
-void TfrmMain::SetShowMoves(bool on) { lblMoves->setVisible(on); }
 
 // --- Input routing
 
@@ -474,67 +365,6 @@ bool TfrmMain::CancelTimedDisplay()
     return cancelled;
 }
 
-bool TfrmMain::IsFullScreen() const { return isFullScreen(); }
-
-void TfrmMain::SetFullScreen(bool on)
-{
-    menuBar()->setVisible(!on);
-    if (on)
-        showFullScreen();
-    else
-        showNormal();
-    if (QAction* item = Action("mnuFullScreen"))
-        item->setChecked(on);
-}
-
-// --- Commands
-
-void TfrmMain::mnuNewClick()
-{
-    if (MainGame == nullptr || IsTableBusy())
-        return;
-    if (SettingInt(SettingsRecord::Game, -1) < 0) {
-        mnuOpenClick();
-        return;
-    }
-    // A running game is left only when the player agrees, and is recorded; a won one hands over
-    // to its own dialogs.
-    if (!QueryQuitGame() || EndGame())
-        return;
-    StartNewGame(true, true, NewGameNumberMode, false);
-}
-
-void TfrmMain::mnuFullScreenClick() { SetFullScreen(!IsFullScreen()); }
-
-void TfrmMain::mnuRulesClick()
-{
-    const int code = SettingInt(SettingsRecord::Game, -1);
-    if (code >= 0 && code < 8000)
-        ShowHelpContext(this, 3000 + code);
-}
-
-void TfrmMain::mnuContentsClick() { ShowHelpContents(this); }
-
-void TfrmMain::mnuAutoPlayClick()
-{
-    QAction* item = MenuAction(MainMenuItem::AutoPlay);
-    item->setChecked(!item->isChecked());
-    EnableAutoplayButtons(item->isEnabled());
-}
-
-void TfrmMain::mnuOpenClick()
-{
-    if (MainGame == nullptr || IsTableBusy())
-        return;
-    // The dialog may switch the player to show another's results; the switch counts only for the
-    // game chosen there.
-    const std::string player = TrimRightSpaces(GetSetting(SettingsRecord::UserDefault));
-    const OpenGameChoice choice = ShowOpenGameDialog(this);
-    SetSetting(SettingsRecord::UserDefault, player);
-    if (choice.chosen)
-        ChangeGame(choice.code, choice.name, choice.player, false, NewGameNumberMode);
-}
-
 // --- Close
 
 void TfrmMain::closeEvent(QCloseEvent* event)
@@ -572,10 +402,11 @@ bool TfrmMain::FormCloseQuery()
     const std::string confirmSaveAndExit = ini.ReadString("Preference", "ConfirmSaveAndExit", "N");
     const int confirmSaveAndExitType = ini.ReadInteger("Preference", "ConfirmSaveAndExitType", 0);
     ini.BeginBatch();
-    if (isMaximized()) {
+    // In full-screen mode the window's place is the one it will go back to.
+    if (fullScreen_ ? maximizedBeforeFullScreen_ : isMaximized()) {
         ini.WriteString("Preference", "MainWindowState_Maximized", "Y");
     } else {
-        const QRect bounds = isFullScreen() ? normalGeometry() : frameGeometry();
+        const QRect bounds = NormalBounds();
         ini.WriteString("Preference", "MainWindowState_Maximized", "N");
         ini.WriteInteger("Preference", "MainWindowState_Left", bounds.left());
         ini.WriteInteger("Preference", "MainWindowState_Top", bounds.top());
@@ -686,28 +517,6 @@ void TfrmMain::UpdateMainCaption()
         setWindowTitle(caption);
 }
 
-void TfrmMain::EnableAutoplayButtons(bool enabled)
-{
-    if (QAction* item = MenuAction(MainMenuItem::AutoPlay))
-        item->setEnabled(enabled);
-}
-
-void TfrmMain::EnableGameCommands(bool on)
-{
-    for (const char* name : kGameCommandNames) {
-        if (QAction* item = Action(name))
-            item->setEnabled(on);
-    }
-}
-
-void TfrmMain::EnableSaveButtons(bool enabled) { SetMenuItemEnabled(MainMenuItem::Save, enabled); }
-
-void TfrmMain::EnableUndoButtons(bool enabled)
-{
-    SetMenuItemEnabled(MainMenuItem::Undo, enabled);
-    SetMenuItemEnabled(MainMenuItem::Redo, enabled);
-}
-
 void TfrmMain::SetMenuItemEnabled(MainMenuItem item, bool enabled)
 {
     if (QAction* action = MenuAction(item))
@@ -733,9 +542,6 @@ bool TfrmMain::IsMenuItemChecked(MainMenuItem item)
     QAction* action = MenuAction(item);
     return action != nullptr && action->isChecked();
 }
-
-bool TfrmMain::IsAutoplayButtonDown() { return IsMenuItemChecked(MainMenuItem::AutoPlay); }
-void TfrmMain::ShowMainPopup(int, int) {}
 
 Canvas* TfrmMain::MainCanvas() { return surface_.Width() > 0 ? &surface_.GetCanvas() : nullptr; }
 int TfrmMain::WindowWidth() { return frameGeometry().width(); }
@@ -785,25 +591,6 @@ void TfrmMain::SetTableScrollBar(const ScrollBarState& state)
 
 bool TfrmMain::IsCursorInPlayArea() { return imgSfondo->rect().contains(imgSfondo->mapFromGlobal(QCursor::pos())); }
 
-void TfrmMain::SizeTableBitmaps()
-{
-    // The table's bitmaps cover the screen and a margin; the scroll view makes them taller.
-    const int width = std::max(ScreenWidth(), imgSfondo->width()) + 30;
-    const int height = std::max(ScreenHeight(), imgSfondo->height()) + 30;
-    if (TableBuffer.Width() < width || TableBuffer.Height() < height) {
-        TableBuffer.SetSize(std::max(width, TableBuffer.Width()), std::max(height, TableBuffer.Height()));
-        TableBackground.SetSize(std::max(width, TableBackground.Width()), std::max(height, TableBackground.Height()));
-    }
-}
-
-void TfrmMain::RelayoutMainWindow()
-{
-    SizeTableBitmaps();
-    if (MainGame != nullptr && SettingInt(SettingsRecord::Game, -1) >= 0 && MainGame->TableReady() == 1)
-        routes_.redrawTable();
-    else
-        routes_.presentBackBuffer();
-}
 void TfrmMain::UpdateMainWindow() { repaint(); }
 
 void TfrmMain::FocusMainWindow()
@@ -949,13 +736,26 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (GetSharedFlag(SharedFlags::FirstActivation) == 0)
         RelayoutMainWindow();
+    else
+        ArrangeStatusPanels();
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    ArrangeStatusPanels();
     if (GetSharedFlag(SharedFlags::FirstActivation) == 1)
         routes_.presentBackBuffer();
+}
+
+bool TfrmMain::event(QEvent* event)
+{
+    // The application's hint: menu items report theirs here as they are highlighted.
+    if (event->type() == QEvent::StatusTip) {
+        AppHintToStatusBar(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void TfrmMain::changeEvent(QEvent* event)

@@ -1,15 +1,21 @@
 #pragma once
-// The main window TfrmMain: the menu bar, the table (a widget of its own that shows the window
-// surface), the status bar with the time, moves and score, the one-second timer and the routing
-// of the player's mouse, keys and wheel to the engine. It is the engine's main-window service
-// (IMainWindowServices) while it lives.
+// The main window TfrmMain: the menu bar and popup menus with every command, the four toolbars
+// (large and small, plain and skinned; one shows) with the time, moves and score panels at their
+// right end, the table (a widget of its own that shows the window surface), the status bar with
+// its pile panels and the menu hints, the one-second timer, the window's placement and full-screen
+// mode, and the routing of the player's mouse, keys and wheel to the engine. It is the engine's
+// main-window service (IMainWindowServices) while it lives.
 //
-// Commands whose dialogs are not built yet leave their menu items in place without an action.
+// Every command has its handler (mnu...Click); a command whose window is not part of the program
+// yet tells the player so (ShowCommandNotAvailable, ui/main_commands.h). The routines of other
+// parts that commands call go through CommandRoutes (ui/command_routes.h).
 
 // own
 #include "core/main_window_services.h"
 #include "platform/window_surface.h"
 #include "table/table_metrics.h"
+#include "platform/toolbar_looks.h"
+#include "ui/command_routes.h"
 #include "ui/preference_keys.h"
 #include "ui/engine_routes.h"
 
@@ -20,6 +26,7 @@
 // std
 #include <map>
 #include <string>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -27,6 +34,9 @@ class QLabel;
 class QMenu;
 class QScrollBar;
 class QTimer;
+class QToolBar;
+class QToolButton;
+class StatusPanelBar;
 class SurfaceWidget;
 class TableWidget;
 
@@ -58,8 +68,44 @@ public:
     QMenu* mnuFile = nullptr;
     QMenu* mnuGame = nullptr;
     QMenu* mnuHelp = nullptr;
-    // The menu item (or tool button) of that name; nullptr when there is none.
+    // The popup menus: the table's, the toolbars' and the three panels'.
+    QMenu* popMain = nullptr;
+    QMenu* popTB = nullptr;
+    QMenu* popTime = nullptr;
+    QMenu* popMoves = nullptr;
+    QMenu* popScore = nullptr;
+    // The drop-down of the Open buttons (no items: opening it shows the quick search).
+    QMenu* popFastSearch = nullptr;
+    // The toolbars; the two plain ones sit in cool bars.
+    QFrame* coolBarToolBarLarge = nullptr;
+    QFrame* coolBarToolBarSmall = nullptr;
+    QToolBar* toolBarLarge = nullptr;
+    QToolBar* toolBarSmall = nullptr;
+    QToolBar* ToolBarLarge_Skin = nullptr;
+    QToolBar* toolBarSmall_Skin = nullptr;
+    QFrame* pnlToolBarTop = nullptr;
+    QFrame* pnlTBGrayLine = nullptr;
+    QFrame* pnlTBBlackLine = nullptr;
+    // The time, moves and score panels on the toolbar line.
+    QFrame* pnlTempo = nullptr;
+    QFrame* pnlMoves = nullptr;
+    QFrame* pnlScore = nullptr;
+    QLabel* lblTempo2 = nullptr;
+    QLabel* lblMoves2 = nullptr;
+    QLabel* lblScore2 = nullptr;
+    // The restore buttons of full-screen mode.
+    QToolButton* tbRestoreAfterFS_Large = nullptr;
+    QToolButton* tbRestoreAfterFS_Small = nullptr;
+    // The status bar: six panels or the single text panel of a menu hint.
+    QFrame* coolBarStatusBar = nullptr;
+    StatusPanelBar* sbStatusBar = nullptr;
+    // The menu item or tool button of that name (tool buttons: "tbUndo_Small" and so on);
+    // nullptr when there is none.
     QAction* Action(const std::string& name) const;
+    // The tool button widget of a tool button's name; nullptr when there is none.
+    QToolButton* ToolButton(const std::string& name) const;
+    // The index of the image a tool button shows in its size's image list (-1 when unknown).
+    int ToolButtonImage(const std::string& name) const;
 
     // --- Input routing
     void imgSfondoMouseDown(TableMouseButton button, const TableShiftState& shift, int x, int y);
@@ -82,21 +128,115 @@ public:
     // The routes to the engine (tests install recording ones).
     void SetPlayRoutes(EngineRoutes routes) { routes_ = std::move(routes); }
     const EngineRoutes& PlayRoutes() const { return routes_; }
+    // The routes of the commands to other parts (tests install recording ones).
+    void SetCommandRoutes(CommandRoutes routes) { commands_ = std::move(routes); }
+    const CommandRoutes& GetCommandRoutes() const { return commands_; }
 
     // The window surface of the table.
     WindowSurface& Surface() { return surface_; }
 
-    // Menu commands the window runs itself.
+    // --- Commands (one handler per menu item; the tool buttons run the same handlers)
+    // File
     void mnuNewClick();
+    void mnuGamesFastSearchClick();
+    void mnuRestartGameClick();
+    void mnuSelectClick();
+    void mnuRandomFavoritesClick();
+    void mnuRandomAllClick();
+    void mnuRandom_FromGameTypeClick(int gameType);
+    void mnuSaveClick();
+    void mnuPlayersClick();
+    void mnuHoldAndExitClick();
+    void mnuEsciClick();
+    // Game
+    void mnuUndoClick();
+    void mnuRedoClick();
+    void mnuSnapshotPositionClick();
+    void mnuUndoToSnapshotClick();
+    void mnuPauseClick();
+    void mnuQuitGameClick();
+    void mnuMultiPlayersStartClick();
+    void mnuMultiPlayersStatisticsClick();
+    void mnuMultiPlayersQuitClick();
+    void mnuTutorSuggestMoveClick();
+    void mnuTutorDemoClick();
+    void mnuShowPilesInfoClick();
+    void mnuShowHiddenCardsClick();
     void mnuFullScreenClick();
+    // Series
+    void mnuSeriesManagerClick();
+    void mnuSeriesNextGameClick();
+    void mnuSeriesDisplayClick();
+    void mnuSeriesSituationClick();
+    void mnuSeriesStatisticsClick();
+    void mnuSeriesEndClick();
+    // Statistics
+    void mnuGameStatisticsClick();
+    void mnuHiScoresClick();
+    void mnuLogStatisticsClick();
+    void mnuPopGameInformationClick();
+    void mnuOverallScoreClick();
+    void mnuSingleGameClick();
+    // Favorites
+    void mnuAddFavoritesClick();
+    void mnuOrganizeFavoriteClick();
+    // Tools
+    void mnuCustomizeClick();
+    void mnuCustomizeRulesClick();
+    void mnuCardCounterClick();
+    void mnuCommentsClick();
+    // Help
     void mnuRulesClick();
     void mnuContentsClick();
+    void mnuTipsClick();
+    void mnuNewsletterClick();
+    void mnuQuorvaneHomePageClick();
+    void mnuProductNewsClick();
+    void mnuUpdateClick();
+    void mnuAboutClick();
+    // The table's popup menu
+    void mnuPopChangeCardSetClick();
+    void mnuPopChangeDeckClick();
+    void mnuPopChangebackgroundClick();
+    // ShowGameRules (code or -1 for the current game): the help page of a built-in game's rules.
+    void ShowGameRules(int code, const std::string& name = {});
+    // ShowCustomizeAndSkins (page): the customize dialog on a page (0 general, 1 card set, 2 deck,
+    // 3 background), then the skin chosen there.
+    void ShowCustomizeAndSkins(int page);
+
+    // --- Toolbars, panels and status bar
+    void ShowActiveToolbar();
+    void SetToolbarSize(bool large, bool store);
+    void SetToolbarFlat(bool flat, bool store);
+    void ArrangeToolbars();
+    void PaintToolbarGradient();
+    void LoadMenuImages();
+    void ArrangeStatusPanels();
+    void SetShowTime(bool show, bool store = false);
+    void SetShowScore(bool show, bool store = false);
+    void SetShowMoves(bool show, bool store = false);
+    void EnableRestartButtons(bool enabled);
+    // The status bar follows the application's hint: a text that begins with a blank (a menu
+    // hint) takes the whole bar, anything else gives the panels back.
+    void AppHintToStatusBar(const QString& hint);
+    // The hint of the status bar's panel under x ("Type of card pile", ...); empty for none.
+    QString StatusPanelHint(int x) const;
+    // Whether the toolbars show large icons and the XP look.
+    bool IsLargeToolbar() const { return largeToolbar_; }
+    ToolbarLook CurrentLook() const { return look_; }
+    // The window's bottom of the visible toolbar, in the central area's coordinates.
+    int ToolbarBottom() const;
+
+    // --- Placement and full screen
+    // RestoreMainWindowState: bounds, maximized and full-screen state from the preferences.
+    void RestoreMainWindowState();
+    // TfrmMain.imgRestoreAfterFSClick: the restore button of full-screen mode.
+    void imgRestoreAfterFSClick();
+    // The bounds a normal window has (kept while maximized or in full screen).
+    QRect NormalBounds() const;
 
     // Applies what start-up read for the window's controls.
     void ApplyStartupPreferences(const StartupPreferences& prefs);
-    void SetShowTime(bool on);
-    void SetShowScore(bool on);
-    void SetShowMoves(bool on);
 
     // --- IMainWindowServices
     void AddLastPlayedGame(int code) override;
@@ -175,13 +315,24 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     friend class TableWidget;
     void CreateMenus();
+    void CreatePopupMenus();
+    void ConnectCommands();
+    void CreateToolbars();
+    void CreatePanels();
     void CreateStatusBar();
-    QAction* AddMenuItem(QMenu* menu, const char* name, const char* caption, const char* hint,
-                         const QKeySequence& shortcut = {});
+    QMenu* MenuOf(const std::string& name) const;
+    QAction* AddToolButton(QToolBar* bar, const std::string& name, const char* hint, bool large);
+    void SetToolButtonImage(const std::string& name, int index);
+    void RefreshToolButtonIcons();
+    void SetButtonsState(const std::vector<std::string>& names, bool enabled);
+    void OnCommand(const std::string& name, void (TfrmMain::*handler)());
+    void ApplyLook();
+    void sbStatusBarDrawPanel(QPainter& painter, int panel, const QRect& rect);
     QAction* MenuAction(MainMenuItem item) const;
     void RunMenuCommand(const std::string& name);
     bool IsToolButtonEnabled(const std::string& name) const;
@@ -194,6 +345,24 @@ private:
 
     WindowSurface surface_;
     EngineRoutes routes_;
+    CommandRoutes commands_;
+    std::map<std::string, QMenu*> menus_;
+    std::map<std::string, QToolButton*> toolButtons_;
+    // The image index each tool button shows.
+    std::map<std::string, int> buttonImages_;
+    // The image lists: img_Toolbar_Large, img_Toolbar_Small and imgListMenu by index.
+    std::map<int, QPixmap> imgToolbarLarge_;
+    std::map<int, QPixmap> imgToolbarSmall_;
+    std::map<int, QPixmap> imgListMenu_;
+    bool largeToolbar_ = true;
+    bool flatToolbar_ = true;
+    ToolbarLook look_ = ToolbarLook::XP;
+    bool useSkins_ = false;
+    // Full-screen mode: what it replaced, to be given back.
+    bool fullScreen_ = false;
+    bool statusBarBeforeFullScreen_ = true;
+    bool maximizedBeforeFullScreen_ = false;
+    QRect boundsBeforeFullScreen_;
     MainWindowTableMetrics tableMetrics_;
     std::map<std::string, QAction*> actions_;
     bool closing_ = false;

@@ -346,7 +346,7 @@ TEST_F(MainWindowTest, ClosingSavesThePlacementAndTheChoicesAndEndsTheGame)
     EXPECT_EQ(calls_, Lines{"EndGame"});
     const IniFile ini(cfg);
     EXPECT_EQ(ini.ReadString("Preference", "MainWindowState_Maximized", ""), "N");
-    EXPECT_EQ(ini.ReadInteger("Preference", "MainWindowState_Width", 0), form_->frameGeometry().width());
+    EXPECT_EQ(ini.ReadInteger("Preference", "MainWindowState_Width", 0), form_->geometry().width());
     EXPECT_EQ(ini.ReadString("Preference", "Full_Screen", ""), "N");
     EXPECT_EQ(ini.ReadString("Preference", "AutoPlay", ""), "N");
     EXPECT_EQ(ini.ReadInteger("Settings", "Random_Game_Type", 0), 3);

@@ -1,6 +1,8 @@
 // own
 #include "ui/preference_keys.h"
 #include "core/ini_file.h"
+#include "core/preferences.h"
+#include "core/system_info.h"
 #include "core/settings_record.h"
 #include "engine/main_game.h"
 
@@ -171,3 +173,9 @@ StartupPreferences ReadStartupPreferences(IniFile& ini, bool lowColourScreen)
     SetSetting(SettingsRecord::ScoringMode, "01");
     return window;
 }
+
+std::string ReadToolBarLarge() { return ReadPreference(kPreferenceSection, "ToolBar_Large", "Y"); }
+
+bool ReadToolBarXP() { return ReadPreference(kPreferenceSection, "ToolBar_XP", IsWindowsXP() ? "Y" : "N") == "Y"; }
+
+void WriteToolBarXP(bool xp) { WritePreference(kPreferenceSection, "ToolBar_XP", xp ? "Y" : "N"); }

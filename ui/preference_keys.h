@@ -32,3 +32,9 @@ inline constexpr int ButtonFaceColourValue = -2147483633;
 // and is written back. Does not touch the player, the run counter or the game list: start-up does
 // those after it.
 StartupPreferences ReadStartupPreferences(IniFile& ini, bool lowColourScreen);
+
+// [Preference] ToolBar_Large: "Y" (the default) for large toolbar icons.
+std::string ReadToolBarLarge();
+// [Preference] ToolBar_XP is "Y" (the default on this system): the XP look of menus and toolbars.
+bool ReadToolBarXP();
+void WriteToolBarXP(bool xp);

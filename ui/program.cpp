@@ -18,31 +18,6 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
-
-// The window's last placement from the preferences: position and size, maximized, full screen.
-void RestoreStoredPlacement(TfrmMain& form)
-{
-    const IniFile ini(PreferencesPath());
-    const QScreen* screen = form.screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int left = ini.ReadInteger("Preference", "MainWindowState_Left", 50);
-    const int top = ini.ReadInteger("Preference", "MainWindowState_Top", 50);
-    const int width = ini.ReadInteger("Preference", "MainWindowState_Width", available.width() - 150);
-    const int height = ini.ReadInteger("Preference", "MainWindowState_Height", available.height() - 150);
-    QRect bounds(left, top, std::max(width, 320), std::max(height, 240));
-    // A window stored on a screen that is gone comes back onto this one.
-    if (!available.intersects(bounds))
-        bounds.moveTopLeft(available.topLeft() + QPoint(50, 50));
-    form.setGeometry(bounds);
-    if (ini.ReadString("Preference", "Full_Screen", "N") == "Y")
-        form.SetFullScreen(true);
-    else if (ini.ReadString("Preference", "MainWindowState_Maximized", "Y") == "Y")
-        form.setWindowState(form.windowState() | Qt::WindowMaximized);
-}
-
-}  // namespace
-
 std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -72,7 +47,7 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
         QApplication::restoreOverrideCursor();
         return nullptr;
     }
-    RestoreStoredPlacement(*form);
+    form->RestoreMainWindowState();
     splash.reset();
     if (!form->isVisible())
         form->show();

@@ -356,20 +356,15 @@ bool GenerateInterfacePictures(const QString& iconFolder, ResourceList& main)
     AddRatingMeters(main);
 
     // The dialog's small buttons (both toolbar styles) and its view buttons.
-    const QImage stat = TangoIcon(iconFolder, 16, "mimetypes/x-office-spreadsheet.png");
-    const QImage rules = TangoIcon(iconFolder, 16, "apps/help-browser.png");
     const QImage viewAll = TangoIcon(iconFolder, 32, "categories/applications-games.png");
     const QImage viewTypes = TangoIcon(iconFolder, 32, "places/folder.png");
     const QImage viewSelected = TangoIcon(iconFolder, 32, "actions/bookmark-new.png");
     const QImage viewFavorites = TangoIcon(iconFolder, 32, "emblems/emblem-favorite.png");
     const QImage viewRecent = TangoIcon(iconFolder, 32, "apps/office-calendar.png");
-    if (stat.isNull() || rules.isNull() || viewAll.isNull() || viewTypes.isNull() || viewSelected.isNull() ||
+    if (viewAll.isNull() || viewTypes.isNull() || viewSelected.isNull() ||
         viewFavorites.isNull() || viewRecent.isNull())
         return false;
-    for (const char* prefix : {"", "2000_"}) {
-        main.AddBitmap(QString(prefix) + "TB_STAT_SMALL", KeyedPicture(stat, kTreeKey));
-        main.AddBitmap(QString(prefix) + "TB_RULES_SMALL", KeyedPicture(rules, kTreeKey));
-    }
+    // Its small Statistics and Rules buttons show the main toolbar's pictures (toolbar_pictures.cpp).
     main.AddBitmap("OPEN_VIEW_ALL", KeyedPicture(viewAll, kTreeKey));
     main.AddBitmap("OPEN_VIEW_TYPES", KeyedPicture(viewTypes, kTreeKey));
     main.AddBitmap("OPEN_VIEW_SELECTED", KeyedPicture(viewSelected, kTreeKey));

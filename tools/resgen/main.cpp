@@ -1,6 +1,6 @@
 // qv_resgen: writes the pictures of one part of the resource libraries and their resource lists.
 //
-//   qv_resgen --part faces|backs|table|backgrounds|interface --decks DIR --icons DIR --assets DIR
+//   qv_resgen --part faces|backs|table|backgrounds|interface|toolbars --decks DIR --icons DIR --assets DIR
 //             --out DIR
 //
 // Each part writes "zub_<part>.qrc" (main library) and "zubadd_<part>.qrc" (the extra-large
@@ -13,6 +13,7 @@
 #include "interface_pictures.h"
 #include "resource_list.h"
 #include "table_pictures.h"
+#include "toolbar_pictures.h"
 
 // Qt
 #include <QCommandLineParser>
@@ -26,7 +27,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOption({"part", "faces, backs, table, backgrounds or interface", "part"});
+    parser.addOption({"part", "faces, backs, table, backgrounds, interface or toolbars", "part"});
     parser.addOption({"decks", "folder of the SVG card decks", "folder"});
     parser.addOption({"icons", "folder of the Tango icon theme", "folder"});
     parser.addOption({"assets", "the assets folder", "folder"});
@@ -50,6 +51,8 @@ int main(int argc, char* argv[])
         ok = GenerateBackgrounds(main);
     } else if (part == "interface") {
         ok = GenerateInterfacePictures(parser.value("icons"), main);
+    } else if (part == "toolbars") {
+        ok = GenerateToolbarPictures(parser.value("icons"), main);
     } else {
         std::fprintf(stderr, "qv_resgen: unknown part '%s'\n", qPrintable(part));
         return 2;

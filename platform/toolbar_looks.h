@@ -1,0 +1,23 @@
+#pragma once
+// The two looks of the main window's menus and toolbars, drawn by us over the Qt style: the XP
+// look (flat buttons that light up in a pale blue box, a light toolbar that fades from warm white,
+// menus with an icon column and a framed blue highlight) and the older look (grey faces, buttons
+// that rise on hover and sink when pressed, menus highlighted in navy with white text). Flat or
+// raised buttons are a choice within either look.
+
+// Qt
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+enum class ToolbarLook { XP, Classic };
+
+// The style sheet of a window's menu bar, menus, toolbars and tool buttons in that look.
+QString ToolbarLookStyleSheet(ToolbarLook look, bool flatButtons);
+
+// The colour of the bars (status bar, toolbar face) in that look.
+QColor ToolbarFaceColour(ToolbarLook look);
+
+// A toolbar or menu picture: a picture with transparency keeps it; an opaque one takes the colour
+// of its top-left pixel as transparent. A null image gives a null pixmap.
+QPixmap MaskedPixmap(const QImage& picture);

@@ -1,0 +1,17 @@
+// own
+#include "ui/command_routes.h"
+#include "core/records_services.h"
+#include "engine/play_steps.h"
+#include "engine/undo_redo.h"
+
+CommandRoutes DefaultCommandRoutes()
+{
+    CommandRoutes routes;
+    routes.undo = [] { UndoRedoMove(true); };
+    routes.redo = [] { UndoRedoMove(false); };
+    routes.autoplayToFoundations = [] { return PlaySteps::Get().AutoplayToFoundations(false); };
+    routes.autoFillTableaus = [] { PlaySteps::Get().AutoFillTableaus(); };
+    routes.playNextSeriesGame = [](bool skip) { Services::Records().PlayNextSeriesGame(skip); };
+    routes.quitSeries = [](bool confirm, bool openManager) { Services::Records().QuitSeries(confirm, openManager); };
+    return routes;
+}

@@ -1,0 +1,586 @@
+// The main window's menus and popup menus, built from the command table, and the handlers of
+// their commands.
+
+// own
+#include "core/main_window_services.h"
+#include "core/message_box.h"
+#include "core/preferences.h"
+#include "core/records_services.h"
+#include "core/services.h"
+#include "core/settings_record.h"
+#include "core/shared_tables.h"
+#include "core/sounds.h"
+#include "core/text_helpers.h"
+#include "engine/change_game.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+#include "engine/new_game.h"
+#include "platform/busy_guard.h"
+#include "platform/links.h"
+#include "platform/waits.h"
+#include "table/back_buffer.h"
+#include "table/table_surfaces.h"
+#include "ui/help_viewer.h"
+#include "ui/main_commands.h"
+#include "ui/main_program.h"
+#include "ui/main_window.h"
+#include "ui/open_game_dialog.h"
+
+// Qt
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// The handler of each menu item that is not connected in a way of its own.
+using CommandHandler = void (TfrmMain::*)();
+
+struct CommandBinding {
+    const char* name;
+    CommandHandler handler;
+};
+
+const CommandBinding kCommandBindings[] = {
+    {"mnuNew", &TfrmMain::mnuNewClick},
+    {"mnuOpen", &TfrmMain::mnuOpenClick},
+    {"mnuGamesFastSearch", &TfrmMain::mnuGamesFastSearchClick},
+    {"mnuRestartGame", &TfrmMain::mnuRestartGameClick},
+    {"mnuSelect", &TfrmMain::mnuSelectClick},
+    {"mnuRandomFavorites", &TfrmMain::mnuRandomFavoritesClick},
+    {"mnuRandomAll", &TfrmMain::mnuRandomAllClick},
+    {"mnuSave", &TfrmMain::mnuSaveClick},
+    {"mnuPlayers", &TfrmMain::mnuPlayersClick},
+    {"mnuHoldAndExit", &TfrmMain::mnuHoldAndExitClick},
+    {"mnuEsci", &TfrmMain::mnuEsciClick},
+    {"mnuUndo", &TfrmMain::mnuUndoClick},
+    {"mnuRedo", &TfrmMain::mnuRedoClick},
+    {"mnuSnapshotPosition", &TfrmMain::mnuSnapshotPositionClick},
+    {"mnuUndoToSnapshot", &TfrmMain::mnuUndoToSnapshotClick},
+    {"mnuPause", &TfrmMain::mnuPauseClick},
+    {"mnuQuitGame", &TfrmMain::mnuQuitGameClick},
+    {"mnuAutoPlay", &TfrmMain::mnuAutoPlayClick},
+    {"mnuMultiPlayersStart", &TfrmMain::mnuMultiPlayersStartClick},
+    {"mnuMultiPlayersStatistics", &TfrmMain::mnuMultiPlayersStatisticsClick},
+    {"mnuMultiPlayersQuit", &TfrmMain::mnuMultiPlayersQuitClick},
+    {"mnuTutorSuggestMove", &TfrmMain::mnuTutorSuggestMoveClick},
+    {"mnuTutorDemo", &TfrmMain::mnuTutorDemoClick},
+    {"mnuShowPilesInfo", &TfrmMain::mnuShowPilesInfoClick},
+    {"mnuShowHiddenCards", &TfrmMain::mnuShowHiddenCardsClick},
+    {"mnuFullScreen", &TfrmMain::mnuFullScreenClick},
+    {"mnuSeriesManager", &TfrmMain::mnuSeriesManagerClick},
+    {"mnuSeriesNextGame", &TfrmMain::mnuSeriesNextGameClick},
+    {"mnuSeriesDisplay", &TfrmMain::mnuSeriesDisplayClick},
+    {"mnuSeriesSituation", &TfrmMain::mnuSeriesSituationClick},
+    {"mnuSeriesStatistics", &TfrmMain::mnuSeriesStatisticsClick},
+    {"mnuSeriesEnd", &TfrmMain::mnuSeriesEndClick},
+    {"mnuGameStatistics", &TfrmMain::mnuGameStatisticsClick},
+    {"mnuHiScores", &TfrmMain::mnuHiScoresClick},
+    {"mnuLogStatistics", &TfrmMain::mnuLogStatisticsClick},
+    {"mnuGameInformation", &TfrmMain::mnuPopGameInformationClick},
+    {"mnuOverallScore", &TfrmMain::mnuOverallScoreClick},
+    {"mnuSingleGame", &TfrmMain::mnuSingleGameClick},
+    {"mnuAddFavorites", &TfrmMain::mnuAddFavoritesClick},
+    {"mnuOrganizeFavorite", &TfrmMain::mnuOrganizeFavoriteClick},
+    {"mnuCustomize", &TfrmMain::mnuCustomizeClick},
+    {"mnuCustomizeRules", &TfrmMain::mnuCustomizeRulesClick},
+    {"mnuCardCounter", &TfrmMain::mnuCardCounterClick},
+    {"mnuComments", &TfrmMain::mnuCommentsClick},
+    {"mnuRules", &TfrmMain::mnuRulesClick},
+    {"mnuContents", &TfrmMain::mnuContentsClick},
+    {"mnuTips", &TfrmMain::mnuTipsClick},
+    {"mnuNewsletter", &TfrmMain::mnuNewsletterClick},
+    {"mnuQuorvaneHomePage", &TfrmMain::mnuQuorvaneHomePageClick},
+    {"mnuProductNews", &TfrmMain::mnuProductNewsClick},
+    {"mnuUpdate", &TfrmMain::mnuUpdateClick},
+    {"mnuAbout", &TfrmMain::mnuAboutClick},
+    {"mnuPopGameInformation", &TfrmMain::mnuPopGameInformationClick},
+    {"mnuPopFavoriteGames", &TfrmMain::mnuOrganizeFavoriteClick},
+    {"mnuPopChangeCardSet", &TfrmMain::mnuPopChangeCardSetClick},
+    {"mnuPopChangeDeck", &TfrmMain::mnuPopChangeDeckClick},
+    {"mnuPopChangebackground", &TfrmMain::mnuPopChangebackgroundClick},
+    {"mnuPopPause", &TfrmMain::mnuPauseClick},
+    {"mnuPopQuitGame", &TfrmMain::mnuQuitGameClick},
+    {"mnuPopCardCounter", &TfrmMain::mnuCardCounterClick},
+};
+
+// Items whose tick is their state.
+const char* const kTickedItems[] = {
+    "mnuPause",    "mnuAutoPlay", "mnuFullScreen", "mnuSeriesDisplay", "mnuMultiPlayersStart", "mnuCardCounter",
+    "Largeicons1", "Smallicons1", "Buttonflat1",   "Buttonnoflat1",    "popXPstyle",           "popWin98style"};
+
+// The caption of a command, for its "not available" message.
+std::string CaptionOf(const char* name)
+{
+    const MainCommandRow* row = FindCommandRow(name);
+    return row != nullptr ? row->caption : name;
+}
+
+void NotAvailable(const char* name) { ShowCommandNotAvailable(CaptionOf(name)); }
+
+bool GameInProgress() { return GetSharedFlag(SharedFlags::GameInProgress) == 1; }
+
+// The commands that need the statistics: while they are switched off the player is told how to
+// switch them on, and nothing else happens. True when the command may go on.
+bool StatisticsOn()
+{
+    if (MainGame != nullptr && MainGame->StatisticsDisabled() == 1) {
+        ShowInfo(StatisticsDisabledText);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QMenu* TfrmMain::MenuOf(const std::string& name) const
+{
+    const auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+void TfrmMain::CreateMenus()
+{
+    menus_["MainMenu1"] = nullptr;
+    for (const MainCommandRow& row : MainMenuRows()) {
+        QMenu* parent = MenuOf(row.parent);
+        switch (row.kind) {
+            case CommandRowKind::Menu: {
+                QMenu* menu = parent == nullptr ? menuBar()->addMenu(QString::fromLatin1(row.caption))
+                                                : parent->addMenu(QString::fromLatin1(row.caption));
+                menu->setObjectName(row.name);
+                menu->menuAction()->setObjectName(row.name);
+                menu->menuAction()->setStatusTip(QString::fromLatin1(row.hint));
+                menus_[row.name] = menu;
+                actions_[row.name] = menu->menuAction();
+                break;
+            }
+            case CommandRowKind::Separator: {
+                QAction* line = parent->addSeparator();
+                if (*row.name != '\0') {
+                    line->setObjectName(row.name);
+                    actions_[row.name] = line;
+                }
+                break;
+            }
+            case CommandRowKind::Item: {
+                QAction* item = parent->addAction(QString::fromLatin1(row.caption));
+                item->setObjectName(row.name);
+                item->setStatusTip(QString::fromLatin1(row.hint));
+                if (*row.shortcut != '\0')
+                    item->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
+                item->setData(row.tag);
+                actions_[row.name] = item;
+                break;
+            }
+        }
+    }
+    mnuFile = MenuOf("mnuFile");
+    mnuGame = MenuOf("mnuGame");
+    mnuHelp = MenuOf("mnuHelp");
+    Action("Selectthemes1")->setVisible(false);
+    // Nothing to go back to, no multi-player mode and no series yet.
+    for (const char* name :
+         {"mnuSnapshotPosition", "mnuUndoToSnapshot", "mnuMultiPlayersStatistics", "mnuMultiPlayersQuit",
+          "mnuSeriesNextGame", "mnuSeriesDisplay", "mnuSeriesSituation", "mnuSeriesEnd"})
+        Action(name)->setEnabled(false);
+}
+
+void TfrmMain::CreatePopupMenus()
+{
+    for (const char* name : {"popMain", "popTB", "popTime", "popMoves", "popScore"}) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(name);
+        menus_[name] = menu;
+    }
+    popMain = MenuOf("popMain");
+    popTB = MenuOf("popTB");
+    popTime = MenuOf("popTime");
+    popMoves = MenuOf("popMoves");
+    popScore = MenuOf("popScore");
+    for (const MainCommandRow& row : PopupMenuRows()) {
+        QMenu* menu = MenuOf(row.parent);
+        if (row.kind == CommandRowKind::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* item = menu->addAction(QString::fromLatin1(row.caption));
+        item->setObjectName(row.name);
+        if (*row.shortcut != '\0') {
+            // Shown in the popup only: the main menu's items own these keys.
+            item->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
+            item->setShortcutContext(Qt::WidgetShortcut);
+        }
+        actions_[row.name] = item;
+    }
+    popFastSearch = new QMenu(this);
+    popFastSearch->setObjectName("popFastSearch");
+    // Opening the empty drop-down shows the quick search in its place.
+    connect(popFastSearch, &QMenu::aboutToShow, this, [this] {
+        QMetaObject::invokeMethod(popFastSearch, "close", Qt::QueuedConnection);
+        QTimer::singleShot(0, this, [this] { mnuGamesFastSearchClick(); });
+    });
+}
+
+void TfrmMain::OnCommand(const std::string& name, void (TfrmMain::*handler)())
+{
+    QAction* item = Action(name);
+    connect(item, &QAction::triggered, this, [this, item, handler] {
+        // A ticked item keeps its tick until its handler changes it.
+        if (item->isCheckable())
+            item->setChecked(!item->isChecked());
+        (this->*handler)();
+    });
+}
+
+void TfrmMain::ConnectCommands()
+{
+    for (const char* name : kTickedItems)
+        Action(name)->setCheckable(true);
+    for (const CommandBinding& binding : kCommandBindings)
+        OnCommand(binding.name, binding.handler);
+    for (const MainCommandRow& row : MainMenuRows()) {
+        if (std::string(row.parent) == "mnuRandomGameType") {
+            const int type = row.tag;
+            connect(Action(row.name), &QAction::triggered, this, [this, type] { mnuRandom_FromGameTypeClick(type); });
+        }
+    }
+    connect(Action("Largeicons1"), &QAction::triggered, this, [this] { SetToolbarSize(true, true); });
+    connect(Action("Smallicons1"), &QAction::triggered, this, [this] { SetToolbarSize(false, true); });
+    connect(Action("Buttonflat1"), &QAction::triggered, this, [this] { SetToolbarFlat(true, true); });
+    connect(Action("Buttonnoflat1"), &QAction::triggered, this, [this] { SetToolbarFlat(false, true); });
+    connect(Action("popXPstyle"), &QAction::triggered, this, [this] {
+        WriteToolBarXP(true);
+        SetToolbarSize(ReadToolBarLarge() == "Y", false);
+        LoadMenuImages();
+    });
+    connect(Action("popWin98style"), &QAction::triggered, this, [this] {
+        WriteToolBarXP(false);
+        SetToolbarSize(ReadToolBarLarge() == "Y", false);
+        LoadMenuImages();
+    });
+    connect(Action("mnuShowTime"), &QAction::triggered, this, [this] { SetShowTime(true, true); });
+    connect(Action("mnuShowMoves"), &QAction::triggered, this, [this] { SetShowMoves(true, true); });
+    connect(Action("mnuShowScore"), &QAction::triggered, this, [this] { SetShowScore(true, true); });
+    connect(Action("mnuHideTime"), &QAction::triggered, this, [this] { SetShowTime(false, true); });
+    connect(Action("mnuHideMoves"), &QAction::triggered, this, [this] { SetShowMoves(false, true); });
+    connect(Action("mnuHideScore"), &QAction::triggered, this, [this] { SetShowScore(false, true); });
+}
+
+// --- File
+
+void TfrmMain::mnuNewClick()
+{
+    if (MainGame == nullptr || IsTableBusy())
+        return;
+    if (SettingInt(SettingsRecord::Game, -1) < 0) {
+        mnuOpenClick();
+        return;
+    }
+    // A running game is left only when the player agrees, and is recorded; a won one hands over
+    // to its own dialogs.
+    if (!QueryQuitGame() || EndGame())
+        return;
+    SetScreenPointer(PointerHourglass);
+    PlaySoundNoStop("New", SettingIsYes(SettingsRecord::Sounds_NewGame));
+    SetScreenPointer(PointerDefault);
+    StartNewGame(true, true, NewGameNumberMode, false);
+}
+
+void TfrmMain::mnuOpenClick()
+{
+    if (MainGame == nullptr || IsTableBusy())
+        return;
+    // The dialog may switch the player to show another's results; the switch counts only for the
+    // game chosen there.
+    const std::string player = TrimRightSpaces(GetSetting(SettingsRecord::UserDefault));
+    const OpenGameChoice choice = ShowOpenGameDialog(this);
+    SetSetting(SettingsRecord::UserDefault, player);
+    if (choice.chosen)
+        ChangeGame(choice.code, choice.name, choice.player, false, NewGameNumberMode);
+}
+
+void TfrmMain::mnuGamesFastSearchClick() { NotAvailable("mnuGamesFastSearch"); }
+
+void TfrmMain::mnuRestartGameClick()
+{
+    if (!GameInProgress() || IsTableBusy())
+        return;
+    if (!commands_.restartGame)
+        return NotAvailable("mnuRestartGame");
+    commands_.restartGame();
+}
+
+void TfrmMain::mnuSelectClick() { NotAvailable("mnuSelect"); }
+
+void TfrmMain::mnuRandomFavoritesClick()
+{
+    if (!commands_.playRandomGame)
+        return NotAvailable("mnuRandomFavorites");
+    commands_.playRandomGame(1);
+}
+
+void TfrmMain::mnuRandomAllClick()
+{
+    if (!commands_.playRandomGame)
+        return NotAvailable("mnuRandomAll");
+    commands_.playRandomGame(2);
+}
+
+void TfrmMain::mnuRandom_FromGameTypeClick(int gameType)
+{
+    if (!commands_.playRandomGame)
+        return NotAvailable("mnuRandomGameType");
+    commands_.playRandomGame(-gameType);
+}
+
+void TfrmMain::mnuSaveClick()
+{
+    if (IsTableBusy())
+        return;
+    if (!commands_.saveGame)
+        return NotAvailable("mnuSave");
+    commands_.saveGame();
+}
+
+void TfrmMain::mnuPlayersClick() { NotAvailable("mnuPlayers"); }
+
+void TfrmMain::mnuHoldAndExitClick()
+{
+    SetSharedFlag(SharedFlags::HoldAndExitRequested, 1);
+    close();
+}
+
+void TfrmMain::mnuEsciClick() { close(); }
+
+// --- Game
+
+void TfrmMain::mnuUndoClick()
+{
+    if (IsTableBusy())
+        return;
+    if (!commands_.undo)
+        return NotAvailable("mnuUndo");
+    commands_.undo();
+}
+
+void TfrmMain::mnuRedoClick()
+{
+    if (IsTableBusy())
+        return;
+    if (!commands_.redo)
+        return NotAvailable("mnuRedo");
+    commands_.redo();
+}
+
+void TfrmMain::mnuSnapshotPositionClick()
+{
+    if (!commands_.insertBookmark)
+        return NotAvailable("mnuSnapshotPosition");
+    commands_.insertBookmark();
+}
+
+void TfrmMain::mnuUndoToSnapshotClick()
+{
+    if (!commands_.goToBookmark)
+        return NotAvailable("mnuUndoToSnapshot");
+    commands_.goToBookmark();
+}
+
+void TfrmMain::mnuPauseClick()
+{
+    QAction* pause = Action("mnuPause");
+    pause->setChecked(!pause->isChecked());
+    routes_.setPause(pause->isChecked());
+}
+
+void TfrmMain::mnuQuitGameClick()
+{
+    if (MainGame == nullptr || IsTableBusy() || !QueryQuitGame())
+        return;
+    // QuitCurrentGame: a won game goes on through its own dialogs; otherwise the table is cleared
+    // and another game chosen.
+    if (routes_.endGame())
+        return;
+    if (Canvas* canvas = MainCanvas())
+        DrawBackgroundImage(*canvas);
+    DrawBackgroundImage(TableBuffer.GetCanvas());
+    mnuOpenClick();
+}
+
+void TfrmMain::mnuMultiPlayersStartClick() { NotAvailable("mnuMultiPlayersStart"); }
+void TfrmMain::mnuMultiPlayersStatisticsClick() { NotAvailable("mnuMultiPlayersStatistics"); }
+void TfrmMain::mnuMultiPlayersQuitClick() { NotAvailable("mnuMultiPlayersQuit"); }
+
+void TfrmMain::mnuTutorSuggestMoveClick()
+{
+    if (IsTableBusy())
+        return;
+    if (IsDemoWindowVisible())
+        CloseDemoWindow();
+    if (!commands_.suggestMove)
+        return NotAvailable("mnuTutorSuggestMove");
+    commands_.suggestMove(0);
+}
+
+void TfrmMain::mnuTutorDemoClick()
+{
+    if (MainGame == nullptr || IsTableBusy())
+        return;
+    if (!commands_.suggestMove)
+        return NotAvailable("mnuTutorDemo");
+    QAction* demo = Action("mnuTutorDemo");
+    demo->setEnabled(false);
+    if (!GameInProgress())
+        StartNewGame(true, true, NewGameNumberMode, false);
+    SetDemoPlayButtonDown(true);
+    if (MainGame->TutorMode() != 0)
+        routes_.stopHintMode(true);
+    MainGame->TutorMode() = 3;
+    int step = 1;
+    ShowDemoStep(step);
+    WaitWithMessages(200);
+    // One move every half second until the game ends, no move is left, or the player stops it
+    // (which ends TutorMode).
+    while (MainGame != nullptr && commands_.suggestMove(1)) {
+        WaitWithMessages(500);
+        if (MainGame == nullptr || MainGame->TutorMode() != 3 || !GameInProgress())
+            break;
+        ShowDemoStep(++step);
+        MainGame->TutorMode() = 3;
+    }
+    if (MainGame != nullptr)
+        MainGame->TutorMode() = 0;
+    demo->setEnabled(GameParams[47] == 1 && GameInProgress());
+    update();
+    routes_.presentBackBuffer();
+}
+
+void TfrmMain::mnuShowPilesInfoClick()
+{
+    if (!commands_.showPilesInfo)
+        return NotAvailable("mnuShowPilesInfo");
+    commands_.showPilesInfo();
+}
+
+void TfrmMain::mnuShowHiddenCardsClick()
+{
+    if (!commands_.showHiddenCards)
+        return NotAvailable("mnuShowHiddenCards");
+    commands_.showHiddenCards(1);
+}
+
+// --- Series
+
+void TfrmMain::mnuSeriesManagerClick() { NotAvailable("mnuSeriesManager"); }
+
+void TfrmMain::mnuSeriesNextGameClick()
+{
+    if (commands_.playNextSeriesGame)
+        commands_.playNextSeriesGame(true);
+}
+
+void TfrmMain::mnuSeriesDisplayClick() { NotAvailable("mnuSeriesDisplay"); }
+void TfrmMain::mnuSeriesSituationClick() { NotAvailable("mnuSeriesSituation"); }
+
+void TfrmMain::mnuSeriesStatisticsClick()
+{
+    if (StatisticsOn())
+        NotAvailable("mnuSeriesStatistics");
+}
+
+void TfrmMain::mnuSeriesEndClick()
+{
+    if (commands_.quitSeries)
+        commands_.quitSeries(true, true);
+}
+
+// --- Statistics
+
+void TfrmMain::mnuGameStatisticsClick()
+{
+    if (StatisticsOn())
+        NotAvailable("mnuGameStatistics");
+}
+
+void TfrmMain::mnuHiScoresClick()
+{
+    if (StatisticsOn())
+        NotAvailable("mnuHiScores");
+}
+
+void TfrmMain::mnuLogStatisticsClick()
+{
+    if (StatisticsOn())
+        NotAvailable("mnuLogStatistics");
+}
+
+void TfrmMain::mnuPopGameInformationClick()
+{
+    if (StatisticsOn())
+        NotAvailable("mnuGameInformation");
+}
+
+void TfrmMain::mnuOverallScoreClick()
+{
+    if (StatisticsOn())
+        NotAvailable("mnuOverallScore");
+}
+
+void TfrmMain::mnuSingleGameClick() { NotAvailable("mnuSingleGame"); }
+
+// --- Favorites and tools
+
+void TfrmMain::mnuAddFavoritesClick() { NotAvailable("mnuAddFavorites"); }
+void TfrmMain::mnuOrganizeFavoriteClick() { NotAvailable("mnuOrganizeFavorite"); }
+void TfrmMain::mnuCustomizeClick() { ShowCustomizeAndSkins(0); }
+void TfrmMain::mnuCustomizeRulesClick() { NotAvailable("mnuCustomizeRules"); }
+void TfrmMain::mnuCardCounterClick() { NotAvailable("mnuCardCounter"); }
+void TfrmMain::mnuCommentsClick() { NotAvailable("mnuComments"); }
+void TfrmMain::mnuPopChangeCardSetClick() { ShowCustomizeAndSkins(1); }
+void TfrmMain::mnuPopChangeDeckClick() { ShowCustomizeAndSkins(2); }
+void TfrmMain::mnuPopChangebackgroundClick() { ShowCustomizeAndSkins(3); }
+
+void TfrmMain::ShowCustomizeAndSkins(int page)
+{
+    static const char* const kPageCommands[] = {"mnuCustomize", "mnuPopChangeCardSet", "mnuPopChangeDeck",
+                                                "mnuPopChangebackground"};
+    NotAvailable(kPageCommands[page >= 0 && page < 4 ? page : 0]);
+}
+
+// --- Help
+
+void TfrmMain::mnuRulesClick() { ShowGameRules(-1); }
+
+void TfrmMain::ShowGameRules(int code, const std::string&)
+{
+    if (code == -1)
+        code = SettingInt(SettingsRecord::Game, -1);
+    if (code < 0)
+        return;
+    if (code < 8000) {
+        ShowHelpContext(this, 3000 + code);
+        return;
+    }
+    // The rules of a customized game are shown by its information box, which comes with the
+    // rules wizard.
+    NotAvailable("mnuRules");
+}
+
+void TfrmMain::mnuContentsClick() { ShowHelpContents(this); }
+void TfrmMain::mnuTipsClick() { NotAvailable("mnuTips"); }
+void TfrmMain::mnuNewsletterClick() { NotAvailable("mnuNewsletter"); }
+void TfrmMain::mnuQuorvaneHomePageClick() { OpenLink("HTTP", ProductHomePage); }
+void TfrmMain::mnuProductNewsClick() { OpenLink("HTTP", ProductNewsPage); }
+void TfrmMain::mnuUpdateClick() { OpenLink("HTTP", ProductDownloadPage); }
+void TfrmMain::mnuAboutClick() { NotAvailable("mnuAbout"); }
+
+// --- The table's popup menu
+
+void TfrmMain::ShowMainPopup(int x, int y)
+{
+    if (!SettingIsYes(SettingsRecord::Show_Main_Popup_Menu))
+        return;
+    popMain->popup(QPoint(x, y));
+}

@@ -1,0 +1,138 @@
+// The main window's placement between runs, full-screen mode with its restore button, and the
+// relayout after every change of size.
+
+// own
+#include "core/advice_boxes.h"
+#include "core/ini_file.h"
+#include "core/message_box.h"
+#include "core/preferences.h"
+#include "core/settings_record.h"
+#include "engine/main_game.h"
+#include "platform/status_panel_bar.h"
+#include "table/table_surfaces.h"
+#include "ui/main_window.h"
+#include "ui/table_widget.h"
+
+// Qt
+#include <QAction>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolButton>
+
+namespace {
+
+constexpr char kFullScreenHelpText[] = "To turn off full-screen mode and switch to the regular view, press F11 or Esc.";
+
+}  // namespace
+
+QRect TfrmMain::NormalBounds() const
+{
+    if (fullScreen_)
+        return boundsBeforeFullScreen_;
+    return isMaximized() ? normalGeometry() : geometry();
+}
+
+void TfrmMain::RestoreMainWindowState()
+{
+    const IniFile ini(PreferencesPath());
+    const QScreen* screen = this->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect whole = screen ? screen->geometry() : available;
+    const int left = ini.ReadInteger("Preference", "MainWindowState_Left", 50);
+    const int top = ini.ReadInteger("Preference", "MainWindowState_Top", 50);
+    const int width = ini.ReadInteger("Preference", "MainWindowState_Width", whole.width() - 150);
+    const int height = ini.ReadInteger("Preference", "MainWindowState_Height", whole.height() - 150);
+    QRect bounds(left, top, std::max(width, 320), std::max(height, 240));
+    // A window stored on a screen that is gone comes back onto this one.
+    if (!available.intersects(bounds))
+        bounds.moveTopLeft(available.topLeft() + QPoint(50, 50));
+    setGeometry(bounds);
+    if (ini.ReadString("Preference", "MainWindowState_Maximized", "Y") == "Y")
+        setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
+    else
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (ini.ReadString("Preference", "Full_Screen", "N") == "Y")
+        mnuFullScreenClick();
+    RelayoutMainWindow();
+}
+
+bool TfrmMain::IsFullScreen() const { return fullScreen_; }
+
+void TfrmMain::SetFullScreen(bool on)
+{
+    if (on != fullScreen_)
+        mnuFullScreenClick();
+}
+
+void TfrmMain::mnuFullScreenClick()
+{
+    const bool entering = !fullScreen_;
+    QAction* tick = Action("mnuFullScreen");
+    tick->setChecked(entering);
+    // With skins the menu bar stays; without, the key map stands in for its shortcuts.
+    if (!useSkins_)
+        menuBar()->setVisible(!entering);
+    if (entering) {
+        maximizedBeforeFullScreen_ = isMaximized();
+        boundsBeforeFullScreen_ = maximizedBeforeFullScreen_ ? normalGeometry() : geometry();
+        fullScreen_ = true;
+        statusBarBeforeFullScreen_ = !coolBarStatusBar->isHidden();
+        coolBarStatusBar->hide();
+        setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
+    } else {
+        fullScreen_ = false;
+        coolBarStatusBar->setVisible(statusBarBeforeFullScreen_);
+        if (maximizedBeforeFullScreen_) {
+            setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
+        } else {
+            setWindowState(windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
+            setGeometry(boundsBeforeFullScreen_);
+        }
+    }
+    const bool large = !coolBarToolBarSmall->isHidden() || !toolBarSmall_Skin->isHidden() ? false : true;
+    tbRestoreAfterFS_Large->setVisible(fullScreen_ && large);
+    tbRestoreAfterFS_Small->setVisible(fullScreen_ && !large);
+    if (!entering)
+        RelayoutMainWindow();
+    ArrangeStatusPanels();
+    ArrangeToolbars();
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+    if (entering)
+        ConfirmAdvice(kFullScreenHelpText, "Full_Screen_Help", false);
+}
+
+void TfrmMain::imgRestoreAfterFSClick()
+{
+    if (useSkins_) {
+        ShowInfo(kFullScreenHelpText);
+        return;
+    }
+    mnuFullScreenClick();
+}
+
+void TfrmMain::SizeTableBitmaps()
+{
+    // The table's bitmaps cover the screen and a margin; the scroll view makes them taller.
+    const int width = std::max(ScreenWidth(), imgSfondo->width()) + 30;
+    const int height = std::max(ScreenHeight(), imgSfondo->height()) + 30;
+    if (TableBuffer.Width() < width || TableBuffer.Height() < height) {
+        TableBuffer.SetSize(std::max(width, TableBuffer.Width()), std::max(height, TableBuffer.Height()));
+        TableBackground.SetSize(std::max(width, TableBackground.Width()), std::max(height, TableBackground.Height()));
+    }
+}
+
+void TfrmMain::RelayoutMainWindow()
+{
+    ArrangeStatusPanels();
+    SizeTableBitmaps();
+    if (IsMenuItemChecked(MainMenuItem::Pause))
+        return;
+    PaintToolbarGradient();
+    if (MainGame != nullptr && SettingInt(SettingsRecord::Game, -1) >= 0 && MainGame->TableReady() == 1)
+        routes_.redrawTable();
+    else
+        routes_.presentBackBuffer();
+}
