@@ -484,7 +484,9 @@ TEST_F(MainWindowCommandsTest, FullScreenAndBackRestoresTheWindowExactly)
     const QRect before = form_->geometry();
     ASSERT_TRUE(form_->coolBarStatusBar->isVisible());
     advice_.boxes.shown.clear();
-    Key(Qt::Key_F11);
+    // F11 is the item's shortcut while the menu bar shows.
+    EXPECT_EQ(form_->Action("mnuFullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
+    form_->Action("mnuFullScreen")->trigger();
     ASSERT_TRUE(form_->IsFullScreen());
     EXPECT_TRUE(form_->Action("mnuFullScreen")->isChecked());
     EXPECT_FALSE(form_->menuBar()->isVisible());
@@ -500,6 +502,13 @@ TEST_F(MainWindowCommandsTest, FullScreenAndBackRestoresTheWindowExactly)
     EXPECT_TRUE(form_->menuBar()->isVisible());
     EXPECT_TRUE(form_->coolBarStatusBar->isVisible());
     EXPECT_FALSE(form_->tbRestoreAfterFS_Large->isVisible());
+    EXPECT_EQ(form_->geometry(), before);
+
+    // Without the menu bar F11 leaves through the full-screen key map.
+    form_->Action("mnuFullScreen")->trigger();
+    ASSERT_TRUE(form_->IsFullScreen());
+    Key(Qt::Key_F11);
+    EXPECT_FALSE(form_->IsFullScreen());
     EXPECT_EQ(form_->geometry(), before);
 
     // The restore button leaves full-screen mode too, and a status bar hidden before stays hidden.

@@ -361,8 +361,8 @@ bool GenerateInterfacePictures(const QString& iconFolder, ResourceList& main)
     const QImage viewSelected = TangoIcon(iconFolder, 32, "actions/bookmark-new.png");
     const QImage viewFavorites = TangoIcon(iconFolder, 32, "emblems/emblem-favorite.png");
     const QImage viewRecent = TangoIcon(iconFolder, 32, "apps/office-calendar.png");
-    if (viewAll.isNull() || viewTypes.isNull() || viewSelected.isNull() ||
-        viewFavorites.isNull() || viewRecent.isNull())
+    if (viewAll.isNull() || viewTypes.isNull() || viewSelected.isNull() || viewFavorites.isNull() ||
+        viewRecent.isNull())
         return false;
     // Its small Statistics and Rules buttons show the main toolbar's pictures (toolbar_pictures.cpp).
     main.AddBitmap("OPEN_VIEW_ALL", KeyedPicture(viewAll, kTreeKey));
