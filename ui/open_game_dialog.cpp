@@ -8,6 +8,7 @@
 #include "core/services.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
+#include "core/text_helpers.h"
 #include "engine/change_game.h"
 #include "engine/game_params.h"
 #include "engine/games_file.h"
@@ -157,19 +158,7 @@ const char* OpenGameTextByValue(const std::array<const char*, N>& texts, int val
     return value >= 0 && value < static_cast<int>(N) ? texts[static_cast<std::size_t>(value)] : "";
 }
 
-std::string TrimRight(std::string text)
-{
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.pop_back();
-    return text;
-}
-
-std::string OpenGameTrim(const std::string& text)
-{
-    const std::string right = TrimRight(text);
-    const auto first = right.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : right.substr(first);
-}
+std::string OpenGameTrim(const std::string& text) { return TrimLeftSpaces(TrimRightSpaces(text)); }
 
 QString OpenGameText(const std::string& text)
 {
@@ -1290,15 +1279,25 @@ void TfrmOpenGame::FormClose()
 
 void TfrmOpenGame::btnOpenClick()
 {
+    // The saved-game loader runs once the dialog has left its modal loop (hiding the dialog ends
+    // it); ShowOpenGameDialog shows the dialog again when no game is in progress afterwards.
+    savedGameRequested_ = true;
     hide();
+    done(QDialog::Rejected);
+}
+
+bool TfrmOpenGame::LoadRequestedSavedGame()
+{
+    if (!savedGameRequested_)
+        return false;
+    savedGameRequested_ = false;
     OpenGameMainWindow().UpdateGameWindows();
     Services::Records().LoadGame(1, false, "");
     if (GetSharedFlag(SharedFlags::GameInProgress) != 0) {
         FormClose();
-        done(QDialog::Rejected);
-        return;
+        return false;
     }
-    show();
+    return true;
 }
 
 void TfrmOpenGame::chkWonLostClick()
@@ -1367,7 +1366,8 @@ void TfrmOpenGame::ShowGameRules(int code, const std::string&)
         if (MainGame == nullptr || !MainGame->CustomGameBase(code, helpCode, ruleLine))
             return;
     }
-    ShowHelpContext(this, 3000 + helpCode);
+    // The help window belongs to the main window, which the dialog leaves open to input.
+    ShowHelpContext(parentWidget() != nullptr ? parentWidget() : this, 3000 + helpCode);
 }
 
 void TfrmOpenGame::tbRulesClick()
@@ -1429,14 +1429,19 @@ void SetOpenGameDialogRunner(OpenGameDialogRunner runner) { OpenGameDialogRunner
 OpenGameChoice ShowOpenGameDialog(QWidget* parent)
 {
     TfrmOpenGame& dialog = EnsureOpenGameDialog(parent);
+    // Modal to the main window only, so that a help page opened from the dialog can be read.
+    if (dialog.parentWidget() != nullptr)
+        dialog.setWindowModality(Qt::WindowModal);
     dialog.GameChosen = false;
-    if (OpenGameDialogRunnerSlot())
-        OpenGameDialogRunnerSlot()(dialog);
-    else
-        dialog.exec();
+    do {
+        if (OpenGameDialogRunnerSlot())
+            OpenGameDialogRunnerSlot()(dialog);
+        else
+            dialog.exec();
+        if (frmOpenGame() == nullptr)
+            return {};
+    } while (dialog.LoadRequestedSavedGame());
     OpenGameChoice choice;
-    if (frmOpenGame() == nullptr)
-        return choice;
     choice.chosen = dialog.GameChosen;
     choice.code = dialog.ChosenGameCode;
     choice.name = dialog.ChosenGameName;

@@ -124,6 +124,9 @@ public:
     void mnuRightClickPlayersClick();
     void mnuRightClickDeleteCustomGameClick();
     void PopupMenu1Popup();
+    // After the dialog ended: runs the saved-game loader when "Open a saved game..." ended it;
+    // true when the dialog is to be shown again (no game is in progress after the loader).
+    bool LoadRequestedSavedGame();
 
     // --- Routines other windows call
     // Whether "&Show won and lost" is on.
@@ -207,6 +210,7 @@ private:
     std::vector<CustomGameEntry> customGameInfo_;
     int savedGroupId_ = -1;
     bool treesEnabled_ = false;
+    bool savedGameRequested_ = false;
 };
 
 // The one dialog of the run (nullptr before its first use and after it was freed).

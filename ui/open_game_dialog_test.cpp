@@ -11,6 +11,7 @@
 #include "platform/input_gate.h"
 #include "records/stat_store.h"
 #include "tests/support/fake_advice_boxes.h"
+#include "tests/support/fake_neighbours.h"
 #include "tests/support/fake_open_game.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
@@ -353,6 +354,24 @@ TEST_F(OpenGameDialogTest, RulesWithoutAGameAsksForOne)
     d.trvGameGroups->setCurrentItem(Node(d.trvGameGroups, -2090));
     d.tbRulesClick();
     EXPECT_EQ(services_.messages.Texts(), Texts{"Select a game"});
+}
+
+TEST_F(OpenGameDialogTest, OpenASavedGameRunsTheLoaderAndShowsTheDialogAgainWhenNothingWasLoaded)
+{
+    ScopedFakeNeighbours neighbours;
+    int runs = 0;
+    ScopedOpenGameRunner runner([&runs](TfrmOpenGame& dialog) {
+        dialog.show();
+        if (++runs == 1)
+            dialog.btnOpenClick();
+        else
+            dialog.btnCancelClick();
+    });
+    const OpenGameChoice choice = ShowOpenGameDialog(nullptr);
+    EXPECT_EQ(runs, 2) << "shown again after the loader put no game on the table";
+    EXPECT_EQ(neighbours.log.Only({"LoadGame"}), Texts{"LoadGame(mode=1,flag=0,path=\"\")"});
+    EXPECT_FALSE(choice.chosen);
+    FreeOpenGameDialog();
 }
 
 // The whole main window on the dialog's catalogue.
