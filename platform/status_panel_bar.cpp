@@ -2,6 +2,7 @@
 #include "platform/status_panel_bar.h"
 
 // Qt
+#include <QPalette>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>

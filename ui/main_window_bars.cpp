@@ -19,6 +19,7 @@
 #include "ui/table_widget.h"
 
 // Qt
+#include <QFrame>
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>

@@ -27,6 +27,9 @@
 #include "ui/open_game_dialog.h"
 
 // Qt
+#include <QToolBar>
+#include <QTimer>
+#include <QFrame>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>

@@ -14,6 +14,8 @@
 #include "ui/table_widget.h"
 
 // Qt
+#include <QToolBar>
+#include <QFrame>
 #include <QAction>
 #include <QMenuBar>
 #include <QScreen>
