@@ -8,11 +8,13 @@
 #include "core/shared_tables.h"
 #include "core/special_families_services.h"
 #include "engine/deal.h"
+#include "engine/drop_play.h"
 #include "engine/end_game.h"
 #include "engine/game_clock.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/play_steps.h"
+#include "engine/table_changes.h"
 #include "engine/table_drawing_services.h"
 #include "engine/table_model.h"
 #include "table/irregular_offsets.h"
@@ -57,8 +59,7 @@ void ResetRunStateOfTheTable(bool newDeal)
     game.GameCounted() = -1;
     game.PilesInfoShown() = 0;
     game.HiddenCardsShown() = 0;
-    game.ClickSelectedCard() = 0;
-    game.ClickStep() = 0;
+    CancelClickSelection();
     SetSharedInt(SharedInts::DealCounter, 0);
     ClearTable(false, newDeal);
     game.TutorMode() = 0;
@@ -173,6 +174,8 @@ bool StartNewGame(bool newDeal, bool animate, int numberMode, bool quiet)
     ResetRunStateOfTheTable(newDeal);
     if (newDeal)
         DealAnew(numberMode, keepNumber);
+    // Whatever waited on the old table must not go on on the new one.
+    NoteTableChanged();
 
     window.AddRecentGameNumber(GetSetting(SettingsRecord::GameNumber));
     window.AddLastPlayedGame(SettingInt(SettingsRecord::Game, -1));

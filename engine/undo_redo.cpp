@@ -6,9 +6,11 @@
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "core/sounds.h"
+#include "engine/drop_play.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/play_steps.h"
+#include "engine/table_changes.h"
 #include "engine/table_drawing_services.h"
 #include "engine/table_model.h"
 
@@ -121,8 +123,8 @@ void PopSnapshot(std::vector<std::string>& piles, std::vector<std::string>& hist
 
 void UndoRedoMove(bool undo)
 {
-    MainGame->ClickSelectedCard() = 0;
-    MainGame->ClickStep() = 0;
+    // The selection ends before the table changes, while its mark is still where it was drawn.
+    CancelClickSelection();
     PlaySteps::Get().ClearHintHistory();
 
     if (UndoRedoRefused(undo)) {
@@ -149,6 +151,7 @@ void UndoRedoMove(bool undo)
 
     const bool stockHeldCards = !StockPiles[0].empty();
     RestoreSnapshot(undo ? PileHistory : RedoHistory);
+    NoteTableChanged();
 
     // A pass through the stock shows in the piles alone: the stock empty before and full after.
     bool passCounted = false;

@@ -82,3 +82,15 @@ void DrawHighlightMark(int x, int y, int width, int height, Canvas& canvas, int 
     canvas.pen = savedPen;
     canvas.brush = savedBrush;
 }
+
+void InvertCardKeepCorners(Canvas& canvas, bool onWindow, const PixelRect& rect)
+{
+    Canvas& buffer = TableBuffer.GetCanvas();
+    const PixelRect inBuffer = CanvasRect(buffer, rect);
+    const SavedCornerPixels top = SaveTopCornerPixels(buffer, inBuffer);
+    const SavedCornerPixels bottom = SaveBottomCornerPixels(buffer, inBuffer);
+    const PixelRect target = onWindow ? rect : CanvasRect(canvas, rect);
+    canvas.InvertRect(target);
+    SetTopCornerPixels(canvas, target, top);
+    SetBottomCornerPixels(canvas, target, bottom);
+}

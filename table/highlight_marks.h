@@ -23,3 +23,8 @@ QRgb HighlightColor(int index, QRgb fallback);
 // The canvas's pen and brush are left as they were.
 void DrawHighlightMark(int x, int y, int width, int height, Canvas& canvas, int markType, int colourIndex,
                        bool withoutInset);
+
+// The selection mark of a card: the card's rectangle R (window coordinates) inverted on the window
+// (onWindow) or inside TableBuffer, with the corner groups of R kept as TableBuffer holds them, so
+// that the rounded corners do not change colour. Inverting twice puts the card back.
+void InvertCardKeepCorners(Canvas& canvas, bool onWindow, const PixelRect& rect);

@@ -6,6 +6,8 @@
 #include "engine/main_game.h"
 #include "engine/change_game.h"
 #include "engine/end_game.h"
+#include "engine/drop_play.h"
+#include "engine/mouse_play.h"
 #include "table/back_buffer.h"
 #include "table/scroll_view.h"
 #include "table/table_drawing_service.h"
@@ -15,13 +17,21 @@
 EngineRoutes DefaultEngineRoutes()
 {
     EngineRoutes routes;
-    routes.playMouseDown = [](TableMouseButton, const TableShiftState&, int, int) { return false; };
-    routes.playMouseUp = [](int, int) {};
-    routes.tableMouseMove = [](int, int) {};
-    routes.doubleClickMove = [] {};
+    routes.playMouseDown = [](TableMouseButton button, const TableShiftState& shift, int x, int y) {
+        const int engineButton = button == TableMouseButton::Left    ? MouseButton::Left
+                                 : button == TableMouseButton::Right ? MouseButton::Right
+                                                                     : 2;
+        return PlayMouseDown(engineButton, shift.ctrl, x, y);
+    };
+    routes.playMouseUp = PlayMouseUp;
+    routes.tableMouseMove = TableMouseMove;
+    routes.doubleClickMove = [] { DoubleClickMove(true, true); };
     routes.stopHintMode = [](bool) {
-        if (MainGame != nullptr)
-            MainGame->TutorMode() = 0;
+        if (MainGame == nullptr || MainGame->TutorMode() == 0)
+            return;
+        MainGame->TutorMode() = 0;
+        // What the hint or the demonstration had under way must not outlive it.
+        ReleasePendingGesture();
     };
     routes.presentBackBuffer = PresentBackBuffer;
     routes.redrawTable = RedrawTable;

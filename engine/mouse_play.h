@@ -1,0 +1,60 @@
+#pragma once
+// Play with the mouse on the card table: what a press means (PlayMouseDown: the stock click, the
+// click and right-click plays, the click rules of the special families, picking cards up as a
+// drag image or selecting a card in click-to-move mode), the drag (TableMouseMove) and the release
+// (PlayMouseUp: the stock release, the drop or the second click of a two-click move, the flight
+// home of a refused card, then the fill and automatic play).
+//
+// Points are window coordinates of the table (the scroll shift already applied). The main window
+// calls these through its engine routes; the space key is a left press one pixel inside the
+// stock's origin followed by PlayMouseUp (0, 0); the hints' move finder presses tableau tops, the
+// stock and the second waste and reads the result.
+
+// own
+#include "platform/pixel_rect.h"
+
+// std
+#include <functional>
+#include <string>
+
+namespace MouseButton {
+inline constexpr int Left = 0;
+inline constexpr int Right = 1;
+}  // namespace MouseButton
+
+// True when something was played. button: MouseButton::Left or Right (any other value takes
+// neither branch); ctrl: the Ctrl key is held.
+bool PlayMouseDown(int button, bool ctrl, int x, int y);
+void TableMouseMove(int x, int y);
+void PlayMouseUp(int x, int y);
+
+// A press that the player made while something else ran must not leave state behind for the next
+// gesture: a card still lifted flies home, a pressed stock comes up, a click-to-move selection
+// ends. Ending a hint display or the demonstration calls it.
+void ReleasePendingGesture();
+
+// Where a card shown whole by a right press lies (0, 0: none); the mouse-up covers it again.
+extern int RevealX;
+extern int RevealY;
+
+// What the selection games and the hints do with a click; they plug in here. Without them a
+// click of a selection game does nothing and no hint is shown.
+struct MousePlaySteps {
+    // A click of a selection game (any game whose SelectionSum is not 0) that qualifies for it.
+    std::function<void(int button, const std::string& pileName, int card, const PixelRect& rect)> selectionClick;
+    // The card joins the removal selection, or leaves it.
+    std::function<void(int card, const PixelRect& rect)> toggleRemovalSelection;
+    // The card of a row game may be taken (nothing lies over it).
+    std::function<bool(int card)> isRowCardUncovered;
+    // The removal selection holds a card.
+    std::function<bool()> hasRemovalSelection;
+    // The stock hint at a stock-group pile (0 stock, 1 waste, 2 second waste).
+    std::function<void(int pile)> showStockHint;
+    // Redeal of special family 73's empty stock, and family 80's stock click that fills the gaps.
+    std::function<void()> redeal;
+    std::function<bool()> fillGapsFromStock;
+};
+MousePlaySteps& CurrentMousePlaySteps();
+
+// "Unlimited passes" is RedealsAllowed -1; otherwise a pass remains while StockPass is below it.
+bool StockPassRemains();

@@ -1,0 +1,327 @@
+// own
+#include "tests/support/mouse_play_fixture.h"
+#include "core/card_numbers.h"
+#include "core/code_logs.h"
+#include "core/settings_record.h"
+#include "core/shared_tables.h"
+#include "engine/deal.h"
+#include "engine/drop_play.h"
+#include "engine/end_game.h"
+#include "engine/engine_play_steps.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+#include "engine/mouse_play.h"
+#include "engine/move_execution.h"
+#include "engine/play_steps.h"
+#include "engine/table_model.h"
+#include "engine/undo_redo.h"
+#include "table/card_places.h"
+#include "table/card_size.h"
+#include "table/hit_testing.h"
+#include "table/table_drawing_service.h"
+#include "table/table_surfaces.h"
+
+// std
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr int kFixtureScreenWidth = 1280;
+constexpr int kFixtureScreenHeight = 1024;
+constexpr int kFixtureTableWidth = 1200;
+constexpr int kFixtureTableHeight = 860;
+
+PileList* PileListOfName(const std::string& name, int& index)
+{
+    if (name == "Mazzo" || name == "Mazzo_Vis" || name == "Mazzo_Waste") {
+        index = name == "Mazzo" ? 0 : name == "Mazzo_Vis" ? 1 : 2;
+        return &StockPiles;
+    }
+    struct Prefix {
+        const char* text;
+        PileList* list;
+    };
+    for (const Prefix& prefix :
+         {Prefix{"Fila", &TableauPiles}, Prefix{"Dest", &FoundationPiles}, Prefix{"Appogg", &ReservePiles}}) {
+        const std::string head = prefix.text;
+        if (name.rfind(head, 0) == 0 && name.size() > head.size()) {
+            index = std::stoi(name.substr(head.size())) - 1;
+            return prefix.list;
+        }
+    }
+    index = -1;
+    return nullptr;
+}
+
+// The top-left corner of a card wherever it lies on a drawn pile.
+bool CardCorner(int card, int& x, int& y)
+{
+    for (int k = 0; k < 3; ++k) {
+        if (PileTopCard(StockPiles[static_cast<std::size_t>(k)]) == card) {
+            x = MainGame->StockLeft(k);
+            y = MainGame->StockTop(k);
+            return true;
+        }
+    }
+    return FindCardPoint(card, x, y);
+}
+
+}  // namespace
+
+std::string BuiltinGamesFolder() { return std::string(QV_SOURCE_DIR) + "/data/games"; }
+
+void MousePlayFixture::SetUp()
+{
+    ResetSettings(true);
+    ResetSharedTables();
+    ResetGameActions();
+    SetSetting(SettingsRecord::Cards_Shadowed, "N");
+    SetSetting(SettingsRecord::Piles_TT, "N");
+    SetSetting(SettingsRecord::Card_Size, "B");
+    SetSetting(SettingsRecord::Card, "001");
+    art.AddStandardArt({"001", "003"}, {"005", "011"});
+    metrics.SetWindow(kFixtureScreenWidth, kFixtureScreenHeight, kFixtureTableWidth, kFixtureTableHeight);
+    window.SetSize(kFixtureTableWidth, kFixtureTableHeight);
+    neighbours.mainWindow.canvas = &window.GetCanvas();
+    TableBuffer.SetSize(kFixtureScreenWidth + 30, kFixtureScreenHeight + 30);
+    TableBackground.SetSize(kFixtureScreenWidth + 30, kFixtureScreenHeight + 30);
+}
+
+void MousePlayFixture::TearDown()
+{
+    InstallTableDrawing(false);
+    SetMoveFollowUps({});
+    PlaySteps::Set(nullptr);
+    neighbours.mainWindow.canvas = nullptr;
+    TableBuffer.Release();
+    TableBackground.Release();
+    ClearHistory(PileHistory);
+    ClearHistory(RedoHistory);
+    ClearCodeList(CodeLog::Undo);
+    ClearCodeList(CodeLog::Redo);
+    ResetTableModel();
+    games.reset();
+    ResetGameActions();
+    ResetSharedTables();
+    ResetSettings(true);
+    RevealX = 0;
+    RevealY = 0;
+}
+
+void MousePlayFixture::LoadGame(int code, const std::string& catalogueFolder)
+{
+    games.reset();
+    games = std::make_unique<ScopedGameFiles>(catalogueFolder);
+    MainGame->MonoSuitModeApplied() = 4;
+    ResetTableModel();
+    ClearHistory(PileHistory);
+    ClearHistory(RedoHistory);
+    PlaySteps::Set(&EnginePlaySteps());
+    InstallMoveExecution();
+    InstallTableDrawing(true);
+    SetSettingInt(SettingsRecord::Game, code);
+    TableDrawing::Get().PrepareGame();
+    MainGame->StockPass() = 1;
+    MainGame->FillPhase() = 2;
+    SetSharedFlag(SharedFlags::GameInProgress, 1);
+    SetSharedInt(SharedInts::MoveCount, 0);
+}
+
+void MousePlayFixture::DealGame(const std::string& gameNumber)
+{
+    SetSetting(SettingsRecord::GameNumber, gameNumber);
+    DealCards();
+    ClearHistory(PileHistory);
+    ClearHistory(RedoHistory);
+    SetSharedInt(SharedInts::MoveCount, 0);
+    TableDrawing::Get().DrawTable();
+    TableDrawing::Get().PresentBackBuffer();
+}
+
+void MousePlayFixture::SetPosition(const std::vector<PileCards>& piles, const std::vector<int>& faceDown,
+                                   bool restToStock)
+{
+    ResetTableModel();
+    std::vector<bool> placed(static_cast<std::size_t>(LastCardCode) + 1, false);
+    for (const PileCards& pile : piles) {
+        int index = -1;
+        PileList* list = PileListOfName(pile.pile, index);
+        if (list == nullptr || index < 0 || index >= static_cast<int>(list->size())) {
+            ADD_FAILURE() << "no pile " << pile.pile;
+            continue;
+        }
+        std::string text;
+        for (int card : pile.cards) {
+            text += CardCodeText(card);
+            if (card > 0 && card <= LastCardCode)
+                placed[static_cast<std::size_t>(card)] = true;
+        }
+        (*list)[static_cast<std::size_t>(index)] = text;
+    }
+    if (restToStock) {
+        for (int card = 1; card <= GameParams.CardCount(); ++card)
+            if (!placed[static_cast<std::size_t>(card)]) {
+                StockPiles[0] += CardCodeText(card);
+                SetCardFace(card, FaceDown);
+            }
+    }
+    for (int card : faceDown)
+        SetCardFace(card, FaceDown);
+    ClearHistory(PileHistory);
+    ClearHistory(RedoHistory);
+    TableDrawing::Get().PaintConfiguredBackground();
+    TableDrawing::Get().DrawTable();
+    TableDrawing::Get().PresentBackBuffer();
+}
+
+std::vector<int> MousePlayFixture::CardsOf(const std::string& pile)
+{
+    int index = -1;
+    PileList* list = PileListOfName(pile, index);
+    std::vector<int> cards;
+    if (list == nullptr || index < 0)
+        return cards;
+    const std::string& text = (*list)[static_cast<std::size_t>(index)];
+    for (int slot = 0; slot < PileCardCount(text); ++slot)
+        cards.push_back(PileCardAt(text, slot));
+    return cards;
+}
+
+bool MousePlayFixture::Press(int x, int y, bool right, bool ctrl)
+{
+    return PlayMouseDown(right ? MouseButton::Right : MouseButton::Left, ctrl, x, y);
+}
+
+void MousePlayFixture::MoveTo(int x, int y) { TableMouseMove(x, y); }
+
+void MousePlayFixture::Release(int x, int y) { PlayMouseUp(x, y); }
+
+bool MousePlayFixture::CardPoint(int card, int& x, int& y) const
+{
+    int left = 0, top = 0;
+    if (!CardCorner(card, left, top))
+        return false;
+    const bool topCard = IsCardInTableauOrReserve(card) || PileTopCard(StockPiles[0]) == card ||
+                         PileTopCard(StockPiles[1]) == card || PileTopCard(StockPiles[2]) == card ||
+                         CardLocation(card) < 0;
+    x = left + (topCard ? CardWidth / 2 : 5);
+    y = top + (topCard ? CardHeight / 2 : 3);
+    return true;
+}
+
+void MousePlayFixture::DropPlace(const std::string& pile, int& x, int& y)
+{
+    if (pile == "Mazzo_Vis" || pile == "Mazzo" || pile == "Mazzo_Waste") {
+        const int k = pile == "Mazzo" ? 0 : pile == "Mazzo_Vis" ? 1 : 2;
+        x = MainGame->StockLeft(k);
+        y = MainGame->StockTop(k);
+        return;
+    }
+    int index = -1;
+    PileListOfName(pile, index);
+    const bool tableau = pile.rfind("Fila", 0) == 0;
+    x = PileCardLeft(pile, index, 0, tableau);
+    y = PileCardTop(pile, index, 0, tableau);
+}
+
+bool MousePlayFixture::ClickCard(int card, bool right, bool ctrl)
+{
+    int x = 0, y = 0;
+    if (!CardPoint(card, x, y)) {
+        ADD_FAILURE() << "card " << card << " is not on the table";
+        return false;
+    }
+    const bool played = Press(x, y, right, ctrl);
+    Release(x, y);
+    return played;
+}
+
+void MousePlayFixture::DoubleClickCard(int card)
+{
+    int x = 0, y = 0;
+    if (!CardPoint(card, x, y)) {
+        ADD_FAILURE() << "card " << card << " is not on the table";
+        return;
+    }
+    Press(x, y);
+    Release(x, y);
+    DoubleClickMove(true, true);
+    Press(x, y);
+    // The flag lives for the double click's own press only.
+    SetSharedFlag(SharedFlags::SkipNextClick, 0);
+    Release(x, y);
+}
+
+bool MousePlayFixture::DragCardToPile(int card, const std::string& pile)
+{
+    int px = 0, py = 0, left = 0, top = 0;
+    if (!CardPoint(card, px, py) || !CardCorner(card, left, top)) {
+        ADD_FAILURE() << "card " << card << " is not on the table";
+        return false;
+    }
+    int tx = 0, ty = 0;
+    DropPlace(pile, tx, ty);
+    Press(px, py);
+    const int endX = tx + (px - left);
+    const int endY = ty + (py - top);
+    for (int step = 1; step <= 4; ++step)
+        MoveTo(px + (endX - px) * step / 4, py + (endY - py) * step / 4);
+    Release(endX, endY);
+    const std::vector<int> cards = CardsOf(pile);
+    return std::find(cards.begin(), cards.end(), card) != cards.end();
+}
+
+void MousePlayFixture::DragCardBy(int card, int dx, int dy)
+{
+    int px = 0, py = 0;
+    if (!CardPoint(card, px, py)) {
+        ADD_FAILURE() << "card " << card << " is not on the table";
+        return;
+    }
+    Press(px, py);
+    for (int step = 1; step <= 4; ++step)
+        MoveTo(px + dx * step / 4, py + dy * step / 4);
+    Release(px + dx, py + dy);
+}
+
+bool MousePlayFixture::PressStock()
+{
+    const bool played = Press(MainGame->StockLeft(0) + 1, MainGame->StockTop(0) + 1);
+    Release(0, 0);
+    return played;
+}
+
+::testing::AssertionResult MousePlayFixture::EveryCardOnceOnTable() const
+{
+    std::map<int, int> seen;
+    for (const PileList* list : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles})
+        for (const std::string& pile : *list)
+            for (int slot = 0; slot < PileCardCount(pile); ++slot)
+                if (const int card = PileCardAt(pile, slot); card != 0)
+                    ++seen[card];
+    std::vector<int> deck;
+    for (int card = 1; card <= GameParams.CardCount(); ++card)
+        deck.push_back(card);
+    for (int j = 0; j < GameParams.JokerCount(); ++j)
+        deck.push_back(209 + j);
+    for (int card : deck) {
+        const int count = seen.count(card) ? seen[card] : 0;
+        if (count != 1)
+            return ::testing::AssertionFailure() << "card " << card << " lies " << count << " times on the table";
+        seen.erase(card);
+    }
+    if (!seen.empty())
+        return ::testing::AssertionFailure() << "card " << seen.begin()->first << " is not of the game's deck";
+    return ::testing::AssertionSuccess();
+}
+
+int MousePlayFixture::Moves() const { return GetSharedInt(SharedInts::MoveCount); }
+
+int MousePlayFixture::UndoSteps() const { return SnapshotCount(PileHistory); }
+
+void MousePlayFixture::UseAutoplay(bool on)
+{
+    neighbours.mainWindow.menuChecked[MainMenuItem::AutoPlay] = on;
+    neighbours.mainWindow.menuEnabled[MainMenuItem::AutoPlay] = on;
+}
