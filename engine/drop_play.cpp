@@ -10,6 +10,7 @@
 #include "core/special_families_services.h"
 #include "engine/drag_state.h"
 #include "engine/end_game.h"
+#include "engine/fill_piles.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/move_drawing_services.h"
@@ -398,13 +399,10 @@ bool TryDrop(int card, int left, int top, int right, int bottom, bool prepareIma
     }
 
     // The opening of games that must start on a foundation: only a tableau card, only there.
-    if (GameParams.FirstMoveToFoundation() == 1 && game.FillPhase() == 0) {
-        if (CardLocation(card) < 1)
-            return false;
-        for (DropCandidate& candidate : candidates)
-            if (candidate.kind != PileKind::Foundation)
-                candidate.kind = -1;
-    }
+    if (GameParams.FirstMoveToFoundation() != 0 && game.FillPhase() == 0 &&
+        !FoundationOnlyDropFilter(card, "", candidates[0].kind, candidates[1].kind, candidates[2].kind,
+                                  candidates[3].kind))
+        return false;
 
     bool tableauStruck = false;
     if (GameParams.TableauBuildRule(0) == 129 && !StockPiles[0].empty()) {

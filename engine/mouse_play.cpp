@@ -13,6 +13,7 @@
 #include "engine/drag_state.h"
 #include "engine/drop_play.h"
 #include "engine/end_game.h"
+#include "engine/fill_piles.h"
 #include "engine/game_clock.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
@@ -21,6 +22,7 @@
 #include "engine/play_steps.h"
 #include "engine/table_changes.h"
 #include "engine/table_drawing_services.h"
+#include "engine/stock_actions.h"
 #include "engine/table_model.h"
 #include "engine/timed_face_down.h"
 #include "engine/undo_redo.h"
@@ -44,6 +46,19 @@ int RevealX = 0;
 int RevealY = 0;
 
 namespace {
+
+// The press on an empty stock counted a move of its own (the release takes it back, and so does a
+// press that is called off).
+bool g_stockPressCounted = false;
+
+void CallOffStockPress()
+{
+    StockImageUp();
+    MainGame->StockPressed() = 0;
+    if (g_stockPressCounted)
+        Services::MainWindow().DecMoveCounter(1);
+    g_stockPressCounted = false;
+}
 
 // What the press found under the point.
 struct MouseHit {
@@ -347,11 +362,12 @@ bool StockClick(const MouseHit& hit)
             break;
         case 73:
             if (!stockHasCard) {
-                if (OutsideHint() && game.TutorMode() == 0) {
-                    if (steps.redeal)
-                        steps.redeal();
-                } else if (steps.showStockHint) {
-                    steps.showStockHint(0);
+                StockActionSteps& stockSteps = CurrentStockActionSteps();
+                if (OutsideHint()) {
+                    if (stockSteps.redeal)
+                        stockSteps.redeal();
+                } else if (stockSteps.showStockHint) {
+                    stockSteps.showStockHint(0);
                 }
                 return true;
             }
@@ -360,7 +376,7 @@ bool StockClick(const MouseHit& hit)
             families.CribbageNextStep();
             return result;
         case 80:
-            result = steps.fillGapsFromStock && steps.fillGapsFromStock();
+            result = FillGapsFromStock();
             if (result)
                 return result;
             break;
@@ -807,8 +823,13 @@ bool PlayMouseDownInAction(int button, bool ctrl, int x, int y)
         return result;
     }
     if (!decided && (left || secondWasteFamily)) {
-        if (hit.pileName == "Mazzo")
-            return StockClick(hit) || result;
+        if (hit.pileName == "Mazzo") {
+            const bool pressedBefore = game.StockPressed() == 1;
+            result = StockClick(hit) || result;
+            if (!pressedBefore && game.StockPressed() == 1)
+                g_stockPressCounted = game.TutorMode() != 1;
+            return result;
+        }
         const PressOutcome outcome = OtherPilePress(button, hit, result, pick);
         if (outcome == PressOutcome::End)
             return result;
@@ -878,10 +899,9 @@ void TableMouseMove(int x, int y)
         const int left = game.StockLeft(pile);
         const int top = game.StockTop(pile);
         const bool inside = x >= left && x <= left + CardWidth && y >= top && y <= top + CardHeight;
-        if (!inside) {
-            StockImageUp();
-            game.StockPressed() = 0;
-        }
+        // Leaving the pressed stock calls the press off: nothing happens, nothing is counted.
+        if (!inside)
+            CallOffStockPress();
         return;
     }
     const bool moved = x != game.TooltipPointX() || y != game.TooltipPointY();
@@ -911,6 +931,7 @@ void PlayMouseUp(int x, int y)
         ExecuteMove(PileTopCard(StockPiles[0]), "Mazzo_Vis", 1);
         window.DecMoveCounter(1);
         game.StockPressed() = 0;
+        g_stockPressCounted = false;
     }
 
     const bool clickMode = game.ClickToMoveNow() == 1;
@@ -982,10 +1003,8 @@ void ReleasePendingGesture()
     if (!MainGame)
         return;
     TMainGame& game = *MainGame;
-    if (game.StockPressed() == 1) {
-        StockImageUp();
-        game.StockPressed() = 0;
-    }
+    if (game.StockPressed() == 1)
+        CallOffStockPress();
     if (game.MovingCard() != 0 && game.ClickToMoveNow() == 0) {
         const int card = game.MovingCard();
         ReturnDraggedCard(card);

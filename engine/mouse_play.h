@@ -37,8 +37,8 @@ void ReleasePendingGesture();
 extern int RevealX;
 extern int RevealY;
 
-// What the selection games and the hints do with a click; they plug in here. Without them a
-// click of a selection game does nothing and no hint is shown.
+// What the selection games do with a click; they plug in here. Without them a click of a
+// selection game does nothing. (The redeal and the stock hint are the stock actions' steps.)
 struct MousePlaySteps {
     // A click of a selection game (any game whose SelectionSum is not 0) that qualifies for it.
     std::function<void(int button, const std::string& pileName, int card, const PixelRect& rect)> selectionClick;
@@ -48,11 +48,6 @@ struct MousePlaySteps {
     std::function<bool(int card)> isRowCardUncovered;
     // The removal selection holds a card.
     std::function<bool()> hasRemovalSelection;
-    // The stock hint at a stock-group pile (0 stock, 1 waste, 2 second waste).
-    std::function<void(int pile)> showStockHint;
-    // Redeal of special family 73's empty stock, and family 80's stock click that fills the gaps.
-    std::function<void()> redeal;
-    std::function<bool()> fillGapsFromStock;
 };
 MousePlaySteps& CurrentMousePlaySteps();
 

@@ -1,5 +1,6 @@
 // own
 #include "engine/mouse_play.h"
+#include "core/card_numbers.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/drag_state.h"
@@ -27,12 +28,12 @@
 
 namespace {
 
-const int kKingSpades = CardCode(13, kSpades);
-const int kQueenHearts = CardCode(12, kHearts);
-const int kJackClubs = CardCode(11, kClubs);
-const int kAceClubs = CardCode(1, kClubs);
-const int kAceHearts = CardCode(1, kHearts);
-const int kTwoSpades = CardCode(2, kSpades);
+const int kMouseKingSpades = PlayCard(13, PlaySuit::Spades);
+const int kMouseQueenHearts = PlayCard(12, PlaySuit::Hearts);
+const int kMouseJackClubs = PlayCard(11, PlaySuit::Clubs);
+const int kMouseAceClubs = PlayCard(1, PlaySuit::Clubs);
+const int kMouseAceHearts = PlayCard(1, PlaySuit::Hearts);
+const int kMouseTwoSpades = PlayCard(2, PlaySuit::Spades);
 
 // Klondike with a king, a queen that fits on it, a jack on the queen and an ace alone.
 class KlondikeMouseTest : public MousePlayFixture {
@@ -40,8 +41,10 @@ protected:
     void SetUp() override
     {
         MousePlayFixture::SetUp();
-        LoadGame(kKlondike);
-        SetPosition({{"Fila1", {kKingSpades}}, {"Fila2", {kQueenHearts, kJackClubs}}, {"Fila3", {kAceClubs}}});
+        LoadGame(FixtureGame::Klondike);
+        SetPosition({{"Fila1", {kMouseKingSpades}},
+                     {"Fila2", {kMouseQueenHearts, kMouseJackClubs}},
+                     {"Fila3", {kMouseAceClubs}}});
     }
 
     // The window's pixels inside a rectangle, for before-and-after comparisons.
@@ -65,14 +68,14 @@ protected:
 
 TEST_F(KlondikeMouseTest, ADragPlaysOnTheTableauAndOnTheFoundationsOneMoveEach)
 {
-    EXPECT_TRUE(DragCardToPile(kAceClubs, "Dest1"));
+    EXPECT_TRUE(DragCardToPile(kMouseAceClubs, "Dest1"));
     EXPECT_EQ(Moves(), 1);
     EXPECT_EQ(UndoSteps(), 1);
     EXPECT_TRUE(EveryCardOnceOnTable());
 
     // The queen lies under the jack: the run of both goes.
-    EXPECT_TRUE(DragCardToPile(kQueenHearts, "Fila1"));
-    EXPECT_EQ(CardsOf("Fila1"), (std::vector<int>{kKingSpades, kQueenHearts, kJackClubs}));
+    EXPECT_TRUE(DragCardToPile(kMouseQueenHearts, "Fila1"));
+    EXPECT_EQ(CardsOf("Fila1"), (std::vector<int>{kMouseKingSpades, kMouseQueenHearts, kMouseJackClubs}));
     EXPECT_TRUE(CardsOf("Fila2").empty());
     EXPECT_EQ(Moves(), 2);
     EXPECT_EQ(UndoSteps(), 2);
@@ -83,7 +86,7 @@ TEST_F(KlondikeMouseTest, ADragPlaysOnTheTableauAndOnTheFoundationsOneMoveEach)
 
 TEST_F(KlondikeMouseTest, ARefusedDropAndAPickUpWithoutMoveFlyBackWithNothingCounted)
 {
-    const PixelRect home = CardRectOf(kJackClubs);
+    const PixelRect home = CardRectOf(kMouseJackClubs);
     struct Case {
         const char* what;
         int dx, dy;
@@ -96,17 +99,17 @@ TEST_F(KlondikeMouseTest, ARefusedDropAndAPickUpWithoutMoveFlyBackWithNothingCou
     // The first case drags onto the ace's pile.
     int ax = 0, ay = 0;
     DropPlace("Fila3", ax, ay);
-    const PixelRect ace = CardRectOf(kAceClubs);
+    const PixelRect ace = CardRectOf(kMouseAceClubs);
     for (const Case& c : cases) {
         const std::vector<int> before = CardsOf("Fila2");
         if (std::string(c.what).rfind("dropped on the ace", 0) == 0)
-            DragCardBy(kJackClubs, ace.left - home.left, ace.top - home.top);
+            DragCardBy(kMouseJackClubs, ace.left - home.left, ace.top - home.top);
         else if (c.dy == 0)
-            ClickCard(kJackClubs);
+            ClickCard(kMouseJackClubs);
         else
-            DragCardBy(kJackClubs, c.dx, c.dy);
+            DragCardBy(kMouseJackClubs, c.dx, c.dy);
         EXPECT_EQ(CardsOf("Fila2"), before) << c.what;
-        EXPECT_EQ(CardsOf("Fila3"), std::vector<int>{kAceClubs}) << c.what;
+        EXPECT_EQ(CardsOf("Fila3"), std::vector<int>{kMouseAceClubs}) << c.what;
         EXPECT_EQ(Moves(), 0) << c.what;
         EXPECT_EQ(UndoSteps(), 0) << c.what;
         EXPECT_EQ(MainGame->MovingCard(), 0) << c.what;
@@ -121,7 +124,7 @@ TEST_F(KlondikeMouseTest, AtEqualOverlapTheFoundationIsTriedFirst)
 {
     // Foundation 1 and tableau pile 4 side by side; the ace of hearts fits on both (on the two of
     // spades by colour and rank, on the empty foundation as an ace).
-    SetPosition({{"Fila3", {kAceClubs}}, {"Fila4", {kTwoSpades}}, {"Fila5", {kAceHearts}}});
+    SetPosition({{"Fila3", {kMouseAceClubs}}, {"Fila4", {kMouseTwoSpades}}, {"Fila5", {kMouseAceHearts}}});
     MainGame->SetFoundationLeft(0, 400);
     MainGame->SetFoundationTop(0, 500);
     SetTableauOrigin(3, 400 + CardWidth, 500);
@@ -134,10 +137,11 @@ TEST_F(KlondikeMouseTest, AtEqualOverlapTheFoundationIsTriedFirst)
     EXPECT_EQ(candidates[1].index, 3);
 
     DragHeight = CardHeight;
-    MainGame->MovingCard() = static_cast<std::int16_t>(kAceHearts);
-    EXPECT_TRUE(TryDrop(kAceHearts, left, 500, left + CardWidth, 500 + CardHeight, true, true, false, false, -1, -1));
-    EXPECT_EQ(CardsOf("Dest1"), std::vector<int>{kAceHearts});
-    EXPECT_EQ(CardsOf("Fila4"), std::vector<int>{kTwoSpades});
+    MainGame->MovingCard() = static_cast<std::int16_t>(kMouseAceHearts);
+    EXPECT_TRUE(
+        TryDrop(kMouseAceHearts, left, 500, left + CardWidth, 500 + CardHeight, true, true, false, false, -1, -1));
+    EXPECT_EQ(CardsOf("Dest1"), std::vector<int>{kMouseAceHearts});
+    EXPECT_EQ(CardsOf("Fila4"), std::vector<int>{kMouseTwoSpades});
     EXPECT_TRUE(EveryCardOnceOnTable());
 }
 
@@ -145,12 +149,12 @@ TEST_F(KlondikeMouseTest, OnlyTheFourLargestOverlapsAreTried)
 {
     // Tableau piles 1 to 5 ten pixels apart; a drop centred on pile 3 overlaps all five, pile 1
     // and pile 5 least. Only pile 1 would take the queen of hearts.
-    SetPosition({{"Fila1", {kKingSpades}},
-                 {"Fila2", {CardCode(5, kClubs)}},
-                 {"Fila3", {CardCode(5, kSpades)}},
-                 {"Fila4", {CardCode(6, kClubs)}},
-                 {"Fila5", {CardCode(6, kSpades)}},
-                 {"Fila6", {kQueenHearts}}});
+    SetPosition({{"Fila1", {kMouseKingSpades}},
+                 {"Fila2", {PlayCard(5, PlaySuit::Clubs)}},
+                 {"Fila3", {PlayCard(5, PlaySuit::Spades)}},
+                 {"Fila4", {PlayCard(6, PlaySuit::Clubs)}},
+                 {"Fila5", {PlayCard(6, PlaySuit::Spades)}},
+                 {"Fila6", {kMouseQueenHearts}}});
     for (int i = 0; i < 5; ++i)
         SetTableauOrigin(i, 300 + 10 * i, 520);
     const int left = 320;
@@ -164,10 +168,10 @@ TEST_F(KlondikeMouseTest, OnlyTheFourLargestOverlapsAreTried)
     }
 
     DragHeight = CardHeight;
-    MainGame->MovingCard() = static_cast<std::int16_t>(kQueenHearts);
+    MainGame->MovingCard() = static_cast<std::int16_t>(kMouseQueenHearts);
     EXPECT_FALSE(
-        TryDrop(kQueenHearts, left, 520, left + CardWidth, 520 + CardHeight, true, true, false, false, -1, -1));
-    EXPECT_EQ(CardsOf("Fila6"), std::vector<int>{kQueenHearts});
+        TryDrop(kMouseQueenHearts, left, 520, left + CardWidth, 520 + CardHeight, true, true, false, false, -1, -1));
+    EXPECT_EQ(CardsOf("Fila6"), std::vector<int>{kMouseQueenHearts});
     EXPECT_EQ(Moves(), 0);
     MainGame->MovingCard() = 0;
 }
@@ -185,16 +189,18 @@ TEST_F(KlondikeMouseTest, RightAndDoubleClicksPlayAsThePreferencesSay)
         const char* expectedPile;  // where the card lies afterwards
     };
     const Case cases[] = {
-        {"right click to a foundation", "Y", "N", "N", "N", false, kAceClubs, "Dest1"},
-        {"right click, foundations switched off", "N", "Y", "N", "N", false, kAceClubs, "Fila3"},
-        {"right click to the tableau", "N", "Y", "N", "N", false, kQueenHearts, "Fila1"},
-        {"right click, both switched off", "N", "N", "Y", "Y", false, kAceClubs, "Fila3"},
-        {"double click to a foundation", "N", "N", "Y", "N", true, kAceClubs, "Dest1"},
-        {"double click to the tableau", "N", "N", "N", "Y", true, kQueenHearts, "Fila1"},
-        {"double click, both switched off", "Y", "Y", "N", "N", true, kAceClubs, "Fila3"},
+        {"right click to a foundation", "Y", "N", "N", "N", false, kMouseAceClubs, "Dest1"},
+        {"right click, foundations switched off", "N", "Y", "N", "N", false, kMouseAceClubs, "Fila3"},
+        {"right click to the tableau", "N", "Y", "N", "N", false, kMouseQueenHearts, "Fila1"},
+        {"right click, both switched off", "N", "N", "Y", "Y", false, kMouseAceClubs, "Fila3"},
+        {"double click to a foundation", "N", "N", "Y", "N", true, kMouseAceClubs, "Dest1"},
+        {"double click to the tableau", "N", "N", "N", "Y", true, kMouseQueenHearts, "Fila1"},
+        {"double click, both switched off", "Y", "Y", "N", "N", true, kMouseAceClubs, "Fila3"},
     };
     for (const Case& c : cases) {
-        SetPosition({{"Fila1", {kKingSpades}}, {"Fila2", {kQueenHearts, kJackClubs}}, {"Fila3", {kAceClubs}}});
+        SetPosition({{"Fila1", {kMouseKingSpades}},
+                     {"Fila2", {kMouseQueenHearts, kMouseJackClubs}},
+                     {"Fila3", {kMouseAceClubs}}});
         SetSharedInt(SharedInts::MoveCount, 0);
         SetSetting(SettingsRecord::RightClick_To_Foundations, c.rightToFoundations);
         SetSetting(SettingsRecord::RightClick_To_Tableaus, c.rightToTableaus);
@@ -206,7 +212,7 @@ TEST_F(KlondikeMouseTest, RightAndDoubleClicksPlayAsThePreferencesSay)
             ClickCard(c.card, true);
         const std::vector<int> pile = CardsOf(c.expectedPile);
         EXPECT_NE(std::find(pile.begin(), pile.end(), c.card), pile.end()) << c.what;
-        const bool played = std::string(c.expectedPile) != (c.card == kAceClubs ? "Fila3" : "Fila2");
+        const bool played = std::string(c.expectedPile) != (c.card == kMouseAceClubs ? "Fila3" : "Fila2");
         EXPECT_EQ(Moves(), played ? 1 : 0) << c.what;
         // The next real press is never swallowed.
         EXPECT_EQ(GetSharedFlag(SharedFlags::SkipNextClick), 0) << c.what;
@@ -217,24 +223,24 @@ TEST_F(KlondikeMouseTest, RightAndDoubleClicksPlayAsThePreferencesSay)
 TEST_F(KlondikeMouseTest, ClickToMoveSelectsDeselectsAndMoves)
 {
     MainGame->ClickToMoveNow() = 1;
-    const PixelRect jack = CardRectOf(kJackClubs);
+    const PixelRect jack = CardRectOf(kMouseJackClubs);
     const std::vector<QRgb> plain = WindowPixels(jack);
 
-    ClickCard(kJackClubs);
-    EXPECT_EQ(MainGame->ClickSelectedCard(), kJackClubs);
+    ClickCard(kMouseJackClubs);
+    EXPECT_EQ(MainGame->ClickSelectedCard(), kMouseJackClubs);
     EXPECT_EQ(MainGame->ClickStep(), 1);
     EXPECT_EQ(MainGame->MovingCard(), 0);
     EXPECT_TRUE(IsSelectionMarkShown());
     EXPECT_NE(WindowPixels(jack), plain);
 
     // The second click on the selected card takes the selection and its mark back.
-    ClickCard(kJackClubs);
+    ClickCard(kMouseJackClubs);
     EXPECT_EQ(MainGame->ClickSelectedCard(), 0);
     EXPECT_FALSE(IsSelectionMarkShown());
     EXPECT_EQ(WindowPixels(jack), plain);
 
     // A second click on empty table clears the selection and its mark, and moves nothing.
-    ClickCard(kJackClubs);
+    ClickCard(kMouseJackClubs);
     Press(900, 800);
     Release(900, 800);
     EXPECT_EQ(MainGame->ClickSelectedCard(), 0);
@@ -242,10 +248,10 @@ TEST_F(KlondikeMouseTest, ClickToMoveSelectsDeselectsAndMoves)
     EXPECT_EQ(Moves(), 0);
 
     // Select the queen's run, then click the king: the run moves.
-    ClickCard(kQueenHearts);
-    ASSERT_EQ(MainGame->ClickSelectedCard(), kQueenHearts);
-    ClickCard(kKingSpades);
-    EXPECT_EQ(CardsOf("Fila1"), (std::vector<int>{kKingSpades, kQueenHearts, kJackClubs}));
+    ClickCard(kMouseQueenHearts);
+    ASSERT_EQ(MainGame->ClickSelectedCard(), kMouseQueenHearts);
+    ClickCard(kMouseKingSpades);
+    EXPECT_EQ(CardsOf("Fila1"), (std::vector<int>{kMouseKingSpades, kMouseQueenHearts, kMouseJackClubs}));
     EXPECT_EQ(MainGame->ClickSelectedCard(), 0);
     EXPECT_EQ(MainGame->ClickStep(), 0);
     EXPECT_EQ(Moves(), 1);
@@ -255,9 +261,9 @@ TEST_F(KlondikeMouseTest, ClickToMoveSelectsDeselectsAndMoves)
 TEST_F(KlondikeMouseTest, UndoAndAnotherMoveEndASelectionAndTakeItsMarkOffTheCard)
 {
     MainGame->ClickToMoveNow() = 1;
-    const PixelRect jack = CardRectOf(kJackClubs);
+    const PixelRect jack = CardRectOf(kMouseJackClubs);
     const std::vector<QRgb> plain = WindowPixels(jack);
-    ClickCard(kJackClubs);
+    ClickCard(kMouseJackClubs);
     ASSERT_TRUE(IsSelectionMarkShown());
 
     // Nothing to undo: the undo is refused, and the selection still ends with its mark.
@@ -267,10 +273,10 @@ TEST_F(KlondikeMouseTest, UndoAndAnotherMoveEndASelectionAndTakeItsMarkOffTheCar
     EXPECT_EQ(WindowPixels(jack), plain);
 
     // After an automatic move elsewhere the selection must not keep a stale drop rectangle.
-    ClickCard(kJackClubs);
+    ClickCard(kMouseJackClubs);
     SetSetting(SettingsRecord::RightClick_To_Foundations, "Y");
-    ClickCard(kAceClubs, true);
-    EXPECT_EQ(CardsOf("Dest1"), std::vector<int>{kAceClubs});
+    ClickCard(kMouseAceClubs, true);
+    EXPECT_EQ(CardsOf("Dest1"), std::vector<int>{kMouseAceClubs});
     EXPECT_EQ(MainGame->ClickSelectedCard(), 0);
     EXPECT_EQ(WindowPixels(jack), plain);
     EXPECT_TRUE(EveryCardOnceOnTable());
@@ -279,16 +285,16 @@ TEST_F(KlondikeMouseTest, UndoAndAnotherMoveEndASelectionAndTakeItsMarkOffTheCar
 TEST_F(KlondikeMouseTest, APressWhileACardIsHeldIsIgnored)
 {
     int x = 0, y = 0;
-    ASSERT_TRUE(CardPoint(kJackClubs, x, y));
+    ASSERT_TRUE(CardPoint(kMouseJackClubs, x, y));
     Press(x, y);
-    ASSERT_EQ(MainGame->MovingCard(), kJackClubs);
+    ASSERT_EQ(MainGame->MovingCard(), kMouseJackClubs);
     // A second button while dragging, or the space key: nothing happens.
     SetSetting(SettingsRecord::RightClick_To_Foundations, "Y");
     int ax = 0, ay = 0;
-    ASSERT_TRUE(CardPoint(kAceClubs, ax, ay));
+    ASSERT_TRUE(CardPoint(kMouseAceClubs, ax, ay));
     Press(ax, ay, true);
-    EXPECT_EQ(CardsOf("Fila3"), std::vector<int>{kAceClubs});
-    EXPECT_EQ(MainGame->MovingCard(), kJackClubs);
+    EXPECT_EQ(CardsOf("Fila3"), std::vector<int>{kMouseAceClubs});
+    EXPECT_EQ(MainGame->MovingCard(), kMouseJackClubs);
     Release(x, y);
     EXPECT_EQ(MainGame->MovingCard(), 0);
     EXPECT_EQ(Moves(), 0);
@@ -313,7 +319,7 @@ TEST_F(KlondikeMouseTest, TheReleaseHoldsTheBusyGuardWhileTheFillAndAutomaticPla
     } steps;
     PlaySteps::Set(&steps);
     UseAutoplay(true);
-    ClickCard(kJackClubs);
+    ClickCard(kMouseJackClubs);
     // The fill, then two passes that played (each followed by a fill) and the pass that did not.
     EXPECT_EQ(steps.busyDuring, (std::vector<bool>{true, true, true, true, true, true}));
     EXPECT_FALSE(IsTableBusy());
@@ -323,8 +329,8 @@ TEST_F(KlondikeMouseTest, TheReleaseHoldsTheBusyGuardWhileTheFillAndAutomaticPla
 TEST_F(KlondikeMouseTest, EndingAHintOrDemonstrationLeavesNoCardLiftedAndNoStockPressed)
 {
     int x = 0, y = 0;
-    ASSERT_TRUE(CardPoint(kJackClubs, x, y));
-    const PixelRect home = CardRectOf(kJackClubs);
+    ASSERT_TRUE(CardPoint(kMouseJackClubs, x, y));
+    const PixelRect home = CardRectOf(kMouseJackClubs);
     Press(x, y);
     MoveTo(x + 40, y + 60);
     MainGame->StockPressed() = 1;
@@ -363,4 +369,117 @@ TEST(StockPassesTest, UnlimitedPassesIsOneTest)
     }
     FreeMainGame();
     GameParams.Clear();
+}
+
+TEST_F(KlondikeMouseTest, AStockClickDealsToTheWasteAsOneMove)
+{
+    const std::vector<int> stock = CardsOf("Mazzo");
+    ASSERT_FALSE(stock.empty());
+    PressStock();
+    EXPECT_EQ(CardsOf("Mazzo_Vis"), std::vector<int>{stock.back()});
+    EXPECT_EQ(CardsOf("Mazzo").size(), stock.size() - 1);
+    EXPECT_EQ(Moves(), 1);
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_TRUE(EveryCardOnceOnTable());
+
+    // The mouse does the same as the space key.
+    int x = MainGame->StockLeft(0) + CardWidth / 2, y = MainGame->StockTop(0) + CardHeight / 2;
+    Press(x, y);
+    Release(x, y);
+    EXPECT_EQ(CardsOf("Mazzo_Vis").size(), 2u);
+    EXPECT_EQ(Moves(), 2);
+    EXPECT_TRUE(EveryCardOnceOnTable());
+}
+
+TEST_F(KlondikeMouseTest, TheEmptyStockIsPressedAndTurnsTheWasteOverOnTheReleaseAsOneMove)
+{
+    SetPosition({{"Fila1", {kMouseKingSpades}}}, {}, "Mazzo_Vis");
+    const std::vector<int> waste = CardsOf("Mazzo_Vis");
+    const int x = MainGame->StockLeft(0) + CardWidth / 2, y = MainGame->StockTop(0) + CardHeight / 2;
+
+    // Pressed, then the pointer leaves the stock: the press is called off and counts nothing.
+    Press(x, y);
+    EXPECT_EQ(MainGame->StockPressed(), 1);
+    MoveTo(x, y + 3 * CardHeight);
+    EXPECT_EQ(MainGame->StockPressed(), 0);
+    Release(x, y + 3 * CardHeight);
+    EXPECT_EQ(CardsOf("Mazzo_Vis"), waste);
+    EXPECT_EQ(Moves(), 0);
+    EXPECT_EQ(UndoSteps(), 0);
+
+    // Pressed and released: the waste is turned over, its bottom card on top of the stock, and
+    // that card is dealt again at once.
+    Press(x, y);
+    EXPECT_EQ(CardsOf("Mazzo_Vis"), waste) << "the press alone only shows the stock pressed";
+    Release(x, y);
+    EXPECT_EQ(CardsOf("Mazzo_Vis"), std::vector<int>{waste.front()});
+    EXPECT_EQ(CardsOf("Mazzo").size(), waste.size() - 1);
+    EXPECT_EQ(CardsOf("Mazzo").back(), waste[1]);
+    EXPECT_EQ(MainGame->StockPressed(), 0);
+    EXPECT_EQ(Moves(), 1);
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_TRUE(EveryCardOnceOnTable());
+
+    // The space key does the same in one go.
+    SetPosition({{"Fila1", {kMouseKingSpades}}}, {}, "Mazzo_Vis");
+    SetSharedInt(SharedInts::MoveCount, 0);
+    PressStock();
+    EXPECT_EQ(CardsOf("Mazzo_Vis"), std::vector<int>{waste.front()});
+    EXPECT_EQ(Moves(), 1);
+    EXPECT_TRUE(EveryCardOnceOnTable());
+}
+
+TEST_F(KlondikeMouseTest, AFaceDownTopCardTurnsUpOnAClickAndIsNotPickedUp)
+{
+    SetPosition({{"Fila1", {kMouseKingSpades, kMouseQueenHearts}}}, {kMouseQueenHearts});
+    ClickCard(kMouseQueenHearts);
+    EXPECT_FALSE(IsCardFaceDown(kMouseQueenHearts));
+    EXPECT_EQ(MainGame->MovingCard(), 0);
+    EXPECT_EQ(CardsOf("Fila1"), (std::vector<int>{kMouseKingSpades, kMouseQueenHearts}));
+    EXPECT_TRUE(EveryCardOnceOnTable());
+}
+
+namespace {
+
+class SpiderMouseTest : public MousePlayFixture {
+protected:
+    void SetUp() override
+    {
+        MousePlayFixture::SetUp();
+        LoadGame(FixtureGame::Spider);
+        DealGame();
+    }
+};
+
+}  // namespace
+
+TEST_F(SpiderMouseTest, AStockClickDealsARowAndCardsDragBetweenColumns)
+{
+    ASSERT_TRUE(EveryCardOnceOnTable());
+    std::vector<std::size_t> before;
+    for (int n = 1; n <= 10; ++n)
+        before.push_back(CardsOf("Fila" + std::to_string(n)).size());
+    PressStock();
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(CardsOf("Fila" + std::to_string(n)).size(), before[static_cast<std::size_t>(n - 1)] + 1) << n;
+    EXPECT_EQ(Moves(), 1);
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_TRUE(EveryCardOnceOnTable());
+
+    // Some top card goes on another column's top card one rank above it.
+    bool dragged = false;
+    for (int from = 1; from <= 10 && !dragged; ++from) {
+        const std::vector<int> source = CardsOf("Fila" + std::to_string(from));
+        for (int to = 1; to <= 10 && !dragged; ++to) {
+            const std::vector<int> target = CardsOf("Fila" + std::to_string(to));
+            if (to == from || source.empty() || target.empty())
+                continue;
+            if (CardRank(target.back()) != CardRank(source.back()) + 1)
+                continue;
+            EXPECT_TRUE(DragCardToPile(source.back(), "Fila" + std::to_string(to)));
+            EXPECT_EQ(Moves(), 2);
+            dragged = true;
+        }
+    }
+    EXPECT_TRUE(EveryCardOnceOnTable());
 }

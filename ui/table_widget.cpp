@@ -1,6 +1,7 @@
 // own
 #include "ui/table_widget.h"
 #include "ui/main_window.h"
+#include "core/shared_tables.h"
 
 // Qt
 #include <QMouseEvent>
@@ -49,11 +50,17 @@ TableWidget::TableWidget(WindowSurface& surface, TfrmMain& form, QWidget* parent
     setFocusPolicy(Qt::StrongFocus);
 }
 
+bool TableWidget::IsChordPress(const QMouseEvent* event) const
+{
+    return (event->buttons() & ~Qt::MouseButtons(event->button())) != Qt::NoButton;
+}
+
 void TableWidget::mousePressEvent(QMouseEvent* event)
 {
     TableMouseButton button;
-    if (!ToTableButton(event->button(), button))
+    if (!ToTableButton(event->button(), button) || IsChordPress(event))
         return;
+    gestureButton_ = event->button();
     const QPoint at = event->position().toPoint();
     form_.imgSfondoMouseDown(button, ShiftStateOf(event), at.x(), at.y());
 }
@@ -67,22 +74,27 @@ void TableWidget::mouseMoveEvent(QMouseEvent* event)
 void TableWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     TableMouseButton button;
-    if (!ToTableButton(event->button(), button))
+    if (!ToTableButton(event->button(), button) || event->button() != gestureButton_)
         return;
+    gestureButton_ = Qt::NoButton;
     const QPoint at = event->position().toPoint();
     form_.imgSfondoMouseUp(at.x(), at.y());
 }
 
 void TableWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The second press of a double click: the double click first, then the press it also is.
+    // The second press of a double click: the double click first, then the press it also is. A
+    // double-click move marks that press to be skipped; the mark lives for that press only, so the
+    // player's next real press is never swallowed, also when the press was not passed on.
     TableMouseButton button;
-    if (!ToTableButton(event->button(), button))
+    if (!ToTableButton(event->button(), button) || IsChordPress(event))
         return;
+    gestureButton_ = event->button();
     if (button == TableMouseButton::Left)
         form_.imgSfondoDblClick();
     const QPoint at = event->position().toPoint();
     form_.imgSfondoMouseDown(button, ShiftStateOf(event), at.x(), at.y());
+    SetSharedFlag(SharedFlags::SkipNextClick, 0);
 }
 
 void TableWidget::wheelEvent(QWheelEvent* event)

@@ -22,5 +22,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A press made while another button is held is no gesture of its own: it and its release are
+    // not passed on.
+    bool IsChordPress(const QMouseEvent* event) const;
+
     TfrmMain& form_;
+    // The button whose press was passed on; only its release ends the gesture.
+    Qt::MouseButton gestureButton_ = Qt::NoButton;
 };

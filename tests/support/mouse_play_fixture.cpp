@@ -8,11 +8,13 @@
 #include "engine/drop_play.h"
 #include "engine/end_game.h"
 #include "engine/engine_play_steps.h"
+#include "engine/game_engine.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/mouse_play.h"
 #include "engine/move_execution.h"
 #include "engine/play_steps.h"
+#include "engine/stock_actions.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
 #include "table/card_places.h"
@@ -119,6 +121,8 @@ void MousePlayFixture::LoadGame(int code, const std::string& catalogueFolder)
     ClearHistory(RedoHistory);
     PlaySteps::Set(&EnginePlaySteps());
     InstallMoveExecution();
+    InstallStockActions();
+    InstallPileFollowUps();
     InstallTableDrawing(true);
     SetSettingInt(SettingsRecord::Game, code);
     TableDrawing::Get().PrepareGame();
@@ -140,7 +144,7 @@ void MousePlayFixture::DealGame(const std::string& gameNumber)
 }
 
 void MousePlayFixture::SetPosition(const std::vector<PileCards>& piles, const std::vector<int>& faceDown,
-                                   bool restToStock)
+                                   const std::string& restTo)
 {
     ResetTableModel();
     std::vector<bool> placed(static_cast<std::size_t>(LastCardCode) + 1, false);
@@ -159,11 +163,13 @@ void MousePlayFixture::SetPosition(const std::vector<PileCards>& piles, const st
         }
         (*list)[static_cast<std::size_t>(index)] = text;
     }
-    if (restToStock) {
+    int restIndex = -1;
+    if (PileList* rest = restTo.empty() ? nullptr : PileListOfName(restTo, restIndex); rest != nullptr) {
+        const bool stock = restTo == "Mazzo";
         for (int card = 1; card <= GameParams.CardCount(); ++card)
             if (!placed[static_cast<std::size_t>(card)]) {
-                StockPiles[0] += CardCodeText(card);
-                SetCardFace(card, FaceDown);
+                (*rest)[static_cast<std::size_t>(restIndex)] += CardCodeText(card);
+                SetCardFace(card, stock ? FaceDown : FaceUp);
             }
     }
     for (int card : faceDown)

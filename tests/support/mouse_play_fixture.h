@@ -4,9 +4,9 @@
 // built-in ones), sets a position pile by pile, and plays gestures at the places where the cards
 // are drawn:
 //
-//   LoadGame(kKlondike);
-//   SetPosition({{"Fila1", {KingOf(kSpades)}}, {"Fila2", {QueenOf(kHearts)}}});
-//   EXPECT_TRUE(DragCardToPile(QueenOf(kHearts), "Fila1"));
+//   LoadGame(FixtureGame::Klondike);
+//   SetPosition({{"Fila1", {PlayCard(13, PlaySuit::Spades)}}, {"Fila2", {PlayCard(12, PlaySuit::Hearts)}}});
+//   EXPECT_TRUE(DragCardToPile(PlayCard(12, PlaySuit::Hearts), "Fila1"));
 //   EXPECT_TRUE(EveryCardOnceOnTable());
 //
 // The services, neighbours, card pictures and table metrics are fakes (the clock only moves when
@@ -32,14 +32,18 @@
 #include <vector>
 
 // Card codes: rank 1 (ace) to 13 (king) of a suit of the first deck; deck from 0 for the others.
-inline constexpr int kHearts = 0, kDiamonds = 1, kClubs = 2, kSpades = 3;
-constexpr int CardCode(int rank, int suit, int deck = 0) { return deck * 52 + suit * 13 + rank; }
+namespace PlaySuit {
+inline constexpr int Hearts = 0, Diamonds = 1, Clubs = 2, Spades = 3;
+}  // namespace PlaySuit
+constexpr int PlayCard(int rank, int suit, int deck = 0) { return deck * 52 + suit * 13 + rank; }
 
 // Game codes of the fixture catalogue (tests/fixtures/games).
-inline constexpr int kKlondike = 1;
-inline constexpr int kKlondikeByThrees = 2;
-inline constexpr int kSpider = 18;
-inline constexpr int kFortyThieves = 300;
+namespace FixtureGame {
+inline constexpr int Klondike = 1;
+inline constexpr int KlondikeByThrees = 2;
+inline constexpr int Spider = 18;
+inline constexpr int FortyThieves = 300;
+}  // namespace FixtureGame
 
 // The built-in catalogue (data/games).
 std::string BuiltinGamesFolder();
@@ -55,13 +59,14 @@ protected:
     void DealGame(const std::string& gameNumber = "0000000000001");
 
     // The table holds exactly these piles (cards bottom first, face up unless listed in faceDown);
-    // every other card of the game's deck lies face down in the stock, unless restToStock is off.
+    // every other card of the game's deck goes to the pile restTo (face down on the stock, face up
+    // elsewhere), or nowhere when restTo is empty.
     struct PileCards {
         std::string pile;
         std::vector<int> cards;
     };
     void SetPosition(const std::vector<PileCards>& piles, const std::vector<int>& faceDown = {},
-                     bool restToStock = true);
+                     const std::string& restTo = "Mazzo");
     // The cards of a pile, bottom first ("000" gaps as 0).
     static std::vector<int> CardsOf(const std::string& pile);
 

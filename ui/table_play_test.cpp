@@ -1,0 +1,159 @@
+// The whole main window played through its table: the engine's real routes, a program folder of
+// fixture games (the default game is Spider) and an empty data folder.
+
+// own
+#include "core/resource_library.h"
+#include "core/settings_record.h"
+#include "core/shared_tables.h"
+#include "engine/game_engine.h"
+#include "engine/main_game.h"
+#include "engine/table_model.h"
+#include "platform/input_gate.h"
+#include "table/card_size.h"
+#include "tests/support/fake_advice_boxes.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/game_files_fixture.h"
+#include "tests/support/scoped_data_folder.h"
+#include "ui/main_program.h"
+#include "ui/main_window.h"
+#include "ui/table_widget.h"
+
+// Qt
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+// std
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TablePlayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitGameEngine();
+        QFile::copy(QString::fromStdString(std::string(QV_BIN_DIR) + "/ZUB.RGF"),
+                    QString::fromStdString(ProgramFolder() + "ZUB.RGF"));
+        form_ = std::make_unique<TfrmMain>();
+        ASSERT_TRUE(form_->FormCreate());
+        form_->resize(1000, 760);
+        form_->show();
+        form_->m_AppActivate();
+        ASSERT_EQ(SettingInt(SettingsRecord::Game, -1), 18) << "Spider is dealt";
+        SetSharedInt(SharedInts::MoveCount, 0);
+    }
+    void TearDown() override
+    {
+        InputGate::Instance().SetMode(InputMode::Normal);
+        if (MainGame != nullptr)
+            form_->close();
+        form_.reset();
+        DoneGameEngine();
+        CloseMainImageLibrary();
+        ResetSharedTables();
+    }
+    void Key(int key, const QString& text)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(form_->imgSfondo, &press);
+    }
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, form_->imgSfondo->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(form_->imgSfondo, &event);
+    }
+    void ClickAt(QPoint at)
+    {
+        Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+    static std::vector<int> TableauSizes()
+    {
+        std::vector<int> sizes;
+        for (int i = 0; i < 10; ++i)
+            sizes.push_back(PileCardCount(TableauPiles[static_cast<std::size_t>(i)]));
+        return sizes;
+    }
+    static std::vector<int> OneMore(std::vector<int> sizes)
+    {
+        for (int& size : sizes)
+            ++size;
+        return sizes;
+    }
+    QPoint StockPoint() const
+    {
+        return {MainGame->StockLeft(0) + CardWidth / 2, MainGame->StockTop(0) + CardHeight / 2};
+    }
+
+    ScopedFakeServices services_;
+    ScopedFakeAdviceBoxes advice_;
+    ScopedDataFolder folders_;
+    ScopedGameFiles games_;
+    std::unique_ptr<TfrmMain> form_;
+};
+
+}  // namespace
+
+TEST_F(TablePlayTest, SpaceAndAClickOnTheStockEachDealARow)
+{
+    const std::vector<int> dealt = TableauSizes();
+    const int stock = PileCardCount(StockPiles[0]);
+    ASSERT_GE(stock, 20);
+
+    Key(Qt::Key_Space, " ");
+    EXPECT_EQ(TableauSizes(), OneMore(dealt));
+    EXPECT_EQ(PileCardCount(StockPiles[0]), stock - 10);
+    EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 1);
+
+    ClickAt(StockPoint());
+    EXPECT_EQ(TableauSizes(), OneMore(OneMore(dealt)));
+    EXPECT_EQ(PileCardCount(StockPiles[0]), stock - 20);
+    EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 2);
+    EXPECT_EQ(MainGame->MovingCard(), 0);
+}
+
+TEST_F(TablePlayTest, KeysAndClicksAreDroppedWhileADealRuns)
+{
+    const std::vector<int> dealt = TableauSizes();
+    form_->SetAppMessageFilter(AppMessageFilter::BlockInput);
+    Key(Qt::Key_Space, " ");
+    ClickAt(StockPoint());
+    EXPECT_EQ(TableauSizes(), dealt);
+    EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 0);
+    form_->SetAppMessageFilter(AppMessageFilter::Saved);
+    Key(Qt::Key_Space, " ");
+    EXPECT_EQ(TableauSizes(), OneMore(dealt)) << "input passes again after the deal";
+}
+
+TEST_F(TablePlayTest, ADoubleClickNeverSwallowsTheNextRealPress)
+{
+    // Qt's order for a double click: press, release, double click, release.
+    const QPoint stock = StockPoint();
+    const std::vector<int> dealt = TableauSizes();
+    Mouse(QEvent::MouseButtonPress, stock, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, stock, Qt::LeftButton, Qt::NoButton);
+    Mouse(QEvent::MouseButtonDblClick, stock, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, stock, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(TableauSizes(), OneMore(OneMore(dealt))) << "a double click on the stock deals twice";
+    EXPECT_EQ(GetSharedFlag(SharedFlags::SkipNextClick), 0);
+    ClickAt(stock);
+    EXPECT_EQ(TableauSizes(), OneMore(OneMore(OneMore(dealt))));
+}
+
+TEST_F(TablePlayTest, APressWhileAnotherButtonIsHeldIsNoGestureOfItsOwn)
+{
+    const QPoint stock = StockPoint();
+    const std::vector<int> dealt = TableauSizes();
+    Mouse(QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton);
+    Mouse(QEvent::MouseButtonPress, stock, Qt::LeftButton, Qt::LeftButton | Qt::RightButton);
+    Mouse(QEvent::MouseButtonRelease, stock, Qt::LeftButton, Qt::RightButton);
+    EXPECT_EQ(TableauSizes(), dealt);
+    Mouse(QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton, Qt::NoButton);
+    ClickAt(stock);
+    EXPECT_EQ(TableauSizes(), OneMore(dealt));
+}
