@@ -12,6 +12,7 @@
 #include "core/sounds.h"
 #include "core/text_helpers.h"
 #include "engine/change_game.h"
+#include "engine/end_game.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/new_game.h"
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <QFrame>
 #include <QAction>
+#include <QTimer>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
