@@ -1305,6 +1305,10 @@ void TfrmOpenGame::chkWonLostClick()
     OpenGameHourglass hourglass;
     for (int view = AllGames; view <= Recents; ++view)
         RefreshTreeImages(Tree(view));
+    if (OpenGameHooks().recreateFastSearch)
+        OpenGameHooks().recreateFastSearch();
+    if (OpenGameHooks().buildFavoritesMenu)
+        OpenGameHooks().buildFavoritesMenu();
 }
 
 bool TfrmOpenGame::ShowsWonLost() const { return chkWonLost->isChecked(); }

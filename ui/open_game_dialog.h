@@ -41,6 +41,10 @@ struct OpenGameDialogHooks {
     std::function<void(QTreeWidget* tree, int selectIndex)> loadFavoritesTree;
     // Deletes a customized game (code, name).
     std::function<void(QWidget* owner, int code, const std::string& name)> deleteCustomGame;
+    // After the pictures of the game trees changed: the favourites menu is built again and the
+    // quick-search window re-created while it shows.
+    std::function<void()> buildFavoritesMenu;
+    std::function<void()> recreateFastSearch;
 };
 void SetOpenGameDialogHooks(OpenGameDialogHooks hooks);
 const OpenGameDialogHooks& OpenGameHooks();

@@ -324,6 +324,19 @@ TEST_F(OpenGameDialogTest, OkWritesTheChoiceWithItsPlaceInTheTree)
     EXPECT_EQ(ReadPreference("Preference", "Open_Show_Won_Lost", ""), "Y");
 }
 
+TEST_F(OpenGameDialogTest, ADoubleClickOnAGameChoosesIt)
+{
+    TfrmOpenGame& d = Open();
+    d.tbAllGamesClick();
+    QTreeWidgetItem* spider = Node(d.trvAllGames, 18);
+    d.SelectNode(spider);
+    d.trvGamesDblClick(spider);
+    EXPECT_TRUE(d.GameChosen);
+    EXPECT_EQ(d.ChosenGameCode, 18);
+    EXPECT_EQ(ReadPreferenceInt("Preference", "Game_TreeNum", 0), -1) << "a node without parent";
+    EXPECT_EQ(ReadPreferenceInt("Preference", "Game_TreeType", -1), 0);
+}
+
 TEST_F(OpenGameDialogTest, TheFirstShowingReopensTheSavedGroupOnTheCurrentGame)
 {
     WritePreferenceInt("Preference", "Game_TreeNum", -202030);
