@@ -20,6 +20,7 @@ QMenu::item:selected { background: #c1d2ee; border: 1px solid #316ac5; margin-le
 QMenu::item:disabled { color: #a7a6aa; }
 QMenu::item:disabled:selected { background: #fcfcf9; border: 1px solid #b0b0b0; }
 QMenu::icon { padding-left: 4px; }
+QMenu::icon:checked { background: #e1e6ee; border: 1px solid #316ac5; }
 QMenu::separator { height: 1px; background: #c5c2b8; margin: 3px 1px 3px 32px; }
 QToolBar { background: transparent; border: none; spacing: 1px; padding: 0px 2px; }
 QToolBar::separator { width: 2px; margin: 5px 4px; background: #c5c2b8; border-right: 1px solid #ffffff; }
@@ -46,6 +47,8 @@ QMenu::item:selected { background: #0a246a; color: white; }
 QMenu::item:disabled { color: #808080; }
 QMenu::item:disabled:selected { background: #0a246a; color: #808080; }
 QMenu::icon { padding-left: 3px; }
+QMenu::icon:checked { background: #e4e2dc; border-top: 1px solid #808080; border-left: 1px solid #808080;
+                      border-right: 1px solid #ffffff; border-bottom: 1px solid #ffffff; }
 QMenu::separator { height: 2px; margin: 3px 2px; border-top: 1px solid #808080; border-bottom: 1px solid #ffffff; }
 QToolBar { background: transparent; border: none; spacing: 0px; padding: 0px 2px; }
 QToolBar::separator { width: 2px; margin: 3px 4px; border-left: 1px solid #808080; border-right: 1px solid #ffffff; }

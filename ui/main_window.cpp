@@ -228,6 +228,7 @@ void TfrmMain::ApplyStartupPreferences(const StartupPreferences& prefs)
 {
     // Skins come with their own page of the customize dialog; until then the plain toolbars show.
     useSkins_ = false;
+    LoadMenuImages();
     SetToolbarSize(prefs.toolBarLarge, false);
     SetToolbarFlat(true, false);
     SetShowTime(prefs.showTime, false);

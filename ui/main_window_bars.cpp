@@ -353,9 +353,13 @@ void TfrmMain::ApplyLook()
 
 void TfrmMain::PaintToolbarGradient()
 {
-    // The XP look's cool bars fade from warm white at the left edge to the face at the middle.
-    if (look_ != ToolbarLook::XP)
+    // The XP look's cool bars fade from warm white at the left edge to the face at the middle; the
+    // older look's are plain.
+    if (look_ != ToolbarLook::XP) {
+        for (QFrame* cool : {coolBarToolBarLarge, coolBarToolBarSmall})
+            cool->setStyleSheet(QString());
         return;
+    }
     const QColor face = ToolbarFaceColour(look_);
     for (QFrame* cool : {coolBarToolBarLarge, coolBarToolBarSmall}) {
         cool->setStyleSheet(QString("QFrame#%1 { background: qlineargradient(x1:0, y1:0, x2:0.5, y2:0, "

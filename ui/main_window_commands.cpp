@@ -181,6 +181,11 @@ void TfrmMain::CreateMenus()
             }
         }
     }
+    // A menu that closes takes its hint with it: the status bar shows its panels again.
+    for (const auto& [name, menu] : menus_) {
+        if (menu != nullptr)
+            connect(menu, &QMenu::aboutToHide, this, [this] { AppHintToStatusBar(QString()); });
+    }
     mnuFile = MenuOf("mnuFile");
     mnuGame = MenuOf("mnuGame");
     mnuHelp = MenuOf("mnuHelp");
@@ -219,6 +224,8 @@ void TfrmMain::CreatePopupMenus()
         }
         actions_[row.name] = item;
     }
+    for (QMenu* menu : {popMain, popTB, popTime, popMoves, popScore})
+        connect(menu, &QMenu::aboutToHide, this, [this] { AppHintToStatusBar(QString()); });
     popFastSearch = new QMenu(this);
     popFastSearch->setObjectName("popFastSearch");
     // Opening the empty drop-down shows the quick search in its place.

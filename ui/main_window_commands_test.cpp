@@ -277,6 +277,8 @@ TEST_F(MainWindowCommandsTest, TheToolbarsHoldTheirButtonsWithTheirHints)
     EXPECT_EQ(form_->ToolButton("tbOpen_Large")->popupMode(), QToolButton::MenuButtonPopup);
     EXPECT_EQ(form_->ToolButton("tbNew_Large")->size(), QSize(50, 45));
     EXPECT_FALSE(form_->ToolButton("tbNew_Large")->icon().isNull()) << "pictures from the image library";
+    EXPECT_FALSE(form_->Action("mnuNew")->icon().isNull()) << "menu icons from start-up on";
+    EXPECT_FALSE(form_->Action("mnuQuorvaneHomePage")->icon().isNull());
 }
 
 TEST_F(MainWindowCommandsTest, EnableGameCommandsSwitchesExactlyItsCommands)
@@ -358,6 +360,8 @@ TEST_F(MainWindowCommandsTest, ToolbarSizeAndLookKeepTheDisabledLook)
     EXPECT_EQ(form_->ToolButtonImage("tbUndo_Small"), 12) << "still the disabled picture";
     EXPECT_FALSE(form_->ToolButton("tbUndo_Small")->icon().isNull());
     EXPECT_FALSE(form_->Action("mnuUndo")->icon().isNull()) << "menu icons in the older look";
+    EXPECT_TRUE(form_->Action("mnuHiScores")->icon().isNull()) << "an item without a picture";
+    EXPECT_TRUE(form_->Action("mnuComments")->icon().isNull()) << "an index beyond the list shows none";
 }
 
 TEST_F(MainWindowCommandsTest, AMenuHintReplacesTheStatusPanelsUntilTheMenuIsLeft)
@@ -373,6 +377,9 @@ TEST_F(MainWindowCommandsTest, AMenuHintReplacesTheStatusPanelsUntilTheMenuIsLef
     QStatusTipEvent leave{QString()};
     QApplication::sendEvent(form_->menuBar(), &leave);
     EXPECT_FALSE(form_->sbStatusBar->IsSimplePanel()) << "the panels come back";
+    undo->showStatusText(form_->menuBar());
+    QMetaObject::invokeMethod(form_->mnuGame, "aboutToHide");
+    EXPECT_FALSE(form_->sbStatusBar->IsSimplePanel()) << "a closed menu gives the panels back";
     form_->AppHintToStatusBar(" Exit the game.");
     form_->AppHintToStatusBar("Undo");
     EXPECT_FALSE(form_->sbStatusBar->IsSimplePanel()) << "a tool tip is no menu hint";
