@@ -2,6 +2,7 @@
 #include "engine/engine_play_steps.h"
 #include "core/settings_record.h"
 #include "core/sounds.h"
+#include "engine/autoplay.h"
 #include "engine/building_rules.h"
 #include "engine/fill_piles.h"
 #include "engine/move_execution.h"
@@ -22,6 +23,7 @@ public:
     void DeleteLastSnapshots(bool flag, int count) override { ::DeleteLastSnapshots(flag, count); }
     // The model and the deal move one card at a time.
     void ExecuteMove(int card, const std::string& pileName) override { ::ExecuteMove(card, pileName, 1); }
+    bool AutoplayToFoundations(bool) override { return ::AutoplayToFoundations(); }
     void AutoFillTableaus() override { ::AutoFillTableaus(); }
     void PlayFaceUpSound() override { PlaySoundIfEnabled("Face_up", SettingIsYes(SettingsRecord::Sounds_FaceUp)); }
     void WaitWithMessages(int ms) override { ::WaitWithMessages(ms); }
