@@ -39,6 +39,11 @@ QPixmap MaskedByTopLeftColour(const QImage& picture)
 
 }  // namespace
 
+QPixmap KeyedLibraryPicture(const std::string& name)
+{
+    return MaskedByTopLeftColour(LoadBitmapResource(GetResourceLibrary(), name));
+}
+
 int NodeStateIndex(const QTreeWidgetItem* node)
 {
     if (node == nullptr)
@@ -70,9 +75,8 @@ void GameImageList::ReloadShared()
 void GameImageList::Load()
 {
     pictures_.clear();
-    const int library = GetResourceLibrary();
     for (const std::string& name : GameImageNames())
-        pictures_.push_back(MaskedByTopLeftColour(LoadBitmapResource(library, name)));
+        pictures_.push_back(KeyedLibraryPicture(name));
 }
 
 QPixmap GameImageList::Picture(int index) const

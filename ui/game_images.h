@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 // std
+#include <string>
 #include <vector>
 
 class QTreeWidget;
@@ -20,6 +21,10 @@ inline constexpr int NodeStateRole = Qt::UserRole + 1;
 
 int NodeStateIndex(const QTreeWidgetItem* node);
 void SetNodeStateIndex(QTreeWidgetItem* node, int stateIndex);
+
+// A picture of the main image library with the colour of its top-left pixel made transparent; a
+// null pixmap when the library lacks it.
+QPixmap KeyedLibraryPicture(const std::string& name);
 
 class GameImageList {
 public:

@@ -343,20 +343,47 @@ QTreeWidget* TfrmOpenGame::CreateTree()
 
 void TfrmOpenGame::CreateControls()
 {
-    const int library = GetResourceLibrary();
-    const auto picture = [library](const char* name) {
-        QImage image = LoadBitmapResource(library, name);
-        if (image.isNull())
-            return QPixmap();
-        image = image.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = image.pixel(0, 0);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) == key)
-                    image.setPixel(x, y, qRgba(0, 0, 0, 0));
-        return QPixmap::fromImage(image);
-    };
+    QWidget* toolBar = CreateViewButtons();
+    QWidget* treeArea = CreateTrees();
+    CreateDescription();
+    QLayout* gameButtons = CreateGameButtons();
+    auto* right = new QVBoxLayout;
+    right->addWidget(ScrollBox1, 1);
+    right->addLayout(gameButtons);
 
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(toolBar);
+    middle->addWidget(treeArea, 1);
+    middle->addLayout(right, 1);
+
+    btnOK = new QPushButton("OK", this);
+    btnOK->setObjectName("btnOK");
+    btnOK->setDefault(true);
+    btnOpen = new QPushButton("Open a sa&ved game...", this);
+    btnOpen->setObjectName("btnOpen");
+    btnCancel = new QPushButton("Cancel", this);
+    btnCancel->setObjectName("btnCancel");
+    for (QPushButton* button : {btnOK, btnCancel})
+        button->setMinimumWidth(84);
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnOpen, &QPushButton::clicked, this, [this] { btnOpenClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnOpen);
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+
+    auto* form = new QVBoxLayout(this);
+    form->setContentsMargins(8, 8, 8, 8);
+    form->addLayout(middle, 1);
+    form->addLayout(buttons);
+
+    CreatePopupMenu();
+}
+
+QWidget* TfrmOpenGame::CreateViewButtons()
+{
     // The view buttons on the left.
     auto* viewBar = new QVBoxLayout;
     viewBar->setSpacing(2);
@@ -368,7 +395,7 @@ void TfrmOpenGame::CreateControls()
         button->setText(caption);
         button->setToolTip(hint);
         button->setStatusTip(hint);
-        button->setIcon(QIcon(picture(image)));
+        button->setIcon(QIcon(KeyedLibraryPicture(image)));
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setCheckable(true);
@@ -395,7 +422,11 @@ void TfrmOpenGame::CreateControls()
     toolBar->setFrameShape(QFrame::StyledPanel);
     toolBar->setLayout(viewBar);
     viewBar->setContentsMargins(2, 2, 2, 2);
+    return toolBar;
+}
 
+QWidget* TfrmOpenGame::CreateTrees()
+{
     // The five trees, one visible at a time.
     trvAllGames = CreateTree();
     trvGameGroups = CreateTree();
@@ -414,7 +445,11 @@ void TfrmOpenGame::CreateControls()
     auto* treeArea = new QFrame(this);
     treeArea->setLayout(trees);
     treeArea->setMinimumSize(250, 330);
+    return treeArea;
+}
 
+void TfrmOpenGame::CreateDescription()
+{
     // The description of the selected game, or the picture shown when none is.
     ScrollBox1 = new QFrame(this);
     ScrollBox1->setObjectName("ScrollBox1");
@@ -428,7 +463,7 @@ void TfrmOpenGame::CreateControls()
     imgShareware->setObjectName("imgShareware");
     {
         QPalette palette = imgShareware->palette();
-        const QPixmap tile = picture("OPEN_NO_GAME");
+        const QPixmap tile = KeyedLibraryPicture("OPEN_NO_GAME");
         palette.setBrush(QPalette::Window, tile.isNull() ? QBrush(QColor(192, 192, 192)) : QBrush(tile));
         imgShareware->setPalette(palette);
         imgShareware->setAutoFillBackground(true);
@@ -496,17 +531,20 @@ void TfrmOpenGame::CreateControls()
     desc->setRowStretch(row, 1);
     box->addWidget(pnlDescGame);
     pnlDescGame->hide();
+}
 
+QLayout* TfrmOpenGame::CreateGameButtons()
+{
     // Statistics and rules of the selected game.
     const bool xpStyle = true;
     tbStatistics = new QToolButton(this);
     tbStatistics->setObjectName("tbStatistics");
     tbStatistics->setText("Statistics  ");
-    tbStatistics->setIcon(QIcon(picture(xpStyle ? "TB_STAT_SMALL" : "2000_TB_STAT_SMALL")));
+    tbStatistics->setIcon(QIcon(KeyedLibraryPicture(xpStyle ? "TB_STAT_SMALL" : "2000_TB_STAT_SMALL")));
     tbRules = new QToolButton(this);
     tbRules->setObjectName("tbRules");
     tbRules->setText("Rules");
-    tbRules->setIcon(QIcon(picture(xpStyle ? "TB_RULES_SMALL" : "2000_TB_RULES_SMALL")));
+    tbRules->setIcon(QIcon(KeyedLibraryPicture(xpStyle ? "TB_RULES_SMALL" : "2000_TB_RULES_SMALL")));
     for (QToolButton* button : {tbStatistics, tbRules}) {
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setIconSize(QSize(16, 16));
@@ -536,40 +574,14 @@ void TfrmOpenGame::CreateControls()
     options->addStretch(1);
     options->addWidget(playerLabel);
     options->addWidget(cboPlayers);
+    auto* column = new QVBoxLayout;
+    column->addLayout(statRul);
+    column->addLayout(options);
+    return column;
+}
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(ScrollBox1, 1);
-    right->addLayout(statRul);
-    right->addLayout(options);
-
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(toolBar);
-    middle->addWidget(treeArea, 1);
-    middle->addLayout(right, 1);
-
-    btnOK = new QPushButton("OK", this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    btnOpen = new QPushButton("Open a sa&ved game...", this);
-    btnOpen->setObjectName("btnOpen");
-    btnCancel = new QPushButton("Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    for (QPushButton* button : {btnOK, btnCancel})
-        button->setMinimumWidth(84);
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    connect(btnOpen, &QPushButton::clicked, this, [this] { btnOpenClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnOpen);
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-
-    auto* form = new QVBoxLayout(this);
-    form->setContentsMargins(8, 8, 8, 8);
-    form->addLayout(middle, 1);
-    form->addLayout(buttons);
-
+void TfrmOpenGame::CreatePopupMenu()
+{
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     mnuRightClickRules = PopupMenu1->addAction("&Rules", this, [this] { tbRulesClick(); });

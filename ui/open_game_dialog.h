@@ -22,6 +22,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLayout;
 class QMenu;
 class QPushButton;
 class QToolButton;
@@ -189,6 +190,11 @@ protected:
 
 private:
     void CreateControls();
+    QWidget* CreateViewButtons();
+    QWidget* CreateTrees();
+    void CreateDescription();
+    QLayout* CreateGameButtons();
+    void CreatePopupMenu();
     QTreeWidget* CreateTree();
     void BuildGroupsTree();
     void BuildSortedGameIndex();
