@@ -17,6 +17,7 @@
 #include "ui/game_images.h"
 #include "ui/game_type_table.h"
 #include "ui/help_viewer.h"
+#include "ui/preference_keys.h"
 
 // Qt
 #include <QAction>
@@ -536,7 +537,7 @@ void TfrmOpenGame::CreateDescription()
 QLayout* TfrmOpenGame::CreateGameButtons()
 {
     // Statistics and rules of the selected game.
-    const bool xpStyle = true;
+    const bool xpStyle = ReadToolBarXP();
     tbStatistics = new QToolButton(this);
     tbStatistics->setObjectName("tbStatistics");
     tbStatistics->setText("Statistics  ");
