@@ -483,3 +483,136 @@ TEST_F(SpiderMouseTest, AStockClickDealsARowAndCardsDragBetweenColumns)
     }
     EXPECT_TRUE(EveryCardOnceOnTable());
 }
+
+TEST_F(KlondikeMouseTest, TheOpeningRulesAndTheWasteRuleLimitTheDrop)
+{
+    struct Case {
+        const char* what;
+        int firstMoveToFoundation;
+        int firstTableauRule;  // 129: no building on the tableau while the stock holds cards
+        int card;
+        const char* target;
+        bool accepted;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"the opening refuses the tableau", 1, 3, kMouseQueenHearts, "Fila1", false, ""},
+        {"the opening takes a tableau card to a foundation", 1, 3, kMouseAceClubs, "Dest1", true, ""},
+        {"code 129 refuses the tableau while the stock serves", 0, 129, kMouseQueenHearts, "Fila1", false,
+         "Building on the tableau is allowed only when the stock is empty."},
+        {"code 129 leaves the foundations alone", 0, 129, kMouseAceClubs, "Dest1", true, ""},
+    };
+    for (const Case& c : cases) {
+        SetPosition({{"Fila1", {kMouseKingSpades}},
+                     {"Fila2", {kMouseQueenHearts, kMouseJackClubs}},
+                     {"Fila3", {kMouseAceClubs}}});
+        SetSharedInt(SharedInts::MoveCount, 0);
+        services.messages.shown.clear();
+        GameParams.Set(Param::FirstMoveToFoundation, c.firstMoveToFoundation);
+        GameParams.Set(Param::TableauBuildRule.Number(0), c.firstTableauRule);
+        MainGame->FillPhase() = c.firstMoveToFoundation == 1 ? 0 : 2;
+        EXPECT_EQ(DragCardToPile(c.card, c.target), c.accepted) << c.what;
+        EXPECT_EQ(Moves(), c.accepted ? 1 : 0) << c.what;
+        const std::vector<std::string> texts = services.messages.Texts();
+        EXPECT_EQ(texts.empty() ? std::string() : texts.front(), c.message) << c.what;
+        EXPECT_EQ(MainGame->MovingCard(), 0) << c.what;
+        EXPECT_TRUE(EveryCardOnceOnTable()) << c.what;
+    }
+}
+
+TEST_F(KlondikeMouseTest, TheWasteTakesOnlyOneCardOfItsSuitARankOff)
+{
+    struct Case {
+        const char* what;
+        int wasteBuildRule;
+        int card;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"an ace of hearts on the two of hearts", 2, kMouseAceHearts, true},
+        {"two ranks off", 2, PlayCard(4, PlaySuit::Hearts), false},
+        {"another suit", 2, kMouseAceClubs, false},
+        {"a waste without the rule", 0, kMouseAceHearts, false},
+    };
+    for (const Case& c : cases) {
+        SetPosition({{"Mazzo_Vis", {PlayCard(2, PlaySuit::Hearts)}}, {"Fila3", {c.card}}});
+        SetSharedInt(SharedInts::MoveCount, 0);
+        GameParams.Set(Param::WasteBuildRule, c.wasteBuildRule);
+        EXPECT_EQ(DragCardToPile(c.card, "Mazzo_Vis"), c.accepted) << c.what;
+        EXPECT_TRUE(EveryCardOnceOnTable()) << c.what;
+    }
+}
+
+TEST_F(KlondikeMouseTest, AutomaticPlayFollowsTheReleaseOnlyWhileItsItemIsTickedAndEnabled)
+{
+    class CountingSteps final : public IPlaySteps {
+    public:
+        int fills = 0, passes = 0;
+        void AutoFillTableaus() override { ++fills; }
+        bool AutoplayToFoundations(bool) override
+        {
+            ++passes;
+            return false;
+        }
+    } steps;
+    PlaySteps::Set(&steps);
+    struct Case {
+        const char* what;
+        bool ticked, enabled;
+        int passes;
+    };
+    const Case cases[] = {
+        {"ticked and enabled", true, true, 1},
+        {"ticked but disabled", true, false, 0},
+        {"enabled, not ticked", false, true, 0},
+    };
+    for (const Case& c : cases) {
+        steps.fills = steps.passes = 0;
+        neighbours.mainWindow.menuChecked[MainMenuItem::AutoPlay] = c.ticked;
+        neighbours.mainWindow.menuEnabled[MainMenuItem::AutoPlay] = c.enabled;
+        ClickCard(kMouseJackClubs);
+        EXPECT_EQ(steps.fills, 1) << c.what;
+        EXPECT_EQ(steps.passes, c.passes) << c.what;
+    }
+    PlaySteps::Set(nullptr);
+}
+
+TEST_F(KlondikeMouseTest, WithoutAGameInProgressOnlyCtrlRightClickDoesAnything)
+{
+    SetSharedFlag(SharedFlags::GameInProgress, 0);
+    SetSetting(SettingsRecord::RightClick_To_Foundations, "Y");
+    neighbours.log.Clear();
+    ClickCard(kMouseAceClubs, true);
+    ClickCard(kMouseJackClubs);
+    EXPECT_EQ(CardsOf("Fila3"), std::vector<int>{kMouseAceClubs});
+    EXPECT_EQ(MainGame->MovingCard(), 0);
+    EXPECT_EQ(neighbours.log.Count("ShowMainPopup"), 0);
+    ClickCard(kMouseAceClubs, true, true);
+    EXPECT_EQ(neighbours.log.Count("ShowMainPopup"), 1);
+}
+
+TEST_F(KlondikeMouseTest, ARightClickTakesTheFamilysOwnRuleInTheGapFamilies)
+{
+    SetSetting(SettingsRecord::RightClick_To_Foundations, "Y");
+    GameParams.Set(Param::SpecialFamily, 32);
+    neighbours.log.Clear();
+    ClickCard(kMouseAceClubs, true);
+    EXPECT_EQ(neighbours.log.Count("TryPlaceCardInGap"), 1);
+    EXPECT_EQ(CardsOf("Fila3"), std::vector<int>{kMouseAceClubs}) << "not played to a foundation";
+}
+
+TEST_F(KlondikeMouseTest, UndoAndANewDealDuringADragLeaveNoCardHeld)
+{
+    int x = 0, y = 0;
+    ASSERT_TRUE(DragCardToPile(kMouseAceClubs, "Dest1"));
+    ASSERT_TRUE(CardPoint(kMouseJackClubs, x, y));
+    Press(x, y);
+    MoveTo(x + 50, y + 50);
+    UndoRedoMove(true);
+    EXPECT_EQ(MainGame->MovingCard(), 0);
+    EXPECT_EQ(CardsOf("Fila3"), std::vector<int>{kMouseAceClubs}) << "the undo took the ace back";
+    // The release of the ended drag drops nothing.
+    Release(x + 50, y + 50);
+    EXPECT_EQ(CardsOf("Fila2"), (std::vector<int>{kMouseQueenHearts, kMouseJackClubs}));
+    EXPECT_TRUE(EveryCardOnceOnTable());
+}

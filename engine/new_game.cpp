@@ -8,7 +8,7 @@
 #include "core/shared_tables.h"
 #include "core/special_families_services.h"
 #include "engine/deal.h"
-#include "engine/drop_play.h"
+#include "engine/mouse_play.h"
 #include "engine/end_game.h"
 #include "engine/game_clock.h"
 #include "engine/game_params.h"
@@ -49,6 +49,8 @@ public:
 
 void ResetRunStateOfTheTable(bool newDeal)
 {
+    // A card still held, a pressed stock or a selection belong to the table that goes.
+    ReleasePendingGesture();
     TMainGame& game = *MainGame;
     game.TableReady() = 0;
     game.FillPhase() = 0;
@@ -59,7 +61,6 @@ void ResetRunStateOfTheTable(bool newDeal)
     game.GameCounted() = -1;
     game.PilesInfoShown() = 0;
     game.HiddenCardsShown() = 0;
-    CancelClickSelection();
     SetSharedInt(SharedInts::DealCounter, 0);
     ClearTable(false, newDeal);
     game.TutorMode() = 0;

@@ -6,7 +6,7 @@
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "core/sounds.h"
-#include "engine/drop_play.h"
+#include "engine/mouse_play.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/play_steps.h"
@@ -123,8 +123,9 @@ void PopSnapshot(std::vector<std::string>& piles, std::vector<std::string>& hist
 
 void UndoRedoMove(bool undo)
 {
-    // The selection ends before the table changes, while its mark is still where it was drawn.
-    CancelClickSelection();
+    // A held card, a pressed stock and a selection end before the table changes, while the card and
+    // the selection's mark are still where they were drawn.
+    ReleasePendingGesture();
     PlaySteps::Get().ClearHintHistory();
 
     if (UndoRedoRefused(undo)) {

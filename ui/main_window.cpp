@@ -281,7 +281,8 @@ void TfrmMain::FormKeyPress(char key)
     if (MainGame == nullptr)
         return;
     if (key == ' ') {
-        if (IsTableBusy())
+        // While a card is dragged the key's press would be ignored but its release would drop it.
+        if (IsTableBusy() || MainGame->MovingCard() != 0)
             return;
         TableShiftState leftButton;
         leftButton.left = true;
