@@ -17,7 +17,6 @@
 #include "platform/input_gate.h"
 #include "table/table_drawing_service.h"
 #include "table/table_surfaces.h"
-#include "ui/default_game.h"
 #include "ui/full_screen_keys.h"
 #include "ui/help_viewer.h"
 #include "ui/main_program.h"
