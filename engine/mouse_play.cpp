@@ -825,9 +825,11 @@ bool PlayMouseDownInAction(int button, bool ctrl, int x, int y)
     if (!decided && (left || secondWasteFamily)) {
         if (hit.pileName == "Mazzo") {
             const bool pressedBefore = game.StockPressed() == 1;
+            const int movesBefore = GetSharedInt(SharedInts::MoveCount);
             result = StockClick(hit) || result;
+            // A press on a stock that is redealt counts no move, one that turns the waste over does.
             if (!pressedBefore && game.StockPressed() == 1)
-                g_stockPressCounted = game.TutorMode() != 1;
+                g_stockPressCounted = GetSharedInt(SharedInts::MoveCount) > movesBefore;
             return result;
         }
         const PressOutcome outcome = OtherPilePress(button, hit, result, pick);
@@ -929,7 +931,9 @@ void PlayMouseUp(int x, int y)
     if (game.StockPressed() == 1) {
         StockImageUp();
         ExecuteMove(PileTopCard(StockPiles[0]), "Mazzo_Vis", 1);
-        window.DecMoveCounter(1);
+        // Press and release are one move: the release takes back what the press counted.
+        if (g_stockPressCounted)
+            window.DecMoveCounter(1);
         game.StockPressed() = 0;
         g_stockPressCounted = false;
     }

@@ -616,3 +616,55 @@ TEST_F(KlondikeMouseTest, UndoAndANewDealDuringADragLeaveNoCardHeld)
     EXPECT_EQ(CardsOf("Fila2"), (std::vector<int>{kMouseQueenHearts, kMouseJackClubs}));
     EXPECT_TRUE(EveryCardOnceOnTable());
 }
+
+TEST_F(KlondikeMouseTest, AutomaticPlayTakesWhatTheDropUncovered)
+{
+    const int aceDiamonds = PlayCard(1, PlaySuit::Diamonds);
+    SetPosition({{"Fila1", {kMouseKingSpades}}, {"Fila2", {aceDiamonds, kMouseQueenHearts}}});
+    UseAutoplay(true);
+    ASSERT_TRUE(DragCardToPile(kMouseQueenHearts, "Fila1"));
+    EXPECT_TRUE(CardsOf("Fila2").empty());
+    const std::vector<int> dest = CardsOf("Dest1");
+    EXPECT_EQ(dest, std::vector<int>{aceDiamonds});
+    EXPECT_TRUE(EveryCardOnceOnTable());
+}
+
+namespace {
+
+class LaBelleLucieMouseTest : public MousePlayFixture {
+protected:
+    void SetUp() override
+    {
+        MousePlayFixture::SetUp();
+        LoadGame(41, BuiltinGamesFolder());
+        UseAutoplay(false);
+        SetPosition({{"Fila1", {PlayCard(7, PlaySuit::Hearts), PlayCard(12, PlaySuit::Spades)}},
+                     {"Fila2", {PlayCard(4, PlaySuit::Clubs)}},
+                     {"Fila5", {PlayCard(9, PlaySuit::Diamonds), PlayCard(6, PlaySuit::Clubs)}}},
+                    {}, "Dest1");
+    }
+};
+
+}  // namespace
+
+TEST_F(LaBelleLucieMouseTest, TheEmptyStockRedealsOnTheReleaseAsOneMove)
+{
+    const int x = MainGame->StockLeft(0) + CardWidth / 2, y = MainGame->StockTop(0) + CardHeight / 2;
+    Press(x, y);
+    EXPECT_EQ(MainGame->StockPressed(), 1);
+    EXPECT_EQ(MainGame->StockPass(), 1) << "the press alone redeals nothing";
+    Release(x, y);
+    EXPECT_EQ(MainGame->StockPass(), 2);
+    EXPECT_EQ(CardsOf("Fila1").size(), 3u) << "dealt again in threes";
+    EXPECT_EQ(Moves(), 1);
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_TRUE(EveryCardOnceOnTable());
+
+    // Pressed and called off by leaving the stock: nothing is redealt or counted.
+    Press(x, y);
+    MoveTo(x + 2 * CardWidth, y);
+    Release(x + 2 * CardWidth, y);
+    EXPECT_EQ(MainGame->StockPass(), 2);
+    EXPECT_EQ(Moves(), 1);
+    EXPECT_EQ(UndoSteps(), 1);
+}
