@@ -225,8 +225,7 @@ void TfrmMain::m_AppActivate()
 
 void TfrmMain::ApplyStartupPreferences(const StartupPreferences& prefs)
 {
-    // Skins come with their own page of the customize dialog; until then the plain toolbars show.
-    useSkins_ = false;
+    SetSkinsActive(prefs.useSkins, false, prefs.skinName);
     LoadMenuImages();
     SetToolbarSize(prefs.toolBarLarge, false);
     SetToolbarFlat(true, false);

@@ -235,6 +235,16 @@ public:
     // The bounds a normal window has (kept while maximized or in full screen).
     QRect NormalBounds() const;
 
+    // --- Skins
+    // SetSkinsActive (active, recreate the open-a-game dialog, skin name): skins on or off, the
+    // toolbar that goes with them, the skin applied by name, the look commands that a skin rules
+    // out, and the status bar's colour.
+    void SetSkinsActive(bool active, bool recreate, const std::string& name);
+    // The status bar's colour: the skin's bar colour while a skin is applied, else the face of the
+    // toolbar look.
+    QColor SkinStatusColor() const;
+    bool IsSkinApplied() const { return skinApplied_; }
+
     // Applies what start-up read for the window's controls.
     void ApplyStartupPreferences(const StartupPreferences& prefs);
 
@@ -358,6 +368,8 @@ private:
     bool flatToolbar_ = true;
     ToolbarLook look_ = ToolbarLook::XP;
     bool useSkins_ = false;
+    // Whether a skin is applied (the skin painter's Active flag).
+    bool skinApplied_ = false;
     // Full-screen mode: what it replaced, to be given back.
     bool fullScreen_ = false;
     bool statusBarBeforeFullScreen_ = true;

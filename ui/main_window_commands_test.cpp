@@ -547,6 +547,30 @@ TEST_F(MainWindowCommandsTest, TheWindowsPlaceSurvivesARestart)
     EXPECT_EQ(fullScreen.NormalBounds(), bounds);
 }
 
+TEST_F(MainWindowCommandsTest, WithSkinsTheSkinnedToolbarShowsAndFullScreenKeepsTheMenuBar)
+{
+    form_->SetSkinsActive(true, true, "");
+    EXPECT_TRUE(form_->ToolBarLarge_Skin->isVisible());
+    EXPECT_FALSE(form_->coolBarToolBarLarge->isVisible());
+    EXPECT_EQ(MainGame->UseSkins(), 1);
+    EXPECT_FALSE(form_->IsSkinApplied()) << "no skin named";
+    EXPECT_FALSE(form_->Action("Buttonnoflat1")->isEnabled());
+    EXPECT_TRUE(form_->Action("popXPstyle")->isEnabled());
+    EXPECT_EQ(form_->sbStatusBar->BarColour(), form_->SkinStatusColor());
+
+    form_->mnuFullScreenClick();
+    EXPECT_TRUE(form_->menuBar()->isVisible()) << "with skins the menu bar stays";
+    form_->imgRestoreAfterFSClick();
+    EXPECT_TRUE(form_->IsFullScreen()) << "the restore button only explains the keys";
+    EXPECT_EQ(services_.messages.Texts().back(),
+              "To turn off full-screen mode and switch to the regular view, press F11 or Esc.");
+    form_->mnuFullScreenClick();
+
+    form_->SetSkinsActive(false, true, "");
+    EXPECT_TRUE(form_->coolBarToolBarLarge->isVisible());
+    EXPECT_FALSE(form_->ToolBarLarge_Skin->isVisible());
+}
+
 TEST(MainWindowPlacement, AFirstStartOpensMaximized)
 {
     ScopedFakeServices services;

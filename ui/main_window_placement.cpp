@@ -11,6 +11,7 @@
 #include "platform/status_panel_bar.h"
 #include "table/table_surfaces.h"
 #include "ui/main_window.h"
+#include "ui/skins.h"
 #include "ui/table_widget.h"
 
 // Qt
@@ -94,8 +95,11 @@ void TfrmMain::mnuFullScreenClick()
     const bool large = !coolBarToolBarSmall->isHidden() || !toolBarSmall_Skin->isHidden() ? false : true;
     tbRestoreAfterFS_Large->setVisible(fullScreen_ && large);
     tbRestoreAfterFS_Small->setVisible(fullScreen_ && !large);
-    if (!entering)
-        RelayoutMainWindow();
+    // The bars that came or went change the table's height even where the desktop does not
+    // resize the window itself.
+    if (auto* layout = centralWidget()->layout())
+        layout->activate();
+    RelayoutMainWindow();
     ArrangeStatusPanels();
     ArrangeToolbars();
     if (isVisible()) {
@@ -137,4 +141,36 @@ void TfrmMain::RelayoutMainWindow()
         routes_.redrawTable();
     else
         routes_.presentBackBuffer();
+}
+
+// --- Skins
+
+void TfrmMain::SetSkinsActive(bool active, bool recreate, const std::string& name)
+{
+    const int pointer = ScreenPointer();
+    SetScreenPointer(PointerHourglass);
+    useSkins_ = active;
+    if (MainGame != nullptr)
+        MainGame->UseSkins() = active ? 1 : 0;
+    ShowActiveToolbar();
+    // The open-a-game dialog would be rebuilt when a skin comes or goes; no skin is painted yet,
+    // so it keeps its look.
+    (void)recreate;
+    std::string trimmed = name;
+    while (!trimmed.empty() && trimmed.back() == ' ')
+        trimmed.pop_back();
+    skinApplied_ = active && !trimmed.empty() && ApplySkinByName(trimmed);
+    // Raised buttons are not offered on this system; the look commands only while no skin rules.
+    Action("Buttonnoflat1")->setEnabled(false);
+    Action("popXPstyle")->setEnabled(!skinApplied_);
+    Action("popWin98style")->setEnabled(!skinApplied_);
+    sbStatusBar->SetBarColour(SkinStatusColor());
+    UpdateGameWindows();
+    SetScreenPointer(pointer);
+}
+
+QColor TfrmMain::SkinStatusColor() const
+{
+    // No skin painter gives a bar colour of its own yet.
+    return ToolbarFaceColour(look_);
 }

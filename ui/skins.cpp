@@ -1,0 +1,70 @@
+// own
+#include "ui/skins.h"
+#include "core/data_folder.h"
+#include "core/message_box.h"
+#include "core/resource_library.h"
+
+// Qt
+#include <QFile>
+
+namespace {
+
+std::string TrimTrailingBlanks(std::string text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+bool CatalogueKeyByValue(const std::string& catalogue, const std::string& value, std::string& key)
+{
+    key.clear();
+    const std::string wanted = TrimTrailingBlanks(value);
+    if (wanted.empty())
+        return false;
+    QFile file(QString::fromLatin1(catalogue.c_str()));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    while (!file.atEnd()) {
+        std::string line = file.readLine().toStdString();
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        if (TrimTrailingBlanks(line.substr(equals + 1)) == wanted) {
+            key = line.substr(0, equals);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LoadSkinFromLibrary(const std::string& library, const std::string& catalogue, const std::string& name)
+{
+    if (!QFile::exists(QString::fromLatin1(library.c_str()))) {
+        if (library.find("plus") == std::string::npos)
+            ShowInfo("File not found: " + library);
+        return false;
+    }
+    std::string key;
+    if (!CatalogueKeyByValue(catalogue, name, key))
+        return false;
+    QByteArray skin;
+    if (!LoadResourceToStream(library, key, "SKINS", skin))
+        return false;
+    // No skin painter takes the stream yet: the window keeps its own look.
+    return false;
+}
+
+bool ApplySkinByName(const std::string& name)
+{
+    if (name.empty())
+        return false;
+    const std::string folder = ProgramFolder();
+    if (LoadSkinFromLibrary(folder + MainSkinLibrary, folder + MainSkinCatalogue, name))
+        return true;
+    return LoadSkinFromLibrary(folder + "plus/" + AddOnSkinLibrary, folder + "plus/" + AddOnSkinCatalogue, name);
+}
