@@ -596,5 +596,6 @@ void TfrmMain::ShowMainPopup(int x, int y)
 {
     if (!SettingIsYes(SettingsRecord::Show_Main_Popup_Menu))
         return;
-    popMain->popup(QPoint(x, y));
+    // The point is the mouse-down's, in the table's coordinates.
+    popMain->popup(imgSfondo->mapToGlobal(QPoint(x, y)));
 }

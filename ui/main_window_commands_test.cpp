@@ -20,6 +20,7 @@
 #include "ui/main_commands.h"
 #include "ui/main_program.h"
 #include "ui/main_window.h"
+#include "ui/table_widget.h"
 
 // Qt
 #include <QAction>
@@ -569,6 +570,18 @@ TEST_F(MainWindowCommandsTest, WithSkinsTheSkinnedToolbarShowsAndFullScreenKeeps
     form_->SetSkinsActive(false, true, "");
     EXPECT_TRUE(form_->coolBarToolBarLarge->isVisible());
     EXPECT_FALSE(form_->ToolBarLarge_Skin->isVisible());
+}
+
+TEST_F(MainWindowCommandsTest, TheTablePopupOpensAtTheMouseDownPointWhenThePreferencesAllowIt)
+{
+    SetSetting(SettingsRecord::Show_Main_Popup_Menu, "N");
+    form_->ShowMainPopup(30, 40);
+    EXPECT_FALSE(form_->popMain->isVisible());
+    SetSetting(SettingsRecord::Show_Main_Popup_Menu, "Y");
+    form_->ShowMainPopup(30, 40);
+    EXPECT_TRUE(form_->popMain->isVisible());
+    EXPECT_EQ(form_->popMain->pos(), form_->imgSfondo->mapToGlobal(QPoint(30, 40)));
+    form_->popMain->close();
 }
 
 TEST(MainWindowPlacement, AFirstStartOpensMaximized)
