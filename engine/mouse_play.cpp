@@ -871,7 +871,9 @@ void TableMouseMove(int x, int y)
         return;
     TMainGame& game = *MainGame;
     IMainWindowServices& window = Services::MainWindow();
-    if (game.TutorMode() != 0)
+    // While an action runs (its waits let the pointer's moves through) a card it holds is its own:
+    // the pointer must not carry it off.
+    if (game.TutorMode() != 0 || IsTableBusy())
         return;
     SetSharedInt(SharedInts::LastMouseMoveTick, -1);
     if (game.MovingCard() != 0) {

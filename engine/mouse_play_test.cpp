@@ -668,3 +668,27 @@ TEST_F(LaBelleLucieMouseTest, TheEmptyStockRedealsOnTheReleaseAsOneMove)
     EXPECT_EQ(Moves(), 1);
     EXPECT_EQ(UndoSteps(), 1);
 }
+
+TEST_F(KlondikeMouseTest, ThePointerDoesNotCarryOffACardThatAnActionMoves)
+{
+    class MovingFill final : public IPlaySteps {
+    public:
+        PixelRect during;
+        void AutoFillTableaus() override
+        {
+            // An automatic move holds the card while a wait lets the pointer's move through.
+            MainGame->MovingCard() = static_cast<std::int16_t>(kMouseAceClubs);
+            const PixelRect before = DragRect;
+            TableMouseMove(before.left + 200, before.top + 200);
+            during = DragRect;
+            MainGame->MovingCard() = 0;
+        }
+    } steps;
+    PlaySteps::Set(&steps);
+    ClickCard(kMouseJackClubs);
+    const PixelRect home = CardRectOf(kMouseJackClubs);
+    EXPECT_EQ(steps.during.left, home.left);
+    EXPECT_EQ(steps.during.top, home.top);
+    EXPECT_EQ(MainGame->DragMoved(), 0);
+    PlaySteps::Set(nullptr);
+}
