@@ -7,6 +7,7 @@
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
 #include "engine/play_steps.h"
+#include "engine/stock_actions.h"
 #include "engine/table_changes.h"
 #include "engine/table_drawing_services.h"
 #include "engine/table_model.h"
@@ -478,7 +479,9 @@ bool FillGapsFromStock()
         return false;
     TMainGame& game = *MainGame;
     if (game.TutorMode() != 0 && !StockPiles[0].empty()) {
-        // The stock hint belongs to the hints; a hint only reports that the stock can be played.
+        // The stock hint is the hints' own; the stock actions hold the step where they install it.
+        if (const auto& showStockHint = CurrentStockActionSteps().showStockHint)
+            showStockHint(0);
         if (game.TutorMode() == 1)
             return true;
     }

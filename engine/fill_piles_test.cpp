@@ -7,6 +7,7 @@
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
+#include "engine/stock_actions.h"
 #include "engine/table_changes.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
@@ -84,9 +85,9 @@ TEST_F(FillPilesTest, EveryFillRule)
         int rule;
         int tableauCount;
         std::vector<int> empty;
-        std::function<void()> more;              // extra set-up
-        std::map<int, std::string> tableau;      // pile number -> expected pile
-        std::map<int, std::string> reserves;     // reserve number -> expected pile
+        std::function<void()> more;           // extra set-up
+        std::map<int, std::string> tableau;   // pile number -> expected pile
+        std::map<int, std::string> reserves;  // reserve number -> expected pile
         bool result;
     };
     const auto gridRows = [](int rows) { return [rows] { GameParams.Set(Param::TableauGridRows, rows); }; };
@@ -95,69 +96,151 @@ TEST_F(FillPilesTest, EveryFillRule)
         {"1: needs a card on reserve 1", 1, 4, {2}, [] { ReservePiles[0].clear(); }, {{2, ""}}, {}, false},
         {"2: the waste, after the leading piles", 2, 4, {1, 3}, gridRows(2), {{1, ""}, {3, List({125})}}, {}, true},
         {"2: leading piles only: found nothing", 2, 4, {1}, gridRows(2), {{1, ""}}, {}, false},
-        {"2: the stock when the waste is empty", 2, 4, {3}, [] { StockPiles[1].clear(); }, {{3, List({110})}}, {}, true},
+        {"2: the stock when the waste is empty",
+         2,
+         4,
+         {3},
+         [] { StockPiles[1].clear(); },
+         {{3, List({110})}},
+         {},
+         true},
         {"3: the stock first", 3, 4, {2}, {}, {{2, List({110})}}, {}, true},
-        {"3: the waste when the stock is empty", 3, 4, {2},
+        {"3: the waste when the stock is empty",
+         3,
+         4,
+         {2},
          [] {
              StockPiles[0].clear();
              StockPiles[1] = List({121});
          },
-         {{2, List({121})}}, {}, true},
+         {{2, List({121})}},
+         {},
+         true},
         {"4: as rule 2", 4, 4, {1, 2}, gridRows(1), {{1, ""}, {2, List({125})}}, {}, true},
         {"4: not after event 1", 4, 4, {2}, [] { SetCodeList(CodeLog::Undo, ",001,"); }, {{2, ""}}, {}, false},
         {"5: three waste cards", 5, 4, {1}, {}, {{1, List({125, 124, 123})}}, {}, true},
-        {"5: fewer when the waste runs out", 5, 4, {1}, [] { StockPiles[1] = List({121, 122}); },
-         {{1, List({122, 121})}}, {}, true},
+        {"5: fewer when the waste runs out",
+         5,
+         4,
+         {1},
+         [] {
+             StockPiles[1] = List({121, 122});
+         },
+         {{1, List({122, 121})}},
+         {},
+         true},
         {"6: piles 1, 7, 8, ...", 6, 8, {1, 2, 7}, {}, {{1, List({125})}, {2, ""}, {7, List({124})}}, {}, true},
         {"7: piles from 11 on", 7, 12, {10, 11}, {}, {{10, ""}, {11, List({110})}}, {}, true},
-        {"8: tableau and reserves after the leading ones", 8, 4, {1, 2},
+        {"8: tableau and reserves after the leading ones",
+         8,
+         4,
+         {1, 2},
          [] {
              GameParams.Set(Param::TableauGridRows, 1);
              ReservePiles[0].clear();
              ReservePiles[1].clear();
          },
-         {{1, ""}, {2, List({125})}}, {{1, ""}, {2, List({124})}}, true},
+         {{1, ""}, {2, List({125})}},
+         {{1, ""}, {2, List({124})}},
+         true},
         {"9: four stock cards", 9, 4, {3}, {}, {{3, List({110, 109, 108, 107})}}, {}, true},
         {"10: only while every reserve is empty", 10, 4, {2}, {}, {{2, ""}}, {}, false},
-        {"10: as rule 2", 10, 4, {1, 2},
+        {"10: as rule 2",
+         10,
+         4,
+         {1, 2},
          [] {
              GameParams.Set(Param::TableauGridRows, 1);
              for (int r = 0; r < 4; ++r)
                  ReservePiles[static_cast<std::size_t>(r)].clear();
          },
-         {{1, ""}, {2, List({125})}}, {}, true},
+         {{1, ""}, {2, List({125})}},
+         {},
+         true},
         {"11: piles 25 to 32", 11, 32, {24, 25}, {}, {{24, ""}, {25, List({125})}}, {}, true},
-        {"12: four cards, the waste then the stock", 12, 4, {1}, [] { StockPiles[1] = List({121, 122}); },
-         {{1, List({122, 121, 110, 109})}}, {}, true},
-        {"13: the empty reserves from the stock", 13, 4, {1},
+        {"12: four cards, the waste then the stock",
+         12,
+         4,
+         {1},
+         [] {
+             StockPiles[1] = List({121, 122});
+         },
+         {{1, List({122, 121, 110, 109})}},
+         {},
+         true},
+        {"13: the empty reserves from the stock",
+         13,
+         4,
+         {1},
          [] {
              ReservePiles[1].clear();
              ReservePiles[2].clear();
          },
-         {{1, ""}}, {{2, List({110})}, {3, List({109})}}, true},
+         {{1, ""}},
+         {{2, List({110})}, {3, List({109})}},
+         true},
         {"14: the partner pile", 14, 24, {1}, {}, {{1, Filler(9)}, {9, ""}}, {}, true},
         {"14: down from an empty partner", 14, 24, {3, 11}, {}, {{3, Filler(10)}, {10, ""}, {11, ""}}, {}, true},
-        {"16: gaps in the first ten places", 16, 4, {},
-         [] { TableauPiles[1] = List({171, 0, 172}); }, {{2, List({171, 110, 172})}}, {}, true},
-        {"17: pile 6 is the one that stays", 17, 8, {2, 4, 6}, {}, {{2, List({110})}, {4, List({109})}, {6, ""}}, {},
+        {"16: gaps in the first ten places",
+         16,
+         4,
+         {},
+         [] {
+             TableauPiles[1] = List({171, 0, 172});
+         },
+         {{2, List({171, 110, 172})}},
+         {},
+         true},
+        {"17: pile 6 is the one that stays",
+         17,
+         8,
+         {2, 4, 6},
+         {},
+         {{2, List({110})}, {4, List({109})}, {6, ""}},
+         {},
          false},
         {"17: else the first empty pile stays", 17, 8, {2, 4}, {}, {{2, ""}, {4, List({110})}}, {}, false},
         {"18: three face down and one face up", 18, 4, {1}, {}, {{1, List({125, 124, 123, 122})}}, {}, true},
         {"19: piles 15 to 26", 19, 26, {14, 15}, {}, {{14, ""}, {15, List({125})}}, {}, true},
         {"20: piles 17 to 25", 20, 25, {16, 17}, {}, {{16, ""}, {17, List({125})}}, {}, true},
-        {"21: not under a complete foundation", 21, 4, {1, 2}, [] { FoundationPiles[0] = Codes(1, 13); },
-         {{1, ""}, {2, List({125})}}, {}, true},
+        {"21: not under a complete foundation",
+         21,
+         4,
+         {1, 2},
+         [] { FoundationPiles[0] = Codes(1, 13); },
+         {{1, ""}, {2, List({125})}},
+         {},
+         true},
         {"22: piles 1 to 5 from the second waste", 22, 8, {1, 6}, {}, {{1, List({133})}, {6, ""}}, {}, true},
-        {"23: then reserves 4, 3, 2, 1", 23, 32, {25},
+        {"23: then reserves 4, 3, 2, 1",
+         23,
+         32,
+         {25},
          [] {
              StockPiles[0].clear();
              StockPiles[1].clear();
          },
-         {{25, List({145})}}, {}, true},
-        {"24: five cards on piles 1 to 5, three on the others", 24, 8, {1, 6}, {},
-         {{1, List({110, 109, 108, 107, 106})}, {6, List({105, 104, 103})}}, {}, true},
-        {"24: fewer when the stock runs out", 24, 8, {6}, [] { StockPiles[0] = List({101, 102}); },
-         {{6, List({102, 101})}}, {}, true},
+         {{25, List({145})}},
+         {},
+         true},
+        {"24: five cards on piles 1 to 5, three on the others",
+         24,
+         8,
+         {1, 6},
+         {},
+         {{1, List({110, 109, 108, 107, 106})}, {6, List({105, 104, 103})}},
+         {},
+         true},
+        {"24: fewer when the stock runs out",
+         24,
+         8,
+         {6},
+         [] {
+             StockPiles[0] = List({101, 102});
+         },
+         {{6, List({102, 101})}},
+         {},
+         true},
     };
     for (const Case& c : cases) {
         GameParams.Clear();
@@ -341,4 +424,20 @@ TEST_F(FillPilesTest, TheFillAfterTheFirstMoveRunsOnce)
     ASSERT_TRUE(ExecuteMove(162, "Dest2"));
     SetMoveFollowUps({});
     EXPECT_EQ(actions, std::vector<std::string>{"Fill_Tableaus"});
+}
+
+TEST_F(FillPilesTest, AHintOfTheGapFillShowsTheStockAndMovesNothing)
+{
+    Deal(3, {});
+    TableauPiles[0] = List({161, 0, 170});
+    std::vector<int> hinted;
+    CurrentStockActionSteps().showStockHint = [&](int pile) { hinted.push_back(pile); };
+    MainGame->TutorMode() = 1;
+    EXPECT_TRUE(FillGapsFromStock());
+    MainGame->TutorMode() = 0;
+    CurrentStockActionSteps().showStockHint = nullptr;
+    EXPECT_EQ(hinted, std::vector<int>{0});
+    EXPECT_EQ(TableauPiles[0], List({161, 0, 170}));
+    EXPECT_EQ(StockPiles[0], Codes(101, 110));
+    EXPECT_EQ(SnapshotCount(PileHistory), 0);
 }

@@ -2,8 +2,11 @@
 #include "engine/redeal.h"
 #include "core/card_numbers.h"
 #include "core/code_logs.h"
+#include "core/resource_library.h"
 #include "core/services.h"
+#include "core/settings_record.h"
 #include "core/shared_tables.h"
+#include "core/sounds.h"
 #include "engine/engine_play_steps.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
@@ -11,6 +14,7 @@
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
 #include "platform/busy_guard.h"
+#include "tests/support/fake_sound_output.h"
 #include "tests/support/rules_table_fixture.h"
 
 // std
@@ -457,4 +461,26 @@ TEST_F(RedealTest, TheStockReorderingTurnsTheFirstCardsAsAStockClick)
     EXPECT_TRUE(AllFaceDown(StockPiles[0]));
     EXPECT_TRUE(StockPiles[1].empty());
     EXPECT_TRUE(TableauPiles[0].empty());
+}
+
+TEST_F(RedealTest, ShufflePlaysInALoopWhileTheRedealRuns)
+{
+    ResetSoundState();
+    SetSetting(SettingsRecord::Sounds_Enabled, "Y");
+    SetSetting(SettingsRecord::Sounds_Shuffle, "Y");
+    const int library = LoadResourceLibrary(std::string(QV_BIN_DIR) + "/" + kMainLibraryFile);
+    ASSERT_NE(library, 0);
+    SetResourceLibrary(library);
+    ScopedFakeSoundOutput sound;
+    GameParams.Set(Param::RedealMethod, 1);
+    Redeal();
+    SetResourceLibrary(0);
+    FreeResourceLibrary(library);
+    ResetSoundState();
+
+    const std::vector<FakeSoundOutput::Request>& requests = sound.output.requests;
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_TRUE(requests.front().loop);
+    EXPECT_FALSE(requests.front().wave.isEmpty());
+    EXPECT_TRUE(requests.back().stop);
 }
