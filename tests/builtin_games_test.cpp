@@ -21,6 +21,7 @@
 #include "tests/support/fake_neighbours.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/fake_table_metrics.h"
+#include "tests/support/mouse_play_fixture.h"
 
 // std
 #include <gtest/gtest.h>
@@ -36,7 +37,6 @@
 
 namespace {
 
-std::string BuiltinGamesFolder() { return std::string(QV_SOURCE_DIR) + "/data/games"; }
 std::string BuiltinRulesFolder() { return std::string(QV_SOURCE_DIR) + "/data/help/rules"; }
 
 std::vector<GameDefinition> LoadBuiltinGames()

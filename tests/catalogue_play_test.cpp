@@ -1,0 +1,1134 @@
+// Every built-in game of data/games played on a fixed position through the mouse routines: for
+// each game the rule that makes it that game (the rule its source's first comment names), as a
+// drag, a stock click or a deal. Every gesture leaves each card of the deck on the table once.
+
+// own
+#include "core/card_numbers.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+#include "engine/table_model.h"
+#include "tests/support/mouse_play_fixture.h"
+
+// std
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Heart(int rank, int deck = 0) { return PlayCard(rank, PlaySuit::Hearts, deck); }
+constexpr int Diamond(int rank, int deck = 0) { return PlayCard(rank, PlaySuit::Diamonds, deck); }
+constexpr int Club(int rank, int deck = 0) { return PlayCard(rank, PlaySuit::Clubs, deck); }
+constexpr int Spade(int rank, int deck = 0) { return PlayCard(rank, PlaySuit::Spades, deck); }
+
+// The cards of one suit from rank `high` down to rank `low`.
+std::vector<int> SuitDown(int suit, int high, int low)
+{
+    std::vector<int> cards;
+    for (int rank = high; rank >= low; --rank)
+        cards.push_back(PlayCard(rank, suit));
+    return cards;
+}
+
+// The cards of one suit from rank `low` up to rank `high`, as a foundation holds them.
+std::vector<int> SuitUp(int suit, int low, int high)
+{
+    std::vector<int> cards = SuitDown(suit, high, low);
+    std::reverse(cards.begin(), cards.end());
+    return cards;
+}
+
+// A run down from the king to the two whose suits follow `suits` in turn.
+std::vector<int> KingToTwo(const std::vector<int>& suits)
+{
+    std::vector<int> cards;
+    for (int rank = 13, k = 0; rank >= 2; --rank, ++k)
+        cards.push_back(PlayCard(rank, suits[static_cast<std::size_t>(k) % suits.size()]));
+    return cards;
+}
+
+struct ScenarioPile {
+    std::string pile;
+    std::vector<int> cards;
+};
+
+struct ScenarioCount {
+    std::string pile;
+    int cards;
+};
+
+enum class Gesture { Drag, StockClick };
+
+struct CatalogueScenario {
+    int code;
+    const char* rule;
+    std::vector<ScenarioPile> position;
+    const char* restTo;  // where the deck's other cards lie (face down on the stock)
+    Gesture gesture;
+    int card;                            // the card dragged
+    const char* pile;                    // the pile it is dropped on
+    std::vector<ScenarioPile> expected;  // piles holding exactly these cards afterwards
+    std::vector<ScenarioCount> counts;   // piles holding this many cards afterwards
+    std::vector<int> faceDown = {};      // cards of the position lying face down
+    std::vector<int> faceUpAfter = {};   // cards that must be face up afterwards
+    int foundationBase = 0;              // every foundation's base rank (0: the game's own)
+    int stockPass = 1;                   // the pass through the stock that is running
+    const char* knownFault = nullptr;    // an engine fault that keeps the row from passing
+};
+
+constexpr Gesture kDrag = Gesture::Drag;
+constexpr Gesture kStockClick = Gesture::StockClick;
+
+// Scenarios whose cards fill no more than a few piles: the others lie on restTo.
+const std::vector<CatalogueScenario> kCatalogueScenarios = {
+    // --- Klondike family
+    {1,
+     "a queen does not fill an empty column",
+     {{"Fila2", {Spade(13)}}, {"Fila3", {Heart(12)}}},
+     "Mazzo",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {}}, {"Fila3", {Heart(12)}}},
+     {}},
+    {1,
+     "a king fills an empty column",
+     {{"Fila2", {Spade(13)}}, {"Fila3", {Heart(12)}}},
+     "Mazzo",
+     kDrag,
+     Spade(13),
+     "Fila1",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {}}},
+     {}},
+    {2,
+     "a stock click turns three cards to the waste",
+     {{"Fila1", {Spade(13)}}},
+     "Mazzo",
+     kStockClick,
+     0,
+     "",
+     {{"Mazzo_Vis", {Spade(12), Spade(11), Spade(10)}}},
+     {{"Mazzo", 48}}},
+    {14,
+     "any card fills an empty column",
+     {{"Fila2", {Heart(12)}}},
+     "Mazzo",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {Heart(12)}}, {"Fila2", {}}},
+     {}},
+    {14,
+     "the stock is gone through once",
+     {{"Fila1", {Spade(13)}}},
+     "Mazzo_Vis",
+     kStockClick,
+     0,
+     "",
+     {},
+     {{"Mazzo", 0}, {"Mazzo_Vis", 51}}},
+    {16,
+     "a card goes on one of the same colour",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Club(12)}}},
+     "Mazzo",
+     kDrag,
+     Club(12),
+     "Fila1",
+     {{"Fila1", {Spade(13), Club(12)}}, {"Fila2", {}}},
+     {}},
+    {16,
+     "a run of one colour but two suits does not move",
+     {{"Fila1", {Club(13)}}, {"Fila2", {Spade(12), Club(11)}}},
+     "Mazzo",
+     kDrag,
+     Spade(12),
+     "Fila1",
+     {{"Fila1", {Club(13)}}, {"Fila2", {Spade(12), Club(11)}}},
+     {}},
+    {44,
+     "the waste is turned over while a second pass remains",
+     {{"Fila1", {Spade(13)}}},
+     "Mazzo_Vis",
+     kStockClick,
+     0,
+     "",
+     {},
+     {{"Mazzo", 102}, {"Mazzo_Vis", 1}}},
+    {44,
+     "the waste is not turned over in the second pass",
+     {{"Fila1", {Spade(13)}}},
+     "Mazzo_Vis",
+     kStockClick,
+     0,
+     "",
+     {},
+     {{"Mazzo", 0}, {"Mazzo_Vis", 103}},
+     {},
+     {},
+     0,
+     2},
+    {11,
+     "a stock click deals one card to each of the seven columns",
+     {{"Fila1", {Spade(13)}},
+      {"Fila2", {Spade(12)}},
+      {"Fila3", {Spade(11)}},
+      {"Fila4", {Spade(10)}},
+      {"Fila5", {Spade(9)}},
+      {"Fila6", {Spade(8)}},
+      {"Fila7", {Spade(7)}}},
+     "Mazzo",
+     kStockClick,
+     0,
+     "",
+     {},
+     {{"Fila1", 2}, {"Fila2", 2}, {"Fila3", 2}, {"Fila4", 2}, {"Fila5", 2}, {"Fila6", 2}, {"Fila7", 2}, {"Mazzo", 38}}},
+    {10,
+     "a stock click deals a card to all eight columns, the empty one too",
+     {{"Fila2", {Spade(12)}},
+      {"Fila3", {Spade(11)}},
+      {"Fila4", {Spade(10)}},
+      {"Fila5", {Spade(9)}},
+      {"Fila6", {Spade(8)}},
+      {"Fila7", {Spade(7)}},
+      {"Fila8", {Spade(6)}}},
+     "Mazzo",
+     kStockClick,
+     0,
+     "",
+     {},
+     {{"Fila1", 1},
+      {"Fila2", 2},
+      {"Fila3", 2},
+      {"Fila4", 2},
+      {"Fila5", 2},
+      {"Fila6", 2},
+      {"Fila7", 2},
+      {"Fila8", 2},
+      {"Mazzo", 89}}},
+
+    // --- FreeCell family: a run moves one card further than the empty cells (no empty column)
+    {3,
+     "a run of three does not move with one empty cell",
+     {{"Fila1", {Spade(13)}},
+      {"Fila2", {Heart(12), Spade(11), Heart(10)}},
+      {"Fila3", {Club(2)}},
+      {"Fila4", {Diamond(2)}},
+      {"Fila5", {Club(3)}},
+      {"Fila6", {Diamond(3)}},
+      {"Fila7", {Club(4)}},
+      {"Appogg1", {Heart(2)}},
+      {"Appogg2", {Heart(3)}},
+      {"Appogg3", {Heart(4)}}},
+     "Fila8",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12), Spade(11), Heart(10)}}},
+     {}},
+    {3,
+     "a run of three moves with two empty cells",
+     {{"Fila1", {Spade(13)}},
+      {"Fila2", {Heart(12), Spade(11), Heart(10)}},
+      {"Fila3", {Club(2)}},
+      {"Fila4", {Diamond(2)}},
+      {"Fila5", {Club(3)}},
+      {"Fila6", {Diamond(3)}},
+      {"Fila7", {Club(4)}},
+      {"Appogg1", {Heart(2)}},
+      {"Appogg2", {Heart(3)}}},
+     "Fila8",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {Spade(13), Heart(12), Spade(11), Heart(10)}}, {"Fila2", {}}},
+     {}},
+    {27,
+     "a card goes only on the next higher one of its suit",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12)}}},
+     "Fila8",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12)}}},
+     {}},
+    {27,
+     "a card goes on the next higher one of its suit",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12)}}},
+     "Fila8",
+     kDrag,
+     Spade(12),
+     "Fila1",
+     {{"Fila1", {Spade(13), Spade(12)}}, {"Fila2", {}}},
+     {}},
+    {21,
+     "a queen does not fill an empty column",
+     {{"Fila2", {Heart(12)}}, {"Fila3", {Spade(13)}}},
+     "Fila8",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {}}, {"Fila2", {Heart(12)}}},
+     {}},
+    {21,
+     "a king fills an empty column and a card goes to the eighth cell",
+     {{"Fila2", {Heart(12)}}, {"Fila3", {Spade(13)}}},
+     "Fila8",
+     kDrag,
+     Spade(13),
+     "Fila1",
+     {{"Fila1", {Spade(13)}}},
+     {}},
+    {21,
+     "the eighth cell takes a card",
+     {{"Fila2", {Heart(12)}}},
+     "Fila8",
+     kDrag,
+     Heart(12),
+     "Appogg8",
+     {{"Appogg8", {Heart(12)}}, {"Fila2", {}}},
+     {}},
+    {22,
+     "a queen does not fill an empty column",
+     {{"Fila2", {Heart(12)}}, {"Fila3", {Spade(13)}}},
+     "Fila10",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {}}, {"Fila2", {Heart(12)}}},
+     {}},
+    {22,
+     "a card goes only on the next higher one of its suit",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12)}}},
+     "Fila10",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12)}}},
+     {}},
+
+    // --- Yukon family: a face-up card moves with every card on it, in order or not
+    {4,
+     "a face-up card moves with the cards on it and the card under it turns up",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Club(5), Heart(12), Club(3), Diamond(9)}}},
+     "Fila7",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {Spade(13), Heart(12), Club(3), Diamond(9)}}, {"Fila2", {Club(5)}}},
+     {},
+     {Club(5)},
+     {Club(5)}},
+    {17,
+     "a card goes on the next lower one of its suit with the cards on it",
+     {{"Fila1", {Spade(8)}}, {"Fila2", {Spade(9), Heart(2)}}},
+     "Fila7",
+     kDrag,
+     Spade(9),
+     "Fila1",
+     {{"Fila1", {Spade(8), Spade(9), Heart(2)}}, {"Fila2", {}}},
+     {}},
+    {17,
+     "a card of another suit is refused",
+     {{"Fila1", {Spade(8)}}, {"Fila2", {Club(9)}}},
+     "Fila7",
+     kDrag,
+     Club(9),
+     "Fila1",
+     {{"Fila1", {Spade(8)}}, {"Fila2", {Club(9)}}},
+     {}},
+    {19,
+     "a card goes on the next higher one of its suit with the cards on it",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12), Heart(3)}}},
+     "Fila7",
+     kDrag,
+     Spade(12),
+     "Fila1",
+     {{"Fila1", {Spade(13), Spade(12), Heart(3)}}, {"Fila2", {}}},
+     {}},
+    {19,
+     "a card of the other colour is refused",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12)}}},
+     "Fila7",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12)}}},
+     {}},
+
+    // --- Forty Thieves family
+    {5,
+     "a run of two does not move",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12), Spade(11)}}},
+     "Mazzo",
+     kDrag,
+     Spade(12),
+     "Fila1",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12), Spade(11)}}},
+     {}},
+    {5,
+     "the stock is gone through once",
+     {{"Fila1", {Spade(13)}}},
+     "Mazzo_Vis",
+     kStockClick,
+     0,
+     "",
+     {},
+     {{"Mazzo", 0}, {"Mazzo_Vis", 103}}},
+    {28,
+     "a run of two does not move",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12), Spade(11)}}},
+     "Mazzo",
+     kDrag,
+     Spade(12),
+     "Fila1",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12), Spade(11)}}},
+     {}},
+    {29,
+     "a run in suit moves whole",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12), Spade(11)}}},
+     "Mazzo",
+     kDrag,
+     Spade(12),
+     "Fila1",
+     {{"Fila1", {Spade(13), Spade(12), Spade(11)}}, {"Fila2", {}}},
+     {}},
+    {30,
+     "a card goes on one of the other colour",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12)}}},
+     "Mazzo",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {Spade(13), Heart(12)}}, {"Fila2", {}}},
+     {}},
+    {30,
+     "a card of the same suit is refused",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12)}}},
+     "Mazzo",
+     kDrag,
+     Spade(12),
+     "Fila1",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12)}}},
+     {}},
+    {31,
+     "a run of two does not move",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12), Spade(11)}}},
+     "Mazzo",
+     kDrag,
+     Spade(12),
+     "Fila1",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12), Spade(11)}}},
+     {}},
+    {31,
+     "the twelfth column takes a card",
+     {{"Fila12", {Spade(13)}}, {"Fila2", {Spade(12)}}},
+     "Mazzo",
+     kDrag,
+     Spade(12),
+     "Fila12",
+     {{"Fila12", {Spade(13), Spade(12)}}, {"Fila2", {}}},
+     {}},
+    {32,
+     "a card goes on one of the other colour",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12)}}},
+     "Mazzo",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {Spade(13), Heart(12)}}, {"Fila2", {}}},
+     {}},
+
+    // --- Canfield family: an empty column is filled at once from the reserve
+    {6,
+     "the reserve's top card fills the emptied column",
+     {{"Fila1", {Spade(8)}},
+      {"Fila2", {Heart(7)}},
+      {"Fila3", {Club(2)}},
+      {"Fila4", {Diamond(3)}},
+      {"Appogg1", {Heart(1), Club(5)}}},
+     "Mazzo",
+     kDrag,
+     Heart(7),
+     "Fila1",
+     {{"Fila1", {Spade(8), Heart(7)}}, {"Fila2", {Club(5)}}, {"Appogg1", {Heart(1)}}},
+     {},
+     {},
+     {},
+     12},
+    {33,
+     "the ace goes on the king of its suit's foundation",
+     {{"Dest1", SuitUp(PlaySuit::Hearts, 2, 13)}, {"Fila1", {Heart(1)}}},
+     "Mazzo",
+     kDrag,
+     Heart(1),
+     "Dest1",
+     {{"Fila1", {}}},
+     {{"Dest1", 13}},
+     {},
+     {},
+     2},
+    {34,
+     "the reserve's top card fills the emptied column",
+     {{"Fila1", {Spade(8)}},
+      {"Fila2", {Spade(7)}},
+      {"Fila3", {Club(2)}},
+      {"Fila4", {Diamond(3)}},
+      {"Fila5", {Club(3)}},
+      {"Fila6", {Diamond(4)}},
+      {"Fila7", {Club(4)}},
+      {"Fila8", {Diamond(5)}},
+      {"Appogg1", {Heart(1), Club(5)}}},
+     "Mazzo",
+     kDrag,
+     Spade(7),
+     "Fila1",
+     {{"Fila1", {Spade(8), Spade(7)}}, {"Fila2", {Club(5)}}, {"Appogg1", {Heart(1)}}},
+     {},
+     {},
+     {},
+     12},
+
+    // --- Four Seasons: the foundations' common base rank
+    {12,
+     "a card of the base rank starts another foundation",
+     {{"Dest1", {Club(5)}}, {"Fila1", {Heart(5)}}},
+     "Mazzo",
+     kDrag,
+     Heart(5),
+     "Dest2",
+     {{"Dest2", {Heart(5)}}, {"Fila1", {}}},
+     {},
+     {},
+     {},
+     5},
+    {12,
+     "a card of another rank does not start a foundation",
+     {{"Dest1", {Club(5)}}, {"Fila1", {Heart(6)}}},
+     "Mazzo",
+     kDrag,
+     Heart(6),
+     "Dest2",
+     {{"Dest2", {}}, {"Fila1", {Heart(6)}}},
+     {},
+     {},
+     {},
+     5},
+    {12,
+     "a king goes on an ace",
+     {{"Dest1", {Club(5)}}, {"Fila1", {Heart(1)}}, {"Fila2", {Spade(13)}}},
+     "Mazzo",
+     kDrag,
+     Spade(13),
+     "Fila1",
+     {{"Fila1", {Heart(1), Spade(13)}}},
+     {},
+     {},
+     {},
+     5},
+
+    // --- Baker's Dozen family
+    {7,
+     "an empty column takes not even a king",
+     {{"Fila2", {Spade(13)}}},
+     "Fila13",
+     kDrag,
+     Spade(13),
+     "Fila1",
+     {{"Fila1", {}}, {"Fila2", {Spade(13)}}},
+     {}},
+    {39,
+     "an empty column takes not even a king",
+     {{"Fila2", {Spade(13)}}},
+     "Fila10",
+     kDrag,
+     Spade(13),
+     "Fila1",
+     {{"Fila1", {}}, {"Fila2", {Spade(13)}}},
+     {}},
+    {38,
+     "any card fills an empty column",
+     {{"Fila2", {Heart(12)}}},
+     "Fila13",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {Heart(12)}}, {"Fila2", {}}},
+     {}},
+    {40,
+     "a queen does not fill an empty column",
+     {{"Fila2", {Heart(12)}}, {"Fila3", {Spade(13)}}},
+     "Fila13",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {}}, {"Fila2", {Heart(12)}}},
+     {}},
+    {40,
+     "a king fills an empty column",
+     {{"Fila2", {Heart(12)}}, {"Fila3", {Spade(13)}}},
+     "Fila13",
+     kDrag,
+     Spade(13),
+     "Fila1",
+     {{"Fila1", {Spade(13)}}, {"Fila3", {}}},
+     {}},
+
+    // --- Beleaguered Castle family: single cards only
+    {8,
+     "a covered card does not move",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12), Club(11)}}},
+     "Fila8",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12), Club(11)}}},
+     {}},
+    {8,
+     "a card goes on the next higher one regardless of suit",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12)}}},
+     "Fila8",
+     kDrag,
+     Spade(12),
+     "Fila1",
+     {{"Fila1", {Spade(13), Spade(12)}}, {"Fila2", {}}},
+     {}},
+    {35,
+     "an ace dug out of a column starts a foundation",
+     {{"Fila1", {Heart(1)}}},
+     "Fila8",
+     kDrag,
+     Heart(1),
+     "Dest1",
+     {{"Dest1", {Heart(1)}}, {"Fila1", {}}},
+     {}},
+    {36,
+     "a covered card does not move",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12), Club(11)}}},
+     "Fila8",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12), Club(11)}}},
+     {}},
+    {37,
+     "a card goes on the next lower one of its suit",
+     {{"Fila1", {Spade(8)}}, {"Fila2", {Spade(9)}}},
+     "Fila10",
+     kDrag,
+     Spade(9),
+     "Fila1",
+     {{"Fila1", {Spade(8), Spade(9)}}, {"Fila2", {}}},
+     {}},
+    {37,
+     "a card of another suit is refused",
+     {{"Fila1", {Spade(8)}}, {"Fila2", {Heart(9)}}},
+     "Fila10",
+     kDrag,
+     Heart(9),
+     "Fila1",
+     {{"Fila1", {Spade(8)}}, {"Fila2", {Heart(9)}}},
+     {}},
+
+    // --- Stalactites: nothing is built on the columns
+    {20,
+     "a column takes no card",
+     {{"Fila1", {Spade(8)}}, {"Fila2", {Heart(7)}}},
+     "Fila8",
+     kDrag,
+     Heart(7),
+     "Fila1",
+     {{"Fila1", {Spade(8)}}, {"Fila2", {Heart(7)}}},
+     {}},
+    {20,
+     "a cell takes a card",
+     {{"Fila1", {Spade(8)}}, {"Fila2", {Heart(7)}}},
+     "Fila8",
+     kDrag,
+     Heart(7),
+     "Appogg2",
+     {{"Appogg2", {Heart(7)}}, {"Fila2", {}}},
+     {}},
+
+    // --- Fan family
+    {13,
+     "a queen does not fill an empty fan",
+     {{"Fila2", {Heart(12)}}, {"Fila3", {Spade(13)}}},
+     "Fila18",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {}}, {"Fila2", {Heart(12)}}},
+     {}},
+    {13,
+     "a king fills an empty fan",
+     {{"Fila2", {Heart(12)}}, {"Fila3", {Spade(13)}}},
+     "Fila18",
+     kDrag,
+     Spade(13),
+     "Fila1",
+     {{"Fila1", {Spade(13)}}, {"Fila3", {}}},
+     {}},
+    {42,
+     "a fan of three takes no card",
+     {{"Fila1", {Heart(5), Spade(6), Diamond(7)}}, {"Fila2", {Club(8)}}},
+     "Fila18",
+     kDrag,
+     Club(8),
+     "Fila1",
+     {{"Fila1", {Heart(5), Spade(6), Diamond(7)}}, {"Fila2", {Club(8)}}},
+     {}},
+    {42,
+     "a fan of two takes a card one rank up",
+     {{"Fila1", {Spade(6), Diamond(7)}}, {"Fila2", {Club(8)}}},
+     "Fila18",
+     kDrag,
+     Club(8),
+     "Fila1",
+     {{"Fila1", {Spade(6), Diamond(7), Club(8)}}, {"Fila2", {}}},
+     {}},
+    {42,
+     "an empty fan takes not even a king",
+     {{"Fila2", {Spade(13)}}},
+     "Fila18",
+     kDrag,
+     Spade(13),
+     "Fila1",
+     {{"Fila1", {}}, {"Fila2", {Spade(13)}}},
+     {}},
+    {41,
+     "a click on the empty stock deals the fans again in threes",
+     {{"Dest1", SuitUp(PlaySuit::Hearts, 1, 13)},
+      {"Dest2", SuitUp(PlaySuit::Diamonds, 1, 13)},
+      {"Dest3", SuitUp(PlaySuit::Clubs, 1, 13)},
+      {"Fila1", {Spade(13), Spade(9)}},
+      {"Fila2", {Spade(11), Spade(12), Spade(10)}}},
+     "Dest4",
+     kStockClick,
+     0,
+     "",
+     {},
+     {{"Fila1", 3}, {"Fila2", 2}, {"Fila3", 0}}},
+    {41,
+     "the third deal is the last",
+     {{"Dest1", SuitUp(PlaySuit::Hearts, 1, 13)},
+      {"Dest2", SuitUp(PlaySuit::Diamonds, 1, 13)},
+      {"Dest3", SuitUp(PlaySuit::Clubs, 1, 13)},
+      {"Fila1", {Spade(13), Spade(9)}},
+      {"Fila2", {Spade(11), Spade(12), Spade(10)}}},
+     "Dest4",
+     kStockClick,
+     0,
+     "",
+     {{"Fila1", {Spade(13), Spade(9)}}, {"Fila2", {Spade(11), Spade(12), Spade(10)}}},
+     {},
+     {},
+     {},
+     0,
+     3},
+    {43,
+     "a click on the empty stock deals the fans again in threes",
+     {{"Dest1", SuitUp(PlaySuit::Hearts, 1, 13)},
+      {"Dest2", SuitUp(PlaySuit::Diamonds, 1, 13)},
+      {"Dest3", SuitUp(PlaySuit::Clubs, 1, 13)},
+      {"Fila5", {Spade(13), Spade(9)}},
+      {"Fila9", {Spade(11), Spade(12), Spade(10)}}},
+     "Dest4",
+     kStockClick,
+     0,
+     "",
+     {},
+     {{"Fila1", 3}, {"Fila2", 2}, {"Fila5", 0}, {"Fila9", 0}}},
+
+    // --- Spider family
+    {18,
+     "the stock deals no row while a column is empty",
+     {{"Fila2", {Spade(12)}},
+      {"Fila3", {Spade(11)}},
+      {"Fila4", {Spade(10)}},
+      {"Fila5", {Spade(9)}},
+      {"Fila6", {Spade(8)}},
+      {"Fila7", {Spade(7)}},
+      {"Fila8", {Spade(6)}},
+      {"Fila9", {Spade(5)}},
+      {"Fila10", {Spade(4)}}},
+     "Mazzo",
+     kStockClick,
+     0,
+     "",
+     {},
+     {{"Fila1", 0}, {"Fila2", 1}, {"Fila10", 1}, {"Mazzo", 95}}},
+    {18,
+     "the stock deals a row when no column is empty",
+     {{"Fila1", {Spade(13)}},
+      {"Fila2", {Spade(12)}},
+      {"Fila3", {Spade(11)}},
+      {"Fila4", {Spade(10)}},
+      {"Fila5", {Spade(9)}},
+      {"Fila6", {Spade(8)}},
+      {"Fila7", {Spade(7)}},
+      {"Fila8", {Spade(6)}},
+      {"Fila9", {Spade(5)}},
+      {"Fila10", {Spade(4)}}},
+     "Mazzo",
+     kStockClick,
+     0,
+     "",
+     {},
+     {{"Fila1", 2}, {"Fila2", 2}, {"Fila10", 2}, {"Mazzo", 84}}},
+    {18,
+     "a completed run in suit leaves the tableau",
+     {{"Fila1", SuitDown(PlaySuit::Spades, 13, 2)}, {"Fila2", {Heart(9), Spade(1)}}},
+     "Mazzo",
+     kDrag,
+     Spade(1),
+     "Fila1",
+     {{"Fila1", {}}, {"Fila2", {Heart(9)}}},
+     {{"Dest1", 13}}},
+    {18,
+     "a run of two suits does not move",
+     {{"Fila1", {Heart(9)}}, {"Fila2", {Spade(8), Club(7)}}},
+     "Mazzo",
+     kDrag,
+     Spade(8),
+     "Fila1",
+     {{"Fila1", {Heart(9)}}, {"Fila2", {Spade(8), Club(7)}}},
+     {}},
+    {23,
+     "a completed run of one colour leaves the tableau",
+     {{"Fila1", KingToTwo({PlaySuit::Spades, PlaySuit::Clubs})}, {"Fila2", {Heart(9), Spade(1)}}},
+     "Mazzo",
+     kDrag,
+     Spade(1),
+     "Fila1",
+     {{"Fila1", {}}, {"Fila2", {Heart(9)}}},
+     {{"Dest1", 13}}},
+    {23,
+     "a run of two colours does not move",
+     {{"Fila1", {Heart(9)}}, {"Fila2", {Spade(8), Heart(7)}}},
+     "Mazzo",
+     kDrag,
+     Spade(8),
+     "Fila1",
+     {{"Fila1", {Heart(9)}}, {"Fila2", {Spade(8), Heart(7)}}},
+     {}},
+    {24,
+     "a completed run of any suits leaves the tableau",
+     {{"Fila1", KingToTwo({PlaySuit::Spades, PlaySuit::Hearts, PlaySuit::Clubs, PlaySuit::Diamonds})},
+      {"Fila2", {Heart(9), Spade(1)}}},
+     "Mazzo",
+     kDrag,
+     Spade(1),
+     "Fila1",
+     {{"Fila1", {}}, {"Fila2", {Heart(9)}}},
+     {{"Dest1", 13}}},
+    {25,
+     "the stock deals no row while a column is empty",
+     {{"Fila2", {Spade(12)}},
+      {"Fila3", {Spade(11)}},
+      {"Fila4", {Spade(10)}},
+      {"Fila5", {Spade(9)}},
+      {"Fila6", {Spade(8)}},
+      {"Fila7", {Spade(7)}}},
+     "Mazzo",
+     kStockClick,
+     0,
+     "",
+     {},
+     {{"Fila1", 0}, {"Fila2", 1}, {"Fila7", 1}, {"Mazzo", 46}}},
+    {25,
+     "a completed run in suit leaves the tableau",
+     {{"Fila1", SuitDown(PlaySuit::Spades, 13, 2)}, {"Fila2", {Heart(9), Spade(1)}}},
+     "Mazzo",
+     kDrag,
+     Spade(1),
+     "Fila1",
+     {{"Fila1", {}}, {"Fila2", {Heart(9)}}},
+     {{"Dest1", 13}}},
+    {26,
+     "the stock deals a row of seven when no column is empty",
+     {{"Fila1", {Spade(13)}},
+      {"Fila2", {Spade(12)}},
+      {"Fila3", {Spade(11)}},
+      {"Fila4", {Spade(10)}},
+      {"Fila5", {Spade(9)}},
+      {"Fila6", {Spade(8)}},
+      {"Fila7", {Spade(7)}}},
+     "Mazzo",
+     kStockClick,
+     0,
+     "",
+     {},
+     {{"Fila1", 2}, {"Fila7", 2}, {"Fila8", 0}, {"Mazzo", 38}}},
+    {26,
+     "the stock deals no row while a column is empty",
+     {{"Fila2", {Spade(12)}},
+      {"Fila3", {Spade(11)}},
+      {"Fila4", {Spade(10)}},
+      {"Fila5", {Spade(9)}},
+      {"Fila6", {Spade(8)}},
+      {"Fila7", {Spade(7)}}},
+     "Mazzo",
+     kStockClick,
+     0,
+     "",
+     {},
+     {{"Fila1", 0}, {"Fila2", 1}, {"Mazzo", 46}}},
+
+    // --- Scorpion
+    {9,
+     "the stock deals its three cards to the first three columns",
+     {{"Fila1", {Spade(13)}},
+      {"Fila2", {Heart(13)}},
+      {"Fila3", {Diamond(13)}},
+      {"Fila4", {Club(13)}},
+      {"Mazzo", {Club(2), Club(3), Club(4)}}},
+     "Fila7",
+     kStockClick,
+     0,
+     "",
+     {{"Mazzo", {}}, {"Fila4", {Club(13)}}},
+     {{"Fila1", 2}, {"Fila2", 2}, {"Fila3", 2}},
+     {Club(2), Club(3), Club(4)},
+     {Club(2), Club(3), Club(4)}},
+    {9,
+     "a completed run leaves the tableau",
+     {{"Fila1", SuitDown(PlaySuit::Spades, 13, 2)}, {"Fila2", {Heart(9), Spade(1)}}},
+     "Fila7",
+     kDrag,
+     Spade(1),
+     "Fila1",
+     {{"Fila1", {}}, {"Fila2", {Heart(9)}}},
+     {{"Dest1", 13}}},
+    {9,
+     "a face-up card moves with the cards on it",
+     {{"Fila1", {Spade(10)}}, {"Fila2", {Club(2), Spade(9), Heart(3), Diamond(8)}}},
+     "Fila7",
+     kDrag,
+     Spade(9),
+     "Fila1",
+     {{"Fila1", {Spade(10), Spade(9), Heart(3), Diamond(8)}}, {"Fila2", {Club(2)}}},
+     {}},
+};
+
+void PrintTo(const CatalogueScenario& c, std::ostream* out) { *out << "game " << c.code << ": " << c.rule; }
+
+class CataloguePlayTest : public MousePlayFixture, public ::testing::WithParamInterface<CatalogueScenario> {};
+
+std::string ScenarioName(const ::testing::TestParamInfo<CatalogueScenario>& info)
+{
+    return "Game" + std::to_string(info.param.code) + "_" + std::to_string(info.index);
+}
+
+// The codes of the built-in games, from the names of their sources.
+std::set<int> BuiltinGameCodes()
+{
+    std::set<int> codes;
+    for (const auto& entry : std::filesystem::directory_iterator(BuiltinGamesFolder()))
+        if (entry.path().extension() == ".game")
+            codes.insert(std::stoi(entry.path().filename().string().substr(0, 4)));
+    return codes;
+}
+
+}  // namespace
+
+TEST_P(CataloguePlayTest, TheGamesRulePlays)
+{
+    const CatalogueScenario& c = GetParam();
+    SCOPED_TRACE(std::string("game ") + std::to_string(c.code) + ": " + c.rule);
+    if (c.knownFault != nullptr)
+        GTEST_SKIP() << c.knownFault;
+    LoadGame(c.code, BuiltinGamesFolder());
+    std::vector<PileCards> position;
+    for (const ScenarioPile& pile : c.position)
+        position.push_back({pile.pile, pile.cards});
+    std::vector<int> faceDown = c.faceDown;
+    SetPosition(position, faceDown, c.restTo);
+    if (c.foundationBase != 0)
+        for (int k = 0; k < 16; ++k)
+            GameParams.Set(Param::FoundationBase.Number(k), c.foundationBase);
+    MainGame->StockPass() = static_cast<std::int16_t>(c.stockPass);
+    ASSERT_TRUE(EveryCardOnceOnTable());
+
+    if (c.gesture == Gesture::Drag)
+        DragCardToPile(c.card, c.pile);
+    else
+        PressStock();
+
+    for (const ScenarioPile& pile : c.expected)
+        EXPECT_EQ(CardsOf(pile.pile), pile.cards) << pile.pile;
+    for (const ScenarioCount& count : c.counts)
+        EXPECT_EQ(static_cast<int>(CardsOf(count.pile).size()), count.cards) << count.pile;
+    for (int card : c.faceUpAfter)
+        EXPECT_FALSE(IsCardFaceDown(card)) << card;
+    EXPECT_EQ(MainGame->MovingCard(), 0);
+    EXPECT_TRUE(EveryCardOnceOnTable());
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltinGames, CataloguePlayTest, ::testing::ValuesIn(kCatalogueScenarios), ScenarioName);
+
+TEST(CatalogueCoverageTest, EveryBuiltinGameHasAScenario)
+{
+    std::set<int> covered;
+    for (const CatalogueScenario& c : kCatalogueScenarios)
+        covered.insert(c.code);
+    covered.insert(15);  // Agnes Sorel's base rank comes from the deal: its own test below
+    EXPECT_EQ(covered, BuiltinGameCodes());
+}
+
+namespace {
+
+class AgnesSorelPlayTest : public MousePlayFixture {};
+
+}  // namespace
+
+// The deal fixes the foundations' base; an empty column then takes only the rank just below it.
+TEST_F(AgnesSorelPlayTest, AnEmptyColumnTakesOnlyTheRankBelowTheBase)
+{
+    LoadGame(15, BuiltinGamesFolder());
+    DealGame("0000000000007");
+    const int base = GameParams.FoundationBase(0);
+    ASSERT_GE(base, 1);
+    ASSERT_LE(base, 13);
+    const int below = PrevRank(base);
+    const int other = PrevRank(below);
+    for (const bool fitting : {false, true}) {
+        SCOPED_TRACE(fitting ? "the rank below the base" : "another rank");
+        const int card = PlayCard(fitting ? below : other, PlaySuit::Hearts);
+        SetPosition({{"Fila2", {card}}});
+        DragCardToPile(card, "Fila1");
+        EXPECT_EQ(CardsOf("Fila1"), fitting ? std::vector<int>{card} : std::vector<int>{});
+        EXPECT_EQ(CardsOf("Fila2"), fitting ? std::vector<int>{} : std::vector<int>{card});
+        EXPECT_TRUE(EveryCardOnceOnTable());
+    }
+}
+
+namespace {
+
+// What a game's deal itself must show, over a few game numbers.
+struct CatalogueDealRule {
+    int code;
+    const char* rule;
+    bool (*holds)();
+};
+
+bool KingsLieUnderTheOtherCards()
+{
+    for (int k = 0; k < GameParams.TableauCount(); ++k) {
+        const std::string& pile = TableauPiles[static_cast<std::size_t>(k)];
+        bool otherSeen = false;
+        for (int slot = 0; slot < PileCardCount(pile); ++slot) {
+            const bool king = CardRank(PileCardAt(pile, slot)) == 13;
+            if (king && otherSeen)
+                return false;
+            otherSeen = otherSeen || !king;
+        }
+    }
+    return true;
+}
+
+bool EachFoundationStartsWithItsAce()
+{
+    for (int k = 0; k < GameParams.FoundationCount(); ++k)
+        if (PileCardAt(FoundationPiles[static_cast<std::size_t>(k)], 0) != k * 13 + 1)
+            return false;
+    return true;
+}
+
+bool OnlyTwoAcesStartTheFoundations()
+{
+    return PileCardCount(FoundationPiles[0]) == 1 && PileCardAt(FoundationPiles[0], 0) == Heart(1) &&
+           PileCardCount(FoundationPiles[1]) == 1 && PileCardAt(FoundationPiles[1], 0) == Diamond(1) &&
+           FoundationPiles[2].empty() && FoundationPiles[3].empty();
+}
+
+bool FoundationsStartEmpty()
+{
+    return std::all_of(FoundationPiles.begin(), FoundationPiles.end(), [](const std::string& p) { return p.empty(); });
+}
+
+// The deal played cards beyond the aces to the foundations, each in suit from its ace.
+bool CardsWentUpDuringTheDeal()
+{
+    int cards = 0;
+    for (int f = 0; f < GameParams.FoundationCount(); ++f) {
+        const std::string& pile = FoundationPiles[static_cast<std::size_t>(f)];
+        for (int slot = 0; slot < PileCardCount(pile); ++slot)
+            if (PileCardAt(pile, slot) != f * 13 + slot + 1)
+                return false;
+        cards += PileCardCount(pile);
+    }
+    return cards > GameParams.FoundationCount();
+}
+
+// One card on the first foundation, whose rank is every foundation's base.
+bool TheFirstFoundationCardSetsEveryBase()
+{
+    if (PileCardCount(FoundationPiles[0]) != 1)
+        return false;
+    const int rank = CardRank(PileCardAt(FoundationPiles[0], 0));
+    for (int k = 0; k < GameParams.FoundationCount(); ++k)
+        if (GameParams.FoundationBase(k) != rank)
+            return false;
+    return true;
+}
+
+// A two of each suit on the foundations (in the order the deck gives them), every base 2.
+bool FoundationsStartWithTheTwos()
+{
+    std::set<int> suits;
+    for (int k = 0; k < GameParams.FoundationCount(); ++k) {
+        const std::string& pile = FoundationPiles[static_cast<std::size_t>(k)];
+        if (PileCardCount(pile) != 1 || CardRank(PileCardAt(pile, 0)) != 2 || GameParams.FoundationBase(k) != 2)
+            return false;
+        suits.insert(CardSuit(PileCardAt(pile, 0)));
+    }
+    return suits.size() == 4;
+}
+
+bool EmptyColumnsTakeTheRankBelowTheBase()
+{
+    for (int k = 0; k < GameParams.TableauCount(); ++k)
+        if (GameParams.TableauFirstCard(k) != PrevRank(GameParams.FoundationBase(0)))
+            return false;
+    return true;
+}
+
+const CatalogueDealRule kCatalogueDealRules[] = {
+    {7, "kings lie under the other cards of their column", KingsLieUnderTheOtherCards},
+    {39, "kings lie under the other cards of their column", KingsLieUnderTheOtherCards},
+    {39, "the aces of hearts and diamonds start the foundations", OnlyTwoAcesStartTheFoundations},
+    {42, "kings lie under the other cards of their fan", KingsLieUnderTheOtherCards},
+    {8, "the aces start the foundations", EachFoundationStartsWithItsAce},
+    {28, "the eight aces start the foundations", EachFoundationStartsWithItsAce},
+    {43, "the aces start the foundations", EachFoundationStartsWithItsAce},
+    {36, "the aces start the foundations", EachFoundationStartsWithItsAce},
+    {36, "cards that fit the foundations went there during the deal", CardsWentUpDuringTheDeal},
+    {35, "no card starts on the foundations", FoundationsStartEmpty},
+    {6, "the first foundation card sets every base", TheFirstFoundationCardSetsEveryBase},
+    {12, "the first foundation card sets every base", TheFirstFoundationCardSetsEveryBase},
+    {34, "the first foundation card sets every base", TheFirstFoundationCardSetsEveryBase},
+    {33, "the twos start the foundations", FoundationsStartWithTheTwos},
+    {15, "an empty column takes the rank below the base", EmptyColumnsTakeTheRankBelowTheBase},
+};
+
+class CatalogueDealTest : public MousePlayFixture {};
+
+}  // namespace
+
+TEST_F(CatalogueDealTest, TheDealShowsTheGamesRule)
+{
+    for (const CatalogueDealRule& rule : kCatalogueDealRules) {
+        for (const char* number : {"0000000000001", "0000000000002", "0000000000345"}) {
+            SCOPED_TRACE(std::string("game ") + std::to_string(rule.code) + ", deal " + number + ": " + rule.rule);
+            LoadGame(rule.code, BuiltinGamesFolder());
+            DealGame(number);
+            EXPECT_TRUE(rule.holds());
+            EXPECT_TRUE(EveryCardOnceOnTable());
+        }
+    }
+}
