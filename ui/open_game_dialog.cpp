@@ -330,6 +330,12 @@ QTreeWidget* TfrmOpenGame::CreateTree()
     tree->installEventFilter(this);
     connect(tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { trvGamesChange(current); });
+    // A mouse click makes the node current before it selects it, so the description (which
+    // shows only a selected node) is shown again once the selection follows.
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, [this, tree] {
+        if (treesEnabled_ && tree->currentItem() != nullptr && tree->currentItem()->isSelected())
+            ShowGameDescription(false);
+    });
     connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) { trvGamesExpanding(node); });
     connect(tree, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* node, int) { trvGamesDblClick(node); });

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 // std
@@ -452,3 +453,20 @@ TEST_F(OpenGameCommandTest, CancelKeepsTheGameAndPutsThePlayerBack)
 }
 
 }  // namespace
+
+TEST_F(OpenGameDialogTest, AClickOnAGameDescribesItAndLetsItBeOpened)
+{
+    TfrmOpenGame& d = Open();
+    d.tbAllGamesClick();
+    QTreeWidgetItem* klondike = Node(d.trvAllGames, 1);
+    ASSERT_NE(klondike, nullptr);
+    d.trvAllGames->scrollToItem(klondike);
+    // The mouse makes the game current before it selects it.
+    QTest::mouseClick(d.trvAllGames->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      d.trvAllGames->visualItemRect(klondike).center());
+    EXPECT_EQ(d.trvAllGames->currentItem(), klondike);
+    EXPECT_EQ(d.GetSelectedNode().stateIndex, 1);
+    EXPECT_EQ(d.lblGameName->text(), "Klondike");
+    EXPECT_FALSE(d.pnlDescGame->isHidden());
+    EXPECT_TRUE(d.btnOK->isEnabled());
+}
