@@ -237,7 +237,8 @@ void TableDrawingService::ShowCardTurnedUp(int card, int x, int y, int pileIndex
     DrawCard(card, x, y, PileKind::Tableau, pileIndex, BufferCanvas(), false);
     if (onlyCard)
         RestoreTableauCardCorners(pileIndex);
-    PresentBackBufferArea(CardRectAt(x, y));
+    // The lifted card's flight ends with its shadow drawn on the window: show the buffer under it too.
+    PresentBackBufferArea({x, y, x + CardWidth + ShadowOffset, y + CardHeight + ShadowOffset});
 }
 
 void TableDrawingService::PaintConfiguredBackground() { ::PaintConfiguredBackground(BufferCanvas()); }
