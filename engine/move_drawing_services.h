@@ -33,7 +33,8 @@ public:
     virtual void RedrawPile(const std::string& pileName, int pileIndex) {}
     // The stock's place, now empty, on the window and in the back buffer.
     virtual void DrawEmptyStockPlace() {}
-    // The card's face flies from one point to another and is stamped into the back buffer there.
+    // The card's face (card -1: a card back) flies from one point to another and is stamped into
+    // the back buffer there.
     virtual void FlyCard(int card, int fromX, int fromY, int toX, int toY) {}
     // The stock place shown pressed (a click on a stock that is to be redealt or turned over) and
     // raised again, on the window. The engine keeps StockPressed itself.

@@ -27,6 +27,9 @@
 namespace stock_actions_impl {
 namespace {
 
+// The code that flies a card's back.
+constexpr int kCardBack = -1;
+
 bool NameStarts(const std::string& action, const char* prefix) { return action.rfind(prefix, 0) == 0; }
 
 int CardsIn(const std::string& pile) { return static_cast<int>(pile.size() / 3); }
@@ -111,7 +114,6 @@ void ShowStockPressed()
 void TurnWasteOver()
 {
     IMoveDrawing& drawing = MoveDrawing::Get();
-    ITableDrawing& table = TableDrawing::Get();
     const bool animate = GetSetting(SettingsRecord::Redeal_Animation) != "N";
     if (animate)
         PlaySoundLooped("Redeal", SettingIsYes(SettingsRecord::Sounds_Redeal));
@@ -127,7 +129,7 @@ void TurnWasteOver()
         const bool firstOnStock = Stock().empty();
         if (animate) {
             drawing.RedrawStackDepth(0, 1, true);
-            table.FlyCardToPile(card, "Mazzo", 0, 0, fromX, fromY, faceDown);
+            drawing.FlyCard(faceDown ? kCardBack : card, fromX, fromY, MainGame->StockLeft(0), MainGame->StockTop(0));
         }
         AppendCardToPile(StockPiles, 0, card, faceDown ? FaceDown : FaceUp);
         if (animate) {
@@ -162,9 +164,7 @@ void TurnWasteOver()
 int DealStockCards(bool toWaste)
 {
     IMoveDrawing& drawing = MoveDrawing::Get();
-    ITableDrawing& table = TableDrawing::Get();
     const int target = toWaste ? 1 : 2;
-    const char* targetName = toWaste ? "Mazzo_Vis" : "Mazzo_Waste";
     const int targetKind = toWaste ? PileKind::Waste : PileKind::SecondWaste;
     const bool animate = GetSetting(SettingsRecord::Cards_Animate) != "N";
     int lowestY = 0;
@@ -176,7 +176,7 @@ int DealStockCards(bool toWaste)
         drawing.RedrawStackDepth(0, 0, true);
         if (animate) {
             BusyWait(10);
-            table.FlyCardToPile(card, targetName, target, 0, fromX, fromY, false);
+            drawing.FlyCard(card, fromX, fromY, MainGame->StockLeft(target), MainGame->StockTop(target));
         }
         AppendCardToPile(StockPiles, target, card, FaceUp);
         drawing.RedrawStackDepth(0, target, true);
@@ -686,8 +686,11 @@ TableActionResult RemoveSelection(const std::string& action)
 
         const std::string targetName = toReserve ? "Appogg1" : "Mazzo_Waste";
         const int targetIndex = toReserve ? 0 : 2;
-        if (placed)
-            table.FlyCardToPile(card, targetName, targetIndex, 0, fromX, fromY, faceDownArrival);
+        if (placed && toReserve)
+            table.FlyCardToPile(card, targetName, targetIndex, 0, fromX, fromY, false);
+        else if (placed)
+            drawing.FlyCard(faceDownArrival ? kCardBack : card, fromX, fromY, MainGame->StockLeft(2),
+                            MainGame->StockTop(2));
         if (toReserve) {
             AppendCardToPile(ReservePiles, 0, card, FaceUp);
         } else {

@@ -6,6 +6,7 @@
 #include "engine/engine_play_steps.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
+#include "engine/move_drawing_services.h"
 #include "engine/move_execution.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
@@ -17,6 +18,16 @@
 #include <vector>
 
 namespace {
+
+// Records the card flights: "Fly <card> <toX> <toY>" (card -1 is a back).
+class FlightRecorder final : public IMoveDrawing {
+public:
+    std::vector<std::string> flights;
+    void FlyCard(int card, int, int, int toX, int toY) override
+    {
+        flights.push_back("Fly " + std::to_string(card) + " " + std::to_string(toX) + " " + std::to_string(toY));
+    }
+};
 
 class StockActionsTest : public ::testing::Test {
 protected:
@@ -391,4 +402,29 @@ TEST_F(StockActionsTest, AStockRowOfCodeTwelveGoesWithTheClickAsOneStep)
     EXPECT_EQ(StockPiles[1], PileOf({kAceHearts}));
     EXPECT_EQ(UndoSteps(), 1);
     EXPECT_EQ(Moves(), 1);
+}
+
+TEST_F(StockActionsTest, StockCardsFlyToTheirPileAndTurnedCardsShowTheirBacks)
+{
+    FlightRecorder flights;
+    MoveDrawing::Set(&flights);
+    for (int pile = 0; pile < 3; ++pile) {
+        MainGame->SetStockLeft(pile, 10 + 100 * pile);
+        MainGame->SetStockTop(pile, 20 + pile);
+    }
+    SetStock({kAceHearts, kTwoHearts});
+    EXPECT_TRUE(ExecuteMove(0, "Mazzo_Waste"));
+    EXPECT_TRUE(ExecuteMove(0, "Mazzo_Vis"));
+    EXPECT_EQ(flights.flights, (std::vector<std::string>{"Fly " + std::to_string(kTwoHearts) + " 210 22",
+                                                         "Fly " + std::to_string(kAceHearts) + " 110 21"}));
+
+    // The waste goes back to the stock face down, as the stock lies.
+    flights.flights.clear();
+    GameParams.Set(Param::RedealsAllowed, -1);
+    StockPiles[1] = PileOf({kThreeHearts, kFourHearts});
+    MainGame->StockPressed() = 1;
+    EXPECT_TRUE(ExecuteMove(0, "Mazzo_Vis"));
+    EXPECT_EQ(flights.flights, (std::vector<std::string>{"Fly -1 10 20", "Fly -1 10 20",
+                                                         "Fly " + std::to_string(kThreeHearts) + " 110 21"}));
+    MoveDrawing::Set(nullptr);
 }
