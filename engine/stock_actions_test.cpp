@@ -428,3 +428,45 @@ TEST_F(StockActionsTest, StockCardsFlyToTheirPileAndTurnedCardsShowTheirBacks)
                                                          "Fly " + std::to_string(kThreeHearts) + " 110 21"}));
     MoveDrawing::Set(nullptr);
 }
+
+TEST_F(StockActionsTest, TheDemonstrationShowsTheHintAndCarriesTheClickOut)
+{
+    MainGame->TutorMode() = 3;
+    MainGame->GameCounted() = -1;
+    GameParams.Set(Param::RedealMethod, 1);
+    GameParams.Set(Param::RedealsAllowed, -1);
+    MainGame->StockPressed() = 1;
+    EXPECT_TRUE(ExecuteMove(0, "Mazzo_Vis"));
+    EXPECT_EQ(hints, std::vector<int>{0});
+    EXPECT_EQ(redeals, 1);
+    // The stock is raised before the redeal, and the demonstration's click does not count the game.
+    EXPECT_EQ(MainGame->StockPressed(), 0);
+    EXPECT_EQ(MainGame->GameCounted(), 0);
+    EXPECT_EQ(MainGame->AutoMoveActive(), 0);
+}
+
+TEST_F(StockActionsTest, FamilyTwentyEightMarksEveryDealInTheUndoLog)
+{
+    GameParams.Set(Param::SpecialFamily, 28);
+    SetStock({kAceHearts, kTwoHearts});
+    EXPECT_TRUE(ExecuteMove(0, "Mazzo_Vis"));
+    EXPECT_TRUE(ExecuteMove(0, "Mazzo_Vis"));
+    EXPECT_EQ(GetSharedInt(SharedInts::DealCounter), 2);
+    EXPECT_EQ(GetCodeList(CodeLog::Undo), "002,002,");
+}
+
+TEST_F(StockActionsTest, ARemovalFromAGridTakesTheCardsAndTheirGapsAndRelaysTheRow)
+{
+    GameParams.Set(Param::TableauFanType, 8);
+    const int a = CardOf(3, 0);
+    const int b = CardOf(7, 1);
+    const int c = CardOf(10, 2);
+    TableauPiles[0] = PileOf({a, 0, b, 0, c});
+    FoundationPiles[0] = PileOf({b, c});
+    EXPECT_TRUE(ExecuteMove(0, "Selezionate_Dest"));
+    EXPECT_EQ(TableauPiles[0], PileOf({a}));
+    EXPECT_EQ(StockPiles[2], PileOf({b, c}));
+    // The row is laid again from the first removed card's place (character 7).
+    EXPECT_EQ(table.neighbours.log.Only({"DealAlongRow"}), std::vector<std::string>{"DealAlongRow(position=7)"});
+    EXPECT_EQ(UndoSteps(), 1);
+}
