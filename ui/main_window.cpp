@@ -744,8 +744,12 @@ void TfrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     ArrangeStatusPanels();
-    if (GetSharedFlag(SharedFlags::FirstActivation) == 1)
-        routes_.presentBackBuffer();
+    // Until the first activation has run, the table is drawn here, so that the open-a-game dialog
+    // of a first start opens over the table's background rather than an unpainted window.
+    if (GetSharedFlag(SharedFlags::FirstActivation) == 1) {
+        routes_.redrawTable();
+        update();
+    }
 }
 
 bool TfrmMain::event(QEvent* event)

@@ -9,8 +9,10 @@
 
 std::vector<std::string> ProgramFontFiles()
 {
+    // The bold face of the Tahoma clone draws as thin as its regular face, so it is not loaded:
+    // without a bold face of its own the font is emboldened, and bold labels read as bold.
     const std::string folder = "/usr/share/wine/fonts/";
-    return {folder + "tahoma.ttf", folder + "tahomabd.ttf", folder + "ms_sans_serif.ttf"};
+    return {folder + "tahoma.ttf", folder + "ms_sans_serif.ttf"};
 }
 
 int LoadProgramFonts()
