@@ -12,6 +12,7 @@
 #include "tests/support/fake_advice_boxes.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/scoped_data_folder.h"
 #include "ui/help_viewer.h"
 #include "ui/main_program.h"
@@ -57,18 +58,14 @@ QTextBrowser* OpenHelpBrowser()
     return nullptr;
 }
 
-class GameRulesCommandTest : public ::testing::Test {
+class GameRulesCommandTest : public MainWindowFixture {
 protected:
+    GameRulesCommandTest() : MainWindowFixture(std::string(QV_SOURCE_DIR) + "/data/games") {}
     void SetUp() override
     {
         CopyHelpPagesToProgramFolder();
-        InitGameEngine();
-        QFile::copy(QString::fromStdString(std::string(QV_BIN_DIR) + "/ZUB.RGF"),
-                    QString::fromStdString(ProgramFolder() + "ZUB.RGF"));
-        form_ = std::make_unique<TfrmMain>();
-        ASSERT_TRUE(form_->FormCreate());
-        form_->resize(1000, 700);
-        form_->show();
+        ASSERT_TRUE(CreateMainWindow());
+        ShowMainWindow(1000, 700);
         form_->m_AppActivate();
     }
     void TearDown() override
@@ -76,20 +73,8 @@ protected:
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget->objectName() == "frmHelp")
                 widget->close();
-        InputGate::Instance().SetMode(InputMode::Normal);
-        if (MainGame != nullptr)
-            form_->close();
-        form_.reset();
-        DoneGameEngine();
-        CloseMainImageLibrary();
-        ResetSharedTables();
+        MainWindowFixture::TearDown();
     }
-
-    ScopedFakeServices services_;
-    ScopedFakeAdviceBoxes advice_;
-    ScopedDataFolder folders_;
-    ScopedGameFiles games_{std::string(QV_SOURCE_DIR) + "/data/games"};
-    std::unique_ptr<TfrmMain> form_;
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tests/support/fake_advice_boxes.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/scoped_data_folder.h"
 #include "ui/main_commands.h"
 #include "ui/main_program.h"
@@ -50,15 +51,11 @@ std::string Latin1(const QString& text) { return text.toLatin1().toStdString(); 
 
 // The main window started on fixture games with the image library the build makes, the routes of
 // its commands recorded.
-class MainWindowCommandsTest : public ::testing::Test {
+class MainWindowCommandsTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        InitGameEngine();
-        QFile::copy(QString::fromStdString(std::string(QV_BIN_DIR) + "/ZUB.RGF"),
-                    QString::fromStdString(ProgramFolder() + "ZUB.RGF"));
-        form_ = std::make_unique<TfrmMain>();
-        ASSERT_TRUE(form_->FormCreate());
+        ASSERT_TRUE(CreateMainWindow());
         CommandRoutes routes;
         routes.undo = [this] { calls_.push_back("Undo"); };
         routes.redo = [this] { calls_.push_back("Redo"); };
@@ -72,20 +69,9 @@ protected:
         };
         routes.autoFillTableaus = [this] { calls_.push_back("AutoFillTableaus"); };
         form_->SetCommandRoutes(routes);
-        form_->resize(1000, 700);
-        form_->show();
+        ShowMainWindow(1000, 700);
         form_->m_AppActivate();
         calls_.clear();
-    }
-    void TearDown() override
-    {
-        InputGate::Instance().SetMode(InputMode::Normal);
-        if (MainGame != nullptr)
-            form_->close();
-        form_.reset();
-        DoneGameEngine();
-        CloseMainImageLibrary();
-        ResetSharedTables();
     }
     void Key(int key, const QString& text = {})
     {
@@ -94,11 +80,6 @@ protected:
     }
     std::string Cfg() const { return DataFolder() + "Cfg.dat"; }
 
-    ScopedFakeServices services_;
-    ScopedFakeAdviceBoxes advice_;
-    ScopedDataFolder folders_;
-    ScopedGameFiles games_;
-    std::unique_ptr<TfrmMain> form_;
     Lines calls_;
     int autoplayMoves_ = 0;
 };

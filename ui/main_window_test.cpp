@@ -15,6 +15,7 @@
 #include "tests/support/fake_advice_boxes.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/scoped_data_folder.h"
 #include "ui/full_screen_keys.h"
 #include "ui/main_program.h"
@@ -39,23 +40,13 @@
 
 namespace {
 
-// The image library the build makes, beside the test's program.
-void CopyImageLibraryToProgramFolder()
-{
-    QFile::copy(QString::fromStdString(std::string(QV_BIN_DIR) + "/ZUB.RGF"),
-                QString::fromStdString(ProgramFolder() + "ZUB.RGF"));
-}
-
 // The whole main window started on a program folder of fixture games and an empty data folder,
 // with the engine's routes recorded.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        InitGameEngine();
-        CopyImageLibraryToProgramFolder();
-        form_ = std::make_unique<TfrmMain>();
-        ASSERT_TRUE(form_->FormCreate());
+        ASSERT_TRUE(CreateMainWindow());
         EngineRoutes routes = form_->PlayRoutes();
         routes.playMouseDown = [this](TableMouseButton button, const TableShiftState& shift, int x, int y) {
             calls_.push_back("PlayMouseDown(" + std::to_string(static_cast<int>(button)) + "," +
@@ -77,20 +68,9 @@ protected:
             return false;
         };
         form_->SetPlayRoutes(routes);
-        form_->resize(900, 700);
-        form_->show();
+        ShowMainWindow(900, 700);
         form_->m_AppActivate();
         calls_.clear();
-    }
-    void TearDown() override
-    {
-        InputGate::Instance().SetMode(InputMode::Normal);
-        if (MainGame != nullptr)
-            form_->close();
-        form_.reset();
-        DoneGameEngine();
-        CloseMainImageLibrary();
-        ResetSharedTables();
     }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
     {
@@ -105,11 +85,6 @@ protected:
     }
     std::string Cfg() const { return DataFolder() + "Cfg.dat"; }
 
-    ScopedFakeServices services_;
-    ScopedFakeAdviceBoxes advice_;
-    ScopedDataFolder folders_;
-    ScopedGameFiles games_;
-    std::unique_ptr<TfrmMain> form_;
     std::vector<std::string> calls_;
 };
 

@@ -15,6 +15,7 @@
 #include "tests/support/fake_open_game.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/scoped_data_folder.h"
 #include "ui/game_images.h"
 #include "ui/game_type_table.h"
@@ -389,35 +390,16 @@ TEST_F(OpenGameDialogTest, OpenASavedGameRunsTheLoaderAndShowsTheDialogAgainWhen
 }
 
 // The whole main window on the dialog's catalogue.
-class OpenGameCommandTest : public ::testing::Test {
+class OpenGameCommandTest : public MainWindowFixture {
 protected:
+    // The catalogue folder is read only while the games file is written, so a temporary one that
+    // lasts for the base's construction is enough.
+    OpenGameCommandTest() : MainWindowFixture(WriteDialogCatalogue(QTemporaryDir())) {}
     void SetUp() override
     {
-        InitGameEngine();
-        QFile::copy(QString::fromStdString(std::string(QV_BIN_DIR) + "/ZUB.RGF"),
-                    QString::fromStdString(ProgramFolder() + "ZUB.RGF"));
-        form_ = std::make_unique<TfrmMain>();
-        ASSERT_TRUE(form_->FormCreate());
-        form_->resize(900, 700);
-        form_->show();
+        ASSERT_TRUE(CreateMainWindow());
+        ShowMainWindow(900, 700);
     }
-    void TearDown() override
-    {
-        InputGate::Instance().SetMode(InputMode::Normal);
-        if (MainGame != nullptr)
-            form_->close();
-        form_.reset();
-        DoneGameEngine();
-        CloseMainImageLibrary();
-        ResetSharedTables();
-    }
-
-    ScopedFakeServices services_;
-    ScopedFakeAdviceBoxes advice_;
-    ScopedDataFolder folders_;
-    QTemporaryDir catalogueDir_;
-    ScopedGameFiles games_{WriteDialogCatalogue(catalogueDir_)};
-    std::unique_ptr<TfrmMain> form_;
 };
 
 TEST_F(OpenGameCommandTest, TheGameChosenInTheDialogIsDealtInTheMainWindow)

@@ -13,6 +13,7 @@
 #include "tests/support/fake_advice_boxes.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/scoped_data_folder.h"
 #include "ui/main_program.h"
 #include "ui/main_window.h"
@@ -32,30 +33,15 @@
 
 namespace {
 
-class TablePlayTest : public ::testing::Test {
+class TablePlayTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        InitGameEngine();
-        QFile::copy(QString::fromStdString(std::string(QV_BIN_DIR) + "/ZUB.RGF"),
-                    QString::fromStdString(ProgramFolder() + "ZUB.RGF"));
-        form_ = std::make_unique<TfrmMain>();
-        ASSERT_TRUE(form_->FormCreate());
-        form_->resize(1000, 760);
-        form_->show();
+        ASSERT_TRUE(CreateMainWindow());
+        ShowMainWindow(1000, 760);
         form_->m_AppActivate();
         ASSERT_EQ(SettingInt(SettingsRecord::Game, -1), 18) << "Spider is dealt";
         SetSharedInt(SharedInts::MoveCount, 0);
-    }
-    void TearDown() override
-    {
-        InputGate::Instance().SetMode(InputMode::Normal);
-        if (MainGame != nullptr)
-            form_->close();
-        form_.reset();
-        DoneGameEngine();
-        CloseMainImageLibrary();
-        ResetSharedTables();
     }
     void Key(int key, const QString& text)
     {
@@ -89,12 +75,6 @@ protected:
     {
         return {MainGame->StockLeft(0) + CardWidth / 2, MainGame->StockTop(0) + CardHeight / 2};
     }
-
-    ScopedFakeServices services_;
-    ScopedFakeAdviceBoxes advice_;
-    ScopedDataFolder folders_;
-    ScopedGameFiles games_;
-    std::unique_ptr<TfrmMain> form_;
 };
 
 }  // namespace
