@@ -850,12 +850,6 @@ MousePlaySteps& CurrentMousePlaySteps()
     return steps;
 }
 
-bool StockPassRemains()
-{
-    const int allowed = GameParams.RedealsAllowed();
-    return allowed == -1 || (MainGame != nullptr && MainGame->StockPass() < allowed);
-}
-
 bool PlayMouseDown(int button, bool ctrl, int x, int y)
 {
     if (!MainGame)

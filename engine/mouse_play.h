@@ -50,6 +50,3 @@ struct MousePlaySteps {
     std::function<bool()> hasRemovalSelection;
 };
 MousePlaySteps& CurrentMousePlaySteps();
-
-// "Unlimited passes" is RedealsAllowed -1; otherwise a pass remains while StockPass is below it.
-bool StockPassRemains();

@@ -9,6 +9,7 @@
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
 #include "engine/play_steps.h"
+#include "engine/stock_actions.h"
 #include "engine/table_changes.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"

@@ -51,13 +51,6 @@ void ShowStockHintAt(int pile)
         CurrentStockActionSteps().showStockHint(pile);
 }
 
-// A pass through the stock remains (RedealsAllowed -1: unlimited).
-bool PassRemains()
-{
-    const int allowed = GameParams.RedealsAllowed();
-    return allowed == -1 || MainGame->StockPass() < allowed;
-}
-
 void RecomputeWon()
 {
     const MoveFollowUps& steps = CurrentMoveFollowUps();
@@ -212,7 +205,7 @@ TableActionResult StockClick(const std::string& action)
     bool hintShown = false;
     bool snapshotTaken = false;
     const int method = GameParams.RedealMethod();
-    if (method >= 1 && PassRemains() && (Stock().empty() || method == 6)) {
+    if (method >= 1 && StockPassRemains() && (Stock().empty() || method == 6)) {
         redealBranch = true;
         result.done = true;
         if (InHintOrDemonstration()) {
@@ -231,7 +224,7 @@ TableActionResult StockClick(const std::string& action)
                 ShowStockPressed();
             }
         }
-    } else if (action == "Mazzo_Vis" && Stock().empty() && CardsIn(StockPiles[1]) > 1 && PassRemains()) {
+    } else if (action == "Mazzo_Vis" && Stock().empty() && CardsIn(StockPiles[1]) > 1 && StockPassRemains()) {
         result.done = true;
         if (InHintOrDemonstration()) {
             ShowStockHintAt(0);
@@ -379,8 +372,7 @@ TableActionResult RowDeal(int card, const std::string& action)
     int first = plan.first;
     int last = plan.last;
     if (plan.reserves) {
-        const int allowed = GameParams.RedealsAllowed();
-        if (GameParams.ReserveRowDeal(0) == 5 && allowed != -1 && game.StockPass() >= allowed) {
+        if (GameParams.ReserveRowDeal(0) == 5 && !StockPassRemains()) {
             last = first - 1;
         } else if (GameParams.RedealMethod() == 18) {
             const int pass = game.StockPass();
@@ -772,3 +764,9 @@ TableActionResult RunTableAction(int card, const std::string& action)
 }
 
 void InstallStockActions() { CurrentMoveFollowUps().tableAction = &RunTableAction; }
+
+bool StockPassRemains()
+{
+    const int allowed = GameParams.RedealsAllowed();
+    return allowed == -1 || (MainGame != nullptr && MainGame->StockPass() < allowed);
+}

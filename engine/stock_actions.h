@@ -39,3 +39,8 @@ StockActionSteps& CurrentStockActionSteps();
 // Installs RunTableAction as move execution's table action; the other follow-ups stay as they are.
 // The engine's start-up calls it.
 void InstallStockActions();
+
+// Whether another pass through the stock remains: "unlimited passes" is RedealsAllowed -1;
+// otherwise a pass remains while StockPass is below RedealsAllowed. Every place that counts
+// passes asks this.
+bool StockPassRemains();

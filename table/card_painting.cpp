@@ -4,6 +4,7 @@
 #include "core/code_logs.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
+#include "engine/stock_actions.h"
 #include "engine/table_model.h"
 #include "platform/waits.h"
 #include "table/back_buffer.h"
@@ -125,13 +126,11 @@ bool UsesFamilyStockPicture()
            (family == 73 && CountCodeInGroups(CodeLog::Undo, 4) == 0);
 }
 
-int StockPassNow() { return MainGame ? MainGame->StockPass() : 0; }
-
 std::string StockPlaceholderName()
 {
     const int redeals = GameParams.RedealsAllowed();
-    const bool passesLeft = redeals > StockPassNow();
-    if (GameParams.RedealMethod() > 0 && (passesLeft || redeals == -1))
+    const bool passesLeft = StockPassRemains();
+    if (GameParams.RedealMethod() > 0 && passesLeft)
         return "StockUp";
     if (CardPaintingPileString(0, 0).empty() && CardPaintingPileString(0, 1).size() <= 3)
         return "StockStop";
@@ -149,7 +148,7 @@ std::string WastePlaceholderName()
         return "StockStop";
     if (GameParams.RedealMethod() <= 0 || GameParams.StockShown() != 0)
         return "";
-    return redeals > StockPassNow() || redeals == -1 ? "StockUp" : "StockStop";
+    return StockPassRemains() ? "StockUp" : "StockStop";
 }
 
 // The places of the other stacked piles (the stock group and the foundations): from the
