@@ -128,8 +128,9 @@ TEST(GameTypeTable, TheImageLibraryHoldsEveryPictureOfTheList)
     for (const std::string& name : GameImageNames()) {
         const QImage picture = LoadBitmapResource(library, name);
         EXPECT_EQ(picture.size(), QSize(16, 16)) << name;
-        if (!picture.isNull())
+        if (!picture.isNull()) {
             EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 0, 255)) << name << ": the mask colour stands top left";
+        }
     }
     FreeResourceLibrary(library);
 }
