@@ -31,6 +31,17 @@ void InstallPileFollowUps()
     CurrentStockActionSteps().redeal = &Redeal;
 }
 
+void ResetTableAndInstallPlay()
+{
+    ResetTableModel();
+    ClearHistory(PileHistory);
+    ClearHistory(RedoHistory);
+    PlaySteps::Set(&EnginePlaySteps());
+    InstallMoveExecution();
+    InstallStockActions();
+    InstallPileFollowUps();
+}
+
 bool InitGameEngine()
 {
     // New game numbers, deal variant 10, the irregular pile offsets and the random look draw from
@@ -41,13 +52,7 @@ bool InitGameEngine()
         static_cast<std::uint64_t>(Services::Clock().TickUs()));
     CreateMainGame();
     const bool dataFolderReady = SetUpDataFolder();
-    ResetTableModel();
-    ClearHistory(PileHistory);
-    ClearHistory(RedoHistory);
-    PlaySteps::Set(&EnginePlaySteps());
-    InstallMoveExecution();
-    InstallStockActions();
-    InstallPileFollowUps();
+    ResetTableAndInstallPlay();
     InstallWinTestAndScoring();
     InitSettings();
     SetGameClockSeconds(0);

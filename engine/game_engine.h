@@ -8,6 +8,10 @@
 // resets the settings record. False when the data folder cannot be used (the player has been told
 // once; the program still runs, keeping nothing).
 bool InitGameEngine();
+// Gives the table model its lines, empties the undo and redo histories and installs the engine's
+// play steps, move execution, the stock actions and the pile follow-ups (not the win test and the
+// score). InitGameEngine calls it.
+void ResetTableAndInstallPlay();
 // Frees the game object and lets the settings record go. Safe to call twice.
 void DoneGameEngine();
 

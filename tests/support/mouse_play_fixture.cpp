@@ -116,13 +116,8 @@ void MousePlayFixture::LoadGame(int code, const std::string& catalogueFolder)
     games.reset();
     games = std::make_unique<ScopedGameFiles>(catalogueFolder);
     MainGame->MonoSuitModeApplied() = 4;
-    ResetTableModel();
-    ClearHistory(PileHistory);
-    ClearHistory(RedoHistory);
-    PlaySteps::Set(&EnginePlaySteps());
-    InstallMoveExecution();
-    InstallStockActions();
-    InstallPileFollowUps();
+    // Without the win test and the score: a table played to its end here is not ended as a game.
+    ResetTableAndInstallPlay();
     InstallTableDrawing(true);
     SetSettingInt(SettingsRecord::Game, code);
     TableDrawing::Get().PrepareGame();
