@@ -42,6 +42,34 @@ void AutoplayPauseAfterMove(bool& stop)
         stop = true;
 }
 
+// One card of a reserve or tableau pass offered: false when the pass ends here, after a move that
+// must stand alone (one at a time, or a step of a hint or the demonstration) or a stop request.
+bool AutoplayOfferInPass(int card, bool stopAfterOne, bool& moved, bool& nothingMoved, bool& stop)
+{
+    if (AutoplayOffer(card)) {
+        moved = true;
+        nothingMoved = false;
+        if (stopAfterOne || AutoplayInTutor())
+            return false;
+    }
+    if (AutoplayStopRequested()) {
+        stop = true;
+        return false;
+    }
+    return true;
+}
+
+// A pass that moved a card ends the run in a hint or the demonstration, then pauses.
+bool AutoplayEndPass(bool moved, bool& stop)
+{
+    if (moved) {
+        if (AutoplayInTutor())
+            stop = true;
+        AutoplayPauseAfterMove(stop);
+    }
+    return moved;
+}
+
 }  // namespace
 
 bool IsAutoplaySwitchedOn()
@@ -57,23 +85,15 @@ bool AutoplayReservePass(bool& nothingMoved, bool& stop, bool stopAfterOne)
     const int reserves = std::clamp(GameParams.ReserveCount(), 0, static_cast<int>(ReservePiles.size()));
     for (int r = 0; r < reserves; ++r) {
         const int card = PileTopCard(ReservePiles[static_cast<std::size_t>(r)]);
-        if (card > 0 && AutoplayOffer(card)) {
-            moved = true;
-            nothingMoved = false;
-            if (stopAfterOne || AutoplayInTutor())
+        if (card > 0) {
+            if (!AutoplayOfferInPass(card, stopAfterOne, moved, nothingMoved, stop))
                 break;
-        }
-        if (AutoplayStopRequested()) {
+        } else if (AutoplayStopRequested()) {
             stop = true;
             break;
         }
     }
-    if (moved) {
-        if (AutoplayInTutor())
-            stop = true;
-        AutoplayPauseAfterMove(stop);
-    }
-    return moved;
+    return AutoplayEndPass(moved, stop);
 }
 
 bool AutoplayWastePass(bool& nothingMoved, bool& stop)
@@ -125,23 +145,10 @@ bool AutoplayTableauPass(bool& nothingMoved, bool& stop, bool stopAfterOne)
             if (!IsGridColumnFreeBelow(name))
                 break;
         }
-        if (AutoplayOffer(card)) {
-            moved = true;
-            nothingMoved = false;
-            if (stopAfterOne || AutoplayInTutor())
-                break;
-        }
-        if (AutoplayStopRequested()) {
-            stop = true;
+        if (!AutoplayOfferInPass(card, stopAfterOne, moved, nothingMoved, stop))
             break;
-        }
     }
-    if (moved) {
-        if (AutoplayInTutor())
-            stop = true;
-        AutoplayPauseAfterMove(stop);
-    }
-    return moved;
+    return AutoplayEndPass(moved, stop);
 }
 
 bool AutoplayToFoundations()

@@ -386,6 +386,15 @@ bool StockClick(const MouseHit& hit)
 
     const bool outsideHint = OutsideHint();
     const auto stockHolds = [] { return !StockPiles[0].empty(); };
+    // Cards dealt one by one from the stock stand as one move: one snapshot group, one count.
+    const auto countDealtCardsAsOneMove = [&window](int dealt) {
+        if (dealt > 1) {
+            DeletePreviousSnapshots(true, dealt - 1);
+            window.IncMoveCounter();
+        }
+        if (dealt > 0)
+            ReplaceLastGroup(2);
+    };
     if (GameParams.StockToWaste() == 1) {
         const int rowDeal = GameParams.TableauRowDeal(0);
         if (rowDeal == 9) {
@@ -485,14 +494,8 @@ bool StockClick(const MouseHit& hit)
                     result = true;
                     ++dealt;
                 }
-                if (outsideHint) {
-                    if (dealt > 1) {
-                        DeletePreviousSnapshots(true, dealt - 1);
-                        window.IncMoveCounter();
-                    }
-                    if (dealt > 0)
-                        ReplaceLastGroup(2);
-                }
+                if (outsideHint)
+                    countDealtCardsAsOneMove(dealt);
             }
         } else if (GameParams.TableauRowDeal(0) == 8 || GameParams.TableauRowDeal(8) == 8) {
             PlaySoundLooped("Shuffle", SettingIsYes(SettingsRecord::Sounds_Tableau));
@@ -547,14 +550,8 @@ bool StockClick(const MouseHit& hit)
                         }
                     }
                 }
-                if (outsideHint) {
-                    if (dealt > 1) {
-                        DeletePreviousSnapshots(true, dealt - 1);
-                        window.IncMoveCounter();
-                    }
-                    if (dealt > 0)
-                        ReplaceLastGroup(2);
-                }
+                if (outsideHint)
+                    countDealtCardsAsOneMove(dealt);
             }
         } else if (GameParams.TableauRowDeal(0) == 13) {
             if (TableauPiles[0].empty()) {
