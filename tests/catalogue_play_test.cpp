@@ -85,7 +85,7 @@ constexpr Gesture kDrag = Gesture::Drag;
 constexpr Gesture kStockClick = Gesture::StockClick;
 
 // Scenarios whose cards fill no more than a few piles: the others lie on restTo.
-const std::vector<CatalogueScenario> kCatalogueScenarios = {
+const std::vector<CatalogueScenario> kOwnScenarios = {
     // --- Klondike family
     {1,
      "a queen does not fill an empty column",
@@ -379,15 +379,6 @@ const std::vector<CatalogueScenario> kCatalogueScenarios = {
      "",
      {},
      {{"Mazzo", 0}, {"Mazzo_Vis", 103}}},
-    {28,
-     "a run of two does not move",
-     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12), Spade(11)}}},
-     "Mazzo",
-     kDrag,
-     Spade(12),
-     "Fila1",
-     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12), Spade(11)}}},
-     {}},
     {29,
      "a run in suit moves whole",
      {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12), Spade(11)}}},
@@ -416,15 +407,6 @@ const std::vector<CatalogueScenario> kCatalogueScenarios = {
      {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12)}}},
      {}},
     {31,
-     "a run of two does not move",
-     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12), Spade(11)}}},
-     "Mazzo",
-     kDrag,
-     Spade(12),
-     "Fila1",
-     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12), Spade(11)}}},
-     {}},
-    {31,
      "the twelfth column takes a card",
      {{"Fila12", {Spade(13)}}, {"Fila2", {Spade(12)}}},
      "Mazzo",
@@ -433,16 +415,6 @@ const std::vector<CatalogueScenario> kCatalogueScenarios = {
      "Fila12",
      {{"Fila12", {Spade(13), Spade(12)}}, {"Fila2", {}}},
      {}},
-    {32,
-     "a card goes on one of the other colour",
-     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12)}}},
-     "Mazzo",
-     kDrag,
-     Heart(12),
-     "Fila1",
-     {{"Fila1", {Spade(13), Heart(12)}}, {"Fila2", {}}},
-     {}},
-
     // --- Canfield family: an empty column is filled at once from the reserve
     {6,
      "the reserve's top card fills the emptied column",
@@ -617,15 +589,6 @@ const std::vector<CatalogueScenario> kCatalogueScenarios = {
      Heart(1),
      "Dest1",
      {{"Dest1", {Heart(1)}}, {"Fila1", {}}},
-     {}},
-    {36,
-     "a covered card does not move",
-     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12), Club(11)}}},
-     "Fila8",
-     kDrag,
-     Heart(12),
-     "Fila1",
-     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12), Club(11)}}},
      {}},
     {37,
      "a card goes on the next lower one of its suit",
@@ -852,15 +815,6 @@ const std::vector<CatalogueScenario> kCatalogueScenarios = {
      "",
      {},
      {{"Fila1", 0}, {"Fila2", 1}, {"Fila7", 1}, {"Mazzo", 46}}},
-    {25,
-     "a completed run in suit leaves the tableau",
-     {{"Fila1", SuitDown(PlaySuit::Spades, 13, 2)}, {"Fila2", {Heart(9), Spade(1)}}},
-     "Mazzo",
-     kDrag,
-     Spade(1),
-     "Fila1",
-     {{"Fila1", {}}, {"Fila2", {Heart(9)}}},
-     {{"Dest1", 13}}},
     {26,
      "the stock deals a row of seven when no column is empty",
      {{"Fila1", {Spade(13)}},
@@ -927,6 +881,44 @@ const std::vector<CatalogueScenario> kCatalogueScenarios = {
      {}},
 };
 
+// Games whose rule is played by the same scenario as another game's: the row of game `sameAs`
+// named `rule` is played again on `code`.
+struct SharedScenario {
+    int code;
+    int sameAs;
+    const char* rule;
+};
+const SharedScenario kSharedScenarios[] = {
+    {28, 5, "a run of two does not move"},
+    {31, 5, "a run of two does not move"},
+    {32, 30, "a card goes on one of the other colour"},
+    {36, 8, "a covered card does not move"},
+    {25, 18, "a completed run in suit leaves the tableau"},
+};
+
+std::vector<CatalogueScenario>::const_iterator FindOwnScenario(const SharedScenario& shared)
+{
+    return std::find_if(kOwnScenarios.begin(), kOwnScenarios.end(), [&](const CatalogueScenario& c) {
+        return c.code == shared.sameAs && std::string(c.rule) == shared.rule;
+    });
+}
+
+std::vector<CatalogueScenario> AllCatalogueScenarios()
+{
+    std::vector<CatalogueScenario> all = kOwnScenarios;
+    for (const SharedScenario& shared : kSharedScenarios) {
+        const auto row = FindOwnScenario(shared);
+        if (row == kOwnScenarios.end())
+            continue;  // CatalogueSharedScenarios names it
+        CatalogueScenario copy = *row;
+        copy.code = shared.code;
+        all.push_back(std::move(copy));
+    }
+    return all;
+}
+
+const std::vector<CatalogueScenario> kCatalogueScenarios = AllCatalogueScenarios();
+
 void PrintTo(const CatalogueScenario& c, std::ostream* out) { *out << "game " << c.code << ": " << c.rule; }
 
 class CataloguePlayTest : public MousePlayFixture, public ::testing::WithParamInterface<CatalogueScenario> {};
@@ -990,6 +982,13 @@ TEST(CatalogueCoverageTest, EveryBuiltinGameHasAScenario)
         covered.insert(c.code);
     covered.insert(15);  // Agnes Sorel's base rank comes from the deal: its own test below
     EXPECT_EQ(covered, BuiltinGameCodes());
+}
+
+TEST(CatalogueCoverageTest, EverySharedScenarioNamesARowOfItsGame)
+{
+    for (const SharedScenario& shared : kSharedScenarios)
+        EXPECT_NE(FindOwnScenario(shared), kOwnScenarios.end())
+            << "game " << shared.code << " plays game " << shared.sameAs << "'s \"" << shared.rule << "\"";
 }
 
 namespace {
