@@ -10,6 +10,7 @@
 #include "table/pile_layout.h"
 #include "table/pile_origins.h"
 #include "tests/support/fake_table_metrics.h"
+#include "tests/support/layout_test_fixture.h"
 
 // std
 #include <gtest/gtest.h>
@@ -117,22 +118,7 @@ std::vector<int> StockPilesInPlay(const SweepGame& g)
 
 }  // namespace
 
-class PileLayoutSweep : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetSettings(true);
-        SetSetting(SettingsRecord::Cards_Shadowed, "Y");
-        CreateMainGame();
-    }
-    void TearDown() override
-    {
-        FreeMainGame();
-        GameParams.Clear();
-        ResetSettings(true);
-    }
-    ScopedFakeTableMetrics metrics;
-};
+class PileLayoutSweep : public LayoutTestFixture {};
 
 TEST_F(PileLayoutSweep, EveryGenericCodeOnEveryWindowAndCardSize)
 {

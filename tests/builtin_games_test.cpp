@@ -21,6 +21,7 @@
 #include "tests/support/fake_neighbours.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/fake_table_metrics.h"
+#include "tests/support/layout_test_fixture.h"
 #include "tests/support/mouse_play_fixture.h"
 
 // std
@@ -215,22 +216,7 @@ TEST(BuiltinGamesTest, EveryGameHasItsRulesPageAndEveryPageItsGame)
     EXPECT_TRUE(std::filesystem::exists(std::string(QV_BIN_DIR) + "/help/help.css"));
 }
 
-class BuiltinGamesLayoutTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetSettings(true);
-        SetSetting(SettingsRecord::Cards_Shadowed, "Y");
-        CreateMainGame();
-    }
-    void TearDown() override
-    {
-        FreeMainGame();
-        GameParams.Clear();
-        ResetSettings(true);
-    }
-    ScopedFakeTableMetrics metrics;
-};
+class BuiltinGamesLayoutTest : public LayoutTestFixture {};
 
 // A game without the large-screen flag fits 800 x 600; every game fits 1024 x 768. Each pile in
 // play lies on the table, inside its width and height with its dealt cards fanned, and covers no
