@@ -2,6 +2,7 @@
 #include "engine/game_checker.h"
 #include "engine/game_params.h"
 #include "engine/games_catalogue.h"
+#include "engine/implemented_codes.h"
 
 // std
 #include <algorithm>
@@ -53,7 +54,42 @@ void CheckPileCount(GameCheckProblems& problems, const TGameParams& params, int 
         problems.Add(name, "is " + std::to_string(value) + "; it must lie from 0 to " + std::to_string(limit));
 }
 
+void CheckCodeImplemented(GameCheckProblems& problems, const std::string& parameter, CodeKind kind, int code,
+                          bool alsoFoundationOnly = false)
+{
+    if (IsCodeImplemented(kind, code) || (alsoFoundationOnly && IsCodeImplemented(CodeKind::FoundationOnlyRule, code)))
+        return;
+    problems.Add(parameter, "is " + std::to_string(code) + ", a code this version does not play yet");
+}
+
+// Codes without an implementation: a game using one would deal and then refuse its own rules.
+void CheckCodesImplemented(GameCheckProblems& problems, const TGameParams& params)
+{
+    const int tableauCount = std::clamp(params.TableauCount(), 0, MaxTableauPiles);
+    const int foundationCount = std::clamp(params.FoundationCount(), 0, MaxFoundations);
+    const int reserveCount = std::clamp(params.ReserveCount(), 0, MaxReserves);
+    // Layout code 0 has its own message.
+    if (tableauCount > 0 && params.TableauLayout() != 0)
+        CheckCodeImplemented(problems, "TableauLayout", CodeKind::TableauLayout, params.TableauLayout());
+    for (int i = 0; i < tableauCount; ++i)
+        CheckCodeImplemented(problems, DealElementName("TableauBuildRule", i), CodeKind::BuildingRule,
+                             params.TableauBuildRule(i));
+    for (int k = 0; k < foundationCount; ++k)
+        CheckCodeImplemented(problems, DealElementName("FoundationBuildRule", k), CodeKind::BuildingRule,
+                             params.FoundationBuildRule(k), true);
+    for (int r = 0; r < reserveCount; ++r)
+        CheckCodeImplemented(problems, DealElementName("ReserveRule", r), CodeKind::ReserveRule, params.ReserveRule(r));
+    CheckCodeImplemented(problems, "SpecialFamily", CodeKind::SpecialFamily, params.SpecialFamily());
+}
+
 }  // namespace
+
+std::vector<std::string> CheckImplementedCodes(int code, const std::string& name, const TGameParams& params)
+{
+    GameCheckProblems problems(code, name);
+    CheckCodesImplemented(problems, params);
+    return problems.Take();
+}
 
 std::vector<std::string> CheckGameParameters(int code, const std::string& name, const TGameParams& params)
 {
@@ -168,6 +204,7 @@ std::vector<std::string> CheckGameParameters(int code, const std::string& name, 
                 problems.Add(DealElementName("FoundationBase", k), "is 0: the foundation can never be started");
         }
     }
+    CheckCodesImplemented(problems, params);
     return problems.Take();
 }
 

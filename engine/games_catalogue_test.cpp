@@ -227,10 +227,11 @@ TEST(GameCheckerTest, RefusesTheBrokenFixtureGameNamingGameAndParameter)
     std::string error;
     ASSERT_TRUE(LoadGameCatalogue(std::string(QV_SOURCE_DIR) + "/tests/fixtures/broken-games", games, error)) << error;
     const std::vector<std::string> problems = CheckGameCatalogue(games);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0],
-              "game 42 (Face-down Patience): TableauDealFaces is 0 for every dealt tableau pile: the "
-              "whole tableau lies face down");
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "game 42 (Face-down Patience): TableauDealFaces is 0 for every dealt tableau pile: the "
+                            "whole tableau lies face down",
+                            "game 43 (Unplaced Columns): TableauLayout is 4, a code this version does not play yet",
+                        }));
 }
 
 TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
@@ -273,6 +274,21 @@ TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
          {{Param::MaxTableauCards, 6}},
          "TableauDealCount[6] deals 7 cards to a column that holds at most 6"},
         {"a foundation never started", {{Param::FoundationBase.first + 2, 0}}, "FoundationBase[2] is 0"},
+        {"a tableau layout code without its layout",
+         {{Param::TableauLayout, 4}},
+         "TableauLayout is 4, a code this version does not play yet"},
+        {"a layout block not built yet", {{Param::TableauLayout, 51}}, "TableauLayout is 51, a code"},
+        {"a column's building rule without its test",
+         {{Param::TableauBuildRule.first + 6, 7}},
+         "TableauBuildRule[6] is 7, a code this version does not play yet"},
+        {"a foundation-only rule on a column", {{Param::TableauBuildRule.first, 10}}, "TableauBuildRule[0] is 10"},
+        {"a foundation's building rule without its test",
+         {{Param::FoundationBuildRule.first + 3, 150}},
+         "FoundationBuildRule[3] is 150, a code"},
+        {"a reserve rule whose building test is missing",
+         {{Param::ReserveCount, 1}, {Param::ReserveRule.first, 81}},
+         "ReserveRule[0] is 81, a code"},
+        {"a special family without its rules", {{Param::SpecialFamily, 37}}, "SpecialFamily is 37, a code"},
     };
     for (const Case& c : cases) {
         GameDefinition game = klondike;
@@ -295,12 +311,27 @@ TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
     startedByDeal.params[Param::StockDealCount] = 23;
     EXPECT_TRUE(CheckGame(startedByDeal).empty());
 
-    // A special family plays by its own rules: only the structural checks apply.
+    // A special family plays by its own rules: only the structural checks apply (and, while the
+    // family has no implementation, its own code).
     GameDefinition family = klondike;
     family.params[Param::SpecialFamily] = 37;
     family.params[Param::RunMoveRule] = 0;
     family.params[Param::MaxFoundationCards] = 0;
-    EXPECT_TRUE(CheckGame(family).empty());
+    EXPECT_EQ(CheckGame(family),
+              std::vector<std::string>{"game 1 (Klondike): SpecialFamily is 37, a code this version does not play yet"});
+
+    // Codes that are played: the foundation-only rules on foundations, the reserve rules that
+    // decide alone, rule arrays beyond the piles in play.
+    GameDefinition played = klondike;
+    played.params.At(Param::FoundationBuildRule, 0) = 10;
+    played.params.At(Param::FoundationBuildRule, 1) = 22;
+    played.params[Param::ReserveCount] = 2;
+    played.params.At(Param::ReserveRule, 0) = 145;
+    played.params.At(Param::ReserveRule, 1) = 4;
+    played.params.At(Param::ReserveRule, 2) = 81;
+    played.params.At(Param::TableauBuildRule, 7) = 150;
+    played.params[Param::TableauLayout] = 20;
+    EXPECT_EQ(CheckGame(played), std::vector<std::string>{});
 }
 
 }  // namespace

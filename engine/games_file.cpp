@@ -3,6 +3,7 @@
 #include "core/data_folder.h"
 #include "core/substitution.h"
 #include "core/text_helpers.h"
+#include "engine/game_checker.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 
@@ -264,6 +265,21 @@ bool LoadGameListFromGamesFile(std::string& error)
     const GamesFile* file = ProgramGamesFile();
     if (file == nullptr) {
         error = GamesFileError();
+        return false;
+    }
+    // A games file written before the engine lost a code, or by hand, may list a game that could
+    // not be played: the program stops as it does for a damaged field.
+    std::vector<std::string> problems;
+    for (const std::string& line : file->GameList()) {
+        const int code = CodeOfGameListLine(line);
+        TGameParams params;
+        LoadGameParametersFrom(*file, code, params);
+        const std::string name = TrimRightSpaces(line.size() > 10 ? line.substr(10, 50) : std::string());
+        for (std::string& problem : CheckImplementedCodes(code, name, params))
+            problems.push_back(std::move(problem));
+    }
+    if (!problems.empty()) {
+        error = GameFilePaths::GamesFile() + " lists a game this version cannot play:\n" + problems.front();
         return false;
     }
     if (MainGame == nullptr)

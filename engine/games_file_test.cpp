@@ -133,6 +133,16 @@ TEST(GamesFileTest, StartUpStopsOnAMissingOrDamagedFile)
     EXPECT_NE(error.find("GAMES.DAT is missing"), std::string::npos) << error;
     GameFilePaths::SetProgramFolder(files.ProgramFolder());
 
+    // A game whose layout code the program cannot place (a file older than the program, or
+    // written by hand) stops the start-up naming the game and the code.
+    HandWrittenGamesFile unplayable;
+    unplayable.matrix.push_back({"0383", {"10", "7"}});
+    unplayable.matrix.push_back({"0374", {"1", "51"}});
+    EXPECT_FALSE(files.WriteGamesFile(unplayable.Lines(), error));
+    EXPECT_NE(error.find("game 1 (Klondike): TableauLayout is 51, a code this version does not play yet"),
+              std::string::npos)
+        << error;
+
     ASSERT_TRUE(files.WriteGamesFile(HandWrittenGamesFile().Lines(), error)) << error;
     EXPECT_EQ(MainGame->GameList.size(), 2u);
 }

@@ -72,8 +72,6 @@ bool GameNameLess(const std::string& a, const std::string& b)
                .compare(QString::fromLatin1(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive) < 0;
 }
 
-int CodeOfGameListLine(const std::string& line) { return MainGameNumber(MainGameColumns(line, 5, 3)).value_or(-1); }
-
 // GAM_CUST.DAT: a header line, then blocks of 30 lines, block k from line 1 + 30k (from 0).
 struct CustomGameBlock {
     std::string codeField;  // columns 1-4 of the block's first line
@@ -122,6 +120,8 @@ int TopCardOfPileText(const std::string& pile)
 }
 
 }  // namespace
+
+int CodeOfGameListLine(const std::string& line) { return MainGameNumber(MainGameColumns(line, 5, 3)).value_or(-1); }
 
 int TMainGame::EntryIndex(int first, int size, int i)
 {

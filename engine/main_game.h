@@ -187,6 +187,8 @@ private:
 // that code, else the first line with the code; -1 for codes above 7999, negative codes and codes
 // not listed.
 int GameListIndexOf(const std::vector<std::string>& gameList, int code);
+// The game code in a game-list line (columns 5-7); -1 when it is not a number.
+int CodeOfGameListLine(const std::string& line);
 
 // The one game object, created by the engine's start-up and freed at close.
 extern TMainGame* MainGame;

@@ -44,6 +44,9 @@ TEST(GamesGeneratorTest, RefusesAnUnplayableGameAndBadArguments)
         RunGenerator({QString::fromLatin1(QV_SOURCE_DIR "/tests/fixtures/broken-games"), output});
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_NE(broken.errors.find("game 42 (Face-down Patience): TableauDealFaces"), std::string::npos) << broken.errors;
+    EXPECT_NE(broken.errors.find("game 43 (Unplaced Columns): TableauLayout is 4, a code this version does not play yet"),
+              std::string::npos)
+        << broken.errors;
     EXPECT_FALSE(QFile::exists(output)) << "no games file from a refused catalogue";
     EXPECT_EQ(RunGenerator({}).exitCode, 2);
 }
