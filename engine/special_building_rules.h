@@ -13,7 +13,102 @@ enum class SpecialRuleVerdict {
     HandOver,
 };
 
+// The special building-rule codes, named for what they do; the number is the code the games file
+// stores. Codes without a test of their own (6, 9, 10, 22, 59, 65, 66, 74, 84, 85, 88, 89, 90, ...)
+// build by the common test and have no name here.
+enum class SpecialCode : int {
+    StartFoundationBySuitWithBase = 5,   // a special family decides
+    DownAlternateWhileFirstPileEmpty = 7,
+    PlainBuildEight = 8,  // the common test by the pile's direction, no suit condition
+    NoQueenOnKingOrJack = 11,
+    AnyCard = 12,
+    PlainBuildThirteen = 13,  // as 8
+    ByTwos = 14,
+    ByThrees = 15,
+    ByFours = 16,
+    NotFromTableau = 17,
+    TableauCardOnlyToEmptyPile = 18,
+    NotFromTableauOrReserve = 19,
+    UpAnySuitAceOnKing = 20,
+    NotSameSuit = 21,
+    UpInSuitWhileWasteEmpty = 23,
+    InSuitNoQueenKingPair = 24,
+    InSuitByTwosByDirection = 25,
+    UpOrDownShortPile = 26,
+    AlternateNotFromFoundationOrReserve = 27,
+    UpOrDownAnySuitNoWrap = 28,
+    UpToKingThenDown = 29,
+    InSuitDirectionOfPile = 30,
+    DownInSuitNothingOnAce = 31,
+    UpInSuitNothingOnKing = 32,
+    OneCardNotFromTableau = 33,
+    DownAnySuitNoWrap = 34,
+    UpOrDownAnySuitWrap = 35,
+    DownWrapAfterPreviousFoundation = 36,
+    Doubling = 37,
+    KingSpaceWithWaste = 38,        // a special family decides while the waste holds cards
+    UpAnySuitToJack = 39,
+    RankOfDealCount = 40,
+    ByTwosDistinctSuitStart = 41,
+    UpInSuitKingByPartner = 42,
+    InSuitByTwosNoWrap = 43,
+    UpAnySuitToQueen = 44,
+    KingSpaceDownWithWaste = 45,    // a special family decides while the waste holds cards
+    UpToJackFromBase = 46,
+    DownFromBaseNoQueen = 47,
+    QueenSpaceWithWaste = 48,       // a special family decides while the waste holds cards
+    UpToJackOnStartedPile = 49,
+    DownFromBaseAfterPileAbove = 50,
+    UpToJackInSuitOfPile = 51,
+    DownFromBaseInSuitOfPileAbove = 52,
+    UpWrapAfterFirstFoundation = 53,
+    DownAnySuitSpaceFromOutside = 54,
+    UpSameColourWasteFirst = 55,
+    SameRankFromRight = 56,
+    UpOrDownWrapAfterStock = 57,
+    FoundationPairsByColour = 58,   // a special family starts the foundations
+    UpOrDownInSuitNoWrap = 60,
+    ByTwosInSuitTurning = 61,
+    FaceCardsOnFoundation = 62,     // a special family decides
+    InSuitFromOwnSide = 63,
+    FoundationPairsByColourB = 64,  // a special family starts the foundations
+    FromOutsideToSpace = 67,        // a special family decides
+    UpOrDownAnySuitBothWraps = 68,
+    AnyCardToSpace = 69,
+    NeighbourToSpace = 70,
+    JumpToSpace = 71,               // a special family decides
+    JokerFoundation = 72,
+    OneRankPerPile = 73,
+    JokerFoundationJokerStarts = 75,
+    AnyLowerRank = 76,
+    FourOfEachRank = 77,
+    UpInSuitAnyAceOnKing = 78,
+    UpWrapReserveClosesFoundation = 79,
+    UpOrDownInSuitNotFromTableau = 80,
+    UpOrDownInSuitFromStock = 81,
+    InSuitAfterStockDistinctSuits = 82,
+    DownToPileRank = 83,
+    UpInSuitCycle = 86,
+    DownInSuitCycle = 87,
+    ByOnesOrTwos = 91,
+    AcesOnly = 92,
+    ByThreesOwnRank = 93,
+    DownAlternateByCode = 94,       // a special family decides for reserve cards
+    UpInSuitByCode = 95,            // a special family decides for reserve cards
+    InSuitDistinctSuitStart = 96,
+    AddPartnerBase = 97,
+    UpInSuitSevenOnAce = 98,
+    UpInSuitFromFirstEight = 99,    // the stock and waste test asks a special family
+};
+
 // The own test of a special code (CheckBuildingRule calls it only for codes with HasOwnBuildingTest).
 // Like every building-rule test it shows nothing; it may change nothing but the query it is given,
 // with the one exception of the grid rule that records the place it accepts.
 SpecialRuleVerdict CheckSpecialBuildingRule(BuildingRuleQuery& query);
+
+// Whether the code's test is in place for play: a code without a test of its own builds by the
+// common test; a code with one needs its row here and, where the row asks the special families,
+// every routine it asks (none of those is built yet, so such codes are not in place).
+bool IsSpecialCodeBuilt(int code);
+// The code's test asks a routine of the special families (through their interface).
+bool SpecialCodeAsksFamilies(int code);
