@@ -124,6 +124,20 @@ void AllFirstCards(int value)
         GameParams.Set(Param::TableauFirstCard.Number(k), value);
 }
 
+// Eight foundations with base ace, ten tableau piles taking any card, four reserves; then what
+// the case prepares, and its piles.
+void SetUpCase(const Case& c)
+{
+    GameParams.Set(Param::FoundationCount, 8);
+    GameParams.Set(Param::TableauCount, 10);
+    GameParams.Set(Param::ReserveCount, 4);
+    AllBases(1);
+    AllFirstCards(-1);
+    if (c.prepare != nullptr)
+        c.prepare();
+    LayPiles(c.piles);
+}
+
 // clang-format off
 
 // Codes that hand over, take any card, or fix the rank by the pile.
@@ -480,14 +494,7 @@ protected:
 TEST_P(SpecialBuildingRuleTest, DecidesAsItsRowSays)
 {
     const Case& c = GetParam();
-    GameParams.Set(Param::FoundationCount, 8);
-    GameParams.Set(Param::TableauCount, 10);
-    GameParams.Set(Param::ReserveCount, 4);
-    AllBases(1);
-    AllFirstCards(-1);
-    if (c.prepare != nullptr)
-        c.prepare();
-    LayPiles(c.piles);
+    SetUpCase(c);
     const auto before = std::vector<PileList>{StockPiles, FoundationPiles, TableauPiles, ReservePiles};
 
     EXPECT_EQ(Ask(c), c.accepted) << "code " << c.code << ": " << c.what;
@@ -564,14 +571,7 @@ TEST_P(SpecialFamilyRuleTest, AsksTheFamiliesThroughTheirInterface)
 {
     const FamilyCase& f = GetParam();
     const Case& c = f.question;
-    GameParams.Set(Param::FoundationCount, 8);
-    GameParams.Set(Param::TableauCount, 10);
-    GameParams.Set(Param::ReserveCount, 4);
-    AllBases(1);
-    AllFirstCards(-1);
-    if (c.prepare != nullptr)
-        c.prepare();
-    LayPiles(c.piles);
+    SetUpCase(c);
     const std::string routine = f.routine;
     if (!routine.empty())
         table.neighbours.families.results.Always(routine, f.answer);
