@@ -43,6 +43,16 @@ bool DecodeJpegInto(const QByteArray& data, QImage& out, jpeg_decompress_struct&
         jpeg_destroy_decompress(&info);
         return false;
     }
+    // The header's size is checked before jpeg_start_decompress: for a progressive picture that
+    // call allocates and clears the whole coefficient buffer, however short the data behind it.
+    const long long headerPixels = static_cast<long long>(info.image_width) * info.image_height;
+    if (headerPixels <= 0 || headerPixels > kMaxJpegPixels) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    // Whatever the header claims, libjpeg stays within the memory a picture of the largest
+    // accepted size needs; past that it fails instead of allocating.
+    info.mem->max_memory_to_use = kMaxJpegDecoderMemory;
     info.out_color_space = JCS_RGB;
     info.dct_method = JDCT_ISLOW;
     info.do_fancy_upsampling = TRUE;

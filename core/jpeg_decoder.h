@@ -9,5 +9,8 @@
 
 // Pictures above this many pixels are refused (a header can claim 65535 x 65535).
 inline constexpr long long kMaxJpegPixels = 64LL * 1024 * 1024;
+// The most memory libjpeg may take for one picture: a progressive picture of the largest size
+// keeps two bytes per pixel and colour component, and the decoder needs some working space.
+inline constexpr long kMaxJpegDecoderMemory = static_cast<long>(kMaxJpegPixels * 3 * 2 + 64L * 1024 * 1024);
 
 bool DecodeJpeg(const QByteArray& data, QImage& picture);

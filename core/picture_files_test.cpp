@@ -11,14 +11,15 @@
 #include <QFile>
 
 // std
+#include <atomic>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 
 namespace {
 
-// A JPEG of w x h in one colour, written with libjpeg.
-QByteArray EncodeTestJpeg(int w, int h, QRgb colour)
+// A JPEG of w x h in one colour, written with libjpeg (in several scans when progressive).
+QByteArray EncodeTestJpeg(int w, int h, QRgb colour, bool progressive = false)
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr error{};
@@ -33,6 +34,8 @@ QByteArray EncodeTestJpeg(int w, int h, QRgb colour)
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
     for (int x = 0; x < w; ++x) {
@@ -50,6 +53,20 @@ QByteArray EncodeTestJpeg(int w, int h, QRgb colour)
     std::free(buffer);
     return bytes;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, std::size_t),
+                                                          void (*freeHook)(const volatile void*));
+// The largest single allocation since recording began (the sanitizer reports every one).
+std::atomic<bool> g_recordAllocations{false};
+std::atomic<std::size_t> g_largestAllocation{0};
+void RecordAllocation(const volatile void*, std::size_t size)
+{
+    if (g_recordAllocations && size > g_largestAllocation)
+        g_largestAllocation = size;
+}
+void IgnoreFree(const volatile void*) {}
+#endif
 
 void WriteBytes(const std::string& path, const QByteArray& bytes)
 {
@@ -168,6 +185,36 @@ TEST_F(PictureFiles, DamagedAndHostileJpegsAreRefusedWithoutHarm)
     // Scrambled entropy data decodes to some picture or is refused, but never harms the program.
     QImage picture;
     DecodeJpeg(scrambled, picture);
+}
+
+// A 16 x 16 progressive picture whose frame header (SOF2: FF C2) claims 30000 x 30000 pixels: a
+// few hundred bytes that would make libjpeg allocate and clear gigabytes for its coefficients.
+TEST(HostileJpeg, AHugeProgressiveHeaderIsRefusedWithoutALargeAllocation)
+{
+    QByteArray bytes = EncodeTestJpeg(16, 16, qRgb(10, 20, 30), true);
+    const qsizetype sof = bytes.indexOf("\xff\xc2");
+    ASSERT_GT(sof, 0);
+    for (const qsizetype at : {sof + 5, sof + 7}) {  // height, then width; 30000 = 0x7530
+        bytes[at] = '\x75';
+        bytes[at + 1] = '\x30';
+    }
+    ASSERT_LT(bytes.size(), 1000);
+#if defined(__SANITIZE_ADDRESS__)
+    static const bool hooked = __sanitizer_install_malloc_and_free_hooks(RecordAllocation, IgnoreFree) != 0;
+    ASSERT_TRUE(hooked);
+    g_largestAllocation = 0;
+    g_recordAllocations = true;
+#endif
+    QImage picture(3, 3, QImage::Format_RGB32);
+    EXPECT_FALSE(DecodeJpeg(bytes, picture));
+    EXPECT_EQ(picture.size(), QSize(3, 3));
+#if defined(__SANITIZE_ADDRESS__)
+    g_recordAllocations = false;
+    EXPECT_LT(g_largestAllocation, 1u << 20);
+#endif
+    // The same picture with its own size still decodes.
+    EXPECT_TRUE(DecodeJpeg(EncodeTestJpeg(16, 16, qRgb(10, 20, 30), true), picture));
+    EXPECT_EQ(picture.size(), QSize(16, 16));
 }
 
 TEST_F(PictureFiles, LibraryLookupsFailCleanly)
