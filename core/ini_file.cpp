@@ -100,12 +100,13 @@ bool ParseIniInteger(const std::string& raw, int& out)
 IniFile::IniFile(std::string path) : path_(std::move(path))
 {
     struct stat st {};
-    const bool exists = ::stat(NativePath(path_).c_str(), &st) == 0;
-    const auto bytes = ReadFileBytes(path_);
+    const bool exists = ::lstat(NativePath(path_).c_str(), &st) == 0;
+    const auto bytes = ReadFileBytes(path_, FileLinks::Refuse);
     if (!bytes) {
         if (exists) {
             readable_ = false;
-            lastError_ = "cannot read " + path_ + ": " + std::strerror(errno);
+            lastError_ = S_ISLNK(st.st_mode) ? LinkedRecordProblem(path_)
+                                             : "cannot read " + path_ + ": " + std::strerror(errno);
         }
         return;
     }
@@ -313,11 +314,18 @@ bool IniFile::Save()
         batchDirty_ = true;
         return true;
     }
+    // The rename would put a file in the place of the link.
+    if (IsSymbolicLink(path_)) {
+        lastError_ = LinkedRecordProblem(path_);
+        return false;
+    }
     // A file we could not read is never replaced by the little we know of it.
     if (!readable_) {
         lastError_ = "not saved: " + path_ + " could not be read";
         return false;
     }
+    // A write killed before its rename leaves its temporary file; the next write clears them.
+    RemoveStaleTemporaryFiles(path_);
     std::string error;
     if (!WriteFileAtomically(path_, Text(), &error)) {
         lastError_ = error;

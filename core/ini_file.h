@@ -9,6 +9,9 @@
 // renamed over the old one. A write that fails leaves the old file as it was, answers false and
 // keeps the reason in LastError(); the in-memory lines keep the change so a later write can
 // still save it. Within a batch (BeginBatch/EndBatch) the writes are saved once, at the end.
+// Each write first clears the temporary files an interrupted earlier write left. These files are
+// the player's records: a file that is a symbolic link is not followed but counts as unreadable
+// (LastError() says it is a link), and is never written.
 
 // std
 #include <string>

@@ -10,12 +10,17 @@
 // Qt
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 // std
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +66,38 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedOnceUntilAWriteWorksAgain)
     SetDataFolder(folders_.Root() + "missing-folder/");
     EXPECT_FALSE(WritePreference("A", "x", "1"));
     EXPECT_EQ(services_.messages.shown.size(), 2u);
+}
+
+// A child process writes a preference and is killed by the file-size limit while it writes the
+// temporary file, as a kill during the write would leave it. The next write removes it.
+TEST_F(PreferencesTest, AWriteKilledHalfwayLeavesTheOldFileAndTheNextWriteCleansUp)
+{
+    std::string old = "[Parameters]\r\nRun_Exe=1\r\n\r\n[Players]\r\n";
+    for (int i = 0; i < 5000; ++i)
+        old += "Player" + std::to_string(i) + "=1\r\n";
+    ASSERT_TRUE(WriteFileAtomically(Cfg(), old));
+    const QDir data(QString::fromStdString(folders_.Data()));
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit halfway{old.size() / 2, old.size() / 2};
+        ::setrlimit(RLIMIT_FSIZE, &halfway);
+        WritePreferenceInt("Parameters", "Run_Exe", 2);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(ReadFileBytes(Cfg()).value_or(""), old);
+    ASSERT_EQ(data.entryList(QDir::Files | QDir::Hidden).size(), 2) << "the child left its temporary file";
+
+    ASSERT_TRUE(WritePreferenceInt("Parameters", "Run_Exe", 2));
+    EXPECT_EQ(RunExeCount(), 2);
+    EXPECT_EQ(data.entryList(QDir::Files | QDir::Hidden), QStringList{"Cfg.dat"});
 }
 
 TEST_F(PreferencesTest, AdviceBoxesShowUntilThePlayerTurnsThemOff)

@@ -10,9 +10,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -57,11 +59,17 @@ std::string NativePath(const std::string& latin1Path)
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path)
+std::optional<std::string> ReadFileBytes(const std::string& path, FileLinks links)
 {
-    std::FILE* f = std::fopen(NativePath(path).c_str(), "rb");
-    if (!f)
+    const int fd =
+        ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | (links == FileLinks::Refuse ? O_NOFOLLOW : 0));
+    if (fd < 0)
         return std::nullopt;
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        return std::nullopt;
+    }
     std::string bytes;
     char buffer[65536];
     std::size_t n = 0;
@@ -72,6 +80,18 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     if (failed)
         return std::nullopt;
     return bytes;
+}
+
+bool IsSymbolicLink(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(NativePath(path).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+std::string LinkedRecordProblem(const std::string& path)
+{
+    return "The file " + path + " is a link to another file. It is treated as damaged and left alone: " +
+           "nothing is read from it or written to it.";
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error)
@@ -112,6 +132,26 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
         ::close(dirFd);
     }
     return true;
+}
+
+void RemoveStaleTemporaryFiles(const std::string& path)
+{
+    const std::string native = NativePath(path);
+    const std::string folder = DirectoryOf(native);
+    const auto slash = native.find_last_of('/');
+    const std::string prefix = (slash == std::string::npos ? native : native.substr(slash + 1)) + ".tmp-";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+            stale.push_back(folder + "/" + name);
+    }
+    ::closedir(dir);
+    for (const std::string& file : stale)
+        ::unlink(file.c_str());
 }
 
 namespace {

@@ -6,7 +6,6 @@
 // std
 #include <algorithm>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,10 +14,21 @@ namespace {
 
 void SfShowProblem(const std::string& text) { ShowInfo(text); }
 
+// Record files are opened without following a link at the end of the path.
+constexpr int SfNoLink = O_NOFOLLOW | O_CLOEXEC;
+
+// A link counts as present, whether or not its target exists.
 bool SfFileExists(const std::string& fileName)
 {
     struct stat st {};
-    return ::stat(NativePath(fileName).c_str(), &st) == 0;
+    return ::lstat(NativePath(fileName).c_str(), &st) == 0;
+}
+
+// Reports a record file that could not be opened: a link as a damaged record, anything else
+// with the given text.
+void SfShowOpenProblem(const std::string& fileName, const std::string& text)
+{
+    SfShowProblem(IsSymbolicLink(fileName) ? LinkedRecordProblem(fileName) : text + fileName);
 }
 
 bool SfIsLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -202,7 +212,7 @@ public:
         if (handle) {
             descriptor_ = handle->Descriptor();
         } else {
-            descriptor_ = ::open(NativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+            descriptor_ = ::open(NativePath(fileName).c_str(), O_RDONLY | SfNoLink);
             owned_ = true;
         }
     }
@@ -223,9 +233,9 @@ private:
 
 bool SfWriteAt(const std::string& fileName, const std::vector<std::pair<std::int64_t, std::string>>& pieces)
 {
-    const int fd = ::open(NativePath(fileName).c_str(), O_WRONLY | O_CLOEXEC);
+    const int fd = ::open(NativePath(fileName).c_str(), O_WRONLY | SfNoLink);
     if (fd < 0) {
-        SfShowProblem("Open Error: " + fileName);
+        SfShowOpenProblem(fileName, "Open Error: ");
         return false;
     }
     bool ok = true;
@@ -252,7 +262,7 @@ bool SfWriteAt(const std::string& fileName, const std::vector<std::pair<std::int
 // Loads the file for a rewrite; false (with a message) when it exists but cannot be read.
 bool SfLoadForRewrite(const std::string& fileName, std::string& bytes)
 {
-    if (auto read = ReadFileBytes(fileName)) {
+    if (auto read = ReadFileBytes(fileName, FileLinks::Refuse)) {
         bytes = std::move(*read);
         return true;
     }
@@ -260,7 +270,7 @@ bool SfLoadForRewrite(const std::string& fileName, std::string& bytes)
         bytes.clear();
         return true;
     }
-    SfShowProblem("Open Error: " + fileName);
+    SfShowOpenProblem(fileName, "Open Error: ");
     return false;
 }
 
@@ -297,7 +307,7 @@ std::string SfLineEndFor(const std::string& bytes)
 }  // namespace
 
 SectionFileHandle::SectionFileHandle(const std::string& fileName)
-    : descriptor_(::open(NativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC))
+    : descriptor_(::open(NativePath(fileName).c_str(), O_RDONLY | SfNoLink))
 {
 }
 
@@ -385,7 +395,7 @@ void ReadSectionKeys(const std::string& fileName, const std::string& section, st
 void ListSections(const std::string& fileName, std::vector<std::string>& sections)
 {
     sections.clear();
-    const auto bytes = ReadFileBytes(fileName);
+    const auto bytes = ReadFileBytes(fileName, FileLinks::Refuse);
     if (!bytes)
         return;
     for (const SfLine& line : SfSplitLines(*bytes)) {
@@ -405,7 +415,7 @@ bool WriteSectionValue(const std::string& fileName, const std::string& section, 
         const SfReadHandle file(nullptr, fileName);
         if (!file.IsOpen()) {
             if (SfFileExists(fileName)) {
-                SfShowProblem("Open Error: " + fileName);
+                SfShowOpenProblem(fileName, "Open Error: ");
                 return false;
             }
         } else {
@@ -453,7 +463,7 @@ bool WriteSectionInPlace(const std::string& fileName, const std::string& section
             if (header.start >= 0)
                 body = SfReadBody(file.Source(), header);
         } else if (SfFileExists(fileName)) {
-            SfShowProblem("Open Error: " + fileName);
+            SfShowOpenProblem(fileName, "Open Error: ");
             return false;
         }
     }
@@ -537,7 +547,7 @@ bool ReplaceColumnInFile(const std::string& fileName, int column, const std::str
 
 bool CreateEmptyFile(const std::string& fileName)
 {
-    const int fd = ::open(NativePath(fileName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::open(NativePath(fileName).c_str(), O_WRONLY | O_CREAT | O_EXCL | SfNoLink, 0644);
     if (fd < 0)
         return false;
     ::close(fd);
@@ -546,6 +556,11 @@ bool CreateEmptyFile(const std::string& fileName)
 
 bool ReplaceRecordFile(const std::string& fileName, const std::string& bytes)
 {
+    // The rename would put a file in the link's place and split the records in two.
+    if (IsSymbolicLink(fileName)) {
+        SfShowProblem(LinkedRecordProblem(fileName));
+        return false;
+    }
     RemoveStaleTemporaryFiles(fileName);
     std::string error;
     if (WriteFileAtomically(fileName, bytes, &error))
@@ -559,9 +574,9 @@ bool ReplaceRecordFile(const std::string& fileName, const std::string& bytes)
 
 bool AppendToRecordFile(const std::string& fileName, const std::string& bytes, bool endLastLine)
 {
-    const int fd = ::open(NativePath(fileName).c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = ::open(NativePath(fileName).c_str(), O_RDWR | O_CREAT | O_APPEND | SfNoLink, 0644);
     if (fd < 0) {
-        SfShowProblem("Open error: " + fileName);
+        SfShowOpenProblem(fileName, "Open error: ");
         return false;
     }
     struct stat st {};
@@ -597,24 +612,4 @@ bool AppendToRecordFile(const std::string& fileName, const std::string& bytes, b
     if (!ok)
         SfShowProblem("Write error on file: " + fileName);
     return ok;
-}
-
-void RemoveStaleTemporaryFiles(const std::string& fileName)
-{
-    const std::string native = NativePath(fileName);
-    const auto slash = native.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));
-    const std::string prefix = (slash == std::string::npos ? native : native.substr(slash + 1)) + ".tmp-";
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return;
-    std::vector<std::string> stale;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
-            stale.push_back(folder + "/" + name);
-    }
-    ::closedir(dir);
-    for (const std::string& path : stale)
-        ::unlink(path.c_str());
 }

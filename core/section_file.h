@@ -11,7 +11,9 @@
 // bytes have exactly the old length; otherwise the section is rewritten whole.
 //
 // A header counts only at the start of a line and alone on it. Readers give their defaults for a
-// missing or unreadable file; writers report a failure in a message box and answer false.
+// missing or unreadable file; writers report a failure in a message box and answer false. A file
+// that is a symbolic link is never followed: readers take it for unreadable, writers report it as
+// damaged and leave it alone.
 
 // std
 #include <cstdint>
@@ -89,14 +91,10 @@ bool ReplaceColumnInFile(const std::string& fileName, int column, const std::str
 bool CreateEmptyFile(const std::string& fileName);
 
 // Replaces the whole file through a temporary file, after removing temporary files that an
-// interrupted earlier replacement of the same file left behind. Reports a failure in a message
-// box naming the file.
+// interrupted earlier replacement of the same file left behind (RemoveStaleTemporaryFiles,
+// core/safe_file.h). Reports a failure in a message box naming the file.
 bool ReplaceRecordFile(const std::string& fileName, const std::string& bytes);
 
 // Appends bytes at the end of the file (created when missing) and flushes them to the disk. A
 // last line without a line end gets CR LF (or LF after a lone CR) first when endLastLine is true.
 bool AppendToRecordFile(const std::string& fileName, const std::string& bytes, bool endLastLine);
-
-// Removes "<fileName>.tmp-XXXXXX" files that an interrupted replacement left. They are never the
-// only copy of anything: the old file stays in place until the rename.
-void RemoveStaleTemporaryFiles(const std::string& fileName);

@@ -117,7 +117,7 @@ bool BuildProgressFile(const std::string& player)
     const auto logPath = RecordFilePath(GameLogFileName);
     if (!path || !logPath)
         return false;
-    const std::string log = ReadFileBytes(*logPath).value_or(std::string());
+    const std::string log = ReadFileBytes(*logPath, FileLinks::Refuse).value_or(std::string());
     return ReplaceRecordFile(*path, ProgressRecordsFromLog(log, player));
 }
 

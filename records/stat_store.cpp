@@ -156,7 +156,7 @@ std::string StatLineWithoutEnd(const std::string& line)
 void FilterGameLogForReset(const std::string& logPath, const std::string& gameCode, const std::string& player,
                            bool allGames, bool allPlayers)
 {
-    const auto bytes = ReadFileBytes(logPath);
+    const auto bytes = ReadFileBytes(logPath, FileLinks::Refuse);
     if (!bytes) {
         ShowInfo("Open Error: " + logPath);
         return;
