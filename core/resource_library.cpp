@@ -1,11 +1,13 @@
 // own
 #include "core/resource_library.h"
 #include "core/jpeg_decoder.h"
+#include "core/library_seal.h"
 #include "core/message_box.h"
 #include "core/services.h"
 #include "core/shared_tables.h"
 
 // Qt
+#include <QFile>
 #include <QFileInfo>
 #include <QResource>
 
@@ -17,9 +19,14 @@
 namespace {
 
 struct OpenResourceLibrary {
-    QString path;  // canonical
-    QString root;  // where its resources are mapped (":" + root + "/KIND/NAME")
+    QString path;       // canonical
+    QString root;       // where its resources are mapped (":" + root + "/KIND/NAME")
+    QByteArray sealed;  // the file's bytes; Qt reads the resources in place
     int uses = 0;
+    const uchar* ResourceData() const
+    {
+        return reinterpret_cast<const uchar*>(sealed.constData()) + kLibrarySealHeaderSize;
+    }
 };
 
 std::map<int, OpenResourceLibrary> g_openLibraries;
@@ -59,11 +66,19 @@ int LoadResourceLibrary(const std::string& path)
             ++library.uses;
             return handle;
         }
-    const int handle = g_nextLibraryHandle++;
-    const QString root = QStringLiteral("/qv_library_%1").arg(handle);
-    if (!QResource::registerResource(canonical, root))
+    // The bytes registered are the bytes whose digest was checked: the file is read once, and Qt
+    // follows its offsets only in that copy.
+    QFile file(canonical);
+    if (!file.open(QIODevice::ReadOnly))
         return 0;
-    g_openLibraries[handle] = {canonical, root, 1};
+    OpenResourceLibrary library{canonical, {}, file.readAll(), 1};
+    if (!SealedLibraryDataOffset(library.sealed))
+        return 0;
+    const int handle = g_nextLibraryHandle++;
+    library.root = QStringLiteral("/qv_library_%1").arg(handle);
+    if (!QResource::registerResource(library.ResourceData(), library.root))
+        return 0;
+    g_openLibraries[handle] = std::move(library);
     return handle;
 }
 
@@ -87,7 +102,7 @@ void FreeResourceLibrary(int handle)
         return;
     if (--it->second.uses > 0)
         return;
-    QResource::unregisterResource(it->second.path, it->second.root);
+    QResource::unregisterResource(it->second.ResourceData(), it->second.root);
     if (GetResourceLibrary() == handle)
         SetResourceLibrary(0);
     g_openLibraries.erase(it);

@@ -1,8 +1,9 @@
 #pragma once
 // The resource libraries beside the program: the main image library "ZUB.RGF", loaded once at
 // start-up, and add-on libraries opened by file name when needed. A library is a Qt binary
-// resource file; loading registers it under a root of its own, and its resources are found by
-// kind ("BITMAP", "WAVE", "RCDATA", "CURSOR") and name, the name matched without regard to case.
+// resource file sealed with its digest (core/library_seal.h); loading checks the digest, then
+// registers it under a root of its own, and its resources are found by kind ("BITMAP", "WAVE",
+// "RCDATA", "CURSOR") and name, the name matched without regard to case.
 //
 // A handle is a small positive number; 0 stands for no library (the program's own module, which
 // holds no resources of these kinds).
@@ -27,7 +28,7 @@ inline constexpr const char* Cursor = "CURSOR";
 inline constexpr const char* kMainLibraryFile = "ZUB.RGF";
 inline constexpr const char* kExtraLargeLibraryFile = "plus/zubadd.rgf";
 
-// Opens a library file; 0 when it is missing or not a library. Opening a file that is open
+// Opens a library file; 0 when it is missing, not a library or damaged (its digest differs). Opening a file that is open
 // already gives its handle again and counts the use.
 int LoadResourceLibrary(const std::string& path);
 // As LoadResourceLibrary, and on failure shows "Can't find/load " + the path in lower case in a

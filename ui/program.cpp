@@ -59,10 +59,10 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
     return form;
 }
 
-int RunProgram()
+int RunProgram(IMessageBoxes* messages)
 {
-    QtMessageBoxes messages;
-    Services::SetMessages(&messages);
+    QtMessageBoxes boxes;
+    Services::SetMessages(messages ? messages : &boxes);
     LoadProgramFonts();
     int exitCode = 1;
     if (std::unique_ptr<TfrmMain> form = StartProgram(true)) {

@@ -5,6 +5,7 @@
 // std
 #include <memory>
 
+class IMessageBoxes;
 class TfrmMain;
 
 // Start-up up to the message loop: the main window shown with its first activation queued.
@@ -12,5 +13,5 @@ class TfrmMain;
 std::unique_ptr<TfrmMain> StartProgram(bool showSplash);
 
 // The whole run, from an existing QApplication; the exit code: 0 after a normal close, 1 when
-// the program could not start.
-int RunProgram();
+// the program could not start. Messages go to Qt's message boxes, or to `messages` when given.
+int RunProgram(IMessageBoxes* messages = nullptr);

@@ -1,0 +1,24 @@
+#pragma once
+// The sealed form of a resource library file: rcc's binary output behind a header of our own that
+// carries a SHA-256 digest of it. Qt checks little more than the first bytes of a binary resource
+// file before it follows the offsets inside, so a damaged library could send it anywhere; the
+// program registers a library only after its digest matched.
+//
+//   bytes 0-7    "QVLIB01\n"
+//   bytes 8-39   SHA-256 of everything after byte 39
+//   bytes 40-    the rcc binary resource data
+
+// Qt
+#include <QByteArray>
+
+// std
+#include <optional>
+
+inline constexpr char kLibrarySealMagic[] = "QVLIB01\n";
+inline constexpr qsizetype kLibrarySealHeaderSize = 40;
+
+// The sealed file's bytes for rcc's output.
+QByteArray SealLibrary(const QByteArray& resourceData);
+// The offset of the resource data in a sealed file's bytes, or nothing when the header is missing
+// or the digest does not match.
+std::optional<qsizetype> SealedLibraryDataOffset(const QByteArray& sealedFile);
