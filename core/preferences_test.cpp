@@ -5,6 +5,7 @@
 #include "core/settings_record.h"
 #include "tests/support/fake_advice_boxes.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/file_size_kill.h"
 #include "tests/support/scoped_data_folder.h"
 
 // Qt
@@ -18,9 +19,6 @@
 // std
 #include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -78,20 +76,8 @@ TEST_F(PreferencesTest, AWriteKilledHalfwayLeavesTheOldFileAndTheNextWriteCleans
     ASSERT_TRUE(WriteFileAtomically(Cfg(), old));
     const QDir data(QString::fromStdString(folders_.Data()));
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit noCore{0, 0};
-        ::setrlimit(RLIMIT_CORE, &noCore);
-        const rlimit halfway{old.size() / 2, old.size() / 2};
-        ::setrlimit(RLIMIT_FSIZE, &halfway);
-        WritePreferenceInt("Parameters", "Run_Exe", 2);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(RunWriteKilledAtFileSize(old.size() / 2, [] { WritePreferenceInt("Parameters", "Run_Exe", 2); }),
+              SIGXFSZ);
     EXPECT_EQ(ReadFileBytes(Cfg()).value_or(""), old);
     ASSERT_EQ(data.entryList(QDir::Files | QDir::Hidden).size(), 2) << "the child left its temporary file";
 

@@ -2,6 +2,7 @@
 #include "core/section_file.h"
 #include "core/safe_file.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/file_size_kill.h"
 
 // Qt
 #include <QDir>
@@ -287,20 +288,8 @@ TEST_F(SectionFileTest, AKilledReplaceLeavesTheOldFileWholeAndTheNextWriteCleans
         old += "key" + std::to_string(i) + "=000000 000000 000000\r\n";
     Write(old);
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit noCore{0, 0};
-        ::setrlimit(RLIMIT_CORE, &noCore);
-        const rlimit halfway{old.size() / 2, old.size() / 2};
-        ::setrlimit(RLIMIT_FSIZE, &halfway);
-        ReplaceSection(path, "A", {"new value"}, {"k"});
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(RunWriteKilledAtFileSize(old.size() / 2, [&] { ReplaceSection(path, "A", {"new value"}, {"k"}); }),
+              SIGXFSZ);
     EXPECT_EQ(Read(), old);
     EXPECT_EQ(Entries().size(), 2) << "the child should have died while writing its temporary file";
 
