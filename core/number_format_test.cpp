@@ -1,54 +1,11 @@
 // own
 #include "core/number_format.h"
-
-// Qt
-#include <QLocale>
+#include "tests/support/scoped_process_locale.h"
 
 // std
-#include <clocale>
 #include <gtest/gtest.h>
-#include <locale>
 
 namespace {
-
-// A German-style locale for the whole process: "," as decimal point and "." as thousands
-// separator, for the C library (when the system has it), the C++ streams and Qt.
-class GermanNumbers : public std::numpunct<char> {
-protected:
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
-class ScopedProcessLocale {
-public:
-    explicit ScopedProcessLocale(bool german)
-        : savedCxx_(std::locale()), savedQt_(QLocale()), savedC_(std::setlocale(LC_ALL, nullptr))
-    {
-        if (german) {
-            std::locale::global(std::locale(std::locale::classic(), new GermanNumbers));
-            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-            // Only when the system has the locale; the C++ and Qt parts above always apply.
-            if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-                std::setlocale(LC_ALL, "de_DE");
-        } else {
-            std::locale::global(std::locale::classic());
-            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-            std::setlocale(LC_ALL, "C");
-        }
-    }
-    ~ScopedProcessLocale()
-    {
-        std::locale::global(savedCxx_);
-        QLocale::setDefault(savedQt_);
-        std::setlocale(LC_ALL, savedC_.c_str());
-    }
-
-private:
-    std::locale savedCxx_;
-    QLocale savedQt_;
-    std::string savedC_;
-};
 
 struct FormattedCase {
     const char* what;

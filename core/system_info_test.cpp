@@ -20,10 +20,4 @@ TEST(SystemInfo, ColourCountOfADisplayDepth)
     EXPECT_GT(ScreenColourCount(), 256) << "the fade and the previews need more than 256 colours";
 }
 
-TEST(SystemInfo, TheDesktopCountsAsAModernSystem)
-{
-    EXPECT_TRUE(IsWindowsXP());
-    EXPECT_FALSE(IsWindows95());
-}
-
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(AutoplayTest, AnAutomaticFaceUpBelongsToTheMoveBeforeIt)
 {
     Start(FixtureGame::Klondike, FixtureGamesFolder());
     SetPosition({{"Fila1", {kAutoKingClubs, kAutoAceHearts}}}, {kAutoKingClubs});
-    EXPECT_TRUE(AutoplayToFoundations() || !CardsOf("Dest1").empty());
+    EXPECT_TRUE(AutoplayToFoundations());
     EXPECT_EQ(CardsOf("Dest1"), std::vector<int>{kAutoAceHearts});
     EXPECT_FALSE(IsCardFaceDown(kAutoKingClubs));
     EXPECT_EQ(UndoSteps(), 1);

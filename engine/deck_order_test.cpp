@@ -49,7 +49,10 @@ TEST(DeckOrder, KnownDealsOfStoredGameNumbers)
     }
 }
 
-TEST(DeckOrder, WholeOrderOfGameOneIsPinned)
+// Not derived from a published source: the published beginnings are checked above. This pins the
+// whole order this release deals for game 1, because game numbers stored in players' logs, saved
+// games and series must replay the same deal in every later version.
+TEST(DeckOrder, TheReleasedOrderOfGameOneStaysTheSame)
 {
     const std::vector<int> expected{40, 4,  43, 39, 15, 6,  16, 45, 18, 35, 34, 7,  49, 11, 25, 24, 26, 27,
                                     46, 30, 48, 10, 12, 32, 21, 2,  41, 3,  42, 5,  14, 44, 17, 13, 33, 9,

@@ -482,6 +482,7 @@ TEST_F(SpiderMouseTest, AStockClickDealsARowAndCardsDragBetweenColumns)
             dragged = true;
         }
     }
+    ASSERT_TRUE(dragged) << "the fixture's deal has a top card one rank below another column's top card";
     EXPECT_TRUE(EveryCardOnceOnTable());
 }
 

@@ -4,12 +4,9 @@
 #include "records/record_names.h"
 #include "records/version_stamp.h"
 #include "tests/support/records_fixture.h"
-
-// Qt
-#include <QLocale>
+#include "tests/support/scoped_process_locale.h"
 
 // std
-#include <clocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,13 +79,15 @@ TEST(GameLogLineTest, OverflowsAndOddTexts)
 TEST(GameLogLineTest, TheLocaleChangesNothing)
 {
     const std::string english = FormatGameLogLine(SampleEntry());
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const char* previous = std::setlocale(LC_ALL, "de_DE.UTF-8");
-    const std::string german = FormatGameLogLine(SampleEntry());
-    std::setlocale(LC_ALL, previous ? previous : "C");
-    QLocale::setDefault(saved);
-    EXPECT_EQ(german, english);
+    bool germanCLibrary = false;
+    {
+        ScopedProcessLocale german(true);
+        germanCLibrary = german.GermanCLibrary();
+        EXPECT_EQ(FormatGameLogLine(SampleEntry()), english);
+    }
+    EXPECT_EQ(FormatGameLogLine(SampleEntry()), english);
+    if (!germanCLibrary)
+        GTEST_SKIP() << "the C library's German locale is not installed: only the Qt and C++ locales were German";
 }
 
 TEST(GameLogLineTest, ReadingLinesBack)

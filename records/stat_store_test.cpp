@@ -8,6 +8,7 @@
 
 // std
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -23,6 +24,7 @@ TEST(GameStatRecordTest, StoredText)
         const char* what;
         GameStatRecord record;
         const char* text;
+        std::optional<GameStatRecord> readBack = std::nullopt;  // when it is not the record itself
     } cases[] = {
         {"all zero", Record(0, 0, 0, 0, 0, 0, 0), ZeroGameStatRecord},
         {"ordinary", Record(3, 1, 2, 1, 1, 0, 250),
@@ -30,7 +32,8 @@ TEST(GameStatRecordTest, StoredText)
         {"negative total", Record(0, 1, 0, 1, 0, 1, -25),
          "000000 000001 000000 000001 000000 000001 -00000000025 000000000000"},
         {"too wide values are held at the widest that fits", Record(1234567, 0, 0, 0, 0, 0, -123456789012345),
-         "999999 000000 000000 000000 000000 000000 -99999999999 000000000000"},
+         "999999 000000 000000 000000 000000 000000 -99999999999 000000000000",
+         Record(999999, 0, 0, 0, 0, 0, -99999999999)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -38,6 +41,8 @@ TEST(GameStatRecordTest, StoredText)
         EXPECT_EQ(FormatGameStatRecord(c.record).size(), GameStatRecordLength);
         GameStatRecord back;
         EXPECT_TRUE(ParseGameStatRecord(c.text, back));
+        // What is stored reads back as the record, a too wide value as the widest that fits.
+        EXPECT_EQ(back, c.readBack.value_or(c.record));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/fake_table_metrics.h"
 
 // std
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -342,6 +343,7 @@ TEST_F(PileLayoutTest, DegenerateCountsNeitherDivideByZeroNorWritePastThePiles)
         int count;
         int rows;
         int width;
+        bool rowFits = true;  // a row too long for the window runs past its right edge
     };
     const Case cases[] = {
         {"014 with one pile wider than the window", 14, 1, 1, 60},
@@ -352,11 +354,12 @@ TEST_F(PileLayoutTest, DegenerateCountsNeitherDivideByZeroNorWritePastThePiles)
         {"018 with fewer piles than rows", 18, 2, 4, 1000},
         {"018 with negative rows", 18, 6, -3, 1000},
         {"003 with no pile", 3, 0, 1, 1000},
-        {"more piles than the arrays hold", 1, 55, 1, 1000},
+        {"more piles than the arrays hold", 1, 55, 1, 1000, false},
         {"a negative count", 2, -1, 1, 1000},
     };
     for (const Case& c : cases) {
         metrics.clientWidth = c.width;
+        TakePilesOffTable();  // as game preparation does before a game's first layout
         LayoutGame game;
         game.tableauCode = c.code;
         game.tableauCount = c.count;
@@ -368,8 +371,24 @@ TEST_F(PileLayoutTest, DegenerateCountsNeitherDivideByZeroNorWritePastThePiles)
         game.stockCount = 5;
         game.wasteCode = 7;
         game.wasteCount = 1;
-        Layout(game);
         SCOPED_TRACE(c.what);
+        Layout(game);
+        // Every pile is either off the table or has its first card's corner on it (or, in a row too
+        // long for the window, at least not left of it or above it).
+        const auto placedOnTable = [&](const char* group, int i, int x, int y) {
+            if (!IsOnTable(x) || !IsOnTable(y))
+                return;
+            EXPECT_GE(x, 0) << group << " " << i;
+            if (c.rowFits)
+                EXPECT_LT(x, c.width) << group << " " << i;
+            EXPECT_GE(y, 0) << group << " " << i;
+        };
+        for (int i = 0; i < std::clamp(c.count, 0, 40); ++i)
+            placedOnTable("tableau", i, TableauX[static_cast<std::size_t>(i)], TableauY[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 16; ++i) {
+            placedOnTable("foundation", i, MainGame->FoundationX(i), MainGame->FoundationY(i));
+            placedOnTable("reserve", i, MainGame->ReserveX(i), MainGame->ReserveY(i));
+        }
         if (c.count == 1) {
             EXPECT_EQ(TableauX[0], 3);  // held at the margin M
         }

@@ -106,9 +106,9 @@ TEST_F(PileActionsGamesTest, LaBelleLucieRedealsTheSamePositionTheSameWay)
 
     UndoRedoMove(true);
     EXPECT_EQ(Table(), before);
+    EXPECT_EQ(MainGame->StockPass(), 1) << "undo gives the redeal's pass back";
 
     // The same position redeals the same way.
-    MainGame->StockPass() = 1;
     PressStock();
     EXPECT_EQ(Table(), first);
 }
