@@ -310,6 +310,15 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Fila1",
      {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12)}}},
      {}},
+    {22,
+     "a card goes on the next higher one of its suit",
+     {{"Fila1", {Heart(13)}}, {"Fila2", {Heart(12)}}},
+     "Fila10",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {Heart(13), Heart(12)}}, {"Fila2", {}}},
+     {}},
 
     // --- Yukon family: a face-up card moves with every card on it, in order or not
     {4,
@@ -369,6 +378,15 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      Spade(12),
      "Fila1",
      {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12), Spade(11)}}},
+     {}},
+    {5,
+     "a single card goes on the next higher one of its suit",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12)}}},
+     "Mazzo",
+     kDrag,
+     Spade(12),
+     "Fila1",
+     {{"Fila1", {Spade(13), Spade(12)}}, {"Fila2", {}}},
      {}},
     {5,
      "the stock is gone through once",
@@ -525,6 +543,15 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Fila1",
      {{"Fila1", {}}, {"Fila2", {Spade(13)}}},
      {}},
+    {7,
+     "a card goes on the next higher one whatever its suit",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12)}}},
+     "Fila13",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {Spade(13), Heart(12)}}, {"Fila2", {}}},
+     {}},
     {39,
      "an empty column takes not even a king",
      {{"Fila2", {Spade(13)}}},
@@ -533,6 +560,15 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      Spade(13),
      "Fila1",
      {{"Fila1", {}}, {"Fila2", {Spade(13)}}},
+     {}},
+    {39,
+     "a card goes on the next higher one whatever its suit",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12)}}},
+     "Fila10",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {Spade(13), Heart(12)}}, {"Fila2", {}}},
      {}},
     {38,
      "any card fills an empty column",
@@ -890,7 +926,9 @@ struct SharedScenario {
 };
 const SharedScenario kSharedScenarios[] = {
     {28, 5, "a run of two does not move"},
+    {28, 5, "a single card goes on the next higher one of its suit"},
     {31, 5, "a run of two does not move"},
+    {31, 5, "a single card goes on the next higher one of its suit"},
     {32, 30, "a card goes on one of the other colour"},
     {36, 8, "a covered card does not move"},
     {25, 18, "a completed run in suit leaves the tableau"},
@@ -958,10 +996,23 @@ TEST_P(CataloguePlayTest, TheGamesRulePlays)
     MainGame->StockPass() = static_cast<std::int16_t>(c.stockPass);
     ASSERT_TRUE(EveryCardOnceOnTable());
 
-    if (c.gesture == Gesture::Drag)
-        DragCardToPile(c.card, c.pile);
-    else
+    if (c.gesture == Gesture::Drag) {
+        // The row's own outcome says whether the drop is taken: the card ends on the pile, or the
+        // pile ends with more cards than the position gave it.
+        const bool endsOnPile = std::any_of(c.expected.begin(), c.expected.end(), [&](const ScenarioPile& pile) {
+            return pile.pile == c.pile && std::find(pile.cards.begin(), pile.cards.end(), c.card) != pile.cards.end();
+        });
+        const auto before = std::find_if(c.position.begin(), c.position.end(),
+                                         [&](const ScenarioPile& pile) { return pile.pile == c.pile; });
+        const int cardsBefore = before == c.position.end() ? 0 : static_cast<int>(before->cards.size());
+        const bool pileGrows = std::any_of(c.counts.begin(), c.counts.end(), [&](const ScenarioCount& count) {
+            return count.pile == c.pile && count.cards > cardsBefore;
+        });
+        const bool taken = endsOnPile || pileGrows;
+        EXPECT_EQ(DragCardToPile(c.card, c.pile), taken) << (taken ? "the drop is refused" : "the drop is taken");
+    } else {
         PressStock();
+    }
 
     for (const ScenarioPile& pile : c.expected)
         EXPECT_EQ(CardsOf(pile.pile), pile.cards) << pile.pile;
