@@ -9,10 +9,9 @@
 #include "engine/main_game.h"
 #include "engine/play_steps.h"
 #include "engine/table_changes.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "engine/table_model.h"
 #include "platform/busy_guard.h"
-#include "table/hit_testing.h"
 
 // std
 #include <algorithm>
@@ -30,7 +29,7 @@ bool AutoplayOffer(int card)
     int top = 0;
     int right = 0;
     int bottom = 0;
-    GetCardRect(card, left, top, right, bottom);
+    TableServices::Get().GetCardRect(card, left, top, right, bottom);
     return PickUpCard(card, left, top, right, bottom, true, false, false, true, true, false);
 }
 
@@ -126,7 +125,7 @@ bool AutoplayTableauPass(bool& nothingMoved, bool& stop, bool stopAfterOne)
         if (IsCardFaceDown(card)) {
             int x = 0;
             int y = 0;
-            TableDrawing::Get().CardPlace(card, x, y);
+            TableServices::Get().CardPlace(card, x, y);
             if (game.TutorMode() == 0) {
                 if (GetSetting(SettingsRecord::Automatic_FaceUp) != "N" && GameParams.AutoTurnTableauTops() == 1) {
                     TurnCardFaceUp(card, x, y, i);

@@ -12,7 +12,7 @@
 #include "engine/end_game.h"
 #include "engine/main_game.h"
 #include "engine/new_game.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 
 // Qt
 #include <QFile>
@@ -134,7 +134,7 @@ bool ChangeGame(int code, const std::string& name, const std::string& player, bo
     SetSettingPadded(SettingsRecord::Game, code);
     SetSetting(SettingsRecord::Game_name, name);
     if (anotherGame)
-        TableDrawing::Get().PrepareGame();
+        TableServices::Get().PrepareGame();
     // No game was open: the table was empty and its commands disabled.
     if (currentCode < 0)
         window.EnableGameCommands(true);
@@ -164,7 +164,7 @@ void CloseCurrentGame()
     IMainWindowServices& window = Services::MainWindow();
     window.UpdateMainCaption();
     window.EnableGameCommands(false);
-    TableDrawing::Get().DrawBackgroundImage();
+    TableServices::Get().DrawBackgroundImage();
 }
 
 bool HoldCurrentGame()

@@ -10,9 +10,8 @@
 #include "engine/move_drawing_services.h"
 #include "engine/move_execution.h"
 #include "engine/play_steps.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "engine/table_model.h"
-#include "table/card_places.h"
 
 // std
 #include <algorithm>
@@ -164,8 +163,8 @@ void MoveCompletedSequence(int pileIndex)
         const int card = PileTopCard(TableauPiles[static_cast<std::size_t>(pileIndex)]);
         if (card <= 0)
             break;
-        const int fromX = PileCardLeft(pileName, pileIndex, 0, false);
-        const int fromY = PileCardTop(pileName, pileIndex, 0, false);
+        const int fromX = TableServices::Get().PileCardLeft(pileName, pileIndex, 0, false);
+        const int fromY = TableServices::Get().PileCardTop(pileName, pileIndex, 0, false);
         DrawPilesWithoutCard(card, true);
         MoveDrawing::Get().FlyCard(card, fromX, fromY, toX, toY);
         if (!ExecuteMove(card, target, 1))
@@ -193,8 +192,8 @@ void SortFoundation(int foundation)
     for (const std::string& code : sorted)
         result += code;
     pile = result;
-    TableDrawing::Get().DrawTable();
-    TableDrawing::Get().PresentBackBuffer();
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
     if (PileCardCount(pile) > 1)
         PlaySoundIfEnabled("Reorder", true);
 }

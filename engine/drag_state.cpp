@@ -1,7 +1,10 @@
 // own
 #include "engine/drag_state.h"
-#include "table/card_size.h"
+#include "engine/table_services.h"
 
+PixelRect DragRect{0, 0, 71, 96};
+int GrabOffsetX = 0;
+int GrabOffsetY = 0;
 int DragHeight = 0;
 
-bool IsSingleCardMove() { return DragHeight == CardHeight; }
+bool IsSingleCardMove() { return DragHeight == TableServices::Get().CardHeight(); }

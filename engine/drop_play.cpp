@@ -17,18 +17,8 @@
 #include "engine/move_execution.h"
 #include "engine/move_legality.h"
 #include "engine/table_changes.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "engine/table_model.h"
-#include "table/back_buffer.h"
-#include "table/card_flight.h"
-#include "table/card_places.h"
-#include "table/card_sets.h"
-#include "table/card_size.h"
-#include "table/drag_image.h"
-#include "table/highlight_marks.h"
-#include "table/hit_testing.h"
-#include "table/pile_origins.h"
-#include "table/table_surfaces.h"
 
 // std
 #include <algorithm>
@@ -100,9 +90,9 @@ bool DropOnPositionedTableau(int card, int left, int top, int right, int bottom,
                 continue;
             ++k;
             int x = 0, y = 0;
-            if (!FindCardPoint(rowCard, x, y))
+            if (!TableServices::Get().FindCardPoint(rowCard, x, y))
                 continue;
-            if (RectHitsArea(left, top, right, bottom, x, y, x + CardWidth, y + CardHeight) &&
+            if (RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(), y + TableServices::Get().CardHeight()) &&
                 families.MoveCardOnBoard(card, 0, k, false))
                 return true;
         }
@@ -117,9 +107,9 @@ bool DropOnPositionedTableau(int card, int left, int top, int right, int bottom,
         return false;
     const int slots = PileCardCount(TableauPiles[static_cast<std::size_t>(pile)]);
     for (int slot = firstSlot; slot < slots; ++slot) {
-        const int x = TableauFanCardLeft(slot, pile);
-        const int y = TableauSlotTop(pile);
-        if (!RectHitsArea(left, top, right, bottom, x, y, x + CardWidth, y + CardHeight))
+        const int x = TableServices::Get().TableauFanCardLeft(slot, pile);
+        const int y = TableServices::Get().TableauTop(pile);
+        if (!RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(), y + TableServices::Get().CardHeight()))
             continue;
         const bool moved = (family == 96 || family == 98) ? families.MoveCardOnBoard(card, pile, slot + 1, false)
                                                           : families.MoveCardIntoGap(card, pile, slot + 1);
@@ -145,19 +135,19 @@ std::string DropTargetLine(int overlap, int kind, int index)
 void AddDropTarget(std::vector<std::string>& lines, int left, int top, int right, int bottom, int x, int y, int kind,
                    int index)
 {
-    if (!RectHitsArea(left, top, right, bottom, x, y, x + CardWidth, y + CardHeight))
+    if (!RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(), y + TableServices::Get().CardHeight()))
         return;
     lines.push_back(
-        DropTargetLine(OverlapAmount(left, top, right, bottom, x, y, x + CardWidth, y + CardHeight), kind, index));
+        DropTargetLine(OverlapAmount(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(), y + TableServices::Get().CardHeight()), kind, index));
 }
 
 // Sets down the picture of a card that a flight brought home, and repaints around it.
-void SettleReturnedImage(int x, int y) { MoveDragImage(x, y, true, true); }
+void SettleReturnedImage(int x, int y) { TableServices::Get().MoveDragImage(x, y, true, true); }
 
 void FlyHome(int card, int x, int y, bool stamp)
 {
     if (AnimationOn())
-        AnimateCardMove(card, DragRect.left, DragRect.top, x, y, stamp, false, true, true);
+        TableServices::Get().AnimateCardMove(card, DragRect.left, DragRect.top, x, y, stamp, false, true, true);
 }
 
 }  // namespace
@@ -175,9 +165,7 @@ bool ShowHintArrowForDrop(int card, int kind, int index, const PixelRect& source
 void ShowSelectionMark(int left, int top, int right, int bottom)
 {
     const PixelRect rect{left, top, right, bottom};
-    if (Canvas* window = WindowCanvas())
-        InvertCardKeepCorners(*window, true, rect);
-    InvertCardKeepCorners(TableBuffer.GetCanvas(), false, rect);
+    TableServices::Get().InvertCard(rect);
     g_selectionMark = {true, rect, TableChangeCount()};
 }
 
@@ -189,9 +177,7 @@ void RemoveSelectionMark()
     // A table drawn anew since the mark was made no longer shows it; inverting would draw one.
     if (g_selectionMark.tableChange != TableChangeCount())
         return;
-    if (Canvas* window = WindowCanvas())
-        InvertCardKeepCorners(*window, true, g_selectionMark.rect);
-    InvertCardKeepCorners(TableBuffer.GetCanvas(), false, g_selectionMark.rect);
+    TableServices::Get().InvertCard(g_selectionMark.rect);
 }
 
 bool IsSelectionMarkShown() { return g_selectionMark.shown; }
@@ -216,7 +202,7 @@ bool FindDropTargets(int left, int top, int right, int bottom, DropCandidates& c
     const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
     for (int i = 0; i < foundations; ++i) {
         const std::string name = DropPileName("Dest", i + 1);
-        AddDropTarget(lines, left, top, right, bottom, PileCardLeft(name, i, 0, false), PileCardTop(name, i, 0, false),
+        AddDropTarget(lines, left, top, right, bottom, TableServices::Get().PileCardLeft(name, i, 0, false), TableServices::Get().PileCardTop(name, i, 0, false),
                       PileKind::Foundation, i);
     }
     const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
@@ -228,23 +214,23 @@ bool FindDropTargets(int left, int top, int right, int bottom, DropCandidates& c
                 if (PileCardAt(cards, slot) == 0)
                     continue;
                 int x = 0, y = 0, code = 0;
-                GridCardPlace(x, y, code, slot * 3 + 1, i);
+                TableServices::Get().GridCardPlace(x, y, code, slot * 3 + 1, i);
                 AddDropTarget(lines, left, top, right, bottom, x, y, PileKind::Tableau, i);
             }
         } else if (fan == FanType::Slots) {
             for (int slot = 0; slot < PileCardCount(cards); ++slot)
-                AddDropTarget(lines, left, top, right, bottom, TableauFanCardLeft(slot, i), TableauSlotTop(i),
+                AddDropTarget(lines, left, top, right, bottom, TableServices::Get().TableauFanCardLeft(slot, i), TableServices::Get().TableauTop(i),
                               PileKind::Tableau, (i + 1) * 100 + slot);
         } else {
             const std::string name = DropPileName("Fila", i + 1);
-            AddDropTarget(lines, left, top, right, bottom, PileCardLeft(name, i, 0, false),
-                          PileCardTop(name, i, 0, false), PileKind::Tableau, i);
+            AddDropTarget(lines, left, top, right, bottom, TableServices::Get().PileCardLeft(name, i, 0, false),
+                          TableServices::Get().PileCardTop(name, i, 0, false), PileKind::Tableau, i);
         }
     }
     const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
     for (int i = 0; i < reserves; ++i) {
         const std::string name = DropPileName("Appogg", i + 1);
-        AddDropTarget(lines, left, top, right, bottom, PileCardLeft(name, i, 0, false), PileCardTop(name, i, 0, false),
+        AddDropTarget(lines, left, top, right, bottom, TableServices::Get().PileCardLeft(name, i, 0, false), TableServices::Get().PileCardTop(name, i, 0, false),
                       PileKind::Reserve, i);
     }
     if (GameParams.WasteDropRule() != 4 && DropOnTable(MainGame->StockLeft(1)))
@@ -272,8 +258,8 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
             if (index < 0 || index >= MaxFoundations)
                 return false;
             name = DropPileName("Dest", index + 1);
-            x = PileCardLeft(name, index, 0, false);
-            y = PileCardTop(name, index, 0, false);
+            x = TableServices::Get().PileCardLeft(name, index, 0, false);
+            y = TableServices::Get().PileCardTop(name, index, 0, false);
             break;
         case PileKind::Tableau:
             if (IsPositionedFamily(family))
@@ -281,15 +267,15 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
             if (index < 0 || index >= MaxTableauPiles)
                 return false;
             name = DropPileName("Fila", index + 1);
-            x = PileCardLeft(name, index, 0, false);
-            y = PileCardTop(name, index, 0, false);
+            x = TableServices::Get().PileCardLeft(name, index, 0, false);
+            y = TableServices::Get().PileCardTop(name, index, 0, false);
             break;
         case PileKind::Reserve:
             if (index < 0 || index >= MaxReserves || !DropOnTable(game.ReserveLeft(index)))
                 return false;
             name = DropPileName("Appogg", index + 1);
-            x = PileCardLeft(name, index, 0, false);
-            y = PileCardTop(name, index, 0, false);
+            x = TableServices::Get().PileCardLeft(name, index, 0, false);
+            y = TableServices::Get().PileCardTop(name, index, 0, false);
             break;
         case PileKind::Waste:
             if (GameParams.WasteDropRule() == 4 || !DropOnTable(game.StockLeft(1)))
@@ -300,7 +286,7 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
         default:
             return false;
     }
-    if (!RectHitsArea(left, top, right, bottom, x, y, x + CardWidth, y + CardHeight))
+    if (!RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(), y + TableServices::Get().CardHeight()))
         return false;
     const bool accepted = kind == PileKind::Waste ? WasteAccepts(card) : CanPlaceOnPile(card, name);
     if (!accepted)
@@ -311,7 +297,7 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
     const int hintIndex = kind == PileKind::Waste ? 0 : index;
     if (game.TutorMode() == 1 || game.TutorMode() == 3) {
         const bool shown =
-            ShowHintArrowForDrop(card, hintKind, hintIndex, DragRect, {x, y, x + CardWidth, y + CardHeight});
+            ShowHintArrowForDrop(card, hintKind, hintIndex, DragRect, {x, y, x + TableServices::Get().CardWidth(), y + TableServices::Get().CardHeight()});
         if (game.TutorMode() == 1 || !shown)
             return shown;
     }
@@ -326,7 +312,7 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
         if (game.ClickToMoveNow() == 1 && game.ClickSelectedCard() != 0)
             RemoveSelectionMark();
         DrawPilesWithoutCard(card, IsSingleCardMove());
-        BuildDragImage();
+        TableServices::Get().BuildDragImage();
     }
 
     const bool single = IsSingleCardMove();
@@ -338,21 +324,21 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
                 game.ClickStep() = 0;
             }
         } else {
-            ShiftDragImageByShadow();
+            TableServices::Get().ShiftDragImageByShadow();
         }
         int toX = x, toY = y;
         bool stamp = true;
         bool build = true;
         if (kind == PileKind::Foundation && GameParams.FoundationFanType() == FanType::FirstAbove) {
-            toY = PileCardTop(name, index, 0, true);
+            toY = TableServices::Get().PileCardTop(name, index, 0, true);
         } else if (kind == PileKind::Tableau) {
-            toX = PileCardLeft(name, index, 0, true);
-            toY = PileCardTop(name, index, 0, true);
+            toX = TableServices::Get().PileCardLeft(name, index, 0, true);
+            toY = TableServices::Get().PileCardTop(name, index, 0, true);
             stamp = !(GetSetting(SettingsRecord::Piles_TT) != "N" && !single);
             build = single;
         }
         const int moving = game.MovingCard();
-        AnimateCardMove(card, DragRect.left, DragRect.top, toX, toY, stamp, false, true, build);
+        TableServices::Get().AnimateCardMove(card, DragRect.left, DragRect.top, toX, toY, stamp, false, true, build);
         // The flight's own picture building ends its hold on the moving card; the drop keeps it.
         game.MovingCard() = static_cast<std::int16_t>(moving);
     }
@@ -449,19 +435,19 @@ bool PickUpCard(int card, int left, int top, int right, int bottom, bool toFound
     if (game.ClickSelectedCard() != 0)
         CancelClickSelection();
     if (single) {
-        DragHeight = CardHeight;
+        DragHeight = TableServices::Get().CardHeight();
     } else {
         const int location = CardLocation(card);
         if (location < 1)
             return false;
-        DragHeight = PileBottom(DropPileName("Fila", location)) - top;
+        DragHeight = TableServices::Get().PileBottom(DropPileName("Fila", location)) - top;
     }
     game.MovingCard() = static_cast<std::int16_t>(card);
     game.MovingRunTop() = 0;
     GrabOffsetX = 0;
     GrabOffsetY = 0;
     // The picture's rectangle: the card, or the run down to the pile's last card.
-    SetDragRects(left, top, right, top + DragHeight);
+    TableServices::Get().SetDragRects(left, top, right, top + DragHeight);
     game.LastDragX() = 0;
     game.LastDragY() = 0;
 
@@ -493,7 +479,7 @@ bool PickUpCard(int card, int left, int top, int right, int bottom, bool toFound
             if (rule != 0 && rule != 1)
                 continue;
             const std::string name = DropPileName("Dest", i + 1);
-            offer(PileKind::Foundation, i, PileCardLeft(name, i, 0, false), PileCardTop(name, i, 0, false));
+            offer(PileKind::Foundation, i, TableServices::Get().PileCardLeft(name, i, 0, false), TableServices::Get().PileCardTop(name, i, 0, false));
         }
     }
     if (!moved && toTableau) {
@@ -502,12 +488,12 @@ bool PickUpCard(int card, int left, int top, int right, int bottom, bool toFound
         for (int pass = 0; pass < 2 && !moved; ++pass) {
             const bool wantCards = pass == 0;
             for (int i = 0; i < tableau && !moved; ++i) {
-                if (i == own || !DropOnTable(TableauSlotLeft(i)))
+                if (i == own || !DropOnTable(TableServices::Get().TableauLeft(i)))
                     continue;
                 if (TableauPiles[static_cast<std::size_t>(i)].empty() == wantCards)
                     continue;
                 const std::string name = DropPileName("Fila", i + 1);
-                offer(PileKind::Tableau, i, PileCardLeft(name, i, 0, false), PileCardTop(name, i, 0, false));
+                offer(PileKind::Tableau, i, TableServices::Get().PileCardLeft(name, i, 0, false), TableServices::Get().PileCardTop(name, i, 0, false));
             }
         }
     }
@@ -517,7 +503,7 @@ bool PickUpCard(int card, int left, int top, int right, int bottom, bool toFound
             if (!DropOnTable(game.ReserveLeft(i)))
                 continue;
             const std::string name = DropPileName("Appogg", i + 1);
-            offer(PileKind::Reserve, i, PileCardLeft(name, i, 0, false), PileCardTop(name, i, 0, false));
+            offer(PileKind::Reserve, i, TableServices::Get().PileCardLeft(name, i, 0, false), TableServices::Get().PileCardTop(name, i, 0, false));
         }
     }
     if (!moved && toTableau && DropOnTable(game.StockLeft(1)))
@@ -605,7 +591,7 @@ void DoubleClickMove(bool doubleClick, bool checkRules)
     int card = 0;
     std::string name;
     int bottom = 0, right = 0, top = 0, left = 0;
-    HitTestTable(MainGame->MouseDownX(), MainGame->MouseDownY(), card, name, false, bottom, right, top, left);
+    TableServices::Get().HitTestTable(MainGame->MouseDownX(), MainGame->MouseDownY(), card, name, false, bottom, right, top, left);
     if (name == "Mazzo") {
         // The second press of a double click on the stock is a second stock click.
         SetSharedFlag(SharedFlags::SkipNextClick, 0);
@@ -642,47 +628,47 @@ bool AnimateCardBack(int card, const std::string& pile, const std::string& pileN
             y = game.FoundationTop(index);
         } else if (slotLayout) {
             if (fan == FanType::Grid) {
-                FindGridCardPlace(index, card, x, y);
+                TableServices::Get().FindGridCardPlace(index, card, x, y);
             } else {
-                FindTableauFanCardLeft(x, card, index);
-                y = TableauSlotTop(index);
+                TableServices::Get().FindTableauFanCardLeft(x, card, index);
+                y = TableServices::Get().TableauTop(index);
             }
         }
         FlyHome(card, x, y, true);
         SettleReturnedImage(x, y);
         if (kind == PileKind::Waste || kind == PileKind::Foundation)
-            drawing.InvalidateArea(x - 15, y - 15, x + CardWidth + 15, y + CardHeight + 15);
+            drawing.InvalidateArea(x - 15, y - 15, x + TableServices::Get().CardWidth() + 15, y + TableServices::Get().CardHeight() + 15);
     } else if (kind == PileKind::Reserve && GameParams.ReservePickUpRule() == -11) {
         if (AnimationOn())
-            AnimateCardMove(card, DragRect.left, DragRect.top, x, y, true, false, true, false);
+            TableServices::Get().AnimateCardMove(card, DragRect.left, DragRect.top, x, y, true, false, true, false);
         drawing.RedrawPile(pileName, index);
-        TableDrawing::Get().PresentBackBuffer();
+        TableServices::Get().PresentBackBuffer();
     } else {
         PileList run;
         CollectRunFromCard(run, card);
         const int length = std::max(1, static_cast<int>(run.size()));
-        const int firstX = PileCardLeft(pileName, index, length, true);
-        const int firstY = PileCardTop(pileName, index, length, true);
+        const int firstX = TableServices::Get().PileCardLeft(pileName, index, length, true);
+        const int firstY = TableServices::Get().PileCardTop(pileName, index, length, true);
         const bool regular = GetSetting(SettingsRecord::Piles_TT) == "N";
         if (AnimationOn())
-            AnimateCardMove(card, DragRect.left, DragRect.top, firstX, firstY, regular, false, true, false);
+            TableServices::Get().AnimateCardMove(card, DragRect.left, DragRect.top, firstX, firstY, regular, false, true, false);
         if (regular) {
             SettleReturnedImage(firstX, firstY);
         } else {
             // Irregular piles: each card goes back to its own place.
             if (!AnimationOn())
-                MoveDragImage(firstX, firstY, false, true);
+                TableServices::Get().MoveDragImage(firstX, firstY, false, true);
             int lastY = firstY;
             for (int k = 0; k < length; ++k) {
                 const int runCard = ParseCardCode(run[static_cast<std::size_t>(k)]);
                 const int n = length - 1 - k;
-                const int cx = PileCardLeft(pileName, index, n, false);
-                const int cy = PileCardTop(pileName, index, n, false);
+                const int cx = TableServices::Get().PileCardLeft(pileName, index, n, false);
+                const int cy = TableServices::Get().PileCardTop(pileName, index, n, false);
                 drawing.DrawCardAt(runCard, cx, cy, index);
                 lastY = cy;
             }
-            drawing.InvalidateArea(x - ShadowOffset - 6, firstY, x + CardWidth + ShadowOffset + 12,
-                                   lastY + CardHeight + ShadowOffset);
+            drawing.InvalidateArea(x - TableServices::Get().ShadowOffset() - 6, firstY, x + TableServices::Get().CardWidth() + TableServices::Get().ShadowOffset() + 12,
+                                   lastY + TableServices::Get().CardHeight() + TableServices::Get().ShadowOffset());
         }
     }
     if (GetSetting(SettingsRecord::Cards_Shadowed) != "N")
@@ -707,11 +693,11 @@ void ReturnDraggedCard(int card)
     const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
     for (int i = 0; i < tableau; ++i) {
         const std::string name = DropPileName("Fila", i + 1);
-        if (AnimateCardBack(card, TableauPiles[static_cast<std::size_t>(i)], name, i, PileCardTop(name, i, 1, true),
-                            PileCardLeft(name, i, 1, true))) {
+        if (AnimateCardBack(card, TableauPiles[static_cast<std::size_t>(i)], name, i, TableServices::Get().PileCardTop(name, i, 1, true),
+                            TableServices::Get().PileCardLeft(name, i, 1, true))) {
             if (GameParams.TableauFanType() == FanType::LongDown) {
                 drawing.RedrawPile(name, i);
-                TableDrawing::Get().PresentBackBuffer();
+                TableServices::Get().PresentBackBuffer();
             }
             drawing.RestoreTableauCardCorners(i);
             return;
@@ -719,11 +705,11 @@ void ReturnDraggedCard(int card)
     }
     for (int i = 0; i < MaxFoundations; ++i) {
         const std::string name = DropPileName("Dest", i + 1);
-        if (AnimateCardBack(card, FoundationPiles[static_cast<std::size_t>(i)], name, i, PileCardTop(name, i, 0, false),
-                            PileCardLeft(name, i, 0, false))) {
+        if (AnimateCardBack(card, FoundationPiles[static_cast<std::size_t>(i)], name, i, TableServices::Get().PileCardTop(name, i, 0, false),
+                            TableServices::Get().PileCardLeft(name, i, 0, false))) {
             if (PileCardCount(FoundationPiles[static_cast<std::size_t>(i)]) == 1 &&
                 GameParams.FoundationFanType() != FanType::FirstAbove)
-                drawing.RestoreCardCorners(PileCardLeft(name, i, 0, false), PileCardTop(name, i, 0, false));
+                drawing.RestoreCardCorners(TableServices::Get().PileCardLeft(name, i, 0, false), TableServices::Get().PileCardTop(name, i, 0, false));
             if (game.HighlightFoundationMark() != 0 && CurrentMoveFollowUps().markFullFoundations)
                 CurrentMoveFollowUps().markFullFoundations(i);
             return;
@@ -731,11 +717,11 @@ void ReturnDraggedCard(int card)
     }
     for (int i = 0; i < MaxReserves; ++i) {
         const std::string name = DropPileName("Appogg", i + 1);
-        if (AnimateCardBack(card, ReservePiles[static_cast<std::size_t>(i)], name, i, PileCardTop(name, i, 0, false),
-                            PileCardLeft(name, i, 0, false))) {
+        if (AnimateCardBack(card, ReservePiles[static_cast<std::size_t>(i)], name, i, TableServices::Get().PileCardTop(name, i, 0, false),
+                            TableServices::Get().PileCardLeft(name, i, 0, false))) {
             if (GameParams.ReserveFanType() == FanType::Stacked ||
                 PileCardCount(ReservePiles[static_cast<std::size_t>(i)]) == 1)
-                drawing.RestoreCardCorners(PileCardLeft(name, i, 0, false), PileCardTop(name, i, 0, false));
+                drawing.RestoreCardCorners(TableServices::Get().PileCardLeft(name, i, 0, false), TableServices::Get().PileCardTop(name, i, 0, false));
             return;
         }
     }

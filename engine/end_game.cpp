@@ -12,7 +12,7 @@
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/play_steps.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "engine/game_won.h"
 
 // Qt
@@ -50,8 +50,8 @@ void DecideMoveLimitedGame(const MoveLimitedFamily& rule)
              std::to_string(GetSharedInt(SharedInts::MoveCount)) + "\r" + "Total Score:" + "  " +
              GetSetting(SettingsRecord::Score) + "\r" + "\r" + "Game:" + "  " + (won ? "Won" : "Lost"));
     if (!won) {
-        TableDrawing::Get().PaintConfiguredBackground();
-        TableDrawing::Get().PresentBackBuffer();
+        TableServices::Get().PaintConfiguredBackground();
+        TableServices::Get().PresentBackBuffer();
     }
 }
 
@@ -159,7 +159,7 @@ bool EndGame()
         window.SetAppMessageFilter(AppMessageFilter::StopOnInput);
         if (SettingIsYes(SettingsRecord::Sounds_GameWon))
             PlaySteps::Get().PlayNamedSound("Won");
-        TableDrawing::Get().PlayWinningAnimation();
+        TableServices::Get().PlayWinningAnimation();
     }
 
     pointer.Restore();

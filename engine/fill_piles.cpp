@@ -9,10 +9,9 @@
 #include "engine/play_steps.h"
 #include "engine/stock_actions.h"
 #include "engine/table_changes.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "engine/table_model.h"
 #include "platform/busy_guard.h"
-#include "table/card_places.h"
 
 // std
 #include <algorithm>
@@ -46,8 +45,8 @@ FillSourceCard FillFromNamedPile(const PileList& piles, const char* prefix, int 
         return c;
     c.card = PileTopCard(piles[static_cast<std::size_t>(index)]);
     const std::string name = prefix + std::to_string(index + 1);
-    c.x = PileCardLeft(name, index, 0, false);
-    c.y = PileCardTop(name, index, 0, false);
+    c.x = TableServices::Get().PileCardLeft(name, index, 0, false);
+    c.y = TableServices::Get().PileCardTop(name, index, 0, false);
     return c;
 }
 

@@ -208,6 +208,9 @@ std::string GameParamLabel(int number);
 // GameParams left as it was, when the game is unknown (not in the game list, or a customized game
 // without its record) or the games file cannot be read.
 bool LoadCurrentGameParameters();
+// The engine's part of preparing the current game for play: GameParams cleared and loaded, the
+// game object's fan gap, poker panel and rules lines set for it. The table lays the game out after.
+void PrepareGameParameters();
 // false: copies TableauFirstCard and FoundationBase into the saved copies; true: copies them back.
 void SaveRestorePileRules(bool restore);
 // Reads up to nine parameters of a built-in game. Every value starts as -99; a parameter number

@@ -3,6 +3,7 @@
 #include "core/main_window_services.h"
 #include "core/message_box.h"
 #include "core/scramblers.h"
+#include "core/settings_record.h"
 #include "engine/game_params.h"
 #include "engine/games_file.h"
 #include "engine/rules_text.h"
@@ -359,4 +360,13 @@ void FreeMainGame()
         delete MainGame;
         MainGame = nullptr;
     }
+}
+
+void PrepareGameParameters()
+{
+    GameParams.Clear();
+    LoadCurrentGameParameters();
+    MainGame->HorzFanCardGap() = GameParams.SpecialFamily() == 98 ? 15 : 2;
+    MainGame->PokerPanelLeft() = -1;
+    MainGame->LoadRulesLines(SettingInt(SettingsRecord::Game));
 }

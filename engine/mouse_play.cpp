@@ -17,26 +17,18 @@
 #include "engine/game_clock.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
+#include "engine/move_drawing_services.h"
 #include "engine/move_execution.h"
 #include "engine/move_legality.h"
 #include "engine/play_steps.h"
 #include "engine/table_changes.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "engine/stock_actions.h"
 #include "engine/table_model.h"
 #include "engine/timed_face_down.h"
 #include "engine/undo_redo.h"
 #include "platform/busy_guard.h"
 #include "platform/waits.h"
-#include "table/back_buffer.h"
-#include "table/card_flight.h"
-#include "table/card_painting.h"
-#include "table/card_places.h"
-#include "table/card_sets.h"
-#include "table/card_size.h"
-#include "table/drag_image.h"
-#include "table/hit_testing.h"
-#include "table/scroll_view.h"
 
 // std
 #include <algorithm>
@@ -53,7 +45,7 @@ bool g_stockPressCounted = false;
 
 void CallOffStockPress()
 {
-    StockImageUp();
+    MoveDrawing::Get().StockImageUp();
     MainGame->StockPressed() = 0;
     if (g_stockPressCounted)
         Services::MainWindow().DecMoveCounter(1);
@@ -110,7 +102,7 @@ PixelRect CardRectOfStockGroup(int pile)
 {
     const int x = MainGame->StockLeft(pile);
     const int y = MainGame->StockTop(pile);
-    return {x, y, x + CardWidth, y + CardHeight};
+    return {x, y, x + TableServices::Get().CardWidth(), y + TableServices::Get().CardHeight()};
 }
 
 bool IsTopCard(int card) { return IsCardInTableauOrReserve(card); }
@@ -121,8 +113,8 @@ void MemoryEnding()
     PlaySteps::Get().UpdateScore();
     RecomputeWonFlagAfterClick();
     if (AllTableauFaceUp() && !EndGame()) {
-        TableDrawing::Get().PaintConfiguredBackground();
-        TableDrawing::Get().PresentBackBuffer();
+        TableServices::Get().PaintConfiguredBackground();
+        TableServices::Get().PresentBackBuffer();
     }
 }
 
@@ -283,15 +275,14 @@ PressOutcome TableauPress(int button, const MouseHit& hit, int n, PickUpDecision
     }
     if (left) {
         if (IsRunInSequence(card, n - 1) && CanMoveRun(card, false) && !IsCardFaceDown(card)) {
-            DragHeight = PileBottom(hit.pileName) - hit.top;
+            DragHeight = TableServices::Get().PileBottom(hit.pileName) - hit.top;
             pick.single = false;
             return PressOutcome::Allowed;
         }
         return PressOutcome::Nothing;
     }
     if (right && !IsCardFaceDown(card) && SettingIsYes(SettingsRecord::Show_Partial_Hidden_Card)) {
-        if (Canvas* window = WindowCanvas())
-            DrawCard(card, hit.left, hit.top, PileKind::Tableau, n - 1, *window, false);
+        TableServices::Get().DrawCardOnWindow(card, hit.left, hit.top, PileKind::Tableau, n - 1);
         RevealX = hit.left;
         RevealY = hit.top;
     }
@@ -304,8 +295,8 @@ void RevealPress(const MouseHit& hit)
     const int reserveFan = GameParams.ReserveFanType();
     if (MouseNameStarts(hit.pileName, "Appogg") && (reserveFan == 1 || reserveFan == 2) && hit.card > 0 &&
         !IsCardFaceDown(hit.card) && SettingIsYes(SettingsRecord::Show_Partial_Hidden_Card)) {
-        if (Canvas* window = WindowCanvas())
-            DrawCard(hit.card, hit.left, hit.top, PileKind::Reserve, MousePileNumber(hit.pileName) - 1, *window, false);
+        TableServices::Get().DrawCardOnWindow(hit.card, hit.left, hit.top, PileKind::Reserve,
+                                              MousePileNumber(hit.pileName) - 1);
         RevealX = hit.left;
         RevealY = hit.top;
     }
@@ -697,27 +688,27 @@ void StartDrag(int x, int y, const MouseHit& hit, const PickUpDecision& pick)
         game.MovingCard() = static_cast<std::int16_t>(card);
         GrabOffsetX = x - hit.left;
         GrabOffsetY = y - hit.top;
-        SetDragRects(hit.left, hit.top, hit.right, hit.top + DragHeight);
-        BuildDragImage();
+        TableServices::Get().SetDragRects(hit.left, hit.top, hit.right, hit.top + DragHeight);
+        TableServices::Get().BuildDragImage();
         if (!clickMode)
             DrawPilesWithoutCard(card, pick.single);
         if (GetSetting(SettingsRecord::Cards_Shadowed) != "N") {
             if (!clickMode) {
-                MoveDragImage(hit.left - ShadowOffset + 2, hit.top - ShadowOffset + 2, false, true);
-                GrabOffsetX += ShadowOffset - 2;
-                GrabOffsetY += ShadowOffset - 2;
+                TableServices::Get().MoveDragImage(hit.left - TableServices::Get().ShadowOffset() + 2, hit.top - TableServices::Get().ShadowOffset() + 2, false, true);
+                GrabOffsetX += TableServices::Get().ShadowOffset() - 2;
+                GrabOffsetY += TableServices::Get().ShadowOffset() - 2;
             }
             if (game.TutorMode() == 0)
                 PlaySoundIfEnabled("card_up", SettingIsYes(SettingsRecord::Sounds_CardUp));
         } else if (!clickMode && ((pick.wholePile && GameParams.ReservePickUpRule() == -11) ||
                                   GetSetting(SettingsRecord::Piles_TT) != "N")) {
-            MoveDragImage(hit.left, hit.top, false, true);
+            TableServices::Get().MoveDragImage(hit.left, hit.top, false, true);
         }
         if (clickMode)
             ShowSelectionMark(hit.left, hit.top, hit.right, hit.top + DragHeight);
         const int family = GameParams.SpecialFamily();
         if (family == 2 || family == 12 || family == 15) {
-            AnimateCardMove(card, DragRect.left, DragRect.top, game.StockLeft(2), game.StockTop(2), true, false, true,
+            TableServices::Get().AnimateCardMove(card, DragRect.left, DragRect.top, game.StockLeft(2), game.StockTop(2), true, false, true,
                             true);
             game.MovingCard() = static_cast<std::int16_t>(card);
             ExecuteMove(card, "Waste", 1);
@@ -756,7 +747,7 @@ bool PlayMouseDownInAction(int button, bool ctrl, int x, int y)
     game.MouseDownX() = static_cast<std::int16_t>(x);
     game.MouseDownY() = static_cast<std::int16_t>(y);
     MouseHit hit;
-    HitTestTable(x, y, hit.card, hit.pileName, false, hit.bottom, hit.right, hit.top, hit.left);
+    TableServices::Get().HitTestTable(x, y, hit.card, hit.pileName, false, hit.bottom, hit.right, hit.top, hit.left);
     const int family = GameParams.SpecialFamily();
 
     if (right && !ctrl && !FamilyIn(family, {2, 15, 32, 33, 46, 74})) {
@@ -791,7 +782,7 @@ bool PlayMouseDownInAction(int button, bool ctrl, int x, int y)
         ++game.ClickStep();
         return result;
     }
-    DragHeight = CardHeight;
+    DragHeight = TableServices::Get().CardHeight();
 
     if (GameParams.SelectionSum() != 0) {
         const bool qualifies = (left && MouseNameStarts(hit.pileName, "Fila")) ||
@@ -884,16 +875,16 @@ void TableMouseMove(int x, int y)
         }
         if (scrolled) {
             window.SetTableScrollBar(bar);
-            ApplyTableScroll(true, true);
+            TableServices::Get().ApplyTableScroll(true, true);
         }
-        MoveDragImage(x - GrabOffsetX, y - GrabOffsetY, false, true);
+        TableServices::Get().MoveDragImage(x - GrabOffsetX, y - GrabOffsetY, false, true);
         return;
     }
     if (game.StockPressed() == 1) {
         const int pile = GameParams.StockShown() == 1 ? 0 : 1;
         const int left = game.StockLeft(pile);
         const int top = game.StockTop(pile);
-        const bool inside = x >= left && x <= left + CardWidth && y >= top && y <= top + CardHeight;
+        const bool inside = x >= left && x <= left + TableServices::Get().CardWidth() && y >= top && y <= top + TableServices::Get().CardHeight();
         // Leaving the pressed stock calls the press off: nothing happens, nothing is counted.
         if (!inside)
             CallOffStockPress();
@@ -922,7 +913,7 @@ void PlayMouseUp(int x, int y)
     ScopedGameAction action;
 
     if (game.StockPressed() == 1) {
-        StockImageUp();
+        MoveDrawing::Get().StockImageUp();
         ExecuteMove(PileTopCard(StockPiles[0]), "Mazzo_Vis", 1);
         // Press and release are one move: the release takes back what the press counted.
         if (g_stockPressCounted)
@@ -954,7 +945,7 @@ void PlayMouseUp(int x, int y)
         if (clickMode) {
             int hitCard = 0;
             std::string name;
-            HitTestTable(x, y, hitCard, name, true, drop.bottom, drop.right, drop.top, drop.left);
+            TableServices::Get().HitTestTable(x, y, hitCard, name, true, drop.bottom, drop.right, drop.top, drop.left);
         }
         if (game.DragMoved() == 0) {
             ReturnDraggedCard(card);
@@ -978,7 +969,8 @@ void PlayMouseUp(int x, int y)
     }
 
     if (RevealX != 0 || RevealY != 0) {
-        PresentBackBufferArea(CardRectAt(RevealX, RevealY));
+        TableServices::Get().PresentBackBufferArea(
+            RectAt(RevealX, RevealY, TableServices::Get().CardWidth(), TableServices::Get().CardHeight()));
         RevealX = 0;
         RevealY = 0;
     }

@@ -13,10 +13,8 @@
 #include "engine/play_steps.h"
 #include "engine/table_changes.h"
 #include "engine/table_model.h"
+#include "engine/table_services.h"
 #include "platform/waits.h"
-#include "table/card_places.h"
-#include "table/card_size.h"
-#include "table/pile_origins.h"
 
 // std
 #include <algorithm>
@@ -162,8 +160,8 @@ MoveOutcome MoveToFoundation(int card, int n, bool autoplay)
     const int fan = GameParams.FoundationFanType();
     if (fan != FanType::Right && fan != FanType::FirstAbove)
         drawing.RedrawStackDepth(PileKind::Foundation, f, true);
-    const int x = PileCardLeft(pileName, f, 0, false);
-    const int y = PileCardTop(pileName, f, 0, false);
+    const int x = TableServices::Get().PileCardLeft(pileName, f, 0, false);
+    const int y = TableServices::Get().PileCardTop(pileName, f, 0, false);
     drawing.SetDownDragImage(x, y);
     if (fan == FanType::FirstAbove || PileCards(FoundationPiles[static_cast<std::size_t>(f)]) == 1)
         drawing.RestoreCardCorners(x, y);
@@ -208,9 +206,9 @@ void ExchangeCards(int card, int target, int formerLocation)
     const int source = formerLocation - 1;
     BusyWait(100);
     const std::string targetName = MovePileName("Fila", target + 1);
-    MoveDrawing::Get().FlyCard(bottom, PileCardLeft(targetName, target, 1, false),
-                               PileCardTop(targetName, target, 1, false), TableauSlotLeft(source),
-                               TableauSlotTop(source));
+    MoveDrawing::Get().FlyCard(bottom, TableServices::Get().PileCardLeft(targetName, target, 1, false),
+                               TableServices::Get().PileCardTop(targetName, target, 1, false), TableServices::Get().TableauLeft(source),
+                               TableServices::Get().TableauTop(source));
     TableauPiles[static_cast<std::size_t>(source)] = CardCodeText(bottom);
     pile = CardCodeText(card);
     MoveDrawing::Get().RestoreTableauCardCorners(source);
@@ -303,8 +301,8 @@ MoveOutcome MoveToTableau(int card, int n, int runLength)
 
     const int formerLocation = CardLocation(card);
     // Where the first moved card lands: the next place of the pile.
-    const int x = PileCardLeft(pileName, target, 0, true);
-    const int y = PileCardTop(pileName, target, 0, true);
+    const int x = TableServices::Get().PileCardLeft(pileName, target, 0, true);
+    const int y = TableServices::Get().PileCardTop(pileName, target, 0, true);
     int lowestY = y;
     if (runLength <= 1) {
         const int sourceKind = RemoveCardFromTable(card);
@@ -326,10 +324,10 @@ MoveOutcome MoveToTableau(int card, int n, int runLength)
         for (const std::string& code : run) {
             const int runCard = ParseCardCode(code);
             AppendCardToPile(TableauPiles, target, runCard, FaceUp);
-            const int cardY = PileCardTop(pileName, target, 0, false);
+            const int cardY = TableServices::Get().PileCardTop(pileName, target, 0, false);
             lowestY = std::max(lowestY, cardY);
             if (ownPlaces)
-                drawing.DrawCardAt(runCard, PileCardLeft(pileName, target, 0, false), cardY, target);
+                drawing.DrawCardAt(runCard, TableServices::Get().PileCardLeft(pileName, target, 0, false), cardY, target);
         }
         if (ownPlaces)
             MainGame->TableBottom() = static_cast<std::int16_t>(tableBottomBefore);
@@ -337,8 +335,8 @@ MoveOutcome MoveToTableau(int card, int n, int runLength)
             drawing.SetDownDragImage(x, y);
         // The pile's whole area down to its last card, so that the window shows what the buffer
         // holds wherever the run now lies.
-        drawing.InvalidateArea(x - 2, TableauSlotTop(target), x + CardWidth + ShadowOffset + 2,
-                               lowestY + CardHeight + ShadowOffset + 2);
+        drawing.InvalidateArea(x - 2, TableServices::Get().TableauTop(target), x + TableServices::Get().CardWidth() + TableServices::Get().ShadowOffset() + 2,
+                               lowestY + TableServices::Get().CardHeight() + TableServices::Get().ShadowOffset() + 2);
     }
     outcome.lowestCardY = lowestY;
 
@@ -366,8 +364,8 @@ MoveOutcome MoveToReserve(int card, int n)
     const int sourceKind = RemoveCardFromTable(card);
     outcome.fromTableau = sourceKind == PileKind::Tableau;
     AppendCardToPile(ReservePiles, r, card, FaceUp);
-    const int x = PileCardLeft(pileName, r, 0, false);
-    const int y = PileCardTop(pileName, r, 0, false);
+    const int x = TableServices::Get().PileCardLeft(pileName, r, 0, false);
+    const int y = TableServices::Get().PileCardTop(pileName, r, 0, false);
     drawing.SetDownDragImage(x, y);
     const bool fannedDown = GameParams.ReserveFanType() == FanType::Down;
     if (!fannedDown || PileCards(ReservePiles[static_cast<std::size_t>(r)]) == 1)
@@ -451,7 +449,7 @@ void RunCommonTail(int card, const std::string& action, bool stockWasExhausted, 
     }
 
     if (outcome.lowestCardY != 0) {
-        const int bottom = outcome.lowestCardY + CardHeight + game.ScrollShift();
+        const int bottom = outcome.lowestCardY + TableServices::Get().CardHeight() + game.ScrollShift();
         if (bottom > game.TableBottom()) {
             game.TableBottom() = static_cast<std::int16_t>(std::min(bottom, 32767));
             if (steps.adjustTableScrollBar)
@@ -615,8 +613,8 @@ void CarryOutDraw(int card, int pileNumber)
     if (!ExecuteMove(card, MovePileName("Fila", pileNumber), 1))
         return;
     const std::string pileName = MovePileName("Fila", pileNumber);
-    MoveDrawing::Get().FlyCard(card, TableauSlotLeft(index), TableauSlotTop(index),
-                               PileCardLeft(pileName, index, 0, false), PileCardTop(pileName, index, 0, false));
+    MoveDrawing::Get().FlyCard(card, TableServices::Get().TableauLeft(index), TableServices::Get().TableauTop(index),
+                               TableServices::Get().PileCardLeft(pileName, index, 0, false), TableServices::Get().PileCardTop(pileName, index, 0, false));
     MoveDrawing::Get().RedrawPile(pileName, index);
 }
 

@@ -15,9 +15,8 @@
 #include "engine/main_game.h"
 #include "engine/play_steps.h"
 #include "engine/table_changes.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "engine/table_model.h"
-#include "table/irregular_offsets.h"
 
 // std
 #include <string>
@@ -66,7 +65,7 @@ void ResetRunStateOfTheTable(bool newDeal)
     game.TutorMode() = 0;
     game.AutoMoveActive() = 0;
     // Irregular piles get fresh offsets for every deal.
-    MakeRandomOffsetTables();
+    TableServices::Get().MakeRandomOffsetTables();
     SetSetting(SettingsRecord::UndoUsed, "0");
     SetSetting(SettingsRecord::RedoUsed, "0");
     game.FreshDealNumber() = 0;
@@ -79,7 +78,7 @@ void DealAnew(int numberMode, bool keepNumber)
     game.SpecialCounters(0) = counterStart;
     game.SpecialCounters(1) = counterStart;
     if (GameParams.CardCount() == 0)
-        TableDrawing::Get().PrepareGame();
+        TableServices::Get().PrepareGame();
     else
         SaveRestorePileRules(true);  // the per-pile rules the previous deal changed
     ResetGameClock();
@@ -96,7 +95,7 @@ void DealAnew(int numberMode, bool keepNumber)
 
 void DrawTheDealtTable(bool animate)
 {
-    ITableDrawing& drawing = TableDrawing::Get();
+    ITableServices& drawing = TableServices::Get();
     drawing.HideTableScrollBar();
     if (GetSetting(SettingsRecord::Deal_Animation) != "N" && animate) {
         drawing.PresentBackBuffer();
@@ -193,7 +192,7 @@ bool StartNewGame(bool newDeal, bool animate, int numberMode, bool quiet)
         if (SettingIsYes(SettingsRecord::Random_Background) || SettingIsYes(SettingsRecord::Random_Card) ||
             SettingIsYes(SettingsRecord::Random_Deck))
             window.ApplyRandomLook();
-        TableDrawing::Get().PaintConfiguredBackground();
+        TableServices::Get().PaintConfiguredBackground();
     }
 
     PlaySteps::Get().UpdateScore();

@@ -13,11 +13,10 @@
 #include "engine/move_drawing_services.h"
 #include "engine/move_execution.h"
 #include "engine/play_steps.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "engine/table_model.h"
 #include "platform/busy_guard.h"
 #include "platform/waits.h"
-#include "table/card_places.h"
 
 // std
 #include <algorithm>
@@ -103,7 +102,7 @@ void RedealGatherCard(int card, std::vector<int>& gathered, int collecting, char
         return;
     int x = 0;
     int y = 0;
-    TableDrawing::Get().CardPlace(card, x, y);
+    TableServices::Get().CardPlace(card, x, y);
     RedealStep(card, x, y, RedealStockGroupName(collecting));
     gathered.push_back(card);
     if (appendFace != NoFaceChange) {
@@ -314,13 +313,13 @@ void RedealAnimate(std::vector<RedealPlacement> placed, int collecting, bool sho
     const std::string collectingName = RedealStockGroupName(collecting);
     for (std::size_t k = 0; k < placed.size(); ++k) {
         const RedealPlacement& p = placed[k];
-        const std::string& pile = DescribePile(p.pileName).cards;
+        const std::string& pile = TableServices::Get().DescribePile(p.pileName).cards;
         int above = 0;
         const int count = PileCardCount(pile);
         for (int slot = count - 1; slot >= 0 && PileCardAt(pile, slot) != p.card; --slot)
             ++above;
-        const int x = PileCardLeft(p.pileName, p.pileIndex, above, false);
-        const int y = PileCardTop(p.pileName, p.pileIndex, above, false);
+        const int x = TableServices::Get().PileCardLeft(p.pileName, p.pileIndex, above, false);
+        const int y = TableServices::Get().PileCardTop(p.pileName, p.pileIndex, above, false);
         const int next = k + 1 < placed.size() ? placed[k + 1].card : 0;
         RedealDealStep(p.card, x, y, next, collectingName, showBack);
     }
@@ -464,10 +463,10 @@ void RedealMoveTopCard(int from, int to, int offset)
         return;
     const std::string fromName = "Fila" + std::to_string(from + 1);
     const std::string toName = "Fila" + std::to_string(to + 1);
-    const int fromX = PileCardLeft(fromName, from, 0, false);
-    const int fromY = PileCardTop(fromName, from, 0, false);
-    const int toX = PileCardLeft(toName, to, 0, true);
-    const int toY = PileCardTop(toName, to, 0, true);
+    const int fromX = TableServices::Get().PileCardLeft(fromName, from, 0, false);
+    const int fromY = TableServices::Get().PileCardTop(fromName, from, 0, false);
+    const int toX = TableServices::Get().PileCardLeft(toName, to, 0, true);
+    const int toY = TableServices::Get().PileCardTop(toName, to, 0, true);
     TakeCardAndRedraw(card, true);
     RedealTwoLegFlight(card, fromX, fromY, toX, toY, offset);
     AppendCardToPile(TableauPiles, to, card);
@@ -508,7 +507,7 @@ void RedealStep(int card, int fromX, int fromY, const std::string& collectingPil
     if (card <= 0)
         return;
     const bool faceDown = IsCardFaceDown(card);
-    const PileView collecting = DescribePile(collectingPile);
+    const PileView collecting = TableServices::Get().DescribePile(collectingPile);
     TakeCardAndRedraw(card, true);
     MoveDrawing::Get().FlyCardShowing(card, faceDown, fromX, fromY, collecting.left, collecting.top, true);
     MoveDrawing::Get().RestoreCardCorners(collecting.left, collecting.top);
@@ -519,12 +518,12 @@ void RedealDealStep(int card, int toX, int toY, int nextCard, const std::string&
 {
     if (card <= 0)
         return;
-    const PileView collecting = DescribePile(collectingPile);
+    const PileView collecting = TableServices::Get().DescribePile(collectingPile);
     IMoveDrawing& drawing = MoveDrawing::Get();
     if (nextCard <= 0)
         drawing.RedrawPile(collectingPile, collecting.index);
     else if (showBack || IsCardFaceDown(nextCard))
-        TableDrawing::Get().DrawCardBack(collecting.left, collecting.top);
+        TableServices::Get().DrawCardBack(collecting.left, collecting.top);
     else
         drawing.DrawCardAt(nextCard, collecting.left, collecting.top, collecting.index);
     drawing.FlyCardShowing(card, IsCardFaceDown(card), collecting.left, collecting.top, toX, toY, true);
@@ -543,8 +542,8 @@ void RotatePileTops()
             continue;
         SetCardFace(bottom, FaceUp);
         const std::string name = "Fila" + std::to_string(i + 1);
-        Services::SpecialFamilies().BounceCard(bottom, i, PileCardLeft(name, i, 0, false),
-                                               PileCardTop(name, i, 0, false));
+        Services::SpecialFamilies().BounceCard(bottom, i, TableServices::Get().PileCardLeft(name, i, 0, false),
+                                               TableServices::Get().PileCardTop(name, i, 0, false));
     }
     MoveDrawing::Get().DrawEmptyStockPlace();
 }
@@ -572,11 +571,11 @@ void SowPile()
     for (int left = PileCardCount(TableauPiles[static_cast<std::size_t>(index)]) - 1; left > 0; --left) {
         std::string& sown = TableauPiles[static_cast<std::size_t>(index)];
         const int card = PileCardAt(sown, 0);
-        const int fromX = PileCardLeft(sownName, index, PileCardCount(sown) - 1, false);
-        const int fromY = PileCardTop(sownName, index, PileCardCount(sown) - 1, false);
+        const int fromX = TableServices::Get().PileCardLeft(sownName, index, PileCardCount(sown) - 1, false);
+        const int fromY = TableServices::Get().PileCardTop(sownName, index, PileCardCount(sown) - 1, false);
         const std::string toName = "Fila" + std::to_string(target + 1);
-        const int toX = PileCardLeft(toName, target, 0, true);
-        const int toY = PileCardTop(toName, target, 0, true);
+        const int toX = TableServices::Get().PileCardLeft(toName, target, 0, true);
+        const int toY = TableServices::Get().PileCardTop(toName, target, 0, true);
         sown.erase(0, 3);
         if (card > 0) {
             MoveDrawing::Get().RedrawPile(sownName, index);
@@ -627,8 +626,8 @@ void DealWasteToReserves()
         const int fromX = MainGame->StockLeft(1);
         const int fromY = MainGame->StockTop(1);
         const std::string name = "Appogg" + std::to_string(r + 1);
-        const int toX = PileCardLeft(name, r, 0, true);
-        const int toY = PileCardTop(name, r, 0, true);
+        const int toX = TableServices::Get().PileCardLeft(name, r, 0, true);
+        const int toY = TableServices::Get().PileCardTop(name, r, 0, true);
         StockPiles[1].erase(0, 3);
         if (card <= 0)
             continue;
@@ -688,6 +687,6 @@ void Redeal()
         }
     }
     // The flights drew piecemeal; the table as the model now holds it is drawn once more.
-    TableDrawing::Get().DrawTable();
-    TableDrawing::Get().PresentBackBuffer();
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
 }

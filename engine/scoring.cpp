@@ -12,7 +12,7 @@
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
 #include "engine/game_won.h"
@@ -280,8 +280,8 @@ void DeclareGameLost()
     ShowInfo("The game is lost.");
     Services::MainWindow().UpdateGameWindows();
     RequestGameEnd();
-    TableDrawing::Get().PaintConfiguredBackground();
-    TableDrawing::Get().PresentBackBuffer();
+    TableServices::Get().PaintConfiguredBackground();
+    TableServices::Get().PresentBackBuffer();
 }
 
 bool LostTestMayRun() { return GetSharedFlag(SharedFlags::GameInProgress) != 0 && !IsGameEndPending(); }

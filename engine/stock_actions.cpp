@@ -14,10 +14,9 @@
 #include "engine/move_drawing_services.h"
 #include "engine/play_steps.h"
 #include "engine/table_changes.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "engine/table_model.h"
 #include "platform/waits.h"
-#include "table/card_places.h"
 
 // std
 #include <algorithm>
@@ -337,11 +336,11 @@ int DealOneStockCard(bool reserve, int number, bool faceDown)
     drawing.RedrawStackDepth(0, 0, true);
     if (!reserve && GameParams.TableauFanType() == FanType::Grid && !TableauPiles[0].empty())
         TableauPiles[0] += "000";
-    TableDrawing::Get().FlyCardToPile(card, name, index, 0, fromX, fromY, faceDown);
+    TableServices::Get().FlyCardToPile(card, name, index, 0, fromX, fromY, faceDown);
     PileList& piles = reserve ? ReservePiles : TableauPiles;
     AppendCardToPile(piles, index, card, faceDown ? FaceDown : FaceUp);
-    const int x = PileCardLeft(name, index, 0, false);
-    const int y = PileCardTop(name, index, 0, false);
+    const int x = TableServices::Get().PileCardLeft(name, index, 0, false);
+    const int y = TableServices::Get().PileCardTop(name, index, 0, false);
     if (CardsIn(piles[static_cast<std::size_t>(index)]) == 1)
         drawing.RestoreCardCorners(x, y);
     TellCounter(card, PileKind::Stock, reserve ? PileKind::Reserve : PileKind::Tableau);
@@ -497,7 +496,7 @@ TableActionResult CloseUpAndRefill()
     if (!anyEmpty || (Stock().empty() && !gapBeforeCards))
         return result;
 
-    ITableDrawing& table = TableDrawing::Get();
+    ITableServices& table = TableServices::Get();
     IMoveDrawing& drawing = MoveDrawing::Get();
     table.DrawTable();
     table.PresentBackBuffer();
@@ -517,13 +516,13 @@ TableActionResult CloseUpAndRefill()
             break;
         const std::string fromName = PileNameOf(false, j + 1);
         const std::string toName = PileNameOf(false, i + 1);
-        const int fromX = PileCardLeft(fromName, j, CardsIn(TableauPiles[static_cast<std::size_t>(j)]) - 1, false);
-        const int fromY = PileCardTop(fromName, j, CardsIn(TableauPiles[static_cast<std::size_t>(j)]) - 1, false);
+        const int fromX = TableServices::Get().PileCardLeft(fromName, j, CardsIn(TableauPiles[static_cast<std::size_t>(j)]) - 1, false);
+        const int fromY = TableServices::Get().PileCardTop(fromName, j, CardsIn(TableauPiles[static_cast<std::size_t>(j)]) - 1, false);
         const int bottom = PileCardAt(TableauPiles[static_cast<std::size_t>(j)], 0);
         TableauPiles[static_cast<std::size_t>(i)] = TableauPiles[static_cast<std::size_t>(j)];
         TableauPiles[static_cast<std::size_t>(j)].clear();
         drawing.RedrawPile(fromName, j);
-        drawing.FlyCard(bottom, fromX, fromY, PileCardLeft(toName, i, 0, false), PileCardTop(toName, i, 0, false));
+        drawing.FlyCard(bottom, fromX, fromY, TableServices::Get().PileCardLeft(toName, i, 0, false), TableServices::Get().PileCardTop(toName, i, 0, false));
         drawing.RedrawPile(toName, i);
         drawing.RestoreTableauCardCorners(i);
     }
@@ -628,7 +627,7 @@ TableActionResult RemoveSelection(const std::string& action)
         return result;
 
     IMoveDrawing& drawing = MoveDrawing::Get();
-    ITableDrawing& table = TableDrawing::Get();
+    ITableServices& table = TableServices::Get();
     ISpecialFamilies& families = Services::SpecialFamilies();
     const int family = GameParams.SpecialFamily();
     const int fan = GameParams.TableauFanType();
@@ -691,8 +690,8 @@ TableActionResult RemoveSelection(const std::string& action)
         }
         if (faceDownArrival)
             SetCardFace(card, FaceDown);
-        const int toX = toReserve ? PileCardLeft(targetName, 0, 0, false) : MainGame->StockLeft(2);
-        const int toY = toReserve ? PileCardTop(targetName, 0, 0, false) : MainGame->StockTop(2);
+        const int toX = toReserve ? TableServices::Get().PileCardLeft(targetName, 0, 0, false) : MainGame->StockLeft(2);
+        const int toY = toReserve ? TableServices::Get().PileCardTop(targetName, 0, 0, false) : MainGame->StockTop(2);
         const std::string& target = toReserve ? ReservePiles[0] : StockPiles[2];
         if (CardsIn(target) == 1)
             drawing.RestoreCardCorners(toX, toY);

@@ -9,7 +9,7 @@
 #include "engine/main_game.h"
 #include "engine/play_steps.h"
 #include "engine/table_changes.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 
 // std
 #include <algorithm>
@@ -154,7 +154,7 @@ bool AnimateCardIntoPile(const std::string& pileName, int pileIndex, int startY,
     DrawPilesWithoutCard(card, true);
     if (faceDown)
         SetCardFace(card, FaceDown);
-    TableDrawing::Get().FlyCardToPile(card, pileName, pileIndex, 0, startX, startY, faceDown);
+    TableServices::Get().FlyCardToPile(card, pileName, pileIndex, 0, startX, startY, faceDown);
     PlaySteps::Get().ExecuteMove(card, pileName);
     if (faceDown)
         SetCardFace(card, FaceDown);
@@ -169,7 +169,7 @@ bool AnimateCardIntoPile(const std::string& pileName, int pileIndex, int startY,
             return false;
     }
     if (source >= 0 && source <= 2)
-        TableDrawing::Get().RedrawStockGroupTop(source);
+        TableServices::Get().RedrawStockGroupTop(source);
     return true;
 }
 
@@ -485,7 +485,7 @@ void ClearTable(bool redraw, bool piles)
     PlaySteps::Get().ClearHintHistory();
     SetSharedFlag(SharedFlags::GameInProgress, 0);
     if (redraw)
-        TableDrawing::Get().PaintBackgroundAndPresent();
+        TableServices::Get().PaintBackgroundAndPresent();
 }
 
 void WritePositionLines(std::vector<std::string>& out)
@@ -549,7 +549,7 @@ void TakeCardAndRedraw(int card, bool single)
     } else {
         CutRunAboveCard(card);
     }
-    TableDrawing::Get().RepaintAfterCardTaken(card, location, single, pileBefore);
+    TableServices::Get().RepaintAfterCardTaken(card, location, single, pileBefore);
 }
 
 void DrawPilesWithoutCard(int card, bool single)
@@ -559,7 +559,7 @@ void DrawPilesWithoutCard(int card, bool single)
     RestorePilesCopy();
 }
 
-void RedrawCardSlot(int card) { TableDrawing::Get().RedrawCardSlot(card); }
+void RedrawCardSlot(int card) { TableServices::Get().RedrawCardSlot(card); }
 
 bool PutCardInPile(const std::string& pileName, int pileIndex, int slot, int counterKind, int sourcePile, int card,
                    int startY, int startX)
@@ -567,8 +567,8 @@ bool PutCardInPile(const std::string& pileName, int pileIndex, int slot, int cou
     if (card <= 0)
         return false;
     RemoveCardFromTable(card);
-    TableDrawing::Get().DrawTable();
-    TableDrawing::Get().FlyCardToPile(card, pileName, pileIndex, slot, startX, startY, false);
+    TableServices::Get().DrawTable();
+    TableServices::Get().FlyCardToPile(card, pileName, pileIndex, slot, startX, startY, false);
     if (PileIndexValid(TableauPiles, pileIndex)) {
         std::string& pile = TableauPiles[static_cast<std::size_t>(pileIndex)];
         const std::size_t at = static_cast<std::size_t>(std::max(slot, 1) - 1) * 3;
@@ -577,8 +577,8 @@ bool PutCardInPile(const std::string& pileName, int pileIndex, int slot, int cou
     }
     SetCardFace(card, FaceUp);
     if (sourcePile == 0 || sourcePile == 1)
-        TableDrawing::Get().RedrawStockGroupTop(sourcePile);
-    TableDrawing::Get().RedrawPileAndPresent(pileName, pileIndex);
+        TableServices::Get().RedrawStockGroupTop(sourcePile);
+    TableServices::Get().RedrawPileAndPresent(pileName, pileIndex);
     if (Services::MainWindow().IsCardCounterVisible()) {
         if (counterKind != PileKind::Tableau) {
             Services::MainWindow().CardCounterUpdateCard(card, counterKind, 0, 2);
@@ -614,7 +614,7 @@ void TurnCardFaceUp(int card, int x, int y, int pileIndex)
     const int count = PileCardCount(pile);
     const bool onlyCard = count == 1;
     const bool tableWithoutCard = onlyCard || (count >= 2 && !IsCardFaceDown(PileCardAt(pile, count - 2)));
-    TableDrawing::Get().ShowCardTurnedUp(card, x, y, pileIndex, tableWithoutCard, onlyCard);
+    TableServices::Get().ShowCardTurnedUp(card, x, y, pileIndex, tableWithoutCard, onlyCard);
     PlaySteps::Get().PlayFaceUpSound();
     TellCardCounter(card, PileKind::Tableau, 1, 1);
 }
@@ -629,7 +629,7 @@ bool AutoFaceUpTableau()
         if (card <= 0 || !IsCardFaceDown(card))
             continue;
         int x = 0, y = 0;
-        TableDrawing::Get().CardPlace(card, x, y);
+        TableServices::Get().CardPlace(card, x, y);
         TurnCardFaceUp(card, x, y, i);
         PlaySteps::Get().DeleteLastSnapshots(true, 1);
         turned = turned || !IsCardFaceDown(card);

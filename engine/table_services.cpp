@@ -1,22 +1,22 @@
 // own
+#include "engine/table_services.h"
+#include "engine/game_params.h"
 #include "engine/play_steps.h"
-#include "engine/table_drawing_services.h"
-#include "table/game_preparation.h"
 
-void ITableDrawing::PrepareGame() { ::PrepareGame(); }
+void ITableServices::PrepareGame() { PrepareGameParameters(); }
 
 namespace {
 
-ITableDrawing g_noTableDrawing;
-ITableDrawing* g_tableDrawing = &g_noTableDrawing;
+ITableServices g_tableOfNoSize;
+ITableServices* g_tableServices = &g_tableOfNoSize;
 IPlaySteps g_defaultPlaySteps;
 IPlaySteps* g_playSteps = &g_defaultPlaySteps;
 
 }  // namespace
 
-ITableDrawing& TableDrawing::Get() { return *g_tableDrawing; }
+ITableServices& TableServices::Get() { return *g_tableServices; }
 
-void TableDrawing::Set(ITableDrawing* drawing) { g_tableDrawing = drawing ? drawing : &g_noTableDrawing; }
+void TableServices::Set(ITableServices* table) { g_tableServices = table ? table : &g_tableOfNoSize; }
 
 IPlaySteps& PlaySteps::Get() { return *g_playSteps; }
 

@@ -3,10 +3,8 @@
 #include "core/services.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "engine/table_model.h"
-#include "table/card_places.h"
-#include "table/pile_origins.h"
 
 // std
 #include <algorithm>
@@ -35,8 +33,8 @@ void TurnTableauCardsDown()
             Services::Clock().SleepMs(200);
             SetCardFace(card, FaceDown);
             const int x =
-                GameParams.TableauFanType() == SideBySideFanType ? TableauFanCardLeft(slot, i) : TableauSlotLeft(i);
-            TableDrawing::Get().DrawCardBack(x, TableauSlotTop(i));
+                GameParams.TableauFanType() == SideBySideFanType ? TableServices::Get().TableauFanCardLeft(slot, i) : TableServices::Get().TableauLeft(i);
+            TableServices::Get().DrawCardBack(x, TableServices::Get().TableauTop(i));
         }
     }
 }

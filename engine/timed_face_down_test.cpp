@@ -2,9 +2,8 @@
 #include "engine/timed_face_down.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "engine/table_model.h"
-#include "table/pile_origins.h"
 #include "tests/support/fake_services.h"
 
 // std
@@ -15,9 +14,12 @@
 
 namespace {
 
-class CardBackRecorder final : public ITableDrawing {
+class CardBackRecorder final : public ITableServices {
 public:
+    std::vector<std::pair<int, int>> origins;  // of the tableau piles
     std::vector<std::pair<int, int>> backs;
+    int TableauLeft(int i) override { return origins.at(static_cast<std::size_t>(i)).first; }
+    int TableauTop(int i) override { return origins.at(static_cast<std::size_t>(i)).second; }
     void DrawCardBack(int x, int y) override { backs.emplace_back(x, y); }
 };
 
@@ -30,14 +32,13 @@ TEST(TimedFaceDown, EveryFaceUpTableauCardTurnsBackInItsPlace)
     GameParams.Clear();
     ResetTableModel();
     CardBackRecorder drawing;
-    TableDrawing::Set(&drawing);
+    TableServices::Set(&drawing);
     GameParams.Set(Param::TableauCount, 2);
     TableauPiles[0] = "001000002";  // a gap between two cards
     TableauPiles[1] = "003";
     TableauPiles[2] = "004";  // not in play
     SetCardFace(2, FaceDown);
-    SetTableauOrigin(0, 10, 100);
-    SetTableauOrigin(1, 90, 100);
+    drawing.origins = {{10, 100}, {90, 100}};
     MainGame->MissCount() = 4;
     const auto before = services.clock.now;
 
@@ -49,7 +50,7 @@ TEST(TimedFaceDown, EveryFaceUpTableauCardTurnsBackInItsPlace)
     EXPECT_EQ(drawing.backs, (std::vector<std::pair<int, int>>{{10, 100}, {90, 100}}));
     EXPECT_EQ(services.clock.now - before, 400) << "200 ms before each card turned";
 
-    TableDrawing::Set(nullptr);
+    TableServices::Set(nullptr);
     ResetTableModel();
     GameParams.Clear();
     FreeMainGame();

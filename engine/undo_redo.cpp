@@ -11,7 +11,7 @@
 #include "engine/main_game.h"
 #include "engine/play_steps.h"
 #include "engine/table_changes.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "engine/table_model.h"
 
 // std
@@ -182,7 +182,7 @@ void UndoRedoMove(bool undo)
     }
 
     // The whole table is drawn anew: the piles may have changed anywhere.
-    ITableDrawing& drawing = TableDrawing::Get();
+    ITableServices& drawing = TableServices::Get();
     drawing.PaintConfiguredBackground();
     drawing.DrawTable();
     drawing.PresentBackBuffer();

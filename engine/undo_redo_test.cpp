@@ -6,7 +6,7 @@
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/play_steps.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "engine/table_model.h"
 #include "tests/support/rules_table_fixture.h"
 
@@ -284,7 +284,7 @@ private:
     std::vector<std::string>& calls_;
 };
 
-class UndoRecordingDrawing final : public ITableDrawing {
+class UndoRecordingDrawing final : public ITableServices {
 public:
     explicit UndoRecordingDrawing(std::vector<std::string>& calls) : calls_(calls) {}
     void PaintConfiguredBackground() override { calls_.push_back("PaintConfiguredBackground"); }
@@ -301,7 +301,7 @@ TEST_F(UndoRedoTable, UndoForgetsAHalfMadeClickAndRepaintsEverything)
     UndoRecordingSteps playSteps(steps);
     UndoRecordingDrawing drawing(steps);
     PlaySteps::Set(&playSteps);
-    TableDrawing::Set(&drawing);
+    TableServices::Set(&drawing);
     table.neighbours.mainWindow.results.Always("IsCardCounterVisible", 1);
     SetSharedInt(SharedInts::MoveCount, 4);
     const std::vector<std::string> repaint{"ClearHintHistory", "PaintConfiguredBackground", "DrawTable",
@@ -326,7 +326,7 @@ TEST_F(UndoRedoTable, UndoForgetsAHalfMadeClickAndRepaintsEverything)
     UndoRedoMove(false);
     EXPECT_EQ(steps, std::vector<std::string>{"ClearHintHistory"}) << "a refusal only forgets the hints";
     PlaySteps::Set(nullptr);
-    TableDrawing::Set(nullptr);
+    TableServices::Set(nullptr);
 }
 
 }  // namespace undo_redo_cases

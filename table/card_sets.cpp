@@ -16,7 +16,6 @@
 #include <QFile>
 
 PixelRect CardRect{0, 0, 71, 96};
-PixelRect DragRect{0, 0, 71, 96};
 
 namespace {
 

@@ -9,6 +9,7 @@
 // X 510 x 1656.
 
 // own
+#include "engine/drag_state.h"
 #include "platform/pixel_rect.h"
 
 // std
@@ -16,7 +17,6 @@
 
 // (0, 0, CardWidth, CardHeight), set with the card size.
 extern PixelRect CardRect;
-extern PixelRect DragRect;
 
 // The size letter in force: SettingsRecord.Card_Size when it is N, M, B, S or X, and B for
 // anything else, so that every reader (names, sizes, the screen tests) treats an unknown letter

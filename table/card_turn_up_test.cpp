@@ -1,5 +1,5 @@
 // own
-#include "table/table_drawing_service.h"
+#include "table/table_services.h"
 #include "table/card_size.h"
 #include "table/pile_origins.h"
 #include "tests/support/drag_table_fixture.h"
@@ -17,7 +17,7 @@ TEST_F(CardTurnUpTest, ACardTurnedUpWithShadowsLeavesNoShadowOnTheWindow)
 {
     UseShadows(true);
     SetTableauOrigin(0, 100, 120);
-    TableDrawingService drawing;
+    TableLayerServices drawing;
     drawing.ShowCardTurnedUp(5, 100, 120, 0, false, false);
     // The window shows the back buffer everywhere, the card's shadow strips included.
     EXPECT_EQ(FirstDifference(), "");

@@ -19,8 +19,6 @@
 #include <cstdlib>
 
 PixelRect DragImageRect{0, 0, 71, 96};
-int GrabOffsetX = 0;
-int GrabOffsetY = 0;
 
 namespace {
 

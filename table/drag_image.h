@@ -9,15 +9,13 @@
 // Positions are window coordinates; the back buffer is read and written at table coordinates.
 
 // own
+#include "engine/drag_state.h"
 #include "platform/pixel_rect.h"
 
 class Canvas;
 
 // The part of DragImage that shows the moving cards: (0, 0, CardWidth, DragHeight).
 extern PixelRect DragImageRect;
-// Distance from the picture's top-left corner to the mouse point while the player drags.
-extern int GrabOffsetX;
-extern int GrabOffsetY;
 
 // The two strips of the old place `from` that a picture moving to (x, y) with the given size
 // uncovers, chosen by the direction of the move; both strips are given as stated, without the one

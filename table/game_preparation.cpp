@@ -158,11 +158,7 @@ ForcedSize ForcedCardSize(int w, int p, char c, bool chosenS, bool chosenX)
 
 bool PrepareGame()
 {
-    GameParams.Clear();
-    LoadCurrentGameParameters();
-    MainGame->HorzFanCardGap() = GameParams.SpecialFamily() == 98 ? 15 : 2;
-    MainGame->PokerPanelLeft() = -1;
-    MainGame->LoadRulesLines(SettingInt(SettingsRecord::Game));
+    PrepareGameParameters();
 
     const char sizeBefore = CurrentCardSizeLetter();
     const int w = TableMetrics().ScreenWidth();

@@ -1,7 +1,7 @@
 // own
 #include "table/move_drawing.h"
 #include "core/card_numbers.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "engine/table_model.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -42,9 +42,9 @@ public:
     {
         // The whole pile, edges and top card included, into the back buffer, then shown.
         if (group == PileKind::Foundation)
-            TableDrawing::Get().RedrawPileAndPresent("Dest" + std::to_string(index + 1), index);
+            TableServices::Get().RedrawPileAndPresent("Dest" + std::to_string(index + 1), index);
         else
-            TableDrawing::Get().RedrawPileAndPresent(MoveStockGroupPileName(index), index);
+            TableServices::Get().RedrawPileAndPresent(MoveStockGroupPileName(index), index);
     }
 
     void RestoreCardCorners(int x, int y) override { ::RestoreCardCorners(x, y, x + CardWidth, y + CardHeight); }
@@ -66,10 +66,10 @@ public:
 
     void RedrawPile(const std::string& pileName, int pileIndex) override
     {
-        TableDrawing::Get().RedrawPileAndPresent(pileName, pileIndex);
+        TableServices::Get().RedrawPileAndPresent(pileName, pileIndex);
     }
 
-    void DrawEmptyStockPlace() override { TableDrawing::Get().RedrawPileAndPresent("Mazzo", 0); }
+    void DrawEmptyStockPlace() override { TableServices::Get().RedrawPileAndPresent("Mazzo", 0); }
 
     void FlyCard(int card, int fromX, int fromY, int toX, int toY) override
     {

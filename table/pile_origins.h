@@ -2,20 +2,18 @@
 // Where the tableau piles lie: the top-left corner of each pile's first card in table coordinates
 // (the scroll position not subtracted). The other groups' origins live in the game object.
 
+// own
+#include "engine/table_geometry.h"
+
 // std
 #include <array>
 #include <cstdint>
 
-// A coordinate of a pile that is not on the table; every coordinate below -9999 counts as such.
-inline constexpr int NoPosition = -10000;
 inline constexpr int TableauSlotCount = 42;
 
 // Origins of tableau piles 0 to 39 (two spare slots).
 extern std::array<std::int16_t, TableauSlotCount> TableauX;
 extern std::array<std::int16_t, TableauSlotCount> TableauY;
-
-// True for a coordinate of a pile on the table (not below -9999).
-inline bool IsOnTable(int coordinate) { return coordinate >= -9999; }
 
 // TableauX[i]; NoPosition for an index outside the slots.
 int TableauSlotLeft(int i);

@@ -7,7 +7,7 @@
 #include "table/card_painting.h"
 #include "table/card_places.h"
 #include "table/pile_drawing.h"
-#include "table/table_drawing_service.h"
+#include "table/table_services.h"
 #include "tests/support/fake_sound_output.h"
 #include "tests/support/painting_fixture.h"
 
@@ -159,9 +159,9 @@ TEST_F(TablePainter, RedrawsOfPilesAgreeWithAFreshDrawing)
          }},
         {"a card taken off a pile through the table model",
          [] {
-             InstallTableDrawing(true);
+             InstallTableServices(true);
              TakeCardAndRedraw(PileTopCard(TableauPiles[4]), true);
-             InstallTableDrawing(false);
+             InstallTableServices(false);
          }},
         {"every pile redrawn in reverse order",
          [] {

@@ -10,7 +10,7 @@
 #include "engine/mouse_play.h"
 #include "table/back_buffer.h"
 #include "table/scroll_view.h"
-#include "table/table_drawing_service.h"
+#include "table/table_services.h"
 #include "table/table_painter.h"
 #include "ui/main_program.h"
 
@@ -45,7 +45,7 @@ EngineRoutes DefaultEngineRoutes()
     routes.holdCurrentGame = [] { HoldCurrentGame(); };
     routes.stopSounds = StopSounds;
     routes.doneGameEngine = [] {
-        InstallTableDrawing(false);
+        InstallTableServices(false);
         DoneGameEngine();
         CloseMainImageLibrary();
     };

@@ -15,7 +15,7 @@
 #include "engine/new_game.h"
 #include "platform/busy_guard.h"
 #include "platform/input_gate.h"
-#include "table/table_drawing_service.h"
+#include "table/table_services.h"
 #include "table/table_surfaces.h"
 #include "ui/full_screen_keys.h"
 #include "ui/help_viewer.h"
@@ -160,7 +160,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
 TfrmMain::~TfrmMain()
 {
     if (servicesInstalled_) {
-        InstallTableDrawing(false);
+        InstallTableServices(false);
         Services::SetMainWindow(nullptr);
         SetTableMetrics(nullptr);
     }
@@ -201,7 +201,7 @@ bool TfrmMain::FormCreate()
     gate.AddGuardedWindow(this);
     gate.SetPressAction(InputMode::EndDisplay, [this] { CancelTimedDisplay(); });
     gate.SetPressAction(InputMode::EndPause, [this] { routes_.setPause(false); });
-    InstallTableDrawing(true);
+    InstallTableServices(true);
     SizeTableBitmaps();
     if (!InitMainProgram(*this))
         return false;

@@ -83,11 +83,11 @@ void RecordingTableDrawing::ShowCardTurnedUp(int card, int x, int y, int, bool, 
 ScopedPlayFakes::ScopedPlayFakes()
 {
     PlaySteps::Set(&steps);
-    TableDrawing::Set(&drawing);
+    TableServices::Set(&drawing);
 }
 
 ScopedPlayFakes::~ScopedPlayFakes()
 {
     PlaySteps::Set(nullptr);
-    TableDrawing::Set(nullptr);
+    TableServices::Set(nullptr);
 }

@@ -6,7 +6,7 @@
 
 // own
 #include "engine/play_steps.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 
 // std
 #include <functional>
@@ -37,7 +37,7 @@ public:
     void AddScore(int cards) override;
 };
 
-class RecordingTableDrawing final : public ITableDrawing {
+class RecordingTableDrawing final : public ITableServices {
 public:
     std::vector<std::string> calls;
     int cardX = 10, cardY = 20;  // where CardPlace finds every card

@@ -65,7 +65,7 @@ void LifeCycleFixture::SetUp()
     CreateMainGame();
     GameParams.Clear();
     ResetTableModel();
-    TableDrawing::Set(&drawing);
+    TableServices::Set(&drawing);
     PlaySteps::Set(&steps);
     SetSetting(SettingsRecord::Game, "0018");
     SetSetting(SettingsRecord::Game_name, "Klondike");
@@ -77,7 +77,7 @@ void LifeCycleFixture::SetUp()
 void LifeCycleFixture::TearDown()
 {
     PlaySteps::Set(nullptr);
-    TableDrawing::Set(nullptr);
+    TableServices::Set(nullptr);
     FreeMainGame();
     GameParams.Clear();
     ResetTableModel();

@@ -8,7 +8,7 @@
 // own
 #include "core/services.h"
 #include "engine/play_steps.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "tests/support/fake_neighbours.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
@@ -21,7 +21,7 @@
 #include <vector>
 
 // Every call becomes a line of the shared call log, e.g. "DrawTableWithDeal()".
-class LifeCycleDrawing final : public ITableDrawing {
+class LifeCycleDrawing final : public ITableServices {
 public:
     explicit LifeCycleDrawing(CallLog& log) : log_(log) {}
     // Runs inside PlayWinningAnimation (the handlers that run during the animation).

@@ -20,7 +20,7 @@
 #include "table/card_places.h"
 #include "table/card_size.h"
 #include "table/hit_testing.h"
-#include "table/table_drawing_service.h"
+#include "table/table_services.h"
 #include "table/table_surfaces.h"
 
 // std
@@ -92,7 +92,7 @@ void MousePlayFixture::SetUp()
 
 void MousePlayFixture::TearDown()
 {
-    InstallTableDrawing(false);
+    InstallTableServices(false);
     SetMoveFollowUps({});
     PlaySteps::Set(nullptr);
     neighbours.mainWindow.canvas = nullptr;
@@ -118,9 +118,9 @@ void MousePlayFixture::LoadGame(int code, const std::string& catalogueFolder)
     MainGame->MonoSuitModeApplied() = 4;
     // Without the win test and the score: a table played to its end here is not ended as a game.
     ResetTableAndInstallPlay();
-    InstallTableDrawing(true);
+    InstallTableServices(true);
     SetSettingInt(SettingsRecord::Game, code);
-    TableDrawing::Get().PrepareGame();
+    TableServices::Get().PrepareGame();
     MainGame->StockPass() = 1;
     MainGame->FillPhase() = 2;
     SetSharedFlag(SharedFlags::GameInProgress, 1);
@@ -134,8 +134,8 @@ void MousePlayFixture::DealGame(const std::string& gameNumber)
     ClearHistory(PileHistory);
     ClearHistory(RedoHistory);
     SetSharedInt(SharedInts::MoveCount, 0);
-    TableDrawing::Get().DrawTable();
-    TableDrawing::Get().PresentBackBuffer();
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
 }
 
 void MousePlayFixture::SetPosition(const std::vector<PileCards>& piles, const std::vector<int>& faceDown,
@@ -171,9 +171,9 @@ void MousePlayFixture::SetPosition(const std::vector<PileCards>& piles, const st
         SetCardFace(card, FaceDown);
     ClearHistory(PileHistory);
     ClearHistory(RedoHistory);
-    TableDrawing::Get().PaintConfiguredBackground();
-    TableDrawing::Get().DrawTable();
-    TableDrawing::Get().PresentBackBuffer();
+    TableServices::Get().PaintConfiguredBackground();
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
 }
 
 std::vector<int> MousePlayFixture::CardsOf(const std::string& pile)

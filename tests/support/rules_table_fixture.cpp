@@ -4,12 +4,12 @@
 #include "core/code_logs.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
+#include "engine/table_services.h"
 #include "engine/drag_state.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
-#include "table/card_size.h"
 
 std::string PileOf(std::initializer_list<int> cards)
 {
@@ -46,4 +46,8 @@ RulesTable::~RulesTable()
     FreeMainGame();
 }
 
-void RulesTable::DragSingleCard(bool single) { DragHeight = single ? CardHeight : CardHeight + 40; }
+void RulesTable::DragSingleCard(bool single)
+{
+    const int cardHeight = TableServices::Get().CardHeight();
+    DragHeight = single ? cardHeight : cardHeight + 40;
+}

@@ -1,11 +1,13 @@
 #pragma once
 // A small table for the rule tests: an empty table model with every card face up, cleared game
 // parameters, a fresh game object, empty histories and logs, one card being dragged, and the
-// scripted services and neighbours installed. Tests then set only what their case needs.
+// scripted services, neighbours and a fake table of known card size installed. Tests then set
+// only what their case needs.
 
 // own
 #include "tests/support/fake_neighbours.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/fake_table.h"
 
 // std
 #include <initializer_list>
@@ -28,4 +30,5 @@ public:
 
     ScopedFakeServices services;
     ScopedFakeNeighbours neighbours;
+    ScopedFakeTable fakeTable;
 };

@@ -1,5 +1,5 @@
 // own
-#include "table/table_drawing_service.h"
+#include "table/table_services.h"
 #include "core/settings_record.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
@@ -10,6 +10,10 @@
 #include "table/card_painting.h"
 #include "table/card_places.h"
 #include "table/card_size.h"
+#include "table/drag_image.h"
+#include "table/game_preparation.h"
+#include "table/highlight_marks.h"
+#include "table/irregular_offsets.h"
 #include "table/hit_testing.h"
 #include "table/move_drawing.h"
 #include "table/pile_drawing.h"
@@ -24,7 +28,7 @@
 
 namespace {
 
-TableDrawingService g_tableDrawingService;
+TableLayerServices g_tableLayerServices;
 
 Canvas& BufferCanvas() { return TableBuffer.GetCanvas(); }
 
@@ -33,10 +37,10 @@ const char* StockGroupPileName(int pile) { return pile == 0 ? "Mazzo" : (pile ==
 // The window area of a pile from its origin to the lower right of its last card.
 PixelRect PileExtent(const std::string& pileName, int pileIndex, int left, int top)
 {
-    const int lastLeft = PileCardLeft(pileName, pileIndex, 0, false);
-    const int lastTop = PileCardTop(pileName, pileIndex, 0, false);
-    return {std::min(left, lastLeft), std::min(top, lastTop), std::max(left, lastLeft) + CardWidth,
-            std::max(top, lastTop) + CardHeight};
+    const int lastLeft = ::PileCardLeft(pileName, pileIndex, 0, false);
+    const int lastTop = ::PileCardTop(pileName, pileIndex, 0, false);
+    return {std::min(left, lastLeft), std::min(top, lastTop), std::max(left, lastLeft) + ::CardWidth,
+            std::max(top, lastTop) + ::CardHeight};
 }
 
 void RepaintReserveAfterTake(int index, const std::string& pileBefore)
@@ -64,7 +68,7 @@ void RepaintReserveAfterTake(int index, const std::string& pileBefore)
         return;
     const int reserveTop = top + TableScrollPosition();
     for (int j = 0; j < std::min(GameParams.TableauCount(), 40); ++j) {
-        if (TableauY[static_cast<std::size_t>(j)] < reserveTop && std::abs(TableauSlotLeft(j) - left) < CardWidth) {
+        if (TableauY[static_cast<std::size_t>(j)] < reserveTop && std::abs(TableauSlotLeft(j) - left) < ::CardWidth) {
             RedrawPile(NumberedPileName("Fila", j + 1), BufferCanvas());
             break;
         }
@@ -82,11 +86,11 @@ void RepaintTableauAfterTake(int index, const std::string& pileBefore)
     const int tableauCount = std::min(GameParams.TableauCount(), 40);
     if (fan == FanType::SideBySide) {
         // The whole row is laid out anew.
-        int right = x + CardWidth;
+        int right = x + ::CardWidth;
         for (int j = 0; j < tableauCount; ++j)
-            right = std::max(right, PileCardLeft(NumberedPileName("Fila", j + 1), j, 0, false) + CardWidth);
-        EraseFromBackground(BufferCanvas(), {TableauSlotLeft(0), TableauSlotTop(index), right + CardWidth,
-                                             TableauSlotTop(index) + CardHeight});
+            right = std::max(right, ::PileCardLeft(NumberedPileName("Fila", j + 1), j, 0, false) + ::CardWidth);
+        EraseFromBackground(BufferCanvas(), {TableauSlotLeft(0), TableauSlotTop(index), right + ::CardWidth,
+                                             TableauSlotTop(index) + ::CardHeight});
         DrawTable(BufferCanvas(), false);
         return;
     }
@@ -97,7 +101,7 @@ void RepaintTableauAfterTake(int index, const std::string& pileBefore)
     if (fan == FanType::Down || fan == FanType::DoubleDown) {
         // A pile above in the same column whose fan reaches down into this one.
         for (int j = index - 1; j >= 0; --j) {
-            if (std::abs(TableauSlotLeft(j) - x) < CardWidth &&
+            if (std::abs(TableauSlotLeft(j) - x) < ::CardWidth &&
                 TableauY[static_cast<std::size_t>(j)] < TableauY[static_cast<std::size_t>(index)]) {
                 RedrawPile(NumberedPileName("Fila", j + 1), BufferCanvas());
                 break;
@@ -109,7 +113,7 @@ void RepaintTableauAfterTake(int index, const std::string& pileBefore)
             const std::string other = NumberedPileName("Fila", j + 1);
             if (TableauSlotLeft(j) < x &&
                 TableauY[static_cast<std::size_t>(j)] == TableauY[static_cast<std::size_t>(index)] &&
-                PileCardLeft(other, j, 0, false) + CardWidth > x) {
+                ::PileCardLeft(other, j, 0, false) + ::CardWidth > x) {
                 RedrawPile(other, BufferCanvas());
                 if (Canvas* window = WindowCanvas())
                     DrawPileTop(other, j, *window);
@@ -121,14 +125,14 @@ void RepaintTableauAfterTake(int index, const std::string& pileBefore)
     }
     if (GetSetting(SettingsRecord::Piles_TT) != "N") {
         const PixelRect extent = PileExtent(name, index, x, TableauSlotTop(index));
-        PresentBackBufferArea({extent.left - CardWidth, extent.top, extent.left, extent.bottom + CardHeight});
-        PresentBackBufferArea({extent.right, extent.top, extent.right + CardWidth, extent.bottom + CardHeight});
+        ::PresentBackBufferArea({extent.left - ::CardWidth, extent.top, extent.left, extent.bottom + ::CardHeight});
+        ::PresentBackBufferArea({extent.right, extent.top, extent.right + ::CardWidth, extent.bottom + ::CardHeight});
     }
 }
 
 }  // namespace
 
-void TableDrawingService::RedrawCardSlot(int card)
+void TableLayerServices::RedrawCardSlot(int card)
 {
     const int fan = GameParams.TableauFanType();
     if (fan != FanType::Grid && fan != FanType::Slots)
@@ -136,14 +140,14 @@ void TableDrawingService::RedrawCardSlot(int card)
     const int piles = fan == FanType::Grid ? 1 : std::min(GameParams.TableauCount(), 40);
     for (int i = 0; i < piles; ++i) {
         int x = -1, y = -1;
-        if (FindGridCardPlace(i, card, x, y)) {
+        if (::FindGridCardPlace(i, card, x, y)) {
             EraseFromBackground(BufferCanvas(), CardRectAt(x, y));
             return;
         }
     }
 }
 
-void TableDrawingService::RepaintAfterCardTaken(int card, int location, bool single, const std::string& pileBefore)
+void TableLayerServices::RepaintAfterCardTaken(int card, int location, bool single, const std::string& pileBefore)
 {
     if (location <= -1 && location >= -16) {
         const int index = -location - 1;
@@ -158,15 +162,15 @@ void TableDrawingService::RepaintAfterCardTaken(int card, int location, bool sin
     }
 }
 
-void TableDrawingService::PaintBackgroundAndPresent()
+void TableLayerServices::PaintBackgroundAndPresent()
 {
     ::PaintConfiguredBackground(BufferCanvas());
     ::PresentBackBuffer();
 }
 
-void TableDrawingService::DrawTable() { ::DrawTable(BufferCanvas(), false); }
+void TableLayerServices::DrawTable() { ::DrawTable(BufferCanvas(), false); }
 
-void TableDrawingService::DrawTableWithDeal()
+void TableLayerServices::DrawTableWithDeal()
 {
     if (Canvas* window = WindowCanvas()) {
         ::DrawTable(*window, true);
@@ -175,27 +179,27 @@ void TableDrawingService::DrawTableWithDeal()
     ::DrawTable(BufferCanvas(), false);
 }
 
-void TableDrawingService::FlyCardToPile(int card, const std::string& pileName, int pileIndex, int slot, int startX,
+void TableLayerServices::FlyCardToPile(int card, const std::string& pileName, int pileIndex, int slot, int startX,
                                         int startY, bool faceDown)
 {
     const int count = static_cast<int>(PileStringByName(pileName).size() / 3);
     const int n = slot > 0 ? count - (slot - 1) : 0;
-    const int toX = PileCardLeft(pileName, pileIndex, n, true);
-    const int toY = PileCardTop(pileName, pileIndex, n, true);
-    AnimateCardMove(faceDown ? -1 : card, startX, startY, toX, toY, true, false, false, true);
+    const int toX = ::PileCardLeft(pileName, pileIndex, n, true);
+    const int toY = ::PileCardTop(pileName, pileIndex, n, true);
+    ::AnimateCardMove(faceDown ? -1 : card, startX, startY, toX, toY, true, false, false, true);
 }
 
-void TableDrawingService::RedrawStockGroupTop(int pile)
+void TableLayerServices::RedrawStockGroupTop(int pile)
 {
     if (!MainGame || pile < 0 || pile > 2)
         return;
     DrawPileTop(StockGroupPileName(pile), -1, BufferCanvas());
     const int x = MainGame->StockLeft(pile);
     const int y = MainGame->StockTop(pile);
-    PresentBackBufferArea({x - 15, y - 15, x + CardWidth + 15, y + CardHeight + 15});
+    ::PresentBackBufferArea({x - 15, y - 15, x + ::CardWidth + 15, y + ::CardHeight + 15});
 }
 
-void TableDrawingService::RedrawPileAndPresent(const std::string& pileName, int pileIndex)
+void TableLayerServices::RedrawPileAndPresent(const std::string& pileName, int pileIndex)
 {
     if (pileName.rfind("Mazzo", 0) == 0)
         DrawPileTop(pileName, pileIndex, BufferCanvas());
@@ -204,9 +208,9 @@ void TableDrawingService::RedrawPileAndPresent(const std::string& pileName, int 
     ::PresentBackBuffer();
 }
 
-bool TableDrawingService::CardPlace(int card, int& x, int& y)
+bool TableLayerServices::CardPlace(int card, int& x, int& y)
 {
-    if (FindCardPoint(card, x, y))
+    if (::FindCardPoint(card, x, y))
         return true;
     if (!MainGame)
         return false;
@@ -220,16 +224,16 @@ bool TableDrawingService::CardPlace(int card, int& x, int& y)
     return false;
 }
 
-void TableDrawingService::ShowCardTurnedUp(int card, int x, int y, int pileIndex, bool tableWithoutCardFirst,
+void TableLayerServices::ShowCardTurnedUp(int card, int x, int y, int pileIndex, bool tableWithoutCardFirst,
                                            bool onlyCard)
 {
     if (tableWithoutCardFirst)
         DrawPilesWithoutCard(card, true);
     if (Canvas* window = WindowCanvas()) {
         if (GetSetting(SettingsRecord::Cards_Shadowed) != "N") {
-            const int lift = ShadowOffset - 2;
+            const int lift = ::ShadowOffset - 2;
             DrawCard(card, x - lift, y - lift, PileKind::Tableau, pileIndex, *window, false);
-            AnimateCardMove(card, x - lift, y - lift, x, y, false, false, false, true);
+            ::AnimateCardMove(card, x - lift, y - lift, x, y, false, false, false, true);
         } else {
             DrawCard(card, x, y, PileKind::Tableau, pileIndex, *window, false);
         }
@@ -238,31 +242,126 @@ void TableDrawingService::ShowCardTurnedUp(int card, int x, int y, int pileIndex
     if (onlyCard)
         RestoreTableauCardCorners(pileIndex);
     // The lifted card's flight ends with its shadow drawn on the window: show the buffer under it too.
-    PresentBackBufferArea({x, y, x + CardWidth + ShadowOffset, y + CardHeight + ShadowOffset});
+    ::PresentBackBufferArea({x, y, x + ::CardWidth + ::ShadowOffset, y + ::CardHeight + ::ShadowOffset});
 }
 
-void TableDrawingService::PaintConfiguredBackground() { ::PaintConfiguredBackground(BufferCanvas()); }
+void TableLayerServices::PaintConfiguredBackground() { ::PaintConfiguredBackground(BufferCanvas()); }
 
-void TableDrawingService::PresentBackBuffer() { ::PresentBackBuffer(); }
+void TableLayerServices::PresentBackBuffer() { ::PresentBackBuffer(); }
 
-void TableDrawingService::HideTableScrollBar() { ::HideTableScrollBar(); }
+void TableLayerServices::HideTableScrollBar() { ::HideTableScrollBar(); }
 
-void TableDrawingService::DrawBackgroundImage()
+void TableLayerServices::DrawBackgroundImage()
 {
     if (Canvas* window = WindowCanvas())
         ::DrawBackgroundImage(*window);
     ::DrawBackgroundImage(BufferCanvas());
 }
 
-void TableDrawingService::DrawCardBack(int x, int y)
+void TableLayerServices::DrawCardBack(int x, int y)
 {
     if (Canvas* window = WindowCanvas())
-        ::DrawCardBack(x, y, CardHeight, *window, false);
-    ::DrawCardBack(x, y, CardHeight, BufferCanvas(), false);
+        ::DrawCardBack(x, y, ::CardHeight, *window, false);
+    ::DrawCardBack(x, y, ::CardHeight, BufferCanvas(), false);
 }
 
-void InstallTableDrawing(bool on)
+int TableLayerServices::CardWidth() { return ::CardWidth; }
+
+int TableLayerServices::CardHeight() { return ::CardHeight; }
+
+int TableLayerServices::ShadowOffset() { return ::ShadowOffset; }
+
+PileView TableLayerServices::DescribePile(const std::string& pileName) { return ::DescribePile(pileName); }
+
+int TableLayerServices::PileCardTop(const std::string& pileName, int pileIndex, int n, bool flag)
 {
-    TableDrawing::Set(on ? &g_tableDrawingService : nullptr);
+    return ::PileCardTop(pileName, pileIndex, n, flag);
+}
+
+int TableLayerServices::PileCardLeft(const std::string& pileName, int pileIndex, int n, bool flag)
+{
+    return ::PileCardLeft(pileName, pileIndex, n, flag);
+}
+
+int TableLayerServices::PileBottom(const std::string& pileName) { return ::PileBottom(pileName); }
+
+int TableLayerServices::TableauLeft(int i) { return TableauSlotLeft(i); }
+
+int TableLayerServices::TableauTop(int i) { return TableauSlotTop(i); }
+
+int TableLayerServices::TableauFanCardLeft(int k, int pileIndex) { return ::TableauFanCardLeft(k, pileIndex); }
+
+bool TableLayerServices::FindTableauFanCardLeft(int& x, int card, int pileIndex)
+{
+    return ::FindTableauFanCardLeft(x, card, pileIndex);
+}
+
+void TableLayerServices::GridCardPlace(int& x, int& y, int& code, int position, int pileIndex)
+{
+    ::GridCardPlace(x, y, code, position, pileIndex);
+}
+
+bool TableLayerServices::FindGridCardPlace(int pileIndex, int card, int& x, int& y)
+{
+    return ::FindGridCardPlace(pileIndex, card, x, y);
+}
+
+void TableLayerServices::HitTestTable(int x, int y, int& card, std::string& name, bool emptyAllowed, int& bottom,
+                                      int& right, int& top, int& left)
+{
+    ::HitTestTable(x, y, card, name, emptyAllowed, bottom, right, top, left);
+}
+
+bool TableLayerServices::GetCardRect(int card, int& left, int& top, int& right, int& bottom)
+{
+    return ::GetCardRect(card, left, top, right, bottom);
+}
+
+bool TableLayerServices::FindCardPoint(int card, int& x, int& y) { return ::FindCardPoint(card, x, y); }
+
+void TableLayerServices::MakeRandomOffsetTables() { ::MakeRandomOffsetTables(); }
+
+void TableLayerServices::SetDragRects(int left, int top, int right, int bottom)
+{
+    ::SetDragRects(left, top, right, bottom);
+}
+
+void TableLayerServices::BuildDragImage() { ::BuildDragImage(); }
+
+bool TableLayerServices::MoveDragImage(int x, int y, bool stamp, bool fixCorners)
+{
+    return ::MoveDragImage(x, y, stamp, fixCorners);
+}
+
+void TableLayerServices::ShiftDragImageByShadow() { ::ShiftDragImageByShadow(); }
+
+void TableLayerServices::AnimateCardMove(int code, int fromX, int fromY, int toX, int toY, bool stampAtEnd, bool fast,
+                                         bool shadowAdjust, bool build)
+{
+    ::AnimateCardMove(code, fromX, fromY, toX, toY, stampAtEnd, fast, shadowAdjust, build);
+}
+
+void TableLayerServices::DrawCardOnWindow(int card, int x, int y, int pileKind, int pileIndex)
+{
+    if (Canvas* window = WindowCanvas())
+        DrawCard(card, x, y, pileKind, pileIndex, *window, false);
+}
+
+void TableLayerServices::InvertCard(const PixelRect& rect)
+{
+    if (Canvas* window = WindowCanvas())
+        InvertCardKeepCorners(*window, true, rect);
+    InvertCardKeepCorners(BufferCanvas(), false, rect);
+}
+
+void TableLayerServices::PresentBackBufferArea(const PixelRect& windowRect) { ::PresentBackBufferArea(windowRect); }
+
+void TableLayerServices::ApplyTableScroll(bool useCopy, bool presentFirst) { ::ApplyTableScroll(useCopy, presentFirst); }
+
+void TableLayerServices::PrepareGame() { ::PrepareGame(); }
+
+void InstallTableServices(bool on)
+{
+    TableServices::Set(on ? &g_tableLayerServices : nullptr);
     MoveDrawing::Set(on ? &TableMoveDrawing() : nullptr);
 }
