@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test headless.
+# runs every test headless, then fuzzes every reader of outside data for QV_FUZZ_SECONDS seconds
+# each (default 20; 0 skips the fuzzing) with tools/fuzz.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -13,3 +14,7 @@ export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build/check
 ctest --output-on-failure -j "$jobs" --timeout 600
+cd ../..
+if [ "${QV_FUZZ_SECONDS:-20}" != 0 ]; then
+  QV_JOBS=$jobs tools/fuzz.sh
+fi

@@ -2,7 +2,8 @@
 // The sealed form of a resource library file: rcc's binary output behind a header of our own that
 // carries a SHA-256 digest of it. Qt checks little more than the first bytes of a binary resource
 // file before it follows the offsets inside, so a damaged library could send it anywhere; the
-// program registers a library only after its digest matched.
+// program registers a library only after its digest matched and every offset of its resource
+// tree was found inside the file.
 //
 //   bytes 0-7    "QVLIB01\n"
 //   bytes 8-39   SHA-256 of everything after byte 39
@@ -12,6 +13,7 @@
 #include <QByteArray>
 
 // std
+#include <cstdint>
 #include <optional>
 
 inline constexpr char kLibrarySealMagic[] = "QVLIB01\n";
@@ -22,3 +24,10 @@ QByteArray SealLibrary(const QByteArray& resourceData);
 // The offset of the resource data in a sealed file's bytes, or nothing when the header is missing
 // or the digest does not match.
 std::optional<qsizetype> SealedLibraryDataOffset(const QByteArray& sealedFile);
+
+// True when Qt can read the binary resource data without leaving it: a known version, every node
+// of the tree with its name and data inside the bytes, every directory's children among the
+// nodes, and no compressed resource claiming more than kMaxLibraryResourceSize bytes (or, for
+// zlib, more than its data can expand to).
+inline constexpr std::uint64_t kMaxLibraryResourceSize = 256u * 1024 * 1024;
+bool ResourceDataIsSound(QByteArrayView resourceData);

@@ -72,7 +72,8 @@ int LoadResourceLibrary(const std::string& path)
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     OpenResourceLibrary library{canonical, {}, file.readAll(), 1};
-    if (!SealedLibraryDataOffset(library.sealed))
+    if (!SealedLibraryDataOffset(library.sealed) ||
+        !ResourceDataIsSound(QByteArrayView(library.sealed).sliced(kLibrarySealHeaderSize)))
         return 0;
     const int handle = g_nextLibraryHandle++;
     library.root = QStringLiteral("/qv_library_%1").arg(handle);
