@@ -84,10 +84,12 @@ QByteArray SealLibrary(const QByteArray& resourceData)
 
 std::optional<qsizetype> SealedLibraryDataOffset(const QByteArray& sealedFile)
 {
-    if (sealedFile.size() < kLibrarySealHeaderSize || !sealedFile.startsWith(QByteArrayView(kLibrarySealMagic, kSealMagicSize)))
+    if (sealedFile.size() < kLibrarySealHeaderSize ||
+        !sealedFile.startsWith(QByteArrayView(kLibrarySealMagic, kSealMagicSize)))
         return std::nullopt;
     const QByteArrayView data = QByteArrayView(sealedFile).sliced(kLibrarySealHeaderSize);
-    const QByteArrayView digest = QByteArrayView(sealedFile).sliced(kSealMagicSize, kLibrarySealHeaderSize - kSealMagicSize);
+    const QByteArrayView digest =
+        QByteArrayView(sealedFile).sliced(kSealMagicSize, kLibrarySealHeaderSize - kSealMagicSize);
     if (QCryptographicHash::hash(data, QCryptographicHash::Sha256) != digest)
         return std::nullopt;
     return kLibrarySealHeaderSize;

@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     QImage picture;
-    const bool decoded = DecodeJpeg(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), picture);
+    const bool decoded =
+        DecodeJpeg(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), picture);
     if (decoded && (picture.isNull() || static_cast<long long>(picture.width()) * picture.height() > kMaxJpegPixels))
         std::abort();
     return 0;
