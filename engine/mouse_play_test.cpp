@@ -215,8 +215,13 @@ TEST_F(KlondikeMouseTest, RightAndDoubleClicksPlayAsThePreferencesSay)
         EXPECT_NE(std::find(pile.begin(), pile.end(), c.card), pile.end()) << c.what;
         const bool played = std::string(c.expectedPile) != (c.card == kMouseAceClubs ? "Fila3" : "Fila2");
         EXPECT_EQ(Moves(), played ? 1 : 0) << c.what;
-        // The next real press is never swallowed.
-        EXPECT_EQ(GetSharedFlag(SharedFlags::SkipNextClick), 0) << c.what;
+        // The next real press is never swallowed: it picks its card up.
+        int x = 0, y = 0;
+        ASSERT_TRUE(CardPoint(kMouseKingSpades, x, y)) << c.what;
+        Press(x, y);
+        EXPECT_EQ(MainGame->MovingCard(), kMouseKingSpades) << c.what;
+        Release(x, y);
+        EXPECT_EQ(MainGame->MovingCard(), 0) << c.what;
         EXPECT_TRUE(EveryCardOnceOnTable()) << c.what;
     }
 }

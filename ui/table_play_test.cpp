@@ -9,6 +9,7 @@
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "platform/input_gate.h"
+#include "table/card_places.h"
 #include "table/card_size.h"
 #include "tests/support/fake_advice_boxes.h"
 #include "tests/support/fake_services.h"
@@ -123,6 +124,29 @@ TEST_F(TablePlayTest, ADoubleClickNeverSwallowsTheNextRealPress)
     EXPECT_EQ(GetSharedFlag(SharedFlags::SkipNextClick), 0);
     ClickAt(stock);
     EXPECT_EQ(TableauSizes(), OneMore(OneMore(OneMore(dealt))));
+}
+
+TEST_F(TablePlayTest, ADoubleClickOnACardNeverSwallowsTheNextRealPress)
+{
+    const auto topCardPoint = [](int pile) {
+        const std::string name = "Fila" + std::to_string(pile + 1);
+        const int last = PileCardCount(TableauPiles[static_cast<std::size_t>(pile)]) - 1;
+        return QPoint(PileCardLeft(name, pile, last, true) + CardWidth / 2,
+                      PileCardTop(name, pile, last, true) + CardHeight / 2);
+    };
+    const QPoint first = topCardPoint(0);
+    Mouse(QEvent::MouseButtonPress, first, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, first, Qt::LeftButton, Qt::NoButton);
+    Mouse(QEvent::MouseButtonDblClick, first, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, first, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(MainGame->MovingCard(), 0);
+
+    const int card = PileTopCard(TableauPiles[1]);
+    const QPoint second = topCardPoint(1);
+    Mouse(QEvent::MouseButtonPress, second, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(MainGame->MovingCard(), card) << "the next real press picks its card up";
+    Mouse(QEvent::MouseButtonRelease, second, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(MainGame->MovingCard(), 0);
 }
 
 TEST_F(TablePlayTest, APressWhileAnotherButtonIsHeldIsNoGestureOfItsOwn)
