@@ -77,6 +77,7 @@ TEST_F(EndGameTest, AHintBeforeTheFirstMoveKeepsTheGameOutOfTheStatistics)
     MainGame->GameCounted() = 0;  // a hint came before the first move
     EndGame();
     const int afterHint = logLines();
+    EXPECT_EQ(afterHint, 0) << "the hinted game is not logged";
 
     StartPlaying();
     MainGame->GameCounted() = 1;

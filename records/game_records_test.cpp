@@ -1,57 +1,68 @@
 // own
 #include "records/game_records.h"
+#include "core/safe_file.h"
+#include "core/settings_record.h"
+#include "engine/end_game.h"
+#include "engine/main_game.h"
 #include "records/game_log.h"
 #include "records/record_names.h"
 #include "records/stat_store.h"
-#include "tests/support/records_fixture.h"
+#include "tests/support/life_cycle_fixture.h"
 
 // std
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
-class GameRecordsTest : public RecordsFixture {
+// The engine's end of a game with the real records installed, writing into the fixture's data
+// folder.
+class GameRecordsTest : public LifeCycleFixture {
 protected:
     void SetUp() override
     {
-        RecordsFixture::SetUp();
+        LifeCycleFixture::SetUp();
         Services::SetRecords(&GameRecordsServices());
     }
     void TearDown() override
     {
-        Services::SetRecords(nullptr);
-        RecordsFixture::TearDown();
+        Services::SetRecords(&fakes.records);
+        LifeCycleFixture::TearDown();
     }
-    // The records' part of the end of a game, in the engine's order.
-    void EndGame(bool won)
+    std::string Read(const std::string& name) const
     {
-        IRecordsServices& records = Services::Records();
-        records.EnsureStatisticsFiles();
-        records.AppendGameLog(won, 95, {2025, 3, 5}, {0, 0, 0, 12, 0, 0});
-        records.AppendProgressRecord(won, {2025, 3, 5});
-        records.UpdateGameStatistics(won);
+        return ReadFileBytes(dataFolder.Data() + name).value_or("<missing>");
+    }
+    int LogLines() const
+    {
+        const std::string log = ReadFileBytes(dataFolder.Data() + GameLogFileName).value_or("");
+        return static_cast<int>(std::count(log.begin(), log.end(), '\n'));
     }
 };
 
 TEST_F(GameRecordsTest, AFinishedGameReachesEveryRecordFile)
 {
-    PlayGame(18, "Bob", 12);
-    EndGame(true);
-    EXPECT_EQ(LogRecordCount(), 1);
+    StartPlaying();
+    steps.gameWon = true;
+    SetSharedFlag(SharedFlags::GameWon, 1);
+    EndGame();
+    EXPECT_EQ(LogLines(), 1);
     EXPECT_EQ(Read("Stat_prg_Bob.dat").size(), 4u);
     EXPECT_EQ(ReadGameStatistics(nullptr, 18, "Bob").record.Won, 1);
     EXPECT_EQ(GetSetting(SettingsRecord::SessionWon), "0001");
 }
 
-TEST_F(GameRecordsTest, AHintBeforeTheFirstMoveRecordsNothing)
+TEST_F(GameRecordsTest, AGameThatDoesNotCountRecordsNothing)
 {
-    PlayGame(18, "Bob", 12);
+    StartPlaying();
     MainGame->GameCounted() = 0;
-    EndGame(true);
-    EXPECT_FALSE(Exists(GameLogFileName));
+    EndGame();
+    EXPECT_EQ(LogLines(), 0);
     EXPECT_EQ(Read("Stat_prg_Bob.dat"), "");
-    EXPECT_EQ(Read(StatFileName), "[Version]\r\nVersion=0300\r\n");
+    EXPECT_EQ(ReadGameStatistics(nullptr, 18, "Bob").record, GameStatRecord{});
     EXPECT_EQ(GetSetting(SettingsRecord::SessionWon), "");
+    EXPECT_EQ(GetSetting(SettingsRecord::SessionLost), "");
 }
 
 }  // namespace

@@ -87,12 +87,6 @@ TEST(NeighbourServiceDefaults, MovesAreCountedWithoutAWindowToo)
     Services::MainWindow().IncMoveCounter();
     Services::MainWindow().DecMoveCounter(2);
     EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 1);
-    {
-        ScopedFakeNeighbours fakes;
-        Services::MainWindow().IncMoveCounter();
-        EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 2);
-        EXPECT_EQ(fakes.log.Lines(), Lines{"IncMoveCounter()"});
-    }
     ResetSharedTables();
 }
 
@@ -141,9 +135,25 @@ TEST(NeighbourServiceInstall, NullptrPutsTheDefaultBack)
     EXPECT_EQ(log.Lines(), Lines{"SaveGame(mode=3)"});
 }
 
+// The tests below check the test harness itself (tests/support/fake_neighbours.h), not the
+// program: the recording fakes that the engine's tests rely on must log, script and keep state as
+// those tests assume.
+
+TEST(TestHarnessNeighbourFakes, AFakeWindowCountsMovesAsTheEngineDoes)
+{
+    ResetSharedTables();
+    {
+        ScopedFakeNeighbours fakes;
+        Services::MainWindow().IncMoveCounter();
+        EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 1);
+        EXPECT_EQ(fakes.log.Lines(), Lines{"IncMoveCounter()"});
+    }
+    ResetSharedTables();
+}
+
 // The end of a won game as the engine hands it on: the records in their fixed order, then the
 // window. The one log keeps the order across the three services.
-TEST(NeighbourServiceFakes, OneLogKeepsTheOrderAcrossServices)
+TEST(TestHarnessNeighbourFakes, OneLogKeepsTheOrderAcrossServices)
 {
     ScopedFakeNeighbours fakes;
     const LocalDateTime now{2026, 12, 14, 9, 5, 7, 0};
@@ -175,7 +185,7 @@ TEST(NeighbourServiceFakes, OneLogKeepsTheOrderAcrossServices)
     EXPECT_EQ(fakes.log.Count("AppendGameLog"), 1);
 }
 
-TEST(NeighbourServiceFakes, ScriptedAnswersComeOnceInOrderThenStandingThenDefault)
+TEST(TestHarnessNeighbourFakes, ScriptedAnswersComeOnceInOrderThenStandingThenDefault)
 {
     ScopedFakeNeighbours fakes;
     ISpecialFamilies& families = Services::SpecialFamilies();
@@ -209,7 +219,7 @@ TEST(NeighbourServiceFakes, ScriptedAnswersComeOnceInOrderThenStandingThenDefaul
     EXPECT_EQ(fakes.log.Lines().back(), "AskSeriesEnd(caption=\"Series in progress: Classic\")");
 }
 
-TEST(NeighbourServiceFakes, WindowStateReadsBackWhatTheEngineSet)
+TEST(TestHarnessNeighbourFakes, WindowStateReadsBackWhatTheEngineSet)
 {
     ScopedFakeNeighbours fakes;
     IMainWindowServices& window = Services::MainWindow();
