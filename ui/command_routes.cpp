@@ -3,6 +3,8 @@
 #include "core/records_services.h"
 #include "engine/play_steps.h"
 #include "engine/undo_redo.h"
+#include "ui/main_window.h"
+#include "ui/recent_games.h"
 
 CommandRoutes DefaultCommandRoutes()
 {
@@ -13,5 +15,11 @@ CommandRoutes DefaultCommandRoutes()
     routes.autoFillTableaus = [] { PlaySteps::Get().AutoFillTableaus(); };
     routes.playNextSeriesGame = [](bool skip) { Services::Records().PlayNextSeriesGame(skip); };
     routes.quitSeries = [](bool confirm, bool openManager) { Services::Records().QuitSeries(confirm, openManager); };
+    routes.playRandomGame = [](int mode) {
+        PlayRandomGame(mode, [] {
+            if (MainForm() != nullptr)
+                MainForm()->mnuOrganizeFavoriteClick();
+        });
+    };
     return routes;
 }

@@ -1,5 +1,6 @@
 // own
 #include "ui/main_program.h"
+#include "ui/favorites.h"
 #include "core/advice_boxes.h"
 #include "core/data_folder.h"
 #include "core/file_helpers.h"
@@ -156,6 +157,7 @@ bool InitMainProgramState(StartupPreferences& windowPrefs)
         SetSetting(SettingsRecord::Game_name, "");
     }
     MainGame->SeriesPosition() = 0;
+    MigrateFavouritesSection();
 
     // The program folder is read only: the marker goes to the data folder.
     WriteVersionMarker(DataFolder());

@@ -17,6 +17,7 @@
 #include "platform/input_gate.h"
 #include "table/table_services.h"
 #include "table/table_surfaces.h"
+#include "ui/fast_search_window.h"
 #include "ui/full_screen_keys.h"
 #include "ui/help_viewer.h"
 #include "ui/main_program.h"
@@ -203,6 +204,7 @@ bool TfrmMain::FormCreate()
     gate.SetPressAction(InputMode::EndPause, [this] { routes_.setPause(false); });
     InstallTableServices(true);
     SizeTableBitmaps();
+    InstallGameChoiceHooks();
     if (!InitMainProgram(*this))
         return false;
     Timer1->start();
@@ -216,8 +218,11 @@ void TfrmMain::m_AppActivate()
         return;
     }
     SetSharedFlag(SharedFlags::FirstActivation, 0);
+    CreateFastSearch(this);
     UpdateMainCaption();
     update();
+    SetRandomGameTypeIcons();
+    BuildFavoritesMenu();
     if (!ResumeHeldGame(true))
         mnuOpenClick();
     imgSfondo->setFocus();
@@ -248,6 +253,8 @@ void TfrmMain::imgSfondoMouseDown(TableMouseButton button, const TableShiftState
         return;
     if (MainGame->TutorMode() != 0)
         routes_.stopHintMode(true);
+    if (frmFastSearch() != nullptr && frmFastSearch()->isVisible() && !frmFastSearch()->StaysOnTop())
+        frmFastSearch()->hide();
     routes_.playMouseDown(button, shift, x, y);
 }
 
@@ -446,6 +453,7 @@ void TfrmMain::FormClose()
     Services::Records().EnableSeriesMenus(false);
     routes_.endGame();
     Timer1->stop();
+    FreeFastSearch();
     UpdateGameWindows();
     routes_.stopSounds();
     if (MainGame->AutoPlayAllGames() == 1)
@@ -460,8 +468,6 @@ void TfrmMain::FormClose()
 
 // --- IMainWindowServices
 
-void TfrmMain::AddLastPlayedGame(int) {}
-void TfrmMain::AddRecentGameNumber(const std::string&) {}
 void TfrmMain::ApplyRandomLook() {}
 
 void TfrmMain::NewGameNumber()
@@ -469,8 +475,6 @@ void TfrmMain::NewGameNumber()
     DrawNewGameNumber();
     UpdateMainCaption();
 }
-
-void TfrmMain::RemoveFastSearchGame(int) {}
 
 void TfrmMain::RefreshMovesLabel()
 {

@@ -180,6 +180,17 @@ public:
     // Favorites
     void mnuAddFavoritesClick();
     void mnuOrganizeFavoriteClick();
+    // The favourites organizer over a window (the open-a-game dialog opens it over itself).
+    void ShowFavoritesOrganizer(QWidget* owner);
+    // Rebuilds the generated items of the Favorites menu from the stored favourites.
+    void BuildFavoritesMenu();
+    // A generated item: starts the game it names.
+    void FavoriteMenuItemClick(QAction* item);
+    // The pictures of the "From game type" items.
+    void SetRandomGameTypeIcons();
+    // What the open-a-game dialog reaches here: the organizer, the favourites tree, the menu and
+    // the quick-search window.
+    void InstallGameChoiceHooks();
     // Tools
     void mnuCustomizeClick();
     void mnuCustomizeRulesClick();

@@ -313,8 +313,6 @@ void TfrmMain::mnuOpenClick()
         ChangeGame(choice.code, choice.name, choice.player, false, NewGameNumberMode);
 }
 
-void TfrmMain::mnuGamesFastSearchClick() { NotAvailable("mnuGamesFastSearch"); }
-
 void TfrmMain::mnuRestartGameClick()
 {
     if (!GameInProgress() || IsTableBusy())
@@ -542,10 +540,8 @@ void TfrmMain::mnuOverallScoreClick()
 
 void TfrmMain::mnuSingleGameClick() { NotAvailable("mnuSingleGame"); }
 
-// --- Favorites and tools
+// --- Tools
 
-void TfrmMain::mnuAddFavoritesClick() { NotAvailable("mnuAddFavorites"); }
-void TfrmMain::mnuOrganizeFavoriteClick() { NotAvailable("mnuOrganizeFavorite"); }
 void TfrmMain::mnuCustomizeClick() { ShowCustomizeAndSkins(0); }
 void TfrmMain::mnuCustomizeRulesClick() { NotAvailable("mnuCustomizeRules"); }
 void TfrmMain::mnuCardCounterClick() { NotAvailable("mnuCardCounter"); }

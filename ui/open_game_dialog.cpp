@@ -18,6 +18,7 @@
 #include "ui/game_type_table.h"
 #include "ui/help_viewer.h"
 #include "ui/preference_keys.h"
+#include "ui/recent_games.h"
 
 // Qt
 #include <QAction>
@@ -1084,28 +1085,7 @@ void TfrmOpenGame::FillRecentGamesTree(int selectCode)
 {
     if (trvRecents->isHidden() || MainGame == nullptr)
         return;
-    struct Recent {
-        std::string name;
-        int code;
-    };
-    std::vector<Recent> recents;
-    for (int i = 1; i <= 20; ++i) {
-        char key[8];
-        std::snprintf(key, sizeof key, "Game0%02d", i);
-        const std::string value = OpenGameTrim(ReadPreference("Last Played Games", key, ""));
-        if (value.empty())
-            break;
-        const int code = OpenGameNumber(value, -1);
-        const std::string name = code < 0 ? std::string() : OpenGameTrim(MainGame->GameNameByCode(code));
-        if (name.empty())
-            continue;
-        if (std::none_of(recents.begin(), recents.end(), [&](const Recent& r) { return r.name == name; }))
-            recents.push_back({name, code});
-    }
-    std::sort(recents.begin(), recents.end(), [](const Recent& a, const Recent& b) { return a.name < b.name; });
-    trvRecents->clear();
-    for (const Recent& recent : recents)
-        AddGameNode(trvRecents, nullptr, recent.name, recent.code, MainGame->GameTypeOfGame(recent.code));
+    FillRecentGamesInto(trvRecents, chkWonLost->isChecked());
     if (selectCode != -1)
         SelectNode(FindNode(trvRecents, selectCode));
 }

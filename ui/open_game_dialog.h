@@ -140,6 +140,9 @@ public:
     void RefreshTreeImages(QTreeWidget* tree);
     void RebuildFavorites();
     void RebuildCustomGames();
+    // The recent view from [Last Played Games] while it is visible, selecting a game (or none
+    // with -1).
+    void FillRecentGamesTree(int selectCode);
     // Gives a game node the picture of a type row (plain, or the current player's result while
     // "&Show won and lost" is on).
     void SetNodeImage(int code, int row, QTreeWidgetItem* node);
@@ -210,7 +213,6 @@ private:
     void FillByFeature(QTreeWidgetItem* node, int selectCode);
     void FillFromGamesSection(const std::string& section, QTreeWidget* tree, int selectCode, QTreeWidgetItem* parent);
     void FillCustomizedGames(QTreeWidgetItem* node, int selectCode);
-    void FillRecentGamesTree(int selectCode);
     void ShowGameRules(int code, const std::string& name);
     void SetDescriptionEnabled(bool enabled);
     void ShowRatingPicture(QLabel* image, const char* name);
