@@ -25,10 +25,13 @@ const int kAutoAceSpades = PlayCard(1, PlaySuit::Spades);
 const int kAutoKingClubs = PlayCard(13, PlaySuit::Clubs);
 const int kAutoNineClubs = PlayCard(9, PlaySuit::Clubs);
 
+// Automatic play on a fake table of known card places: which cards go where does not depend on the
+// real layout.
 class AutoplayTest : public MousePlayFixture {
 protected:
     void Start(int code, const std::string& folder)
     {
+        UseFakeTable();
         LoadGame(code, folder);
         MainGame->TableReady() = 1;
         UseAutoplay(true);

@@ -92,7 +92,8 @@ bool DropOnPositionedTableau(int card, int left, int top, int right, int bottom,
             int x = 0, y = 0;
             if (!TableServices::Get().FindCardPoint(rowCard, x, y))
                 continue;
-            if (RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(), y + TableServices::Get().CardHeight()) &&
+            if (RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(),
+                             y + TableServices::Get().CardHeight()) &&
                 families.MoveCardOnBoard(card, 0, k, false))
                 return true;
         }
@@ -109,7 +110,8 @@ bool DropOnPositionedTableau(int card, int left, int top, int right, int bottom,
     for (int slot = firstSlot; slot < slots; ++slot) {
         const int x = TableServices::Get().TableauFanCardLeft(slot, pile);
         const int y = TableServices::Get().TableauTop(pile);
-        if (!RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(), y + TableServices::Get().CardHeight()))
+        if (!RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(),
+                          y + TableServices::Get().CardHeight()))
             continue;
         const bool moved = (family == 96 || family == 98) ? families.MoveCardOnBoard(card, pile, slot + 1, false)
                                                           : families.MoveCardIntoGap(card, pile, slot + 1);
@@ -135,10 +137,12 @@ std::string DropTargetLine(int overlap, int kind, int index)
 void AddDropTarget(std::vector<std::string>& lines, int left, int top, int right, int bottom, int x, int y, int kind,
                    int index)
 {
-    if (!RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(), y + TableServices::Get().CardHeight()))
+    if (!RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(),
+                      y + TableServices::Get().CardHeight()))
         return;
-    lines.push_back(
-        DropTargetLine(OverlapAmount(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(), y + TableServices::Get().CardHeight()), kind, index));
+    lines.push_back(DropTargetLine(OverlapAmount(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(),
+                                                 y + TableServices::Get().CardHeight()),
+                                   kind, index));
 }
 
 // Sets down the picture of a card that a flight brought home, and repaints around it.
@@ -202,8 +206,8 @@ bool FindDropTargets(int left, int top, int right, int bottom, DropCandidates& c
     const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
     for (int i = 0; i < foundations; ++i) {
         const std::string name = DropPileName("Dest", i + 1);
-        AddDropTarget(lines, left, top, right, bottom, TableServices::Get().PileCardLeft(name, i, 0, false), TableServices::Get().PileCardTop(name, i, 0, false),
-                      PileKind::Foundation, i);
+        AddDropTarget(lines, left, top, right, bottom, TableServices::Get().PileCardLeft(name, i, 0, false),
+                      TableServices::Get().PileCardTop(name, i, 0, false), PileKind::Foundation, i);
     }
     const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
     const int fan = GameParams.TableauFanType();
@@ -219,8 +223,8 @@ bool FindDropTargets(int left, int top, int right, int bottom, DropCandidates& c
             }
         } else if (fan == FanType::Slots) {
             for (int slot = 0; slot < PileCardCount(cards); ++slot)
-                AddDropTarget(lines, left, top, right, bottom, TableServices::Get().TableauFanCardLeft(slot, i), TableServices::Get().TableauTop(i),
-                              PileKind::Tableau, (i + 1) * 100 + slot);
+                AddDropTarget(lines, left, top, right, bottom, TableServices::Get().TableauFanCardLeft(slot, i),
+                              TableServices::Get().TableauTop(i), PileKind::Tableau, (i + 1) * 100 + slot);
         } else {
             const std::string name = DropPileName("Fila", i + 1);
             AddDropTarget(lines, left, top, right, bottom, TableServices::Get().PileCardLeft(name, i, 0, false),
@@ -230,8 +234,8 @@ bool FindDropTargets(int left, int top, int right, int bottom, DropCandidates& c
     const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
     for (int i = 0; i < reserves; ++i) {
         const std::string name = DropPileName("Appogg", i + 1);
-        AddDropTarget(lines, left, top, right, bottom, TableServices::Get().PileCardLeft(name, i, 0, false), TableServices::Get().PileCardTop(name, i, 0, false),
-                      PileKind::Reserve, i);
+        AddDropTarget(lines, left, top, right, bottom, TableServices::Get().PileCardLeft(name, i, 0, false),
+                      TableServices::Get().PileCardTop(name, i, 0, false), PileKind::Reserve, i);
     }
     if (GameParams.WasteDropRule() != 4 && DropOnTable(MainGame->StockLeft(1)))
         AddDropTarget(lines, left, top, right, bottom, MainGame->StockLeft(1), MainGame->StockTop(1), PileKind::Waste,
@@ -286,7 +290,8 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
         default:
             return false;
     }
-    if (!RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(), y + TableServices::Get().CardHeight()))
+    if (!RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(),
+                      y + TableServices::Get().CardHeight()))
         return false;
     const bool accepted = kind == PileKind::Waste ? WasteAccepts(card) : CanPlaceOnPile(card, name);
     if (!accepted)
@@ -297,7 +302,8 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
     const int hintIndex = kind == PileKind::Waste ? 0 : index;
     if (game.TutorMode() == 1 || game.TutorMode() == 3) {
         const bool shown =
-            ShowHintArrowForDrop(card, hintKind, hintIndex, DragRect, {x, y, x + TableServices::Get().CardWidth(), y + TableServices::Get().CardHeight()});
+            ShowHintArrowForDrop(card, hintKind, hintIndex, DragRect,
+                                 {x, y, x + TableServices::Get().CardWidth(), y + TableServices::Get().CardHeight()});
         if (game.TutorMode() == 1 || !shown)
             return shown;
     }
@@ -479,7 +485,8 @@ bool PickUpCard(int card, int left, int top, int right, int bottom, bool toFound
             if (rule != 0 && rule != 1)
                 continue;
             const std::string name = DropPileName("Dest", i + 1);
-            offer(PileKind::Foundation, i, TableServices::Get().PileCardLeft(name, i, 0, false), TableServices::Get().PileCardTop(name, i, 0, false));
+            offer(PileKind::Foundation, i, TableServices::Get().PileCardLeft(name, i, 0, false),
+                  TableServices::Get().PileCardTop(name, i, 0, false));
         }
     }
     if (!moved && toTableau) {
@@ -493,7 +500,8 @@ bool PickUpCard(int card, int left, int top, int right, int bottom, bool toFound
                 if (TableauPiles[static_cast<std::size_t>(i)].empty() == wantCards)
                     continue;
                 const std::string name = DropPileName("Fila", i + 1);
-                offer(PileKind::Tableau, i, TableServices::Get().PileCardLeft(name, i, 0, false), TableServices::Get().PileCardTop(name, i, 0, false));
+                offer(PileKind::Tableau, i, TableServices::Get().PileCardLeft(name, i, 0, false),
+                      TableServices::Get().PileCardTop(name, i, 0, false));
             }
         }
     }
@@ -503,7 +511,8 @@ bool PickUpCard(int card, int left, int top, int right, int bottom, bool toFound
             if (!DropOnTable(game.ReserveLeft(i)))
                 continue;
             const std::string name = DropPileName("Appogg", i + 1);
-            offer(PileKind::Reserve, i, TableServices::Get().PileCardLeft(name, i, 0, false), TableServices::Get().PileCardTop(name, i, 0, false));
+            offer(PileKind::Reserve, i, TableServices::Get().PileCardLeft(name, i, 0, false),
+                  TableServices::Get().PileCardTop(name, i, 0, false));
         }
     }
     if (!moved && toTableau && DropOnTable(game.StockLeft(1)))
@@ -591,7 +600,8 @@ void DoubleClickMove(bool doubleClick, bool checkRules)
     int card = 0;
     std::string name;
     int bottom = 0, right = 0, top = 0, left = 0;
-    TableServices::Get().HitTestTable(MainGame->MouseDownX(), MainGame->MouseDownY(), card, name, false, bottom, right, top, left);
+    TableServices::Get().HitTestTable(MainGame->MouseDownX(), MainGame->MouseDownY(), card, name, false, bottom, right,
+                                      top, left);
     if (name == "Mazzo") {
         // The second press of a double click on the stock is a second stock click.
         SetSharedFlag(SharedFlags::SkipNextClick, 0);
@@ -637,7 +647,8 @@ bool AnimateCardBack(int card, const std::string& pile, const std::string& pileN
         FlyHome(card, x, y, true);
         SettleReturnedImage(x, y);
         if (kind == PileKind::Waste || kind == PileKind::Foundation)
-            drawing.InvalidateArea(x - 15, y - 15, x + TableServices::Get().CardWidth() + 15, y + TableServices::Get().CardHeight() + 15);
+            drawing.InvalidateArea(x - 15, y - 15, x + TableServices::Get().CardWidth() + 15,
+                                   y + TableServices::Get().CardHeight() + 15);
     } else if (kind == PileKind::Reserve && GameParams.ReservePickUpRule() == -11) {
         if (AnimationOn())
             TableServices::Get().AnimateCardMove(card, DragRect.left, DragRect.top, x, y, true, false, true, false);
@@ -651,7 +662,8 @@ bool AnimateCardBack(int card, const std::string& pile, const std::string& pileN
         const int firstY = TableServices::Get().PileCardTop(pileName, index, length, true);
         const bool regular = GetSetting(SettingsRecord::Piles_TT) == "N";
         if (AnimationOn())
-            TableServices::Get().AnimateCardMove(card, DragRect.left, DragRect.top, firstX, firstY, regular, false, true, false);
+            TableServices::Get().AnimateCardMove(card, DragRect.left, DragRect.top, firstX, firstY, regular, false,
+                                                 true, false);
         if (regular) {
             SettleReturnedImage(firstX, firstY);
         } else {
@@ -667,7 +679,8 @@ bool AnimateCardBack(int card, const std::string& pile, const std::string& pileN
                 drawing.DrawCardAt(runCard, cx, cy, index);
                 lastY = cy;
             }
-            drawing.InvalidateArea(x - TableServices::Get().ShadowOffset() - 6, firstY, x + TableServices::Get().CardWidth() + TableServices::Get().ShadowOffset() + 12,
+            drawing.InvalidateArea(x - TableServices::Get().ShadowOffset() - 6, firstY,
+                                   x + TableServices::Get().CardWidth() + TableServices::Get().ShadowOffset() + 12,
                                    lastY + TableServices::Get().CardHeight() + TableServices::Get().ShadowOffset());
         }
     }
@@ -693,7 +706,8 @@ void ReturnDraggedCard(int card)
     const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
     for (int i = 0; i < tableau; ++i) {
         const std::string name = DropPileName("Fila", i + 1);
-        if (AnimateCardBack(card, TableauPiles[static_cast<std::size_t>(i)], name, i, TableServices::Get().PileCardTop(name, i, 1, true),
+        if (AnimateCardBack(card, TableauPiles[static_cast<std::size_t>(i)], name, i,
+                            TableServices::Get().PileCardTop(name, i, 1, true),
                             TableServices::Get().PileCardLeft(name, i, 1, true))) {
             if (GameParams.TableauFanType() == FanType::LongDown) {
                 drawing.RedrawPile(name, i);
@@ -705,11 +719,13 @@ void ReturnDraggedCard(int card)
     }
     for (int i = 0; i < MaxFoundations; ++i) {
         const std::string name = DropPileName("Dest", i + 1);
-        if (AnimateCardBack(card, FoundationPiles[static_cast<std::size_t>(i)], name, i, TableServices::Get().PileCardTop(name, i, 0, false),
+        if (AnimateCardBack(card, FoundationPiles[static_cast<std::size_t>(i)], name, i,
+                            TableServices::Get().PileCardTop(name, i, 0, false),
                             TableServices::Get().PileCardLeft(name, i, 0, false))) {
             if (PileCardCount(FoundationPiles[static_cast<std::size_t>(i)]) == 1 &&
                 GameParams.FoundationFanType() != FanType::FirstAbove)
-                drawing.RestoreCardCorners(TableServices::Get().PileCardLeft(name, i, 0, false), TableServices::Get().PileCardTop(name, i, 0, false));
+                drawing.RestoreCardCorners(TableServices::Get().PileCardLeft(name, i, 0, false),
+                                           TableServices::Get().PileCardTop(name, i, 0, false));
             if (game.HighlightFoundationMark() != 0 && CurrentMoveFollowUps().markFullFoundations)
                 CurrentMoveFollowUps().markFullFoundations(i);
             return;
@@ -717,11 +733,13 @@ void ReturnDraggedCard(int card)
     }
     for (int i = 0; i < MaxReserves; ++i) {
         const std::string name = DropPileName("Appogg", i + 1);
-        if (AnimateCardBack(card, ReservePiles[static_cast<std::size_t>(i)], name, i, TableServices::Get().PileCardTop(name, i, 0, false),
+        if (AnimateCardBack(card, ReservePiles[static_cast<std::size_t>(i)], name, i,
+                            TableServices::Get().PileCardTop(name, i, 0, false),
                             TableServices::Get().PileCardLeft(name, i, 0, false))) {
             if (GameParams.ReserveFanType() == FanType::Stacked ||
                 PileCardCount(ReservePiles[static_cast<std::size_t>(i)]) == 1)
-                drawing.RestoreCardCorners(TableServices::Get().PileCardLeft(name, i, 0, false), TableServices::Get().PileCardTop(name, i, 0, false));
+                drawing.RestoreCardCorners(TableServices::Get().PileCardLeft(name, i, 0, false),
+                                           TableServices::Get().PileCardTop(name, i, 0, false));
             return;
         }
     }

@@ -694,7 +694,8 @@ void StartDrag(int x, int y, const MouseHit& hit, const PickUpDecision& pick)
             DrawPilesWithoutCard(card, pick.single);
         if (GetSetting(SettingsRecord::Cards_Shadowed) != "N") {
             if (!clickMode) {
-                TableServices::Get().MoveDragImage(hit.left - TableServices::Get().ShadowOffset() + 2, hit.top - TableServices::Get().ShadowOffset() + 2, false, true);
+                TableServices::Get().MoveDragImage(hit.left - TableServices::Get().ShadowOffset() + 2,
+                                                   hit.top - TableServices::Get().ShadowOffset() + 2, false, true);
                 GrabOffsetX += TableServices::Get().ShadowOffset() - 2;
                 GrabOffsetY += TableServices::Get().ShadowOffset() - 2;
             }
@@ -708,8 +709,8 @@ void StartDrag(int x, int y, const MouseHit& hit, const PickUpDecision& pick)
             ShowSelectionMark(hit.left, hit.top, hit.right, hit.top + DragHeight);
         const int family = GameParams.SpecialFamily();
         if (family == 2 || family == 12 || family == 15) {
-            TableServices::Get().AnimateCardMove(card, DragRect.left, DragRect.top, game.StockLeft(2), game.StockTop(2), true, false, true,
-                            true);
+            TableServices::Get().AnimateCardMove(card, DragRect.left, DragRect.top, game.StockLeft(2), game.StockTop(2),
+                                                 true, false, true, true);
             game.MovingCard() = static_cast<std::int16_t>(card);
             ExecuteMove(card, "Waste", 1);
             game.MovingCard() = 0;
@@ -884,7 +885,8 @@ void TableMouseMove(int x, int y)
         const int pile = GameParams.StockShown() == 1 ? 0 : 1;
         const int left = game.StockLeft(pile);
         const int top = game.StockTop(pile);
-        const bool inside = x >= left && x <= left + TableServices::Get().CardWidth() && y >= top && y <= top + TableServices::Get().CardHeight();
+        const bool inside = x >= left && x <= left + TableServices::Get().CardWidth() && y >= top &&
+                            y <= top + TableServices::Get().CardHeight();
         // Leaving the pressed stock calls the press off: nothing happens, nothing is counted.
         if (!inside)
             CallOffStockPress();

@@ -12,6 +12,7 @@
 #include "engine/stock_actions.h"
 #include "engine/table_changes.h"
 #include "engine/table_model.h"
+#include "engine/table_services.h"
 #include "engine/undo_redo.h"
 #include "platform/busy_guard.h"
 #include "platform/canvas.h"
@@ -60,14 +61,25 @@ protected:
     PixelRect CardRectOf(int card)
     {
         int x = 0, y = 0;
-        FindCardPoint(card, x, y);
-        return {x, y, x + CardWidth, y + CardHeight};
+        TableServices::Get().FindCardPoint(card, x, y);
+        return {x, y, x + TableServices::Get().CardWidth(), y + TableServices::Get().CardHeight()};
+    }
+};
+
+// The same position on a fake table of known card places that draws nothing: the gestures, drops
+// and automatic play do not depend on where the real layout puts the piles.
+class KlondikeOnFakeTableTest : public KlondikeMouseTest {
+protected:
+    void SetUp() override
+    {
+        UseFakeTable();
+        KlondikeMouseTest::SetUp();
     }
 };
 
 }  // namespace
 
-TEST_F(KlondikeMouseTest, ADragPlaysOnTheTableauAndOnTheFoundationsOneMoveEach)
+TEST_F(KlondikeOnFakeTableTest, ADragPlaysOnTheTableauAndOnTheFoundationsOneMoveEach)
 {
     EXPECT_TRUE(DragCardToPile(kMouseAceClubs, "Dest1"));
     EXPECT_EQ(Moves(), 1);
@@ -85,7 +97,7 @@ TEST_F(KlondikeMouseTest, ADragPlaysOnTheTableauAndOnTheFoundationsOneMoveEach)
     EXPECT_TRUE(EveryCardOnceOnTable());
 }
 
-TEST_F(KlondikeMouseTest, ARefusedDropAndAPickUpWithoutMoveFlyBackWithNothingCounted)
+TEST_F(KlondikeOnFakeTableTest, ARefusedDropAndAPickUpWithoutMoveFlyBackWithNothingCounted)
 {
     const PixelRect home = CardRectOf(kMouseJackClubs);
     struct Case {
@@ -177,7 +189,7 @@ TEST_F(KlondikeMouseTest, OnlyTheFourLargestOverlapsAreTried)
     MainGame->MovingCard() = 0;
 }
 
-TEST_F(KlondikeMouseTest, RightAndDoubleClicksPlayAsThePreferencesSay)
+TEST_F(KlondikeOnFakeTableTest, RightAndDoubleClicksPlayAsThePreferencesSay)
 {
     struct Case {
         const char* what;
@@ -377,7 +389,7 @@ TEST(StockPassesTest, UnlimitedPassesIsOneTest)
     GameParams.Clear();
 }
 
-TEST_F(KlondikeMouseTest, AStockClickDealsToTheWasteAsOneMove)
+TEST_F(KlondikeOnFakeTableTest, AStockClickDealsToTheWasteAsOneMove)
 {
     const std::vector<int> stock = CardsOf("Mazzo");
     ASSERT_FALSE(stock.empty());
@@ -389,7 +401,8 @@ TEST_F(KlondikeMouseTest, AStockClickDealsToTheWasteAsOneMove)
     EXPECT_TRUE(EveryCardOnceOnTable());
 
     // The mouse does the same as the space key.
-    int x = MainGame->StockLeft(0) + CardWidth / 2, y = MainGame->StockTop(0) + CardHeight / 2;
+    int x = MainGame->StockLeft(0) + TableServices::Get().CardWidth() / 2;
+    int y = MainGame->StockTop(0) + TableServices::Get().CardHeight() / 2;
     Press(x, y);
     Release(x, y);
     EXPECT_EQ(CardsOf("Mazzo_Vis").size(), 2u);
@@ -624,7 +637,7 @@ TEST_F(KlondikeMouseTest, UndoAndANewDealDuringADragLeaveNoCardHeld)
     EXPECT_TRUE(EveryCardOnceOnTable());
 }
 
-TEST_F(KlondikeMouseTest, AutomaticPlayTakesWhatTheDropUncovered)
+TEST_F(KlondikeOnFakeTableTest, AutomaticPlayTakesWhatTheDropUncovered)
 {
     const int aceDiamonds = PlayCard(1, PlaySuit::Diamonds);
     SetPosition({{"Fila1", {kMouseKingSpades}}, {"Fila2", {aceDiamonds, kMouseQueenHearts}}});

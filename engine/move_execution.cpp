@@ -207,8 +207,8 @@ void ExchangeCards(int card, int target, int formerLocation)
     BusyWait(100);
     const std::string targetName = MovePileName("Fila", target + 1);
     MoveDrawing::Get().FlyCard(bottom, TableServices::Get().PileCardLeft(targetName, target, 1, false),
-                               TableServices::Get().PileCardTop(targetName, target, 1, false), TableServices::Get().TableauLeft(source),
-                               TableServices::Get().TableauTop(source));
+                               TableServices::Get().PileCardTop(targetName, target, 1, false),
+                               TableServices::Get().TableauLeft(source), TableServices::Get().TableauTop(source));
     TableauPiles[static_cast<std::size_t>(source)] = CardCodeText(bottom);
     pile = CardCodeText(card);
     MoveDrawing::Get().RestoreTableauCardCorners(source);
@@ -327,7 +327,8 @@ MoveOutcome MoveToTableau(int card, int n, int runLength)
             const int cardY = TableServices::Get().PileCardTop(pileName, target, 0, false);
             lowestY = std::max(lowestY, cardY);
             if (ownPlaces)
-                drawing.DrawCardAt(runCard, TableServices::Get().PileCardLeft(pileName, target, 0, false), cardY, target);
+                drawing.DrawCardAt(runCard, TableServices::Get().PileCardLeft(pileName, target, 0, false), cardY,
+                                   target);
         }
         if (ownPlaces)
             MainGame->TableBottom() = static_cast<std::int16_t>(tableBottomBefore);
@@ -335,7 +336,8 @@ MoveOutcome MoveToTableau(int card, int n, int runLength)
             drawing.SetDownDragImage(x, y);
         // The pile's whole area down to its last card, so that the window shows what the buffer
         // holds wherever the run now lies.
-        drawing.InvalidateArea(x - 2, TableServices::Get().TableauTop(target), x + TableServices::Get().CardWidth() + TableServices::Get().ShadowOffset() + 2,
+        drawing.InvalidateArea(x - 2, TableServices::Get().TableauTop(target),
+                               x + TableServices::Get().CardWidth() + TableServices::Get().ShadowOffset() + 2,
                                lowestY + TableServices::Get().CardHeight() + TableServices::Get().ShadowOffset() + 2);
     }
     outcome.lowestCardY = lowestY;
@@ -614,7 +616,8 @@ void CarryOutDraw(int card, int pileNumber)
         return;
     const std::string pileName = MovePileName("Fila", pileNumber);
     MoveDrawing::Get().FlyCard(card, TableServices::Get().TableauLeft(index), TableServices::Get().TableauTop(index),
-                               TableServices::Get().PileCardLeft(pileName, index, 0, false), TableServices::Get().PileCardTop(pileName, index, 0, false));
+                               TableServices::Get().PileCardLeft(pileName, index, 0, false),
+                               TableServices::Get().PileCardTop(pileName, index, 0, false));
     MoveDrawing::Get().RedrawPile(pileName, index);
 }
 

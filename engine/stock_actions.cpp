@@ -516,13 +516,16 @@ TableActionResult CloseUpAndRefill()
             break;
         const std::string fromName = PileNameOf(false, j + 1);
         const std::string toName = PileNameOf(false, i + 1);
-        const int fromX = TableServices::Get().PileCardLeft(fromName, j, CardsIn(TableauPiles[static_cast<std::size_t>(j)]) - 1, false);
-        const int fromY = TableServices::Get().PileCardTop(fromName, j, CardsIn(TableauPiles[static_cast<std::size_t>(j)]) - 1, false);
+        const int fromX = TableServices::Get().PileCardLeft(
+            fromName, j, CardsIn(TableauPiles[static_cast<std::size_t>(j)]) - 1, false);
+        const int fromY = TableServices::Get().PileCardTop(
+            fromName, j, CardsIn(TableauPiles[static_cast<std::size_t>(j)]) - 1, false);
         const int bottom = PileCardAt(TableauPiles[static_cast<std::size_t>(j)], 0);
         TableauPiles[static_cast<std::size_t>(i)] = TableauPiles[static_cast<std::size_t>(j)];
         TableauPiles[static_cast<std::size_t>(j)].clear();
         drawing.RedrawPile(fromName, j);
-        drawing.FlyCard(bottom, fromX, fromY, TableServices::Get().PileCardLeft(toName, i, 0, false), TableServices::Get().PileCardTop(toName, i, 0, false));
+        drawing.FlyCard(bottom, fromX, fromY, TableServices::Get().PileCardLeft(toName, i, 0, false),
+                        TableServices::Get().PileCardTop(toName, i, 0, false));
         drawing.RedrawPile(toName, i);
         drawing.RestoreTableauCardCorners(i);
     }

@@ -32,8 +32,9 @@ void TurnTableauCardsDown()
             // The same wait as a busy wait: nothing else runs while the cards turn.
             Services::Clock().SleepMs(200);
             SetCardFace(card, FaceDown);
-            const int x =
-                GameParams.TableauFanType() == SideBySideFanType ? TableServices::Get().TableauFanCardLeft(slot, i) : TableServices::Get().TableauLeft(i);
+            const int x = GameParams.TableauFanType() == SideBySideFanType
+                              ? TableServices::Get().TableauFanCardLeft(slot, i)
+                              : TableServices::Get().TableauLeft(i);
             TableServices::Get().DrawCardBack(x, TableServices::Get().TableauTop(i));
         }
     }

@@ -180,7 +180,7 @@ void TableLayerServices::DrawTableWithDeal()
 }
 
 void TableLayerServices::FlyCardToPile(int card, const std::string& pileName, int pileIndex, int slot, int startX,
-                                        int startY, bool faceDown)
+                                       int startY, bool faceDown)
 {
     const int count = static_cast<int>(PileStringByName(pileName).size() / 3);
     const int n = slot > 0 ? count - (slot - 1) : 0;
@@ -225,7 +225,7 @@ bool TableLayerServices::CardPlace(int card, int& x, int& y)
 }
 
 void TableLayerServices::ShowCardTurnedUp(int card, int x, int y, int pileIndex, bool tableWithoutCardFirst,
-                                           bool onlyCard)
+                                          bool onlyCard)
 {
     if (tableWithoutCardFirst)
         DrawPilesWithoutCard(card, true);
@@ -356,7 +356,10 @@ void TableLayerServices::InvertCard(const PixelRect& rect)
 
 void TableLayerServices::PresentBackBufferArea(const PixelRect& windowRect) { ::PresentBackBufferArea(windowRect); }
 
-void TableLayerServices::ApplyTableScroll(bool useCopy, bool presentFirst) { ::ApplyTableScroll(useCopy, presentFirst); }
+void TableLayerServices::ApplyTableScroll(bool useCopy, bool presentFirst)
+{
+    ::ApplyTableScroll(useCopy, presentFirst);
+}
 
 void TableLayerServices::PrepareGame() { ::PrepareGame(); }
 

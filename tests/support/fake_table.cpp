@@ -28,9 +28,9 @@ FakePile FakePileOfName(const std::string& name)
         int kind;
         int count;
     };
-    for (const Prefix& prefix : {Prefix{"Fila", PileKind::Tableau, MaxTableauPiles},
-                                 Prefix{"Dest", PileKind::Foundation, MaxFoundations},
-                                 Prefix{"Appogg", PileKind::Reserve, MaxReserves}}) {
+    for (const Prefix& prefix :
+         {Prefix{"Fila", PileKind::Tableau, MaxTableauPiles}, Prefix{"Dest", PileKind::Foundation, MaxFoundations},
+          Prefix{"Appogg", PileKind::Reserve, MaxReserves}}) {
         const std::string head = prefix.text;
         if (name.rfind(head, 0) != 0 || name.size() == head.size() ||
             name.find_first_not_of("0123456789", head.size()) != std::string::npos)
@@ -248,8 +248,8 @@ bool FakeTable::GetCardRect(int card, int& left, int& top, int& right, int& bott
     for (const std::string& pileName : PilesOnTable()) {
         const FakePile pile = FakePileOfName(pileName);
         const int slot = SlotOf(pileName, card);
-        const bool stockGroup = pile.kind == PileKind::Stock || pile.kind == PileKind::Waste ||
-                                pile.kind == PileKind::SecondWaste;
+        const bool stockGroup =
+            pile.kind == PileKind::Stock || pile.kind == PileKind::Waste || pile.kind == PileKind::SecondWaste;
         if (slot < 0 || (!stockGroup && PileTopCard(FakePileString(pile)) != card))
             continue;
         left = PileCardLeft(pileName, pile.index, 0, false);
@@ -315,6 +315,13 @@ void FakeTable::AnimateCardMove(int code, int, int, int toX, int toY, bool, bool
 void FakeTable::FlyCardToPile(int card, const std::string& pileName, int, int, int, int, bool)
 {
     calls.push_back("Fly " + std::to_string(card) + " to " + pileName);
+}
+
+void FakeTable::DrawTable()
+{
+    calls.push_back("DrawTable");
+    if (MainGame)
+        MainGame->TableReady() = 1;
 }
 
 void FakeTable::ShowCardTurnedUp(int card, int, int, int, bool, bool)

@@ -55,7 +55,8 @@ public:
                          bool shadowAdjust, bool build) override;
     void FlyCardToPile(int card, const std::string& pileName, int pileIndex, int slot, int startX, int startY,
                        bool faceDown) override;
-    void DrawTable() override { calls.push_back("DrawTable"); }
+    // Like the real table, a drawn table is ready for play (TableReady 1).
+    void DrawTable() override;
     void ShowCardTurnedUp(int card, int x, int y, int pileIndex, bool tableWithoutCardFirst, bool onlyCard) override;
 
 private:

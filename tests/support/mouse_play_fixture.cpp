@@ -17,9 +17,7 @@
 #include "engine/stock_actions.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
-#include "table/card_places.h"
-#include "table/card_size.h"
-#include "table/hit_testing.h"
+#include "engine/table_services.h"
 #include "table/table_services.h"
 #include "table/table_surfaces.h"
 
@@ -66,7 +64,7 @@ bool CardCorner(int card, int& x, int& y)
             return true;
         }
     }
-    return FindCardPoint(card, x, y);
+    return TableServices::Get().FindCardPoint(card, x, y);
 }
 
 }  // namespace
@@ -118,9 +116,13 @@ void MousePlayFixture::LoadGame(int code, const std::string& catalogueFolder)
     MainGame->MonoSuitModeApplied() = 4;
     // Without the win test and the score: a table played to its end here is not ended as a game.
     ResetTableAndInstallPlay();
-    InstallTableServices(true);
+    InstallTableServices(!useFakeTable_);
+    if (useFakeTable_)
+        TableServices::Set(&fakeTable);
     SetSettingInt(SettingsRecord::Game, code);
     TableServices::Get().PrepareGame();
+    if (useFakeTable_)
+        fakeTable.LayOutGrid();
     MainGame->StockPass() = 1;
     MainGame->FillPhase() = 2;
     SetSharedFlag(SharedFlags::GameInProgress, 1);
@@ -206,8 +208,8 @@ bool MousePlayFixture::CardPoint(int card, int& x, int& y) const
     const bool topCard = IsCardInTableauOrReserve(card) || PileTopCard(StockPiles[0]) == card ||
                          PileTopCard(StockPiles[1]) == card || PileTopCard(StockPiles[2]) == card ||
                          CardLocation(card) < 0;
-    x = left + (topCard ? CardWidth / 2 : 5);
-    y = top + (topCard ? CardHeight / 2 : 3);
+    x = left + (topCard ? TableServices::Get().CardWidth() / 2 : 5);
+    y = top + (topCard ? TableServices::Get().CardHeight() / 2 : 3);
     return true;
 }
 
@@ -222,8 +224,8 @@ void MousePlayFixture::DropPlace(const std::string& pile, int& x, int& y)
     int index = -1;
     PileListOfName(pile, index);
     const bool tableau = pile.rfind("Fila", 0) == 0;
-    x = PileCardLeft(pile, index, 0, tableau);
-    y = PileCardTop(pile, index, 0, tableau);
+    x = TableServices::Get().PileCardLeft(pile, index, 0, tableau);
+    y = TableServices::Get().PileCardTop(pile, index, 0, tableau);
 }
 
 bool MousePlayFixture::ClickCard(int card, bool right, bool ctrl)

@@ -11,7 +11,8 @@
 //
 // The services, neighbours, card pictures and table metrics are fakes (the clock only moves when
 // waited on, so flights take no time); the engine's own play steps, move execution and table
-// drawing run for real into a back buffer and a window bitmap. Piles are named as the table
+// drawing run for real into a back buffer and a window bitmap, or, after UseFakeTable, on a fake
+// table of known card places that draws nothing. Piles are named as the table
 // model names them: "Mazzo", "Mazzo_Vis", "Mazzo_Waste", "Fila" + n, "Dest" + n, "Appogg" + n.
 
 // own
@@ -19,6 +20,7 @@
 #include "tests/support/fake_card_art.h"
 #include "tests/support/fake_neighbours.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/fake_table.h"
 #include "tests/support/fake_table_metrics.h"
 #include "tests/support/game_files_fixture.h"
 #include "tests/support/scoped_data_folder.h"
@@ -53,6 +55,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Plays on a FakeTable laid out as a small grid (tests/support/fake_table.h) instead of the real
+    // layout and drawing: for play that does not depend on where the real layout puts the piles.
+    // Call before LoadGame.
+    void UseFakeTable() { useFakeTable_ = true; }
     // Loads the game and lays its table out, as a change of game does, with the table empty.
     void LoadGame(int code, const std::string& catalogueFolder = FixtureGamesFolder());
     // Deals the game for a game number, as a new deal does but without animation.
@@ -107,4 +113,8 @@ protected:
     ScopedFakeCardArt art;
     std::unique_ptr<ScopedGameFiles> games;
     Bitmap window;
+    FakeTable fakeTable;
+
+private:
+    bool useFakeTable_ = false;
 };
