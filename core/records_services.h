@@ -73,6 +73,10 @@ public:
     virtual SeriesEndChoice AskSeriesEnd(const std::string& caption) = 0;
 
     // --- Saved and held games
+    // Whether the records write and read game files at all. While they do not, the hold command
+    // stays disabled, the close never tries to hold and "Open a saved game" says so, so that no
+    // game the player asked to keep is ended as lost.
+    virtual bool SavedGamesAvailable() = 0;
     // Writes the whole game state to the file of the mode (GameFileModeHeld: the held-game file).
     // True only when the file was written.
     virtual bool SaveGame(int mode) = 0;
@@ -107,6 +111,7 @@ public:
     void UpdateSeriesDisplay() override {}
     void UpdateSeriesTotalScore() override {}
     SeriesEndChoice AskSeriesEnd(const std::string&) override { return SeriesEndChoice::Cancel; }
+    bool SavedGamesAvailable() override { return false; }
     bool SaveGame(int) override { return false; }
     void LoadGame(int, bool, const std::string&) override {}
 };

@@ -9,6 +9,7 @@
 #include "core/services.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
+#include "core/sounds.h"
 #include "engine/end_game.h"
 #include "engine/main_game.h"
 #include "engine/new_game.h"
@@ -167,6 +168,27 @@ void CloseCurrentGame()
     TableServices::Get().DrawBackgroundImage();
 }
 
+void RestartCurrentDeal()
+{
+    if (MainGame == nullptr || GetSharedFlag(SharedFlags::WinAnimationRunning) == 1)
+        return;
+    if (GetSharedFlag(SharedFlags::GameInProgress) == 1 && GetSharedFlag(SharedFlags::GameWon) != 1) {
+        const MessageResult answer =
+            Services::Messages().Show("Restart this game?\rGame number: " + GetSetting(SettingsRecord::GameNumber),
+                                      ProgramTitle, MessageButtons::OkCancel, MessageIcon::Question);
+        Services::MainWindow().UpdateGameWindows();
+        if (answer == MessageResult::Cancel)
+            return;
+    }
+    {
+        ChangeGamePointer pointer;
+        if (EndGame() || MainGame == nullptr)
+            return;
+        PlaySoundIfEnabled("Restart", SettingIsYes(SettingsRecord::Sounds_Restart));
+    }
+    StartNewGame(true, true, SameGameNumberMode, false);
+}
+
 bool HoldCurrentGame()
 {
     if (!Services::Records().SaveGame(GameFileModeHeld)) {
@@ -196,7 +218,9 @@ bool ResumeHeldGame(bool resume)
         return false;
     }
     records.LoadGame(GameFileModeHeld, false, heldGame);
-    if (FileExists(series) && MainGame != nullptr) {
+    if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) != 1)
+        return false;
+    if (FileExists(series)) {
         MainGame->SeriesPosition() = static_cast<std::int16_t>(records.GetRunningSeriesNumber());
         records.ShowSeriesDisplay();
         records.EnableSeriesMenus(true);

@@ -24,6 +24,11 @@ void SaveCurrentGameChoice(int code, const std::string& name, int treeNum, int t
 // game commands disabled.
 void CloseCurrentGame();
 
+// The Restart command: the current deal again from its start. While a game is in progress and not
+// won the player confirms first; the abandoned deal is recorded (as lost) by EndGame, and a game
+// that EndGame reports as won is not restarted. Nothing happens while a winning animation runs.
+void RestartCurrentDeal();
+
 // Keeps the running game for the next program start: it is saved as the held game and then ended
 // without being recorded. When the save fails the player is told, the game stays on the table and
 // the answer is false (the caller must not go on as if it were kept).
@@ -34,7 +39,8 @@ std::string HeldGameFilePath();
 
 // resume false: whether a held game exists. resume true: puts the held game back on the table
 // through the records' loader (which deletes the file) and resumes its series when one runs;
-// without a held game a left-over series file is deleted. True when a held game existed.
+// without a held game a left-over series file is deleted. True only when the loader really put a
+// game on the table.
 bool ResumeHeldGame(bool resume);
 
 // The per-game automatic-play choice, kept in the preferences while AutoPlayAllGames is 2.

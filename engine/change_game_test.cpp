@@ -41,6 +41,7 @@ class HeldGameRecords final : public IRecordsServices {
 public:
     explicit HeldGameRecords(FakeRecords& recorder) : recorder_(recorder) {}
 
+    bool SavedGamesAvailable() override { return true; }
     bool SaveGame(int mode) override
     {
         recorder_.SaveGame(mode);
@@ -295,6 +296,13 @@ TEST_F(ChangeGameTest, ResumingLoadsTheHeldGameAndItsSeries)
     TouchFile(dataFolder.Data() + RunningSeriesFileName);
     fakes.records.results.Always("GetRunningSeriesNumber", 5);
     EXPECT_TRUE(ResumeHeldGame(false));
+
+    // A loader that puts nothing on the table resumed nothing: no success, no series.
+    EXPECT_FALSE(ResumeHeldGame(true));
+    EXPECT_EQ(fakes.log.Count("ShowSeriesDisplay"), 0);
+    fakes.log.Clear();
+
+    fakes.records.results.Push("LoadGame", 1);
     EXPECT_TRUE(ResumeHeldGame(true));
     EXPECT_EQ(fakes.log.Only({"LoadGame", "ShowSeriesDisplay", "EnableSeriesMenus", "UpdateSeriesDisplay"}),
               (std::vector<std::string>{

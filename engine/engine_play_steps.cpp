@@ -26,6 +26,8 @@ public:
     bool AutoplayToFoundations(bool) override { return ::AutoplayToFoundations(); }
     void AutoFillTableaus() override { ::AutoFillTableaus(); }
     void PlayFaceUpSound() override { PlaySoundIfEnabled("Face_up", SettingIsYes(SettingsRecord::Sounds_FaceUp)); }
+    // The caller has checked the sound's own switch; the master switch still holds.
+    void PlayNamedSound(const std::string& name) override { PlaySoundIfEnabled(name, true); }
     void WaitWithMessages(int ms) override { ::WaitWithMessages(ms); }
     bool CheckBuildingRule(int top, int card, int firstCard, int base, int direction, int code, bool foundationMode,
                            bool pileFlag, int pileIndex) override

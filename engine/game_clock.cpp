@@ -15,6 +15,8 @@ namespace {
 // it stands.
 std::int64_t g_gameClockStartMs = 0;
 int g_gameClockStoppedSeconds = 0;
+// The pause stopped a running clock, which the end of the pause runs on.
+bool g_gameClockPaused = false;
 
 // Reads one or two digits at pos; -1 when there is none.
 int ReadClockField(const std::string& text, std::size_t& pos)
@@ -47,6 +49,7 @@ void StartGameClock() { RunGameClockFrom(0); }
 
 void RunGameClockFrom(int seconds)
 {
+    g_gameClockPaused = false;
     SetGameClockSeconds(seconds);
     KeepClockStartOfDay(seconds < 0 ? 0 : seconds);
     SetSharedFlag(SharedFlags::ClockRunning, 1);
@@ -54,12 +57,26 @@ void RunGameClockFrom(int seconds)
 
 void StopGameClock()
 {
+    g_gameClockPaused = false;
     g_gameClockStoppedSeconds = GameClockSeconds();
     SetSharedFlag(SharedFlags::ClockRunning, 0);
 }
 
+void PauseGameClock(bool on)
+{
+    if (on) {
+        if (!GameClockRuns())
+            return;
+        StopGameClock();
+        g_gameClockPaused = true;
+    } else if (g_gameClockPaused) {
+        RunGameClockFrom(g_gameClockStoppedSeconds);
+    }
+}
+
 void ResetGameClock()
 {
+    g_gameClockPaused = false;
     SetSharedFlag(SharedFlags::ClockRunning, 0);
     SetGameClockSeconds(0);
     Services::MainWindow().SetTimeLabel(ClockText(0));

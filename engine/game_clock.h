@@ -17,6 +17,9 @@ void StartGameClock();
 void RunGameClockFrom(int seconds);
 // Stops the clock; it keeps the seconds it reached (the end of a game, a pause).
 void StopGameClock();
+// The pause: on stops a running clock, off runs it on from where it stood. A clock that was not
+// running when the pause began (no game, a game ended) stays as it is.
+void PauseGameClock(bool on);
 // Stops the clock at zero and shows "0:00:00" (a new deal).
 void ResetGameClock();
 // Moves the start so that the clock reads that many seconds now; whether it runs does not change.

@@ -6,6 +6,8 @@
 // StartNewGame's numberMode that draws a new game number; every other value keeps
 // SettingsRecord.GameNumber (a restart, a number typed by the player or read from a file).
 inline constexpr int NewGameNumberMode = 2;
+// The mode of a restart: the same game number, so the same deal.
+inline constexpr int SameGameNumberMode = 1;
 
 // newDeal false keeps the piles (a loaded game); animate allows the animated deal; quiet skips the
 // random look, the background, the drawing of the table. Always true.

@@ -1,6 +1,7 @@
 // own
 #include "engine/timed_face_down.h"
 #include "core/services.h"
+#include "engine/game_clock.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/table_services.h"
@@ -14,8 +15,15 @@ namespace {
 
 // The fan type whose cards lie side by side, each at its own x.
 inline constexpr int SideBySideFanType = 9;
+inline constexpr int TimedFaceDownFamily = 61;
 
 }  // namespace
+
+void SpecialFamilyTimerStep()
+{
+    if (MainGame != nullptr && GameParams.SpecialFamily() == TimedFaceDownFamily && ElapsedSeconds() > 3)
+        TurnTableauCardsDown();
+}
 
 void TurnTableauCardsDown()
 {

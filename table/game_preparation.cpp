@@ -4,6 +4,7 @@
 #include "core/main_window_services.h"
 #include "core/preferences.h"
 #include "core/settings_record.h"
+#include "core/records_services.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "table/card_sets.h"
@@ -194,7 +195,7 @@ bool PrepareGame()
     const bool allowed = GameParams.SaveDisabled() != 1;
     window.EnableSaveButtons(allowed);
     window.SetMenuItemEnabled(MainMenuItem::SnapshotPosition, allowed);
-    window.SetMenuItemEnabled(MainMenuItem::HoldAndExit, allowed);
+    window.SetMenuItemEnabled(MainMenuItem::HoldAndExit, allowed && Services::Records().SavedGamesAvailable());
     window.EnableUndoButtons(allowed);
 
     SetFanSteps();

@@ -3,6 +3,7 @@
 #include "core/settings_record.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
+#include "engine/move_execution.h"
 #include "engine/table_model.h"
 #include "table/back_buffer.h"
 #include "table/background.h"
@@ -367,4 +368,6 @@ void InstallTableServices(bool on)
 {
     TableServices::Set(on ? &g_tableLayerServices : nullptr);
     MoveDrawing::Set(on ? &TableMoveDrawing() : nullptr);
+    // A move that lengthens a pile below the window's bottom lengthens the scroll bar.
+    CurrentMoveFollowUps().adjustTableScrollBar = on ? std::function<void()>(&AdjustTableScrollBar) : nullptr;
 }

@@ -1,6 +1,7 @@
 // own
 #include "ui/command_routes.h"
 #include "core/records_services.h"
+#include "engine/change_game.h"
 #include "engine/play_steps.h"
 #include "engine/undo_redo.h"
 #include "ui/main_window.h"
@@ -11,6 +12,7 @@ CommandRoutes DefaultCommandRoutes()
     CommandRoutes routes;
     routes.undo = [] { UndoRedoMove(true); };
     routes.redo = [] { UndoRedoMove(false); };
+    routes.restartGame = RestartCurrentDeal;
     routes.autoplayToFoundations = [] { return PlaySteps::Get().AutoplayToFoundations(false); };
     routes.autoFillTableaus = [] { PlaySteps::Get().AutoFillTableaus(); };
     routes.playNextSeriesGame = [](bool skip) { Services::Records().PlayNextSeriesGame(skip); };

@@ -6,6 +6,8 @@
 #include "engine/main_game.h"
 #include "engine/change_game.h"
 #include "engine/end_game.h"
+#include "engine/game_clock.h"
+#include "engine/timed_face_down.h"
 #include "engine/drop_play.h"
 #include "engine/mouse_play.h"
 #include "table/back_buffer.h"
@@ -37,10 +39,11 @@ EngineRoutes DefaultEngineRoutes()
     routes.redrawTable = RedrawTable;
     routes.applyTableScroll = [](int) { ApplyTableScroll(false, true); };
     routes.setPause = [](bool on) {
+        PauseGameClock(on);
         Services::MainWindow().SetMenuItemChecked(MainMenuItem::Pause, on);
         Services::MainWindow().SetAppMessageFilter(on ? AppMessageFilter::EndPause : AppMessageFilter::Saved);
     };
-    routes.specialFamilyTimerStep = [] {};
+    routes.specialFamilyTimerStep = SpecialFamilyTimerStep;
     routes.endGame = EndGame;
     routes.holdCurrentGame = [] { HoldCurrentGame(); };
     routes.stopSounds = StopSounds;

@@ -191,8 +191,10 @@ std::string PlainCaption(const std::string& caption)
 
 std::string CommandNotAvailableText(const std::string& caption)
 {
-    return "\"" + PlainCaption(ExpandTextMacros(caption)) + "\" is not available in this version of " +
-           ApplicationTitle + ".";
+    // A caption that carries quotes of its own is not quoted again.
+    const std::string plain = PlainCaption(ExpandTextMacros(caption));
+    const std::string quoted = plain.find('"') == std::string::npos ? "\"" + plain + "\"" : plain;
+    return quoted + " is not available in this version of " + ApplicationTitle + ".";
 }
 
 void ShowCommandNotAvailable(const std::string& caption) { ShowInfo(CommandNotAvailableText(caption)); }

@@ -90,6 +90,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     setObjectName("frmMain");
     setWindowTitle(ApplicationTitle);
     routes_ = DefaultEngineRoutes();
+    commands_ = DefaultCommandRoutes();
 
     auto* central = new QWidget(this);
     central->setObjectName("central");

@@ -464,6 +464,9 @@ TEST_F(MainWindowCommandsTest, ACommandWhoseWindowIsMissingSaysSo)
                      "\"Players\" is not available in this version of Quorvane 2004."}));
     EXPECT_EQ(CommandNotAvailableText("A&bout [Program]..."),
               "\"About Quorvane 2004\" is not available in this version of Quorvane 2004.");
+    // A caption with quotes of its own is not quoted twice.
+    EXPECT_EQ(CommandNotAvailableText("\"&Overall Score\" Champions..."),
+              "\"Overall Score\" Champions is not available in this version of Quorvane 2004.");
 }
 
 TEST_F(MainWindowCommandsTest, FullScreenAndBackRestoresTheWindowExactly)

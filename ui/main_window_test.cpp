@@ -1,5 +1,6 @@
 // own
 #include "ui/main_window.h"
+#include "core/records_services.h"
 #include "core/data_folder.h"
 #include "core/ini_file.h"
 #include "core/resource_library.h"
@@ -355,11 +356,33 @@ TEST_F(MainWindowTest, ClosingDuringAWinningAnimationEndsItFirstWithoutAQuestion
 
 TEST_F(MainWindowTest, AGameIsHeldSilentlyWhenThePreferencesSaySo)
 {
+    // Records that keep games: the deal enables the hold command.
+    class RecordsKeepingGames final : public RecordsSwitchedOff {
+        bool SavedGamesAvailable() override { return true; }
+    } records;
+    Services::SetRecords(&records);
+    form_->SetMenuItemEnabled(MainMenuItem::HoldAndExit, true);
     IniFile ini(Cfg());
     ini.WriteString("Preference", "ConfirmSaveAndExit", "N");
     ini.WriteInteger("Preference", "ConfirmSaveAndExitType", 1);
     EXPECT_TRUE(form_->close());
     EXPECT_EQ(calls_, (Lines{"HoldCurrentGame", "EndGame"}));
+    Services::SetRecords(nullptr);
+}
+
+TEST_F(MainWindowTest, WhileNoGameCanBeKeptTheHoldIsOffAndTheCloseEndsTheGameAsUsual)
+{
+    // The records in force keep no game files: the deal left the hold command disabled.
+    EXPECT_FALSE(form_->IsMenuItemEnabled(MainMenuItem::HoldAndExit));
+    form_->Action("mnuHoldAndExit")->trigger();
+    EXPECT_TRUE(calls_.empty()) << "a disabled command does nothing";
+    EXPECT_NE(MainGame, nullptr);
+
+    IniFile ini(Cfg());
+    ini.WriteString("Preference", "ConfirmSaveAndExit", "N");
+    ini.WriteInteger("Preference", "ConfirmSaveAndExitType", 1);
+    EXPECT_TRUE(form_->close());
+    EXPECT_EQ(calls_, (Lines{"EndGame"})) << "no hold that could not keep the game";
 }
 
 TEST_F(MainWindowTest, AHintShownKeepsTheWindowOpenAndEndsTheHint)

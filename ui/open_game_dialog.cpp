@@ -17,6 +17,7 @@
 #include "ui/game_images.h"
 #include "ui/game_type_table.h"
 #include "ui/help_viewer.h"
+#include "ui/main_commands.h"
 #include "ui/preference_keys.h"
 #include "ui/recent_games.h"
 
@@ -1278,6 +1279,10 @@ void TfrmOpenGame::FormClose()
 
 void TfrmOpenGame::btnOpenClick()
 {
+    if (!Services::Records().SavedGamesAvailable()) {
+        ShowCommandNotAvailable(btnOpen->text().toLatin1().toStdString());
+        return;
+    }
     // The saved-game loader runs once the dialog has left its modal loop (hiding the dialog ends
     // it); ShowOpenGameDialog shows the dialog again when no game is in progress afterwards.
     savedGameRequested_ = true;

@@ -389,6 +389,25 @@ TEST_F(OpenGameDialogTest, OpenASavedGameRunsTheLoaderAndShowsTheDialogAgainWhen
     FreeOpenGameDialog();
 }
 
+TEST_F(OpenGameDialogTest, OpenASavedGameSaysSoWhileTheRecordsKeepNoGames)
+{
+    ScopedFakeNeighbours neighbours;
+    neighbours.records.results.Always("SavedGamesAvailable", 0);
+    bool stillShown = false;
+    ScopedOpenGameRunner runner([&stillShown](TfrmOpenGame& dialog) {
+        dialog.show();
+        dialog.btnOpenClick();
+        stillShown = dialog.isVisible();
+        dialog.btnCancelClick();
+    });
+    ShowOpenGameDialog(nullptr);
+    EXPECT_EQ(services_.messages.Texts(),
+              Texts{"\"Open a saved game\" is not available in this version of Quorvane 2004."});
+    EXPECT_TRUE(stillShown) << "the player goes on choosing a game";
+    EXPECT_EQ(neighbours.log.Count("LoadGame"), 0);
+    FreeOpenGameDialog();
+}
+
 // The whole main window on the dialog's catalogue.
 class OpenGameCommandTest : public MainWindowFixture {
 protected:

@@ -7,6 +7,7 @@
 #include "core/shared_tables.h"
 #include "engine/game_engine.h"
 #include "engine/main_game.h"
+#include "records/game_records.h"
 #include "ui/main_program.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -22,11 +23,13 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     InitGameEngine();
+    Services::SetRecords(&GameRecordsServices());
     QApplication::setApplicationName("Quorvane");
 
     // The image library holds the splash sound: it is opened before the splash shows.
     if (!OpenMainImageLibrary()) {
         DoneGameEngine();
+        Services::SetRecords(nullptr);
         QApplication::restoreOverrideCursor();
         return nullptr;
     }
@@ -44,6 +47,7 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
         form.reset();
         DoneGameEngine();
         CloseMainImageLibrary();
+        Services::SetRecords(nullptr);
         QApplication::restoreOverrideCursor();
         return nullptr;
     }
@@ -59,6 +63,16 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
     return form;
 }
 
+void FinishProgram()
+{
+    // A run ended other than by closing the window still frees the engine.
+    if (MainGame != nullptr) {
+        DoneGameEngine();
+        CloseMainImageLibrary();
+    }
+    Services::SetRecords(nullptr);
+}
+
 int RunProgram(IMessageBoxes* messages)
 {
     QtMessageBoxes boxes;
@@ -68,11 +82,7 @@ int RunProgram(IMessageBoxes* messages)
     if (std::unique_ptr<TfrmMain> form = StartProgram(true)) {
         QApplication::setQuitOnLastWindowClosed(true);
         QApplication::exec();
-        // A run ended other than by closing the window still frees the engine.
-        if (MainGame != nullptr) {
-            DoneGameEngine();
-            CloseMainImageLibrary();
-        }
+        FinishProgram();
         exitCode = 0;
     }
     Services::SetMessages(nullptr);

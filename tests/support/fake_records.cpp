@@ -1,5 +1,6 @@
 // own
 #include "tests/support/fake_records.h"
+#include "core/shared_tables.h"
 
 void FakeRecords::AppendGameLog(bool won, int seconds, const LocalDateTime& date, const LocalDateTime& time)
 {
@@ -102,4 +103,6 @@ bool FakeRecords::SaveGame(int mode)
 void FakeRecords::LoadGame(int mode, bool flag, const std::string& path)
 {
     log_.Add(CallLine("LoadGame").Arg("mode", mode).Arg("flag", flag).Arg("path", path));
+    if (results.Next("LoadGame", 0) != 0)
+        SetSharedFlag(SharedFlags::GameInProgress, 1);
 }

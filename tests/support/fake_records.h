@@ -1,6 +1,8 @@
 #pragma once
 // Records every call of the engine to the records in the shared call log; questions answer from
-// the script, else as the statistics-off default (no running series: -1; SaveGame fails).
+// the script, else as the statistics-off default (no running series: -1; SaveGame fails). A
+// scripted "LoadGame" result other than 0 makes the loader put a game on the table (the game in
+// progress flag).
 
 // own
 #include "core/records_services.h"
@@ -33,6 +35,8 @@ public:
     void UpdateSeriesDisplay() override;
     void UpdateSeriesTotalScore() override;
     SeriesEndChoice AskSeriesEnd(const std::string& caption) override;
+    // Answers true unless scripted.
+    bool SavedGamesAvailable() override { return results.Next("SavedGamesAvailable", 1) != 0; }
     bool SaveGame(int mode) override;
     void LoadGame(int mode, bool flag, const std::string& path) override;
 
