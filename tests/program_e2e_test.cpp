@@ -1,0 +1,150 @@
+// The program as assembled, started through its real start-up and played as a player plays it:
+// every case begins with the first start's Klondike dealt (tests/support/program_fixture.h).
+
+// own
+#include "core/card_numbers.h"
+#include "core/records_services.h"
+#include "core/settings_record.h"
+#include "core/shared_tables.h"
+#include "engine/engine_play_steps.h"
+#include "engine/main_game.h"
+#include "engine/move_execution.h"
+#include "engine/play_steps.h"
+#include "engine/table_drawing_services.h"
+#include "engine/table_model.h"
+#include "records/game_log.h"
+#include "records/game_records.h"
+#include "records/progress_file.h"
+#include "records/record_names.h"
+#include "tests/support/program_fixture.h"
+
+// std
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramTest : public ProgramFixture {
+protected:
+    // The one card a click on Klondike's stock turns to the waste.
+    void TurnAStockCard()
+    {
+        const int stock = PileCardCount(StockPiles[0]);
+        ClickAt(StockPoint());
+        ASSERT_EQ(PileCardCount(StockPiles[0]), stock - 1) << "the click on the stock turned a card";
+        ASSERT_EQ(PileCardCount(StockPiles[1]), 1);
+    }
+    // The game log's lines and the seconds of one (columns 19-24).
+    std::vector<std::string> GameLog() const { return DataFileLines(GameLogFileName); }
+    static int LoggedSeconds(const std::string& line) { return std::stoi(line.substr(18, 6)); }
+};
+
+// Card codes of the first deck: rank 1 (ace) to 13, suits hearts, diamonds, clubs, spades.
+constexpr int Card(int rank, int suit) { return suit * 13 + rank; }
+
+}  // namespace
+
+TEST_F(ProgramTest, StartUpInstallsTheProgramsOwnServicesAndRoutes)
+{
+    EXPECT_EQ(&Services::Records(), &GameRecordsServices()) << "the records, not statistics switched off";
+    EXPECT_EQ(&Services::MainWindow(), static_cast<IMainWindowServices*>(form_.get()));
+    EXPECT_EQ(&PlaySteps::Get(), &EnginePlaySteps());
+
+    const CommandRoutes& commands = form_->GetCommandRoutes();
+    EXPECT_TRUE(commands.undo && commands.redo && commands.restartGame);
+    EXPECT_TRUE(commands.autoplayToFoundations && commands.autoFillTableaus);
+    EXPECT_TRUE(commands.playNextSeriesGame && commands.quitSeries);
+
+    const EngineRoutes& routes = form_->PlayRoutes();
+    EXPECT_TRUE(routes.playMouseDown && routes.playMouseUp && routes.tableMouseMove && routes.doubleClickMove);
+    EXPECT_TRUE(routes.setPause && routes.specialFamilyTimerStep && routes.endGame && routes.holdCurrentGame);
+
+    const MoveFollowUps& followUps = CurrentMoveFollowUps();
+    EXPECT_TRUE(followUps.isGameWon && followUps.updateScore && followUps.endGame && followUps.tableAction);
+    EXPECT_TRUE(followUps.sortFoundation && followUps.moveCompletedSequence && followUps.triggerFillTableaus);
+    EXPECT_TRUE(followUps.adjustTableScrollBar) << "a pile grown below the window lengthens the scroll bar";
+
+    EXPECT_EQ(GetSetting(SettingsRecord::Game), "0001");
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+TEST_F(ProgramTest, AMoveIsUndoneAndRedoneByTheMenuAndByTheKeys)
+{
+    TurnAStockCard();
+    const Table moved = Piles();
+
+    Menu("mnuUndo");
+    EXPECT_EQ(Piles(), dealt_) << "Undo from the menu";
+    Menu("mnuRedo");
+    EXPECT_EQ(Piles(), moved) << "Redo from the menu";
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Piles(), dealt_) << "Ctrl+Z";
+    Shortcut(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Piles(), moved) << "Ctrl+Y";
+    EXPECT_TRUE(services_.messages.shown.empty()) << services_.messages.shown.front().text;
+}
+
+TEST_F(ProgramTest, RestartDealsTheSameGameAgainAfterRecordingTheAbandonedOne)
+{
+    const std::string number = GetSetting(SettingsRecord::GameNumber);
+    TurnAStockCard();
+    Shortcut(Qt::Key_F2, Qt::ControlModifier);
+    ASSERT_EQ(services_.messages.Texts(), std::vector<std::string>{"Restart this game?\rGame number: " + number});
+    EXPECT_EQ(Piles(), dealt_);
+    EXPECT_EQ(GetSetting(SettingsRecord::GameNumber), number);
+    EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), dealtMoves_);
+    EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1);
+    EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 1LL)) << "the deal left is lost";
+
+    // Cancel keeps the game as it stands.
+    TurnAStockCard();
+    const Table moved = Piles();
+    services_.messages.answers = {MessageResult::Cancel};
+    Menu("mnuRestartGame");
+    EXPECT_EQ(Piles(), moved);
+    EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 1LL));
+}
+
+TEST_F(ProgramTest, QuittingTheGameRecordsOneLossInEveryRecord)
+{
+    TurnAStockCard();
+    Shortcut(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 1LL));
+    const std::vector<std::string> log = GameLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].substr(112, 4), "Lost");
+    EXPECT_EQ(DataFile(ProgressFileName()).size(), ProgressRecordSize) << "one progress record";
+}
+
+TEST_F(ProgramTest, AWonGameIsCounted)
+{
+    // Every card on the foundations but the king of spades, which lies alone on the first column.
+    ResetTableModel();
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 1; rank <= (suit == 3 ? 12 : 13); ++rank)
+            FoundationPiles[static_cast<std::size_t>(suit)] += CardCodeText(Card(rank, suit));
+    }
+    TableauPiles[0] = CardCodeText(Card(13, 3));
+    TableDrawing::Get().DrawTable();
+    TableDrawing::Get().PresentBackBuffer();
+
+    Drag(CardPoint(Card(13, 3)), PilePoint("Dest4"));
+    EXPECT_EQ(WonAndLost(1), std::make_pair(1LL, 0LL));
+    const std::vector<std::string> log = GameLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].substr(112, 3), "Won");
+}
+
+TEST_F(ProgramTest, TimePausedIsNotPlayingTime)
+{
+    services_.clock.now += 10'000;
+    Menu("mnuPause");
+    EXPECT_TRUE(form_->IsMenuItemChecked(MainMenuItem::Pause));
+    services_.clock.now += 100'000;
+    Menu("mnuPause");
+    EXPECT_FALSE(form_->IsMenuItemChecked(MainMenuItem::Pause));
+    services_.clock.now += 5'000;
+    Shortcut(Qt::Key_Q, Qt::ControlModifier);
+    const std::vector<std::string> log = GameLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(LoggedSeconds(log[0]), 15);
+}

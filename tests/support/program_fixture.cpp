@@ -1,0 +1,164 @@
+// own
+#include "tests/support/program_fixture.h"
+#include "core/data_folder.h"
+#include "core/shared_tables.h"
+#include "engine/games_catalogue.h"
+#include "engine/games_file.h"
+#include "engine/main_game.h"
+#include "engine/table_model.h"
+#include "platform/input_gate.h"
+#include "records/record_context.h"
+#include "records/stat_store.h"
+#include "table/card_places.h"
+#include "table/card_size.h"
+#include "table/hit_testing.h"
+#include "tests/support/fake_open_game.h"
+#include "ui/program.h"
+#include "ui/table_widget.h"
+
+// Qt
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+// std
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+// The build's image libraries and help pages, copied beside the fixture's games file.
+void CopyBuiltProgramFiles(const std::string& programFolder)
+{
+    const QString from = QString::fromStdString(std::string(QV_BIN_DIR) + "/");
+    const QString to = QString::fromStdString(programFolder);
+    QDir().mkpath(to + "plus");
+    for (const char* file : {"ZUB.RGF", "plus/zubadd.rgf"})
+        QFile::copy(from + file, to + file);
+}
+
+}  // namespace
+
+ProgramFixture::ProgramFixture(int firstGame, const std::string& catalogueFolder)
+    : firstGame_(firstGame), catalogueFolder_(catalogueFolder)
+{
+}
+
+void ProgramFixture::SetUp()
+{
+    ResetSharedTables();
+    const std::string program = ProgramFolder();
+    std::vector<GameDefinition> games;
+    std::string error;
+    ASSERT_TRUE(LoadGameCatalogue(catalogueFolder_, games, error)) << error;
+    ASSERT_TRUE(WriteGamesFile(games, program + "GAMES.DAT", error)) << error;
+    CopyBuiltProgramFiles(program);
+
+    // The first start opens the open-a-game dialog, which deals the fixture's game.
+    const int code = firstGame_;
+    SetOpenGameDialogRunner([code](TfrmOpenGame& dialog) { ChooseGameInDialog(dialog, code); });
+    form_ = StartProgram(false);
+    ASSERT_NE(form_, nullptr) << "the program did not start";
+    // The first activation is queued behind the start-up.
+    QApplication::processEvents();
+    InstallDefaultOpenGameRunner();
+    ASSERT_EQ(GetSharedFlag(SharedFlags::FirstActivation), 0) << "the first activation ran";
+    ASSERT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1) << "the first game was dealt";
+    dealt_ = Piles();
+    dealtMoves_ = GetSharedInt(SharedInts::MoveCount);
+}
+
+void ProgramFixture::TearDown()
+{
+    InstallDefaultOpenGameRunner();
+    InputGate::Instance().SetMode(InputMode::Normal);
+    if (form_ != nullptr && MainGame != nullptr)
+        form_->close();
+    form_.reset();
+    FinishProgram();
+    ForgetProgramGamesFile();
+    ResetSharedTables();
+}
+
+void ProgramFixture::Shortcut(int key, Qt::KeyboardModifiers modifiers)
+{
+    // Shortcuts reach the active window only; without a window manager nothing activates it.
+    QApplication::setActiveWindow(form_.get());
+    QTest::keyClick(form_->imgSfondo, static_cast<Qt::Key>(key), modifiers);
+}
+
+void ProgramFixture::ClickAt(QPoint at) { QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, Qt::NoModifier, at); }
+
+void ProgramFixture::Drag(QPoint from, QPoint to)
+{
+    QTest::mousePress(form_->imgSfondo, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = from + (to - from) * step / 4;
+        QMouseEvent move(QEvent::MouseMove, at, form_->imgSfondo->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(form_->imgSfondo, &move);
+    }
+    QTest::mouseRelease(form_->imgSfondo, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+void ProgramFixture::Menu(const std::string& name)
+{
+    QAction* action = form_->Action(name);
+    ASSERT_NE(action, nullptr) << name;
+    if (action->isEnabled())
+        action->trigger();
+}
+
+QPoint ProgramFixture::StockPoint() const
+{
+    return {MainGame->StockLeft(0) + CardWidth / 2, MainGame->StockTop(0) + CardHeight / 2};
+}
+
+QPoint ProgramFixture::CardPoint(int card)
+{
+    int x = -1, y = -1;
+    for (int k = 0; k < 3; ++k) {
+        if (PileTopCard(StockPiles[static_cast<std::size_t>(k)]) == card)
+            return {MainGame->StockLeft(k) + CardWidth / 2, MainGame->StockTop(k) + CardHeight / 2};
+    }
+    if (!FindCardPoint(card, x, y))
+        return {-1000, -1000};
+    // The top strip of a card shows even when cards lie over it.
+    return {x + CardWidth / 2, y + 5};
+}
+
+QPoint ProgramFixture::PilePoint(const std::string& pile)
+{
+    const bool tableau = pile.rfind("Fila", 0) == 0;
+    const int index = std::stoi(pile.substr(pile.find_first_of("0123456789"))) - 1;
+    return {PileCardLeft(pile, index, 0, tableau) + CardWidth / 2, PileCardTop(pile, index, 0, tableau) + 5};
+}
+
+ProgramFixture::Table ProgramFixture::Piles() { return {StockPiles, FoundationPiles, TableauPiles, ReservePiles}; }
+
+std::string ProgramFixture::DataFile(const std::string& name) const
+{
+    std::ifstream in(DataFolder() + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> ProgramFixture::DataFileLines(const std::string& name) const
+{
+    std::vector<std::string> lines;
+    std::istringstream in(DataFile(name));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::pair<long long, long long> ProgramFixture::WonAndLost(int gameCode) const
+{
+    const GameStatistics statistics = ReadGameStatistics(nullptr, gameCode, CurrentPlayer());
+    return {statistics.record.Won, statistics.record.Lost};
+}
