@@ -10,7 +10,7 @@
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
 #include "engine/play_steps.h"
-#include "engine/table_drawing_services.h"
+#include "engine/table_services.h"
 #include "engine/table_model.h"
 #include "records/game_log.h"
 #include "records/game_records.h"
@@ -124,8 +124,8 @@ TEST_F(ProgramTest, AWonGameIsCounted)
             FoundationPiles[static_cast<std::size_t>(suit)] += CardCodeText(Card(rank, suit));
     }
     TableauPiles[0] = CardCodeText(Card(13, 3));
-    TableDrawing::Get().DrawTable();
-    TableDrawing::Get().PresentBackBuffer();
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
 
     Drag(CardPoint(Card(13, 3)), PilePoint("Dest4"));
     EXPECT_EQ(WonAndLost(1), std::make_pair(1LL, 0LL));
