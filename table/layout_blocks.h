@@ -8,3 +8,14 @@
 
 // Runs the block of the context's tableau code; false when that code has no block.
 bool RunLayoutBlock(LayoutContext& c);
+
+// The blocks by family; each runs the block of the context's tableau code when it is one of its
+// own and answers whether it did.
+bool RunGridLayout(LayoutContext& c);
+bool RunFigureLayout(LayoutContext& c);
+bool RunColumnLayout(LayoutContext& c);
+bool RunRowLayout(LayoutContext& c);
+bool RunFoundationRowLayout(LayoutContext& c);
+
+// Whether a tableau code has a block of its own.
+bool HasLayoutBlock(int tableauCode);
