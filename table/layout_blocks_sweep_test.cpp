@@ -24,13 +24,11 @@ namespace {
 
 // A game shaped for one block: its pile counts and the parameters the block reads.
 struct BlockGame {
-    int code;
-    int s = 2, f = 4, t = 16, r = 0, w = 0;
+    LayoutGameShape shape;
     // The card size the game asks for (1 to 3); 3 makes small screens use small cards.
     int preferredSize = 2;
     // The largest card size with which the block's arrangement fits the widest screen.
     char fitsUpTo = 'X';
-    int tableauRows = 1, stockShown = 1, stockToWaste = 1, cards = 52;
     // Pairs of piles (by name) whose first cards the block overlaps on purpose.
     std::vector<std::pair<std::string, std::string>> meantOverlaps = {};
 };
@@ -38,12 +36,7 @@ struct BlockGame {
 BlockGame Game(int code, int s, int f, int t, int r, int w, int preferredSize = 2, char fitsUpTo = 'X')
 {
     BlockGame g;
-    g.code = code;
-    g.s = s;
-    g.f = f;
-    g.t = t;
-    g.r = r;
-    g.w = w;
+    g.shape = {.code = code, .stock = s, .foundations = f, .tableau = t, .reserves = r, .secondWaste = w};
     g.preferredSize = preferredSize;
     g.fitsUpTo = fitsUpTo;
     return g;
@@ -92,17 +85,17 @@ std::vector<BlockGame> BlockGames()
     for (BlockGame& g : games) {
         // The stairs overlap step by step; the middle of the diamond is a cross of four; the
         // square inside the ring is two pairs of overlapping rows.
-        if (g.code == 54)
+        if (g.shape.code == 54)
             for (int i = 1; i < 7; ++i)
                 g.meantOverlaps.push_back({"Fila" + std::to_string(i), "Fila" + std::to_string(i + 1)});
-        if (g.code == 62)
+        if (g.shape.code == 62)
             g.meantOverlaps = {{"Dest9", "Dest10"}, {"Dest10", "Dest11"}, {"Dest11", "Dest12"}, {"Dest9", "Dest12"}};
-        if (g.code == 116)
+        if (g.shape.code == 116)
             for (int i : {1, 2, 3, 4, 9, 10, 11, 12})
                 g.meantOverlaps.push_back({"Dest" + std::to_string(i), "Dest" + std::to_string(i + 4)});
     }
     BlockGame rows = Game(53, 0, 0, 8, 0, 1);
-    rows.tableauRows = 2;
+    rows.shape.tableauRows = 2;
     games.push_back(rows);
     return games;
 }
@@ -128,22 +121,8 @@ int SizeRank(char letter)
 
 void ApplyBlockGame(const BlockGame& g)
 {
-    GameParams.Clear();
-    GameParams.Set(Param::StockGroupRow, 1);
-    GameParams.Set(Param::StockGroupCount, g.s);
-    GameParams.Set(Param::FoundationRow, 1);
-    GameParams.Set(Param::FoundationCount, g.f);
-    GameParams.Set(Param::TableauRow, 2);
-    GameParams.Set(Param::TableauLayout, g.code);
-    GameParams.Set(Param::TableauCount, g.t);
-    GameParams.Set(Param::ReserveRow, 2);
-    GameParams.Set(Param::ReserveCount, g.r);
-    GameParams.Set(Param::SecondWasteRow, 1);
-    GameParams.Set(Param::SecondWasteCount, g.w);
-    GameParams.Set(Param::TableauRows, g.tableauRows);
-    GameParams.Set(Param::StockShown, g.stockShown);
-    GameParams.Set(Param::StockToWaste, g.stockToWaste);
-    GameParams.Set(Param::CardCount, g.cards);
+    ApplyLayoutGameShape(g.shape);
+    // Stairs that go right.
     GameParams.Set(Param::TableauDealCount.Number(0), 1);
     GameParams.Set(Param::TableauDealCount.Number(1), 2);
 }
@@ -196,7 +175,7 @@ TEST_F(LayoutBlockSweep, EveryBlockCodeHasAFixtureGame)
 {
     std::set<int> covered;
     for (const BlockGame& g : BlockGames())
-        covered.insert(g.code);
+        covered.insert(g.shape.code);
     for (int code = 1; code <= 999; ++code)
         EXPECT_EQ(HasLayoutBlock(code), covered.count(code) == 1) << "code " << code;
 }
@@ -209,7 +188,7 @@ TEST_F(LayoutBlockSweep, EveryBlockKeepsItsPilesOnTheTableAndApart)
                 const ForcedSize forced =
                     ForcedCardSize(screen.screenW, game.preferredSize, chosen, chosen == 'S', chosen == 'X');
                 const char size = forced.letter != 0 ? forced.letter : chosen;
-                SCOPED_TRACE("code " + std::to_string(game.code) + ", " + screen.what + ", size " + size);
+                SCOPED_TRACE("code " + std::to_string(game.shape.code) + ", " + screen.what + ", size " + size);
                 metrics.SetWindow(screen.screenW, screen.screenH, screen.tableW, screen.tableH);
                 metrics.outerHeight = screen.outerH;
                 SetCardSize(size);

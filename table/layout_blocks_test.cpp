@@ -14,32 +14,6 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace {
-
-struct BlockTable {
-    int code;
-    int stock = 2, foundations = 4, tableau = 16, reserves = 0, secondWaste = 0;
-};
-
-void SetBlockTable(const BlockTable& t)
-{
-    GameParams.Clear();
-    GameParams.Set(Param::StockGroupRow, 1);
-    GameParams.Set(Param::StockGroupCount, t.stock);
-    GameParams.Set(Param::FoundationRow, 1);
-    GameParams.Set(Param::FoundationCount, t.foundations);
-    GameParams.Set(Param::TableauRow, 2);
-    GameParams.Set(Param::TableauLayout, t.code);
-    GameParams.Set(Param::TableauCount, t.tableau);
-    GameParams.Set(Param::ReserveCount, t.reserves);
-    GameParams.Set(Param::SecondWasteCount, t.secondWaste);
-    GameParams.Set(Param::TableauRows, 1);
-    GameParams.Set(Param::StockShown, 1);
-    GameParams.Set(Param::StockToWaste, 1);
-    GameParams.Set(Param::CardCount, 52);
-}
-
-}  // namespace
 
 class LayoutBlocks : public LayoutTestFixture {
 protected:
@@ -60,12 +34,12 @@ protected:
 TEST_F(LayoutBlocks, ABlockSkipsGapFilling)
 {
     // The generic section gives a waste still at NoPosition the stock's height; a block does not.
-    SetBlockTable({.code = 1, .stock = 2});
+    ApplyLayoutGameShape({.code = 1, .stock = 2});
     GameParams.Set(Param::StockGroupLayout, 5);
     LayOut(1000, 620);
     EXPECT_EQ(SY(1), SY(0));
 
-    SetBlockTable({.code = 51, .stock = 2});
+    ApplyLayoutGameShape({.code = 51, .stock = 2});
     LayOut(1000, 620);
     EXPECT_NE(SY(0), NoPosition);
     EXPECT_EQ(SY(1), NoPosition);
@@ -87,7 +61,7 @@ TEST_F(LayoutBlocks, TheStockGapBesideAGridNarrowsAndThenTheGridMoves)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        SetBlockTable({.code = 51, .stock = 1, .secondWaste = 1});
+        ApplyLayoutGameShape({.code = 51, .stock = 1, .secondWaste = 1});
         LayOut(k.tableW, 620);
         EXPECT_EQ(TableauX[0] - SX(0) - CardWidth, k.gap);
         EXPECT_EQ(SX(2) - TableauX[3] - CardWidth, k.gap);
@@ -100,7 +74,7 @@ TEST_F(LayoutBlocks, TheStaircaseMovesRightUntilTheStockFitsBesideIt)
 {
     for (const bool goingLeft : {false, true}) {
         SCOPED_TRACE(goingLeft ? "stairs going left" : "stairs going right");
-        SetBlockTable({.code = 54, .stock = 2, .foundations = 0, .tableau = 7, .secondWaste = 1});
+        ApplyLayoutGameShape({.code = 54, .stock = 2, .foundations = 0, .tableau = 7, .secondWaste = 1});
         GameParams.Set(Param::TableauDealCount.Number(0), goingLeft ? 1 : 7);
         GameParams.Set(Param::TableauDealCount.Number(1), goingLeft ? 2 : 6);
         LayOut(420, 620);
@@ -115,7 +89,7 @@ TEST_F(LayoutBlocks, TheStaircaseMovesRightUntilTheStockFitsBesideIt)
 
 TEST_F(LayoutBlocks, TwoRowsWithCornerFoundationsStopAtTheirLeftMinimum)
 {
-    SetBlockTable({.code = 57, .tableau = 12});
+    ApplyLayoutGameShape({.code = 57, .tableau = 12});
     LayOut(500, 620);
     EXPECT_EQ(TableauX[0], CardWidth + 5 * 10 + 25);
     EXPECT_EQ(TableauX[6], TableauX[0]);
@@ -123,10 +97,10 @@ TEST_F(LayoutBlocks, TwoRowsWithCornerFoundationsStopAtTheirLeftMinimum)
 
 TEST_F(LayoutBlocks, EightFoundationsRunRightOfTheWasteWhileTheColumnsStay)
 {
-    SetBlockTable({.code = 78, .stock = 2, .foundations = 4, .tableau = 15});
+    ApplyLayoutGameShape({.code = 78, .stock = 2, .foundations = 4, .tableau = 15});
     LayOut(1000, 620);
     const int column1 = TableauX[1];
-    SetBlockTable({.code = 78, .stock = 2, .foundations = 8, .tableau = 15});
+    ApplyLayoutGameShape({.code = 78, .stock = 2, .foundations = 8, .tableau = 15});
     LayOut(1000, 620);
     EXPECT_EQ(TableauX[1], column1);
     EXPECT_EQ(FX(0), SX(1) + CardWidth + CardWidth / 6);
@@ -138,7 +112,7 @@ TEST_F(LayoutBlocks, WithTheStockHiddenTheWasteTakesItsPlace)
 {
     for (const int code : {56, 87}) {
         SCOPED_TRACE("code " + std::to_string(code));
-        SetBlockTable({.code = code, .stock = 1, .foundations = 8, .tableau = 12});
+        ApplyLayoutGameShape({.code = code, .stock = 1, .foundations = 8, .tableau = 12});
         LayOut(1000, 620);
         const int stockX = SX(0), stockY = SY(0);
         ASSERT_NE(stockX, NoPosition);
@@ -154,7 +128,7 @@ TEST_F(LayoutBlocks, WithTheStockHiddenTheWasteTakesItsPlace)
 
 TEST_F(LayoutBlocks, TwentyPilesMakeTwoRowsOfTenBesideTheFoundationColumn)
 {
-    SetBlockTable({.code = 82, .stock = 2, .foundations = 8, .tableau = 20});
+    ApplyLayoutGameShape({.code = 82, .stock = 2, .foundations = 8, .tableau = 20});
     LayOut(1270, 860, 1280, 1024);
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(TableauY[k], TableauY[0]);
@@ -167,7 +141,7 @@ TEST_F(LayoutBlocks, TwentyPilesMakeTwoRowsOfTenBesideTheFoundationColumn)
 TEST_F(LayoutBlocks, FixedColumnsStayWhateverTheWidth)
 {
     for (const int width : {700, 1200}) {
-        SetBlockTable({.code = 55, .tableau = 4});
+        ApplyLayoutGameShape({.code = 55, .tableau = 4});
         LayOut(width, 620);
         EXPECT_EQ(TableauX[0], 65);
         EXPECT_EQ(FX(0), 215);
@@ -178,7 +152,7 @@ TEST_F(LayoutBlocks, FixedColumnsStayWhateverTheWidth)
 
 TEST_F(LayoutBlocks, TheRingsFirstHeightFollowsTheWindowNotThePlayArea)
 {
-    SetBlockTable({.code = 116, .foundations = 16});
+    ApplyLayoutGameShape({.code = 116, .foundations = 16});
     LayOut(1000, 620);
     const int top = TableauY[0];
     EXPECT_EQ(SY(0), TableauY[4]);
@@ -198,7 +172,7 @@ TEST_F(LayoutBlocks, AColumnOfSidewaysFansStartsAtTheEdgeOnASmallScreen)
         int screenH, x;
     };
     for (const Case k : {Case{600, 2}, Case{768, 5}}) {
-        SetBlockTable({.code = 118, .stock = 1, .foundations = 0, .tableau = 4});
+        ApplyLayoutGameShape({.code = 118, .stock = 1, .foundations = 0, .tableau = 4});
         LayOut(600, 450, 800, k.screenH);
         EXPECT_EQ(TableauX[0], k.x) << "screen height " << k.screenH;
     }
@@ -212,7 +186,7 @@ TEST_F(LayoutBlocks, IrregularPilesWidenTheRowOfThirteen)
     };
     for (const Case k : {Case{"N", 2}, Case{"Y", 4}}) {
         SetSetting(SettingsRecord::Piles_TT, k.setting);
-        SetBlockTable({.code = 141, .stock = 0, .foundations = 0, .tableau = 13, .secondWaste = 1});
+        ApplyLayoutGameShape({.code = 141, .stock = 0, .foundations = 0, .tableau = 13, .secondWaste = 1});
         LayOut(1270, 860, 1280, 1024);
         EXPECT_EQ(TableauX[1] - TableauX[0] - CardWidth, k.gap) << "irregular piles " << k.setting;
     }
@@ -220,12 +194,12 @@ TEST_F(LayoutBlocks, IrregularPilesWidenTheRowOfThirteen)
 
 TEST_F(LayoutBlocks, FourColumnsUnderSixteenFoundationsPutTheWasteInTheStocksPlace)
 {
-    SetBlockTable({.code = 153, .stock = 1, .foundations = 16, .tableau = 8});
+    ApplyLayoutGameShape({.code = 153, .stock = 1, .foundations = 16, .tableau = 8});
     LayOut(1000, 620);
     const int stockX = SX(0), stockY = SY(0);
     EXPECT_EQ(SX(1), NoPosition);
 
-    SetBlockTable({.code = 153, .stock = 1, .foundations = 16, .tableau = 4});
+    ApplyLayoutGameShape({.code = 153, .stock = 1, .foundations = 16, .tableau = 4});
     LayOut(1000, 620);
     EXPECT_EQ(SX(0), NoPosition);
     EXPECT_EQ(SX(1), stockX);
@@ -236,7 +210,7 @@ TEST_F(LayoutBlocks, FourColumnsUnderSixteenFoundationsPutTheWasteInTheStocksPla
 TEST_F(LayoutBlocks, OnALowWindowTheFirstRowFallsToSeventeenBelowTheTop)
 {
     for (const int code : {112, 113}) {
-        SetBlockTable({.code = code, .stock = 1, .foundations = 8, .tableau = 12, .reserves = 4});
+        ApplyLayoutGameShape({.code = code, .stock = 1, .foundations = 8, .tableau = 12, .reserves = 4});
         LayOut(1000, 300);
         const int first = code == 112 ? SY(0) : TableauY[3];
         EXPECT_EQ(first, 17) << "code " << code;
@@ -249,7 +223,7 @@ TEST_F(LayoutBlocks, TheGridGapGrowsWithTheWindowInFourSteps)
         int outerH, gap;
     };
     for (const Case k : {Case{480, 2}, Case{600, 3}, Case{700, 6}, Case{900, 9}}) {
-        SetBlockTable({.code = 125, .stock = 0, .foundations = 0, .tableau = 25});
+        ApplyLayoutGameShape({.code = 125, .stock = 0, .foundations = 0, .tableau = 25});
         metrics.SetWindow(1280, 1024, 1200, k.outerH - 100);
         metrics.outerHeight = k.outerH;
         SetCardSize('N');
@@ -262,7 +236,7 @@ TEST_F(LayoutBlocks, TheGridGapGrowsWithTheWindowInFourSteps)
 
 TEST_F(LayoutBlocks, ACodeWithoutBlockOrGenericMeaningPlacesNoTableauPile)
 {
-    SetBlockTable({.code = 102, .stock = 2, .tableau = 8});
+    ApplyLayoutGameShape({.code = 102, .stock = 2, .tableau = 8});
     GameParams.Set(Param::StockGroupLayout, 5);
     GameParams.Set(Param::FoundationLayout, 1);
     LayOut(1000, 620);

@@ -76,35 +76,23 @@ void ColumnBlock090(LayoutContext& c)
         FixedColumns(c, 5, c.Top + 10, 5, 240, 2);
 }
 
-// Two tableau columns with columns of foundations (073) or a grid of tableau piles (097) between,
-// the stock and the waste left of them one above the other.
-void ColumnBlock073(LayoutContext& c)
+// Two outer columns of four with three columns of three between them, the stock and the waste
+// left of them one above the other: tableau outside and foundations inside (073), or the other
+// way round (097).
+void OuterColumnsWithInnerGrid(LayoutContext& c, LayoutGroup outer, LayoutGroup inner)
 {
     const int o = c.ScreenH < 500 ? 5 : 10;
     c.SetSX(0, std::max(25, (c.W - 6 * c.CW - 185) / 2));
     const int y0 = CentredY(c, 4 * c.CH + 3 * o, c.Top + 5);
-    PlaceLine(c, LTab, 0, 4, c.SX(0) + c.CW + 80, y0, 0, c.CH + o);
-    PlaceLine(c, LTab, 4, 4, c.X(0) + 4 * c.CW + 100, y0, 0, c.CH + o);
-    PlaceGrid(c, LFnd, 0, 3, 1, c.X(0) + c.CW + 40, y0 + (c.CH + o) / 2, 0, c.CH + o);
-    PlaceGrid(c, LFnd, 3, 3, 1, c.FX(0) + c.CW + 10, c.FY(0), 0, c.CH + o);
-    PlaceGrid(c, LFnd, 6, 3, 1, c.FX(3) + c.CW + 10, c.FY(0), 0, c.CH + o);
-    c.SetSY(0, c.FY(0) + c.CH / 3);
-    PlacePile(c, LStk, 1, c.SX(0), c.FY(2) - c.CH / 3);
-}
-
-void ColumnBlock097(LayoutContext& c)
-{
-    const int o = c.ScreenH < 500 ? 5 : 10;
-    c.SetSX(0, std::max(25, (c.W - 6 * c.CW - 185) / 2));
-    const int fy = CentredY(c, 4 * c.CH + 3 * o, c.Top + 5);
-    PlaceLine(c, LFnd, 0, 4, c.SX(0) + c.CW + 80, fy, 0, c.CH + o);
-    PlaceLine(c, LFnd, 4, 4, c.FX(0) + 4 * c.CW + 100, fy, 0, c.CH + o);
-    // Three columns of three: piles 0 to 2 in the first.
-    const int y0 = fy + (c.CH + o) / 2;
+    const int x0 = c.SX(0) + c.CW + 80;
+    PlaceLine(c, outer, 0, 4, x0, y0, 0, c.CH + o);
+    PlaceLine(c, outer, 4, 4, x0 + 4 * c.CW + 100, y0, 0, c.CH + o);
+    // Piles 0 to 2 in the first inner column.
+    const int innerY = y0 + (c.CH + o) / 2;
     for (int k = 0; k < 3; ++k)
-        PlaceLine(c, LTab, 3 * k, 3, c.FX(0) + c.CW + 40 + k * (c.CW + 10), y0, 0, c.CH + o);
-    c.SetSY(0, c.Y(0) + c.CH / 3);
-    PlacePile(c, LStk, 1, c.SX(0), c.Y(2) - c.CH / 3);
+        PlaceLine(c, inner, 3 * k, 3, x0 + c.CW + 40 + k * (c.CW + 10), innerY, 0, c.CH + o);
+    c.SetSY(0, innerY + c.CH / 3);
+    PlacePile(c, LStk, 1, c.SX(0), PileTop(c, inner, 2) - c.CH / 3);
 }
 
 void ColumnBlock109(LayoutContext& c)
@@ -202,13 +190,13 @@ bool RunColumnLayout(LayoutContext& c)
             ColumnBlock067(c);
             return true;
         case 73:
-            ColumnBlock073(c);
+            OuterColumnsWithInnerGrid(c, LTab, LFnd);
             return true;
         case 90:
             ColumnBlock090(c);
             return true;
         case 97:
-            ColumnBlock097(c);
+            OuterColumnsWithInnerGrid(c, LFnd, LTab);
             return true;
         case 109:
             ColumnBlock109(c);
