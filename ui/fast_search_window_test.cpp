@@ -203,4 +203,33 @@ TEST_F(GameChoiceWindowsTest, TheFavoritesMenuFollowsTheListAndStartsItsGames)
     EXPECT_EQ(ReadPreference("Last Played Games", "Game001", ""), "0300");
 }
 
+TEST_F(GameChoiceWindowsTest, RandomCommandsDealAGameOfTheirKindAndRememberIt)
+{
+    WriteFavorites({"01-011Evening", "020002Klondike by Threes"});
+    int fortyThievesLine = -1;
+    for (std::size_t i = 0; i < MainGame->GameList.size(); ++i)
+        if (MainGame->GameList[i].find("Forty Thieves") != std::string::npos)
+            fortyThievesLine = static_cast<int>(i);
+    ASSERT_GE(fortyThievesLine, 0);
+    struct Case {
+        const char* what;
+        void (*command)(TfrmMain&);
+        int draw;
+        int code;
+        int mode;
+    };
+    const Case cases[] = {
+        {"from all games: the drawn line", [](TfrmMain& f) { f.mnuRandomAllClick(); }, fortyThievesLine, 300, 2},
+        {"from favourites: folders are no games", [](TfrmMain& f) { f.mnuRandomFavoritesClick(); }, 0, 2, 1},
+        {"from a game type", [](TfrmMain& f) { f.mnuRandom_FromGameTypeClick(1); }, 0, 1, -1},
+    };
+    for (const Case& c : cases) {
+        services_.rng.script = {c.draw};
+        c.command(*form_);
+        EXPECT_EQ(SettingInt(SettingsRecord::Game, -1), c.code) << c.what;
+        EXPECT_EQ(MainGame->RandomGameType(), c.mode) << c.what;
+        EXPECT_EQ(LastPlayedGameCodes().front(), c.code) << c.what;
+    }
+}
+
 }  // namespace

@@ -604,7 +604,12 @@ void TfrmMain::FocusMainWindow()
     imgSfondo->setFocus();
 }
 
-void TfrmMain::UpdateGameWindows() { repaint(); }
+void TfrmMain::UpdateGameWindows()
+{
+    repaint();
+    if (frmFastSearch() != nullptr && frmFastSearch()->isVisible())
+        frmFastSearch()->repaint();
+}
 
 void TfrmMain::CloseMainWindow()
 {
