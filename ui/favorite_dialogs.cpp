@@ -41,6 +41,8 @@ QPushButton* FavoriteDialogButton(QWidget* owner, const char* name, const char* 
 {
     auto* button = new QPushButton(QString::fromLatin1(caption), owner);
     button->setObjectName(name);
+    // Enter stays with OK, also after another button was clicked.
+    button->setAutoDefault(false);
     return button;
 }
 
