@@ -21,17 +21,36 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     // plug into CheckSpecialBuildingRule, engine/special_building_rules.cpp).
     {CodeKind::BuildingRule, 0, 3, "in suit, same colour, any suit, alternating colours"},
     {CodeKind::BuildingRule, 4, 4, "no building"},
+    // Special codes. Left out until the special families build what they ask: 5, 38, 45, 48, 58,
+    // 62, 64, 67, 71, 94, 95 and 99 (their rows ask a family's routine), 69 (its move collects a
+    // run through a family) and 72, 75 (the joker values are shown by a family). 10 and 22 are
+    // foundation-only rules.
+    {CodeKind::BuildingRule, 6, 9, "takes nothing on a card; down in the other colour while the first column is empty; by the direction"},
+    {CodeKind::BuildingRule, 11, 21, "no queen on a king or jack; any card; by twos, threes, fours; by where the card comes from; up with ace on king; not in suit"},
+    {CodeKind::BuildingRule, 23, 37, "up in suit, waste first; up or down rows; by twos in suit; up then down; by the pile's direction; doubling"},
+    {CodeKind::BuildingRule, 39, 44, "up to the jack or queen; by the deal count; by twos in suit; kings by partner"},
+    {CodeKind::BuildingRule, 46, 47, "from the base up to the jack, or down without queens"},
+    {CodeKind::BuildingRule, 49, 57, "from the base by the tableau; foundations in turn; spaces from outside; same rank from the right; after the stock"},
+    {CodeKind::BuildingRule, 59, 61, "by the direction; up or down in suit; by twos in suit turning at the top"},
+    {CodeKind::BuildingRule, 63, 63, "in suit, each half of the tableau to its foundations in the first pass"},
+    {CodeKind::BuildingRule, 65, 66, "by the direction"},
+    {CodeKind::BuildingRule, 68, 68, "up or down in any suit, both wraps"},
+    {CodeKind::BuildingRule, 70, 70, "from a neighbouring place of the grid onto a space"},
+    {CodeKind::BuildingRule, 73, 74, "each pile one rank; by the direction"},
+    {CodeKind::BuildingRule, 76, 93, "lower ranks; four of each rank; reserve cards close a foundation; suit cycles; by ones or twos; aces only; own ranks by threes"},
+    {CodeKind::BuildingRule, 96, 98, "distinct suits, then in suit; adding the partner's base; a 7 on an ace"},
 
     // Foundation-only rules (CanPlaceOnFoundation, engine/move_legality.cpp).
     {CodeKind::FoundationOnlyRule, 10, 10, "only a queen onto the empty foundation"},
     {CodeKind::FoundationOnlyRule, 22, 22, "no ace; a card while a column shows a higher one of its suit"},
 
     // Reserve rules (ReserveRuleAccepts, engine/move_legality.cpp). Rule 81 tests building code
-    // 81 and joins when that code does.
+    // 81.
     {CodeKind::ReserveRule, 0, 0, "a single card onto the empty reserve"},
     {CodeKind::ReserveRule, 4, 4, "nothing"},
     {CodeKind::ReserveRule, 8, 9, "kings while the first holds fewer than 3; a face card"},
     {CodeKind::ReserveRule, 12, 13, "any card or run; a card while the first holds fewer than 5"},
+    {CodeKind::ReserveRule, 81, 81, "a single card from the stock group onto the empty reserve"},
     {CodeKind::ReserveRule, 85, 85, "only the waste card"},
     {CodeKind::ReserveRule, 88, 90, "a jack, queen or king onto the empty reserve"},
     {CodeKind::ReserveRule, 103, 103, "a free card onto the empty reserve"},

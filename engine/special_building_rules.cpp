@@ -905,13 +905,3 @@ bool SpecialCodeAsksFamilies(int code)
             return false;
     }
 }
-
-bool IsSpecialCodeBuilt(int code)
-{
-    if (!HasOwnBuildingTest(code))
-        return true;
-    if (SpecialCodeAsksFamilies(code))
-        return false;
-    // The codes of the table above; the rest of the special range has no test yet.
-    return code >= BuildingCode::FirstSpecial && code <= 99;
-}

@@ -106,9 +106,6 @@ enum class SpecialCode : int {
 // with the one exception of the grid rule that records the place it accepts.
 SpecialRuleVerdict CheckSpecialBuildingRule(BuildingRuleQuery& query);
 
-// Whether the code's test is in place for play: a code without a test of its own builds by the
-// common test; a code with one needs its row here and, where the row asks the special families,
-// every routine it asks (none of those is built yet, so such codes are not in place).
-bool IsSpecialCodeBuilt(int code);
-// The code's test asks a routine of the special families (through their interface).
+// The code's test asks a routine of the special families (through their interface): the games
+// checker's table of implemented codes lists it only once the families build that routine.
 bool SpecialCodeAsksFamilies(int code);

@@ -4,6 +4,7 @@
 #include "core/shared_tables.h"
 #include "engine/building_rules.h"
 #include "engine/game_params.h"
+#include "engine/implemented_codes.h"
 #include "engine/main_game.h"
 #include "engine/move_legality.h"
 #include "engine/table_model.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 // std
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -616,17 +618,22 @@ TEST_F(SpecialBuildingRuleTableTest, ReserveRule81TakesTheWasteCard)
     EXPECT_FALSE(CanPlaceOnPile(C(7), "Appogg01")) << "a reserve that holds a card";
 }
 
-// Only codes whose every routine exists count as built; codes without a test of their own build
-// by the common test.
-TEST(SpecialCodeBuiltTest, CountsACodeOnlyWhenEverythingItAsksExists)
+// The checker's table of implemented codes lists every code from 5 to 99 whose test is in place,
+// and none whose test asks a routine the special families have not built.
+TEST(SpecialCodeTableTest, ListsTheCodesWhoseTestsAreInPlace)
 {
-    const struct {
-        int code;
-        bool built;
-    } cases[] = {{0, true}, {3, true}, {6, true}, {12, true}, {14, true}, {37, true}, {92, true}, {97, true},
-                 {5, false}, {38, false}, {62, false}, {71, false}, {94, false}, {99, false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(IsSpecialCodeBuilt(c.code), c.built) << c.code;
+    // Built here, but a game using them needs a family's routine after the move or for its picture.
+    const std::vector<int> waitingForFamilies = {69, 72, 75};
+    // Decided by the foundation placement test before any building rule.
+    const std::vector<int> foundationOnly = {10, 22};
+    for (int code = BuildingCode::FirstSpecial; code <= 99; ++code) {
+        const auto listed = [&](const std::vector<int>& codes) {
+            return std::find(codes.begin(), codes.end(), code) != codes.end();
+        };
+        const bool expected = !SpecialCodeAsksFamilies(code) && !listed(waitingForFamilies) && !listed(foundationOnly);
+        EXPECT_EQ(IsCodeImplemented(CodeKind::BuildingRule, code), expected) << code;
+    }
+    EXPECT_TRUE(IsCodeImplemented(CodeKind::ReserveRule, 81));
 }
 
 }  // namespace special_building_rules_cases
