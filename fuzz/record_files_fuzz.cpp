@@ -2,6 +2,7 @@
 // records: block search, section reads, in-place and whole rewrites of any bytes.
 
 // own
+#include "core/data_folder.h"
 #include "core/section_file.h"
 #include "fuzz/fuzz_support.h"
 #include "records/game_log.h"
@@ -9,10 +10,14 @@
 #include "records/stat_store.h"
 
 // std
+#include <charconv>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The statistics reader finds Stat.dat in the data folder: the fuzzing folder.
+    static const bool dataFolderSet = (SetDataFolder(FuzzFolder()), true);
+    (void)dataFolderSet;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::string path = WriteFuzzFile("Stat.dat", data, size);
 
@@ -34,6 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 ReadSectionValue(&handle, path, section, value, ZeroGameStatRecord, key);
                 GameStatRecord record;
                 ParseGameStatRecord(value, record);
+                int code = 0;
+                if (section.size() == 4 && std::from_chars(section.data(), section.data() + 4, code).ec == std::errc())
+                    ReadGameStatistics(&handle, code, key);
             }
         }
     }
