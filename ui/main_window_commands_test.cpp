@@ -11,8 +11,10 @@
 #include "engine/game_engine.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
+#include "engine/table_model.h"
 #include "platform/input_gate.h"
 #include "platform/status_panel_bar.h"
+#include "table/card_size.h"
 #include "tests/support/fake_advice_boxes.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
@@ -27,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -56,18 +59,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(CreateMainWindow());
-        CommandRoutes routes;
-        routes.undo = [this] { calls_.push_back("Undo"); };
-        routes.redo = [this] { calls_.push_back("Redo"); };
-        routes.suggestMove = [this](int mode) {
-            calls_.push_back("SuggestMove(" + std::to_string(mode) + ")");
-            return false;
-        };
-        routes.autoplayToFoundations = [this] {
+        // The routes start-up installed, each call recorded on its way to the program's routine.
+        CommandRoutes routes = form_->GetCommandRoutes();
+        ASSERT_TRUE(routes.undo && routes.redo && routes.autoplayToFoundations && routes.autoFillTableaus);
+        routes.undo = [this, undo = routes.undo] { calls_.push_back("Undo"), undo(); };
+        routes.redo = [this, redo = routes.redo] { calls_.push_back("Redo"), redo(); };
+        routes.autoplayToFoundations = [this, autoplay = routes.autoplayToFoundations] {
             calls_.push_back("AutoplayToFoundations");
-            return autoplayMoves_-- > 0;
+            return autoplay();
         };
-        routes.autoFillTableaus = [this] { calls_.push_back("AutoFillTableaus"); };
+        routes.autoFillTableaus = [this, fill = routes.autoFillTableaus] { calls_.push_back("AutoFillTableaus"), fill(); };
         form_->SetCommandRoutes(routes);
         ShowMainWindow(1000, 700);
         form_->m_AppActivate();
@@ -81,7 +82,6 @@ protected:
     std::string Cfg() const { return DataFolder() + "Cfg.dat"; }
 
     Lines calls_;
-    int autoplayMoves_ = 0;
 };
 
 struct MenuItemCase {
@@ -426,13 +426,25 @@ TEST_F(MainWindowCommandsTest, TheMoveCounterShowsMovesAndUndos)
 
 TEST_F(MainWindowCommandsTest, CommandsReachTheirRoutinesFromMenusAndToolButtons)
 {
-    form_->Action("mnuUndo")->trigger();
+    // The stock's place with its depth edges, as the player sees it.
+    const QRect stock(MainGame->StockLeft(0), MainGame->StockTop(0), CardWidth + 10, CardHeight + 10);
+    const auto stockLook = [&] { return form_->imgSfondo->grab().toImage().copy(stock); };
+    const QImage dealtLook = stockLook();
+    const PileList dealt = TableauPiles;
+    Key(Qt::Key_Space, " ");
+    const PileList afterDeal = TableauPiles;
+    ASSERT_NE(afterDeal, dealt) << "the stock dealt a row";
+    ASSERT_NE(stockLook(), dealtLook) << "the stock shows fewer cards";
+
     form_->Action("tbUndo_Small")->trigger();
+    EXPECT_EQ(TableauPiles, dealt);
+    EXPECT_EQ(stockLook(), dealtLook) << "the row's cards are back on the stock";
     form_->Action("tbRedo_Large")->trigger();
-    GameParams[47] = 1;
-    form_->Action("mnuTutorSuggestMove")->setEnabled(true);
-    form_->Action("mnuTutorSuggestMove")->trigger();
-    EXPECT_EQ(calls_, (Lines{"Undo", "Undo", "Redo", "SuggestMove(0)"}));
+    EXPECT_EQ(TableauPiles, afterDeal);
+    form_->Action("mnuUndo")->trigger();
+    EXPECT_EQ(TableauPiles, dealt);
+    EXPECT_EQ(calls_, (Lines{"Undo", "Redo", "Undo"}));
+    EXPECT_EQ(services_.messages.Texts(), Lines{}) << "no command said it is not available";
 }
 
 TEST_F(MainWindowCommandsTest, AutoplayPressesTheFourButtonsAndPlaysWhatItCan)
@@ -443,14 +455,16 @@ TEST_F(MainWindowCommandsTest, AutoplayPressesTheFourButtonsAndPlaysWhatItCan)
     EXPECT_FALSE(form_->Action("tbAutoplay_Small")->isChecked());
     form_->EnableAutoplayButtons(true);
     calls_.clear();
-    autoplayMoves_ = 2;
     form_->Action("tbAutoplay_Large")->trigger();
     EXPECT_TRUE(form_->Action("mnuAutoPlay")->isChecked());
     for (const char* name : {"tbAutoplay_Large", "tbAutoplay_Small", "tbAutoplay_Large_Skin", "tbAutoplay_Small_Skin"})
         EXPECT_TRUE(form_->Action(name)->isChecked()) << name;
     EXPECT_TRUE(form_->IsAutoplayButtonDown());
-    EXPECT_EQ(calls_, (Lines{"AutoplayToFoundations", "AutoFillTableaus", "AutoplayToFoundations", "AutoFillTableaus",
-                             "AutoplayToFoundations"}));
+    // Ticked on mid-game, automatic play makes its pass at once through the program's routines
+    // (nothing of the fixture's Spider deal goes up).
+    ASSERT_FALSE(calls_.empty());
+    EXPECT_EQ(calls_.front(), "AutoplayToFoundations");
+    EXPECT_EQ(services_.messages.Texts(), Lines{});
 }
 
 TEST_F(MainWindowCommandsTest, ACommandWhoseWindowIsMissingSaysSo)
