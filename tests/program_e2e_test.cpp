@@ -134,6 +134,22 @@ TEST_F(ProgramTest, AWonGameIsCounted)
     EXPECT_EQ(log[0].substr(112, 3), "Won");
 }
 
+TEST_F(ProgramTest, AutomaticPlayTickedMidGamePlaysAtOnce)
+{
+    if (form_->IsMenuItemChecked(MainMenuItem::AutoPlay))
+        Menu("mnuAutoPlay");
+    ASSERT_FALSE(form_->IsMenuItemChecked(MainMenuItem::AutoPlay));
+    ResetTableModel();
+    TableauPiles[0] = CardCodeText(Card(1, 3));
+    TableauPiles[1] = CardCodeText(Card(2, 3));
+    TableServices::Get().DrawTable();
+
+    Menu("mnuAutoPlay");
+    EXPECT_TRUE(form_->IsMenuItemChecked(MainMenuItem::AutoPlay));
+    EXPECT_TRUE(TableauPiles[0].empty() && TableauPiles[1].empty());
+    EXPECT_EQ(FoundationPiles[0], CardCodeText(Card(1, 3)) + CardCodeText(Card(2, 3)));
+}
+
 TEST_F(ProgramTest, TimePausedIsNotPlayingTime)
 {
     services_.clock.now += 10'000;

@@ -3,6 +3,7 @@
 #include "core/data_folder.h"
 
 // Qt
+#include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QPointer>
@@ -41,7 +42,16 @@ QTextBrowser* HelpBrowser(QWidget* owner)
 
 void ShowHelpPage(QWidget* owner, const std::string& page, const std::string& missingText)
 {
+    // A modal dialog blocks every window but its own: help asked for while one is open belongs to
+    // it, so that it can be read, scrolled and closed at once.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        owner = modal;
     QTextBrowser* browser = HelpBrowser(owner);
+    if (g_helpWindow->parentWidget() != owner) {
+        const QRect place = g_helpWindow->geometry();
+        g_helpWindow->setParent(owner, Qt::Window);
+        g_helpWindow->setGeometry(place);
+    }
     if (page.empty())
         browser->setHtml(QString::fromLatin1(missingText.c_str()).toHtmlEscaped());
     else
@@ -61,6 +71,8 @@ std::string HelpPageForContext(int context)
         return ExistingFile(folder + "rules/" + name);
     return ExistingFile(folder + name);
 }
+
+QWidget* HelpWindow() { return g_helpWindow; }
 
 std::string HelpContentsPage() { return ExistingFile(ProgramFolder() + "help/index.html"); }
 

@@ -13,7 +13,12 @@ class QWidget;
 std::string HelpPageForContext(int context);
 std::string HelpContentsPage();
 
-// Shows the page of a context in the help window; a missing page says so in the window.
+// The help window while it exists (it is deleted when closed).
+QWidget* HelpWindow();
+
+// Shows the page of a context in the help window, raised and active; a missing page says so in
+// the window. While a modal dialog is open the window belongs to that dialog, which would block
+// any other window.
 void ShowHelpContext(QWidget* owner, int context);
 // Shows the contents page.
 void ShowHelpContents(QWidget* owner);
