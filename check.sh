@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
 # runs every test headless, then fuzzes every reader of outside data for QV_FUZZ_SECONDS seconds
-# each (default 20; 0 skips the fuzzing) with tools/fuzz.sh.
+# each (default 20; 0 skips the fuzzing) with tools/fuzz.sh. QV_JOBS limits the parallel build and
+# test jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
+tools/install-deps.sh play test
 jobs=${QV_JOBS:-$(nproc)}
 cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_TESTS=ON >/dev/null
 cmake --build build/check -j "$jobs"

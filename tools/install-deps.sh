@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in tools/debian-packages.txt that are missing.
+# tools/install-deps.sh LIST...
+#   Installs the Debian packages of tools/debian-packages-LIST.txt that are missing: "play" for
+#   building and playing the game, "test" for the tests on top of it.
 # Quick when everything is present: it asks dpkg first and runs apt-get only when needed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/debian-packages.txt")
+[ $# -gt 0 ] || set -- play
+wanted=()
+for list in "$@"; do
+  mapfile -t -O "${#wanted[@]}" wanted < <(grep -v -E '^\s*(#|$)' "$here/debian-packages-$list.txt")
+done
 missing=()
 for pkg in "${wanted[@]}"; do
   dpkg -s "$pkg" >/dev/null 2>&1 || missing+=("$pkg")
