@@ -1,6 +1,11 @@
 // own
 #include "table/pile_origins.h"
+#include "engine/game_params.h"
 #include "engine/main_game.h"
+#include "table/card_size.h"
+
+// std
+#include <algorithm>
 
 std::array<std::int16_t, TableauSlotCount> TableauX{};
 std::array<std::int16_t, TableauSlotCount> TableauY{};
@@ -35,6 +40,27 @@ void SetTableauTop(int i, int y)
 {
     if (IsTableauSlot(i))
         TableauY[i] = static_cast<std::int16_t>(y);
+}
+
+int LayoutRightEdge()
+{
+    if (!MainGame)
+        return 0;
+    int left = NoPosition;
+    const auto take = [&left](int x) {
+        if (x > NoPosition)
+            left = std::max(left, x);
+    };
+    const TMainGame& game = *MainGame;
+    for (int k = 0; k < std::min(GameParams.StockGroupCount(), 3); ++k)
+        take(game.StockLeft(k));
+    for (int i = 0; i < std::min(GameParams.FoundationCount(), 16); ++i)
+        take(game.FoundationLeft(i));
+    for (int i = 0; i < std::min(GameParams.ReserveCount(), 16); ++i)
+        take(game.ReserveLeft(i));
+    for (int i = 0; i < std::min(GameParams.TableauCount(), TableauSlotCount); ++i)
+        take(TableauSlotLeft(i));
+    return left > NoPosition ? left + CardWidth : 0;
 }
 
 void TakePilesOffTable()

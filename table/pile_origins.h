@@ -25,6 +25,11 @@ void SetTableauOrigin(int i, int x, int y);
 void SetTableauLeft(int i, int x);
 void SetTableauTop(int i, int y);
 
+// The right edge of the piles in play as the layout placed them (table coordinates): the largest
+// left edge of a stock-group pile, foundation, tableau pile or reserve plus the card width; 0 when
+// none is on the table.
+int LayoutRightEdge();
+
 // Takes every pile off the table, as game preparation does before the first layout of a game:
 // the stock group at -10000, the foundations at -10001, the tableau at -10002 and the reserves at
 // -10003 (all below -9999, so every reader skips them).

@@ -16,7 +16,12 @@
 #include "records/game_records.h"
 #include "records/progress_file.h"
 #include "records/record_names.h"
+#include "table/pile_origins.h"
 #include "tests/support/program_fixture.h"
+#include "ui/table_widget.h"
+
+// Qt
+#include <QApplication>
 
 // std
 #include <gtest/gtest.h>
@@ -148,6 +153,15 @@ TEST_F(ProgramTest, AutomaticPlayTickedMidGamePlaysAtOnce)
     EXPECT_TRUE(form_->IsMenuItemChecked(MainMenuItem::AutoPlay));
     EXPECT_TRUE(TableauPiles[0].empty() && TableauPiles[1].empty());
     EXPECT_EQ(FoundationPiles[0], CardCodeText(Card(1, 3)) + CardCodeText(Card(2, 3)));
+}
+
+TEST_F(ProgramTest, AWindowMadeTooNarrowKeepsEveryPileInReach)
+{
+    form_->resize(250, 500);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_GT(LayoutRightEdge(), 250) << "the layout does not fit so narrow a table";
+    EXPECT_GE(form_->imgSfondo->width(), LayoutRightEdge()) << "the window kept the table wide enough";
 }
 
 TEST_F(ProgramTest, TimePausedIsNotPlayingTime)

@@ -592,6 +592,8 @@ void TfrmMain::SetTableScrollBar(const ScrollBarState& state)
     scrBarMain->setPageStep(state.largeChange);
     scrBarMain->setValue(state.position);
     scrBarMain->setVisible(state.visible);
+    // Every deal and every drawing of a new layout passes here.
+    FitTableMinimumWidth();
 }
 
 bool TfrmMain::IsCursorInPlayArea() { return imgSfondo->rect().contains(imgSfondo->mapFromGlobal(QCursor::pos())); }

@@ -339,6 +339,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The table's minimum width: the right edge of the piles of the current layout.
+    void FitTableMinimumWidth();
     friend class TableWidget;
     void CreateMenus();
     void CreatePopupMenus();

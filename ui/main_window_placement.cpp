@@ -9,6 +9,7 @@
 #include "core/settings_record.h"
 #include "engine/main_game.h"
 #include "platform/status_panel_bar.h"
+#include "table/pile_origins.h"
 #include "table/table_surfaces.h"
 #include "ui/main_window.h"
 #include "ui/skins.h"
@@ -141,6 +142,17 @@ void TfrmMain::RelayoutMainWindow()
         routes_.redrawTable();
     else
         routes_.presentBackBuffer();
+    FitTableMinimumWidth();
+}
+
+void TfrmMain::FitTableMinimumWidth()
+{
+    // The table is never narrower than the piles the layout placed, so no pile is cut off beyond
+    // reach; a screen narrower than that caps it.
+    const int screenWidth = screen() != nullptr ? screen()->availableGeometry().width() : 1024;
+    const int needed = std::min(LayoutRightEdge() + 2, screenWidth - (width() - imgSfondo->width()));
+    if (imgSfondo->minimumWidth() != needed)
+        imgSfondo->setMinimumWidth(std::max(0, needed));
 }
 
 // --- Skins
