@@ -178,3 +178,42 @@ TEST_F(ProgramTest, TimePausedIsNotPlayingTime)
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(LoggedSeconds(log[0]), 15);
 }
+
+namespace {
+
+// Calculation from the built-in catalogue, dealt by the first start's dialog: its foundations
+// build by ones, twos, threes and fours, its four waste piles take only the turned card.
+class CalculationProgramTest : public ProgramFixture {
+protected:
+    CalculationProgramTest() : ProgramFixture(45, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+}  // namespace
+
+TEST_F(CalculationProgramTest, TheTwoFoundationTakesAFourAndAWastePileKeepsItsCard)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0045");
+    ASSERT_EQ(CardRank(PileTopCard(FoundationPiles[1])), 2) << "a two starts the second foundation";
+
+    // Turn the stock card by card; each card that is not a four goes onto the first waste pile
+    // (any turned card may), until a four comes and is played onto the two.
+    while (CardRank(PileTopCard(FoundationPiles[1])) == 2 && !StockPiles[0].empty()) {
+        ClickAt(StockPoint());
+        const int turned = PileTopCard(StockPiles[1]);
+        if (turned == 0)
+            continue;  // automatic play took it
+        const std::string target = CardRank(turned) == 4 ? "Dest2" : "Fila1";
+        const std::string& pile = target == "Dest2" ? FoundationPiles[1] : TableauPiles[0];
+        Drag(CardPoint(turned), PilePoint(target));
+        ASSERT_EQ(PileTopCard(pile), turned) << "the turned card goes onto " << target;
+    }
+    EXPECT_EQ(CardRank(PileTopCard(FoundationPiles[1])), 4) << "the two took a four";
+
+    // A waste pile's card never moves onto another waste pile.
+    const int kept = PileTopCard(TableauPiles[0]);
+    ASSERT_NE(kept, 0);
+    const Table before = Piles();
+    Drag(CardPoint(kept), PilePoint("Fila2"));
+    EXPECT_EQ(Piles(), before);
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
