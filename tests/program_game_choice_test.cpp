@@ -1,0 +1,122 @@
+// The ways to choose a game besides the open-a-game dialog, in the program as started through its
+// real start-up: favourites, the recent games and the quick-search window. Every case begins with
+// the first start's Klondike dealt (tests/support/program_fixture.h).
+
+// own
+#include "core/settings_record.h"
+#include "core/shared_tables.h"
+#include "engine/main_game.h"
+#include "tests/support/fake_open_game.h"
+#include "tests/support/program_fixture.h"
+#include "tests/support/scoped_modal_runner.h"
+#include "ui/fast_search_window.h"
+#include "ui/favorite_dialogs.h"
+#include "ui/open_game_dialog.h"
+
+// Qt
+#include <QAction>
+#include <QMenu>
+#include <QTreeWidget>
+
+// std
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class GameChoiceProgramTest : public ProgramFixture {
+protected:
+    // Deals a game through the open-a-game dialog, as the player picks it there.
+    void OpenGame(int code)
+    {
+        ScopedOpenGameRunner open([code](TfrmOpenGame& dialog) { ChooseGameInDialog(dialog, code); });
+        Menu("mnuOpen");
+        ASSERT_EQ(SettingInt(SettingsRecord::Game, -1), code);
+    }
+    // The generated item of the Favorites menu with that caption.
+    QAction* FavoriteMenuItem(const std::string& caption) const
+    {
+        for (QAction* item : form_->findChild<QMenu*>("mnuFavorites")->actions())
+            if (item->text().toStdString() == caption)
+                return item;
+        return nullptr;
+    }
+    static Lines TopLevelTexts(QTreeWidget* tree)
+    {
+        Lines texts;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            texts.push_back(tree->topLevelItem(i)->text(0).toStdString());
+        return texts;
+    }
+};
+
+TEST_F(GameChoiceProgramTest, TheCurrentGameAddedToFavouritesStartsFromTheFavoritesMenu)
+{
+    EXPECT_EQ(FavoriteMenuItem("Klondike"), nullptr);
+    {
+        ScopedModalDialogRunner runner([](QDialog& dialog) {
+            if (auto* add = qobject_cast<TfrmFavoriteAdd*>(&dialog))
+                add->btnOKClick();
+        });
+        Shortcut(Qt::Key_A, Qt::ControlModifier);
+    }
+    EXPECT_NE(DataFile("Cfg.dat").find("Game0000=010001Klondike"), std::string::npos);
+    ASSERT_NE(FavoriteMenuItem("Klondike"), nullptr) << "the menu shows the new favourite at once";
+
+    OpenGame(18);
+    FavoriteMenuItem("Klondike")->trigger();
+    EXPECT_EQ(SettingInt(SettingsRecord::Game, -1), 1);
+    EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1) << "Klondike was dealt";
+    EXPECT_EQ(MainGame->GameNameByCode(SettingInt(SettingsRecord::Game, -1)), "Klondike");
+}
+
+TEST_F(GameChoiceProgramTest, TheOpenDialogsRecentViewListsTheLastTwoGames)
+{
+    OpenGame(18);
+    Lines recent;
+    {
+        ScopedOpenGameRunner open([&recent](TfrmOpenGame& dialog) {
+            dialog.show();
+            dialog.tbRecentsClick();
+            recent = TopLevelTexts(dialog.trvRecents);
+            dialog.btnCancelClick();
+        });
+        Menu("mnuOpen");
+    }
+    EXPECT_EQ(recent, (Lines{"Klondike", "Spider"}));
+    EXPECT_EQ(SettingInt(SettingsRecord::Game, -1), 18) << "Cancel keeps the game";
+}
+
+TEST_F(GameChoiceProgramTest, TheQuickSearchListsRecentGamesAndADoubleClickStartsOne)
+{
+    OpenGame(18);
+    Menu("mnuGamesFastSearch");
+    ASSERT_NE(frmFastSearch(), nullptr);
+    ASSERT_TRUE(frmFastSearch()->isVisible());
+    frmFastSearch()->mnuKindClick(FastSearchRecent);
+    QTreeWidget* tree = frmFastSearch()->trvFastSearch;
+    ASSERT_EQ(TopLevelTexts(tree), (Lines{"Klondike", "Spider"}));
+    tree->setCurrentItem(tree->topLevelItem(0));
+    frmFastSearch()->trvFastSearchClick();
+    EXPECT_EQ(SettingInt(SettingsRecord::Game, -1), 1);
+    EXPECT_FALSE(frmFastSearch()->isVisible()) << "the window steps aside for the game";
+}
+
+TEST_F(GameChoiceProgramTest, ARandomGameOfAllGamesDealsTheDrawnLineOfTheGameList)
+{
+    int spiderLine = -1;
+    for (std::size_t i = 0; i < MainGame->GameList.size(); ++i)
+        if (MainGame->GameList[i].find("Spider") != std::string::npos)
+            spiderLine = static_cast<int>(i);
+    ASSERT_GE(spiderLine, 0);
+    services_.rng.script = {spiderLine};
+    Shortcut(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(SettingInt(SettingsRecord::Game, -1), 18);
+    EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1);
+    EXPECT_EQ(MainGame->RandomGameType(), 2) << "the game-won dialog's Random repeats this mode";
+}
+
+}  // namespace
