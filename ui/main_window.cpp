@@ -411,7 +411,7 @@ bool TfrmMain::FormCloseQuery()
     const int confirmSaveAndExitType = ini.ReadInteger("Preference", "ConfirmSaveAndExitType", 0);
     ini.BeginBatch();
     // In full-screen mode the window's place is the one it will go back to.
-    if (fullScreen_ ? maximizedBeforeFullScreen_ : isMaximized()) {
+    if (IsFullScreen() ? C_TFullScreen1.SavedMaximized() : isMaximized()) {
         ini.WriteString("Preference", "MainWindowState_Maximized", "Y");
     } else {
         const QRect bounds = NormalBounds();

@@ -11,6 +11,7 @@
 // parts that commands call go through CommandRoutes (ui/command_routes.h).
 
 // own
+#include "core/full_screen.h"
 #include "core/main_window_services.h"
 #include "platform/window_surface.h"
 #include "table/table_metrics.h"
@@ -383,11 +384,9 @@ private:
     bool useSkins_ = false;
     // Whether a skin is applied (the skin painter's Active flag).
     bool skinApplied_ = false;
-    // Full-screen mode: what it replaced, to be given back.
-    bool fullScreen_ = false;
+    // Full-screen mode: the switch keeps the window's place; the status bar is given back here.
+    C_TFullScreen C_TFullScreen1;
     bool statusBarBeforeFullScreen_ = true;
-    bool maximizedBeforeFullScreen_ = false;
-    QRect boundsBeforeFullScreen_;
     MainWindowTableMetrics tableMetrics_;
     std::map<std::string, QAction*> actions_;
     bool closing_ = false;

@@ -391,7 +391,7 @@ void TfrmMain::ShowActiveToolbar()
 
 void TfrmMain::SetToolbarSize(bool large, bool store)
 {
-    coolBarStatusBar->setVisible(!fullScreen_ && ShowStatusBarPreference());
+    coolBarStatusBar->setVisible(!IsFullScreen() && ShowStatusBarPreference());
     if (store)
         WritePreference("Preference", "ToolBar_Large", large ? "Y" : "N");
     ShowActiveToolbar();
@@ -427,8 +427,8 @@ void TfrmMain::SetToolbarSize(bool large, bool store)
             imgToolbarSmall_[i] = LoadInterfacePicture(prefix + kSmallImageNames[i]);
         tbRestoreAfterFS_Small->setIcon(LoadInterfacePicture(prefix + "TB_RESTORE_AFTER_F11_SMALL"));
     }
-    tbRestoreAfterFS_Large->setVisible(large && fullScreen_);
-    tbRestoreAfterFS_Small->setVisible(!large && fullScreen_);
+    tbRestoreAfterFS_Large->setVisible(large && IsFullScreen());
+    tbRestoreAfterFS_Small->setVisible(!large && IsFullScreen());
     RefreshToolButtonIcons();
     ApplyLook();
     // The separator lines under the toolbar belong to older desktops' toolbars, not to ours.

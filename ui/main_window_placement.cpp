@@ -31,8 +31,8 @@ constexpr char kFullScreenHelpText[] = "To turn off full-screen mode and switch 
 
 QRect TfrmMain::NormalBounds() const
 {
-    if (fullScreen_)
-        return boundsBeforeFullScreen_;
+    if (IsFullScreen())
+        return C_TFullScreen1.SavedBounds();
     return isMaximized() ? normalGeometry() : geometry();
 }
 
@@ -60,42 +60,33 @@ void TfrmMain::RestoreMainWindowState()
     RelayoutMainWindow();
 }
 
-bool TfrmMain::IsFullScreen() const { return fullScreen_; }
+bool TfrmMain::IsFullScreen() const { return C_TFullScreen1.m_bFullscreen(); }
 
 void TfrmMain::SetFullScreen(bool on)
 {
-    if (on != fullScreen_)
+    if (on != IsFullScreen())
         mnuFullScreenClick();
 }
 
 void TfrmMain::mnuFullScreenClick()
 {
-    const bool entering = !fullScreen_;
+    const bool entering = !IsFullScreen();
     QAction* tick = Action("mnuFullScreen");
     tick->setChecked(entering);
     // With skins the menu bar stays; without, the key map stands in for its shortcuts.
     if (!useSkins_)
         menuBar()->setVisible(!entering);
     if (entering) {
-        maximizedBeforeFullScreen_ = isMaximized();
-        boundsBeforeFullScreen_ = maximizedBeforeFullScreen_ ? normalGeometry() : geometry();
-        fullScreen_ = true;
         statusBarBeforeFullScreen_ = !coolBarStatusBar->isHidden();
         coolBarStatusBar->hide();
-        setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
     } else {
-        fullScreen_ = false;
         coolBarStatusBar->setVisible(statusBarBeforeFullScreen_);
-        if (maximizedBeforeFullScreen_) {
-            setWindowState((windowState() & ~Qt::WindowFullScreen) | Qt::WindowMaximized);
-        } else {
-            setWindowState(windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
-            setGeometry(boundsBeforeFullScreen_);
-        }
     }
+    C_TFullScreen1.SetForm(this);
+    C_TFullScreen1.SetFullscreen(entering);
     const bool large = !coolBarToolBarSmall->isHidden() || !toolBarSmall_Skin->isHidden() ? false : true;
-    tbRestoreAfterFS_Large->setVisible(fullScreen_ && large);
-    tbRestoreAfterFS_Small->setVisible(fullScreen_ && !large);
+    tbRestoreAfterFS_Large->setVisible(IsFullScreen() && large);
+    tbRestoreAfterFS_Small->setVisible(IsFullScreen() && !large);
     // The bars that came or went change the table's height even where the desktop does not
     // resize the window itself.
     if (auto* layout = centralWidget()->layout())

@@ -1,0 +1,110 @@
+// own
+#include "core/advanced_form.h"
+#include "core/sort_grid.h"
+
+// Qt
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+// std
+#include <gtest/gtest.h>
+
+namespace {
+
+// A dialog laid out for Tahoma, as the program's forms are: every control asks for it.
+class TahomaDialog : public C_TAdvancedForm {
+public:
+    TahomaDialog()
+    {
+        const QFont tahoma(kDialogFontName, 8);
+        for (QWidget* control : std::initializer_list<QWidget*>{label, button, group, panel, combo, grid, check, edit, tabs}) {
+            control->setParent(this);
+            control->setFont(tahoma);
+        }
+        tabs->addTab(new QWidget, "Page");
+        inherits->setParent(this);
+    }
+    QLabel* label = new QLabel("Won");
+    QPushButton* button = new QPushButton("OK");
+    QGroupBox* group = new QGroupBox("Totals");
+    QFrame* panel = new QFrame;
+    QComboBox* combo = new QComboBox;
+    TSortGrid* grid = new TSortGrid;
+    QCheckBox* check = new QCheckBox("Again");
+    QLineEdit* edit = new QLineEdit;
+    QTabWidget* tabs = new QTabWidget;
+    QLabel* inherits = new QLabel("Lost");
+};
+
+class AdvancedFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DialogFontChoice = 0;
+        SetFontEnumerator([this] {
+            ++enumerations;
+            return families;
+        });
+    }
+    void TearDown() override
+    {
+        SetFontEnumerator(nullptr);
+        DialogFontChoice = 0;
+    }
+
+    std::vector<std::string> families{"DejaVu Sans"};
+    int enumerations = 0;
+};
+
+TEST_F(AdvancedFormTest, WithoutTahomaTheFormsTakeTheFallbackOnce)
+{
+    TahomaDialog first;
+    first.ensurePolished();
+    EXPECT_EQ(DialogFontChoice, DialogFontFallback);
+    for (QWidget* control : std::initializer_list<QWidget*>{&first, first.label, first.button, first.group, first.panel,
+                                                            first.combo, first.grid, first.tabs, first.inherits})
+        EXPECT_EQ(control->font().family().toStdString(), kDialogFallbackFontName) << control->metaObject()->className();
+    EXPECT_EQ(first.tabs->tabBar()->font().family().toStdString(), kDialogFallbackFontName);
+    EXPECT_EQ(first.check->font().family().toStdString(), kDialogFontName) << "check boxes keep their font";
+    EXPECT_EQ(first.edit->font().family().toStdString(), kDialogFontName) << "edits keep their font";
+    EXPECT_EQ(first.label->font().pointSize(), 8) << "the size stays";
+
+    TahomaDialog second;
+    second.ensurePolished();
+    EXPECT_EQ(enumerations, 1) << "the fonts are asked for once per run";
+    EXPECT_EQ(second.button->font().family().toStdString(), kDialogFallbackFontName);
+}
+
+TEST_F(AdvancedFormTest, WithTahomaNothingChanges)
+{
+    families = {"DejaVu Sans", "tahoma"};
+    TahomaDialog form;
+    form.ensurePolished();
+    EXPECT_EQ(DialogFontChoice, DialogFontTahoma);
+    EXPECT_EQ(form.label->font().family().toStdString(), kDialogFontName);
+    EXPECT_EQ(form.button->font().family().toStdString(), kDialogFontName);
+}
+
+TEST_F(AdvancedFormTest, FontInstalledSeesARegisteredFontFileWithoutRegardToCase)
+{
+    SetFontEnumerator(nullptr);
+    const QString file = "/usr/share/wine/fonts/tahoma.ttf";
+    if (!QFile::exists(file))
+        GTEST_SKIP() << "no Tahoma clone on this system";
+    const int id = QFontDatabase::addApplicationFont(file);
+    ASSERT_GE(id, 0);
+    EXPECT_TRUE(FontInstalled("TAHOMA"));
+    EXPECT_FALSE(FontInstalled("No Such Font Family"));
+    TahomaDialog form;
+    EXPECT_EQ(DialogFontChoice, DialogFontTahoma);
+    QFontDatabase::removeApplicationFont(id);
+}
+
+}  // namespace
