@@ -1,7 +1,5 @@
 // own
 #include "core/pie_chart.h"
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
 
 // Qt
 #include <QPainter>
@@ -15,12 +13,33 @@ namespace {
 
 constexpr double kPieChartPi = 3.14159265358979323846;
 
-// A line with the canvas's pen from (x0, y0) towards (x1, y1); the end point is not drawn.
-void PieChartLine(Canvas& canvas, int x0, int y0, int x1, int y1, QRgb colour)
+// A line of pixels from (x0, y0) towards (x1, y1), the end point left out, as the table's canvas
+// draws lines (core/ draws on plain pictures).
+void PieChartLine(QImage& image, int x0, int y0, int x1, int y1, QRgb colour)
 {
-    canvas.pen.colour = colour;
-    canvas.MoveTo(x0, y0);
-    canvas.LineTo(x1, y1);
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+        if (image.rect().contains(x0, y0))
+            image.setPixel(x0, y0, colour);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x0 += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y0 += sy;
+        }
+    }
+}
+
+QRgb PieChartPixel(const QImage& image, int x, int y)
+{
+    return image.rect().contains(x, y) ? image.pixel(x, y) : 0xFFFFFFFFu;
 }
 
 // The angle of a point seen from the centre of the ellipse in the box, in the ellipse's own
@@ -36,32 +55,32 @@ double PieChartAngle(const QRectF& box, double x, double y)
 // The elliptic sector of the ellipse in the box (right and bottom exclusive), from the radius
 // towards the first point counter-clockwise to the radius towards the second, outlined with the
 // pen and filled with the brush. Equal points give the whole ellipse.
-void PieChartPie(Canvas& canvas, int left, int top, int right, int bottom, QPoint from, QPoint to, QRgb pen, QRgb brush)
+void PieChartPie(QImage& image, int left, int top, int right, int bottom, QPoint from, QPoint to, QRgb pen, QRgb brush)
 {
     const QRectF box(left, top, right - left - 1, bottom - top - 1);
     const double start = PieChartAngle(box, from.x(), from.y());
     double sweep = PieChartAngle(box, to.x(), to.y()) - start;
     if (sweep <= 0)
         sweep += 360;
-    canvas.PaintWith({0, 0, canvas.Width(), canvas.Height()}, [&](QPainter& painter) {
-        painter.setPen(QPen(QColor::fromRgb(pen), 0));
-        painter.setBrush(QColor::fromRgb(brush));
-        if (from == to)
-            painter.drawEllipse(box);
-        else
-            painter.drawPie(box, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(sweep * 16)));
-    });
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor::fromRgb(pen), 0));
+    painter.setBrush(QColor::fromRgb(brush));
+    if (from == to)
+        painter.drawEllipse(box);
+    else
+        painter.drawPie(box, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(sweep * 16)));
 }
 
 // Fills the 4-connected region around the point that is bounded by pixels of the border colour.
 // The fills aim at the rim below the top face's outline; a point that falls on the outline itself
 // (where the outline runs a pixel lower than the fill's point expects) starts just below it.
-void PieChartFloodFill(Canvas& canvas, int x, int y, QRgb border, QRgb colour)
+void PieChartFloodFill(QImage& image, int x, int y, QRgb border, QRgb colour)
 {
-    const QRect area(0, 0, canvas.Width(), canvas.Height());
-    for (int step = 0; step < 3 && area.contains(x, y) && canvas.Pixel(x, y) == border; ++step)
+    const QRect area = image.rect();
+    for (int step = 0; step < 3 && area.contains(x, y) && PieChartPixel(image, x, y) == border; ++step)
         ++y;
-    if (!area.contains(x, y) || canvas.Pixel(x, y) == border)
+    if (!area.contains(x, y) || PieChartPixel(image, x, y) == border)
         return;
     std::vector<bool> seen(static_cast<std::size_t>(area.width()) * area.height(), false);
     std::vector<QPoint> pending{{x, y}};
@@ -71,10 +90,10 @@ void PieChartFloodFill(Canvas& canvas, int x, int y, QRgb border, QRgb colour)
         if (!area.contains(p))
             continue;
         const std::size_t at = static_cast<std::size_t>(p.y()) * area.width() + p.x();
-        if (seen[at] || canvas.Pixel(p.x(), p.y()) == border)
+        if (seen[at] || image.pixel(p) == border)
             continue;
         seen[at] = true;
-        canvas.SetPixel(p.x(), p.y(), colour);
+        image.setPixel(p, colour);
         pending.push_back({p.x() + 1, p.y()});
         pending.push_back({p.x() - 1, p.y()});
         pending.push_back({p.x(), p.y() + 1});
@@ -102,38 +121,38 @@ QImage DrawPieChart(int width, int height, const PieChartLook& look)
     const double angle = (270 - std::lround(share)) * kPieChartPi / 180;
     const QPoint p(W / 2 + static_cast<int>(std::sin(angle) * W * 0.5), cy + static_cast<int>(std::cos(angle) * E * 0.5));
 
-    Bitmap bitmap(W, H);
-    Canvas& canvas = bitmap.GetCanvas();
-    canvas.brush = Brush{look.Color.rgb(), BrushStyle::Solid};
-    canvas.FillRect({0, 0, W, H});
+    QImage image(W, H, QImage::Format_RGB32);
+    image.fill(look.Color);
     // The front of the rim, a little more than half of it.
     const int rimPointY = (H + D) / 2 - 20;
-    PieChartPie(canvas, 0, D, W, H, {0, rimPointY}, {W, rimPointY}, line, freeShadow);
-    PieChartLine(canvas, 1, cy + D, W - 2, cy + D, freeShadow);
-    PieChartLine(canvas, 0, cy, 0, cy + D, line);
-    PieChartLine(canvas, W - 1, cy, W - 1, cy + D, line);
+    PieChartPie(image, 0, D, W, H, {0, rimPointY}, {W, rimPointY}, line, freeShadow);
+    PieChartLine(image, 1, cy + D, W - 2, cy + D, freeShadow);
+    PieChartLine(image, 0, cy, 0, cy + D, line);
+    PieChartLine(image, W - 1, cy, W - 1, cy + D, line);
     if (p.y() > cy)
-        PieChartLine(canvas, p.x(), p.y(), p.x(), p.y() + D, line);
-    PieChartPie(canvas, 0, 0, W, E, p, {0, cy}, line, used);
-    PieChartPie(canvas, 0, 0, W, E, {0, cy}, p, line, free);
+        PieChartLine(image, p.x(), p.y(), p.x(), p.y() + D, line);
+    PieChartPie(image, 0, 0, W, E, p, {0, cy}, line, used);
+    PieChartPie(image, 0, 0, W, E, {0, cy}, p, line, free);
     if (look.Value >= 99) {
-        PieChartFloodFill(canvas, W / 2, H / 2 + 1, line, used);
-        PieChartFloodFill(canvas, W - 4, H / 2 + D / 2, line, usedShadow);
+        PieChartFloodFill(image, W / 2, H / 2 + 1, line, used);
+        PieChartFloodFill(image, W - 4, H / 2 + D / 2, line, usedShadow);
     } else if (p.y() > cy) {
-        PieChartFloodFill(canvas, p.x() - 1, p.y() + D / 2, line, freeShadow);
+        PieChartFloodFill(image, p.x() - 1, p.y() + D / 2, line, freeShadow);
         if (look.Value >= 54)
-            PieChartFloodFill(canvas, W - 2, H / 2 + D / 2, line, usedShadow);
+            PieChartFloodFill(image, W - 2, H / 2 + D / 2, line, usedShadow);
     } else {
-        PieChartFloodFill(canvas, W / 2, H - D / 2, line, freeShadow);
+        PieChartFloodFill(image, W / 2, H - D / 2, line, freeShadow);
     }
     // The rim's side edges take the colour next to them; the outer columns are outline.
-    PieChartLine(canvas, 1, cy + 6, 1, cy + D, canvas.Pixel(2, cy + D - 1));
-    PieChartLine(canvas, W - 2, cy + 6, W - 2, cy + D, canvas.Pixel(W - 3, cy + D - 1));
+    PieChartLine(image, 1, cy + 6, 1, cy + D, PieChartPixel(image, 2, cy + D - 1));
+    PieChartLine(image, W - 2, cy + 6, W - 2, cy + D, PieChartPixel(image, W - 3, cy + D - 1));
     for (int y = cy; y <= cy + D + 2; ++y) {
-        canvas.SetPixel(0, y, line);
-        canvas.SetPixel(W - 1, y, line);
+        if (y >= 0 && y < H) {
+            image.setPixel(0, y, line);
+            image.setPixel(W - 1, y, line);
+        }
     }
-    return bitmap.Image().copy();
+    return image;
 }
 
 C_TPieChart::C_TPieChart(QWidget* owner) : QWidget(owner)

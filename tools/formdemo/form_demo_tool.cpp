@@ -11,7 +11,7 @@
 #include "core/advanced_form.h"
 #include "core/bitmap_animated.h"
 #include "core/color_combo_box.h"
-#include "core/label_link.h"
+#include "platform/label_link.h"
 #include "core/pie_chart.h"
 #include "core/sort_grid.h"
 

@@ -1,5 +1,5 @@
 // own
-#include "core/label_link.h"
+#include "platform/label_link.h"
 #include "platform/links.h"
 
 // Qt
