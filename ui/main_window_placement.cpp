@@ -18,6 +18,7 @@
 // Qt
 #include <QToolBar>
 #include <QFrame>
+#include <QLayout>
 #include <QAction>
 #include <QMenuBar>
 #include <QScreen>
