@@ -2,6 +2,7 @@
 #include "records/game_records.h"
 #include "core/safe_file.h"
 #include "core/settings_record.h"
+#include "core/shared_tables.h"
 #include "engine/end_game.h"
 #include "engine/main_game.h"
 #include "records/game_log.h"
