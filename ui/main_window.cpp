@@ -226,6 +226,9 @@ void TfrmMain::m_AppActivate()
     BuildFavoritesMenu();
     if (!ResumeHeldGame(true))
         mnuOpenClick();
+    // Without a window manager no window is ever activated, and the menu's shortcuts reach only
+    // the active window: the main window asks for the focus itself.
+    activateWindow();
     imgSfondo->setFocus();
 }
 

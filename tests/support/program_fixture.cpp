@@ -62,7 +62,8 @@ void ProgramFixture::SetUp()
     SetOpenGameDialogRunner([code](TfrmOpenGame& dialog) { ChooseGameInDialog(dialog, code); });
     form_ = StartProgram(false);
     ASSERT_NE(form_, nullptr) << "the program did not start";
-    // The first activation is queued behind the start-up.
+    // The first activation is queued behind the start-up; the window's own activation follows it.
+    QApplication::processEvents();
     QApplication::processEvents();
     InstallDefaultOpenGameRunner();
     ASSERT_EQ(GetSharedFlag(SharedFlags::FirstActivation), 0) << "the first activation ran";
@@ -85,8 +86,6 @@ void ProgramFixture::TearDown()
 
 void ProgramFixture::Shortcut(int key, Qt::KeyboardModifiers modifiers)
 {
-    // Shortcuts reach the active window only; without a window manager nothing activates it.
-    QApplication::setActiveWindow(form_.get());
     QTest::keyClick(form_->imgSfondo, static_cast<Qt::Key>(key), modifiers);
 }
 
