@@ -4,6 +4,7 @@
 #include "core/preferences.h"
 #include "core/settings_record.h"
 #include "engine/main_game.h"
+#include "engine/table_model.h"
 #include "tests/support/main_window_fixture.h"
 #include "ui/game_images.h"
 #include "ui/main_window.h"
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -230,6 +232,19 @@ TEST_F(GameChoiceWindowsTest, RandomCommandsDealAGameOfTheirKindAndRememberIt)
         EXPECT_EQ(MainGame->RandomGameType(), c.mode) << c.what;
         EXPECT_EQ(LastPlayedGameCodes().front(), c.code) << c.what;
     }
+}
+
+TEST_F(GameChoiceWindowsTest, TheSpaceKeyInTheWindowPlaysTheStockAndFullScreenKeysReachTheWindow)
+{
+    form_->mnuGamesFastSearchClick();
+    const int stock = PileCardCount(StockPiles[0]);
+    QTest::keyClick(frmFastSearch()->trvFastSearch, Qt::Key_Space);
+    EXPECT_LT(PileCardCount(StockPiles[0]), stock) << "space is a click on the stock";
+
+    form_->SetFullScreen(true);
+    ASSERT_TRUE(form_->IsFullScreen());
+    QTest::keyClick(frmFastSearch()->trvFastSearch, Qt::Key_F11);
+    EXPECT_FALSE(form_->IsFullScreen()) << "F11 in the window leaves full-screen mode";
 }
 
 }  // namespace
