@@ -89,8 +89,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("frmMain");
     setWindowTitle(ApplicationTitle);
-    routes_ = DefaultEngineRoutes();
-    commands_ = DefaultCommandRoutes();
+    // The program's own routes; tests may put recording ones in their place.
+    SetPlayRoutes(DefaultEngineRoutes());
+    SetCommandRoutes(DefaultCommandRoutes());
 
     auto* central = new QWidget(this);
     central->setObjectName("central");
