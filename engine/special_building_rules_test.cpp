@@ -126,6 +126,16 @@ void AllFirstCards(int value)
         GameParams.Set(Param::TableauFirstCard.Number(k), value);
 }
 
+// Forty tableau piles in play (the card's place is looked up among the piles in play).
+void WideTableau() { GameParams.Set(Param::TableauCount, 40); }
+
+// Tableau piles first to last each hold a card of the fourth deck.
+void FillTableau(int first, int last)
+{
+    for (int p = first; p <= last; ++p)
+        TableauPiles[static_cast<std::size_t>(p)] = CardCodeText(157 + p);
+}
+
 // Eight foundations with base ace, ten tableau piles taking any card, four reserves; then what
 // the case prepares, and its piles.
 void SetUpCase(const Case& c)
@@ -484,6 +494,193 @@ const Case jokerCases[] = {
     {"72: with four foundations a new suit is fine",   72, "F0", {{"F0", {H(5)}}, {"F1", {C(9)}}}, H(6), true, Up, 5, 5, [] { AllBases(5); GameParams.Set(Param::FoundationCount, 4); }},
 };
 
+
+// Codes 100 to 193: orders, counts and pile conditions.
+const Case orderCases[] = {
+    {"147: aces only",                                147, "F0", {}, S(1), true},
+    {"147: a two refused",                            147, "F0", {}, S(2), false},
+    {"193: kings only",                               193, "T0", {}, S(13), true, Down},
+    {"193: a queen refused",                          193, "T0", {}, S(12), false, Down},
+    {"104: up in suit, a king to an ace",             104, "F2", {{"F2", {H(13)}}}, H(1), true},
+    {"104: foundation 0 takes nothing on a queen",    104, "F0", {{"F0", {H(12)}}}, H(13), false},
+    {"104: foundation 5 takes nothing on a 5",        104, "F5", {{"F5", {H(5)}}}, H(6), false},
+    {"104: foundation 5 goes on past a 4",            104, "F5", {{"F5", {H(4)}}}, H(5), true},
+    {"105: down in suit, a king on an ace",           105, "T0", {{"T0", {H(1)}}}, H(13), true, Down},
+    {"105: never on an empty pile",                   105, "T0", {}, H(13), false, Down},
+    {"106: the base starts",                          106, "F0", {}, S(3), true, Up, 3, 3, [] { AllBases(3); }},
+    {"106: up two in suit",                           106, "F0", {{"F0", {S(3)}}}, S(5), true},
+    {"106: up one refused",                           106, "F0", {{"F0", {S(3)}}}, S(4), false},
+    {"121: a jack starts",                            121, "T0", {}, S(11), true, Down},
+    {"121: down in suit",                             121, "T0", {{"T0", {S(11)}}}, S(10), true, Down},
+    {"126: the top card's rank",                      126, "T0", {{"T0", {S(7)}}}, H(7), true, Down},
+    {"126: another rank refused",                     126, "T0", {{"T0", {S(7)}}}, H(6), false, Down},
+    {"133: two down in any suit",                     133, "T0", {{"T0", {S(7)}}}, H(5), true, Down},
+    {"133: a queen on an ace",                        133, "T0", {{"T0", {S(1)}}}, H(12), true, Down},
+    {"133: a king on a two",                          133, "T0", {{"T0", {S(2)}}}, H(13), true, Down},
+    {"133: one down refused",                         133, "T0", {{"T0", {S(7)}}}, H(6), false, Down},
+    {"155: first card 1: a king on a lone ace",       155, "T0", {{"T0", {S(1)}}}, S(13), true, Down, -1, -1, [] { AllFirstCards(1); }},
+    {"155: then a two",                               155, "T0", {{"T0", {S(1), S(13)}}}, S(2), true, Down, -1, -1, [] { AllFirstCards(1); }},
+    {"155: then a queen",                             155, "T0", {{"T0", {S(1), S(13), S(2)}}}, S(12), true, Down, -1, -1, [] { AllFirstCards(1); }},
+    {"155: not out of turn",                          155, "T0", {{"T0", {S(1)}}}, S(2), false, Down, -1, -1, [] { AllFirstCards(1); }},
+    {"155: first card 13: an ace on a lone king",     155, "T4", {{"T4", {S(13)}}}, S(1), true, Down, -1, -1, [] { AllFirstCards(13); }},
+    {"155: an empty pile: its first card, new suit",  155, "T1", {{"T0", {H(1)}}}, S(1), true, Down, -1, -1, [] { AllFirstCards(1); }},
+    {"155: a suit already at the bottom refused",     155, "T1", {{"T0", {H(1)}}}, Second(H(1)), false, Down, -1, -1, [] { AllFirstCards(1); }},
+    {"162: an ace on a lone base card",               162, "F0", {{"F0", {H(7)}}}, H(1), true, Up, 7, 7, [] { AllBases(7); }},
+    {"162: then a jack",                              162, "F0", {{"F0", {H(7), H(1)}}}, H(11), true},
+    {"162: then a two",                               162, "F0", {{"F0", {H(7), H(1), H(11)}}}, H(2), true},
+    {"162: not in another suit",                      162, "F0", {{"F0", {H(7), H(1)}}}, S(11), false},
+    {"173: the rank on top again",                    173, "F3", {{"F0", {H(5), D(5)}}}, C(5), true},
+    {"173: the next rank after four",                 173, "F3", {{"F0", {H(5), D(5), C(5), S(5)}}}, H(6), true},
+    {"173: the next rank before four refused",        173, "F3", {{"F0", {H(5), D(5)}}}, C(6), false},
+    {"173: an ace after four kings",                  173, "F3", {{"F0", {H(13), D(13), C(13), S(13)}}}, H(1), true},
+    {"173: nothing while foundation 0 is empty",      173, "F0", {}, H(1), false},
+    {"176: down from a king base",                    176, "F0", {{"F0", {H(13)}}}, S(12), true, Up, 13, 13, [] { AllBases(13); }},
+    {"176: up from another base",                     176, "F0", {{"F0", {H(5)}}}, S(6), true, Up, 5, 5, [] { AllBases(5); }},
+    {"183: a jack from place 1 to 12",                183, "T11", {{"T0", {S(11)}}}, S(11), true, Down},
+    {"183: a jack from place 1 to 7 refused",         183, "T6", {{"T0", {S(11)}}}, S(11), false, Down},
+    {"183: a jack from place 1 to 8",                 183, "T7", {{"T0", {S(11)}}}, S(11), true, Down},
+    {"183: only the other colour on a card",          183, "T11", {{"T0", {S(11)}}, {"T11", {C(5)}}}, S(11), false, Down},
+    {"183: only jacks",                               183, "T11", {{"T0", {S(10)}}}, S(10), false, Down},
+    {"184: pile 13 takes the four of clubs",          184, "T13", {}, C(4), true, Down},
+    {"184: pile 13 refuses the four of hearts",       184, "T13", {}, H(4), false, Down},
+    {"184: pile 13 refuses a second card",            184, "T13", {{"T13", {H(9), S(2)}}}, C(4), false, Down},
+    {"185: twice the partner foundation's bottom",    185, "T2", {{"F2", {H(4)}}}, S(8), true, Down},
+    {"185: past the king less 13",                    185, "T2", {{"F2", {H(9)}}}, S(5), true, Down},
+    {"185: nothing while the partner is empty",       185, "T2", {}, S(8), false, Down},
+    {"188: step 3 on pile 3: a 2 on a queen",         188, "T3", {{"T3", {H(12)}}}, S(2), true, Down},
+    {"188: step 3 on pile 3: an ace on a jack",       188, "T3", {{"T3", {H(11)}}}, S(1), true, Down},
+    {"188: the same colour refused",                  188, "T3", {{"T3", {H(11)}}}, D(1), false, Down},
+    {"188: step 1 on pile 6",                         188, "T6", {{"T6", {H(11)}}}, S(12), true, Down},
+    {"188: no step beyond pile 17",                   188, "T18", {{"T18", {H(11)}}}, S(12), false, Down},
+    {"188: never on an empty pile",                   188, "T3", {}, S(12), false, Down},
+    {"189: up in suit below a 7",                     189, "F1", {{"F1", {H(5)}}}, H(6), true},
+    {"189: nothing on a 7",                           189, "F1", {{"F1", {H(7)}}}, H(8), false},
+    {"189: foundation 5 starts with a king",          189, "F5", {}, H(13), true},
+    {"189: nothing on an 8 going down",               189, "F5", {{"F5", {H(8)}}}, H(7), false},
+    {"189: foundation 8 takes nothing",               189, "F8", {}, H(1), false},
+    {"192: adding up to 13 in suit",                  192, "T0", {{"T0", {H(5)}}}, H(8), true, Down},
+    {"192: another suit refused",                     192, "T0", {{"T0", {H(5)}}}, S(8), false, Down},
+    {"192: never on an empty pile",                   192, "T0", {}, H(8), false, Down},
+    {"186: foundation 1 same colour up",              186, "F1", {{"F1", {H(5)}}}, D(6), true},
+    {"186: foundation 5 same colour down",            186, "F5", {{"F5", {H(5)}}}, D(4), true},
+    {"186: an empty foundation needs a colour balance",186, "F2", {{"F0", {H(1)}}, {"F1", {D(1)}}}, Second(H(1)), false},
+    {"186: a black ace then fits",                    186, "F2", {{"F0", {H(1)}}, {"F1", {D(1)}}}, S(1), true},
+    {"140: an ace starts the first",                  140, "F0", {}, H(1), true},
+    {"140: then the other colour",                    140, "F1", {{"F0", {H(1)}}}, Second(H(1)), false},
+    {"140: a black ace after a red",                  140, "F1", {{"F0", {H(1)}}}, S(1), true},
+    {"140: full at ten cards",                        140, "F0", {{"F0", Filler(10, H(10))}}, H(11), false},
+    {"141: foundation 3 takes kings",                 141, "F3", {{"W", {H(13)}}}, H(13), true},
+    {"141: the others no king",                       141, "F1", {{"W", {H(13)}}}, H(13), false},
+    {"141: not from the tableau",                     141, "F1", {{"T1", {H(5)}}}, H(5), false},
+    {"164: foundation 1 waits for foundation 0",      164, "F1", {{"F0", Filler(12)}}, H(1), false},
+    {"164: and opens once it is full",                164, "F1", {{"F0", Filler(13)}}, H(1), true},
+    {"132: an ace after a full foundation",           132, "F1", {{"F0", Filler(13)}}, H(1), true},
+    {"132: up in any suit",                           132, "F1", {{"F1", {H(1)}}}, S(2), true},
+    {"118: closed until the one before is full",      118, "F1", {{"F0", Filler(12)}}, H(1), false, Up, 1, 1},
+    {"118: an ace on a king",                         118, "F0", {{"F0", {H(13)}}}, S(1), true},
+    {"120: the king of the partner's suit",           120, "F8", {{"F0", {C(1)}}}, C(13), true},
+    {"120: another king refused",                     120, "F8", {{"F0", {C(1)}}}, H(13), false},
+    {"120: below foundation 8 nothing",               120, "F3", {{"F0", {C(1)}}}, C(13), false},
+    {"123: the base rank of the other colour",        123, "F0", {{"F0", {H(5)}}}, S(5), true, Up, 5, 5},
+    {"123: the base rank of the same colour refused", 123, "F0", {{"F0", {H(5)}}}, D(5), false, Up, 5, 5},
+    {"123: an empty foundation takes the counter's suit", 123, "F0", {}, C(5), true, Up, 5, 5, [] { MainGame->SpecialCounters(0) = 2; }},
+    {"123: another suit refused",                     123, "F0", {}, H(5), false, Up, 5, 5, [] { MainGame->SpecialCounters(0) = 2; }},
+};
+
+// Codes 100 to 193: where the card comes from and which piles are empty.
+const Case placeCases[] = {
+    {"101: a card on the third pile waits for the first two", 101, "T2", {{"T0", {C(2)}}, {"T2", {H(5)}}, {"T9", {H(6)}}}, H(6), false, Down},
+    {"101: with the first two empty",                 101, "T2", {{"T2", {H(5)}}, {"T9", {H(6)}}}, H(6), true, Down},
+    {"101: the right half looks to the row's end",    101, "T7", {{"T7", {H(5)}}, {"T8", {C(2)}}, {"T0", {H(6)}}}, H(6), false, Down},
+    {"101: an empty pile 4 while its half is empty",  101, "T4", {{"T9", {H(6)}}}, H(6), true, Down},
+    {"101: an empty pile 3 never",                    101, "T3", {{"T9", {H(6)}}}, H(6), false, Down},
+    {"102: no foundation sets a trend: down",         102, "F0", {{"F0", {H(5)}}, {"T0", {H(4)}}}, H(4), true},
+    {"102: a rising foundation allows only up",       102, "F0", {{"F0", {H(5)}}, {"F1", {C(2), C(3)}}, {"T0", {H(4)}}}, H(4), false},
+    {"102: a king then an ace rises",                 102, "F0", {{"F0", {H(5)}}, {"F1", {C(13), C(1)}}, {"T0", {H(6)}}}, H(6), true},
+    {"108: any card once the stock is empty",         108, "T0", {}, H(9), true, Down},
+    {"108: nothing while the stock holds cards",      108, "T0", {{"S", {C(2)}}}, H(9), false, Down},
+    {"109: from pile 3 once reserve 2 is empty",      109, "F0", {{"F0", {H(4)}}, {"T2", {H(5)}}, {"T10", {S(9)}}}, H(5), true},
+    {"109: not while reserve 2 and pile 11 hold",     109, "F0", {{"F0", {H(4)}}, {"T2", {H(5)}}, {"T10", {S(9)}}, {"R2", {S(8)}}}, H(5), false},
+    {"109: from pile 33 always",                      109, "F0", {{"F0", {H(4)}}, {"T32", {H(5)}}}, H(5), true},
+    {"110: an ace from the tableau",                  110, "F0", {{"T5", {H(1)}}}, H(1), true},
+    {"110: not from the waste",                       110, "F0", {{"W", {H(1)}}}, H(1), false},
+    {"110: a seven on a lone ace from pile i",        110, "F2", {{"F2", {H(1)}}, {"T2", {H(7)}}}, H(7), true},
+    {"110: not from another pile",                    110, "F2", {{"F2", {H(1)}}, {"T3", {H(7)}}}, H(7), false},
+    {"110: an ace waits for the foundations before", 110, "F2", {{"F0", {C(1)}}, {"T5", {H(1)}}}, H(1), false},
+    {"112: not from the second row",                  112, "T0", {{"T0", {H(5)}}, {"T9", {H(6)}}}, H(6), false, Down},
+    {"112: up or down in suit",                       112, "T0", {{"T0", {H(5)}}, {"T20", {H(6)}}}, H(6), true, Down},
+    {"112: targets 8 to 15 take nothing",             112, "T9", {{"T20", {H(6)}}}, H(6), false, Down},
+    {"114: the first block always",                   114, "F0", {{"F0", {H(1)}}, {"T12", {H(2)}}}, H(2), true, Up, -1, -1, [] { WideTableau(); }},
+    {"114: the second block waits for a space",       114, "F0", {{"F0", {H(1)}}, {"T14", {H(2)}}}, H(2), false, Up, -1, -1, [] { WideTableau(); FillTableau(0, 12); }},
+    {"114: the second block once the first has one",  114, "F0", {{"F0", {H(1)}}, {"T14", {H(2)}}}, H(2), true, Up, -1, -1, [] { WideTableau(); FillTableau(0, 11); }},
+    {"115: pile 0 empty takes the lower block",       115, "T0", {{"T15", {H(2)}}}, H(2), true, Down, -1, -1, [] { WideTableau(); }},
+    {"115: pile 0 refuses a card from pile 2",        115, "T0", {{"T1", {H(2)}}}, H(2), false, Down},
+    {"115: pile 14 down in the other colour",         115, "T14", {{"T14", {S(3)}}, {"T15", {H(2)}}}, H(2), true, Down, -1, -1, [] { WideTableau(); }},
+    {"117: place 5 is always free",                   117, "F0", {{"T5", {H(1)}}}, H(1), true},
+    {"117: place 0 waits for places 3 to 5",          117, "F0", {{"T0", {H(1)}}, {"T3", {S(9)}}}, H(1), false},
+    {"117: place 2 once place 5 is empty",            117, "F0", {{"T2", {H(1)}}, {"T3", {S(9)}}}, H(1), true},
+    {"124: foundation 4 collects its rank",           124, "F4", {{"F4", {H(5)}}}, S(5), true, Up, 5, 5, [] { BasesOf({1, 1, 1, 1, 5, 1, 1, 1}); }},
+    {"124: the others refuse that rank",              124, "F0", {{"F0", {S(4)}}}, S(5), false, Up, 1, 1, [] { BasesOf({1, 1, 1, 1, 5, 1, 1, 1}); GameParams.Set(Param::FoundationDirection.Number(0), 1); }},
+    {"124: the others build by their direction",      124, "F0", {{"F0", {S(5)}}}, S(6), true, Up, 1, 1, [] { BasesOf({1, 1, 1, 1, 5, 1, 1, 1}); GameParams.Set(Param::FoundationDirection.Number(0), 1); }},
+    {"125: a third heart does not start",             125, "F2", {{"F0", {H(1)}}, {"F1", {Second(H(1))}}}, H(1) + 104, false, Up, 1, 1},
+    {"125: a second heart starts",                    125, "F2", {{"F0", {H(1)}}}, Second(H(1)), true, Up, 1, 1},
+    {"125: a full foundation takes nothing",          125, "F0", {{"F0", Filler(13, H(5))}}, H(6), false, Up, 1, 1},
+    {"129: up or down in suit once the stock is empty", 129, "T0", {{"T0", {H(5)}}}, H(4), true, Down},
+    {"129: never on an empty pile",                   129, "T0", {}, H(4), false, Down},
+    {"130: a corner takes the waste card",            130, "T2", {{"W", {H(4)}}}, H(4), true, Down},
+    {"130: a corner takes no tableau card",           130, "T2", {{"T5", {H(4)}}}, H(4), false, Down},
+    {"130: pile 5 refuses a corner card",             130, "T5", {{"T5", {H(5)}}, {"T1", {H(4)}}}, H(4), false, Down},
+    {"130: pile 5 takes in suit up or down",          130, "T5", {{"T5", {H(5)}}, {"T9", {H(4)}}}, H(4), true, Down},
+    {"131: the card of pile 1 waits for piles 2 and 6", 131, "F0", {{"F0", {H(4)}}, {"T0", {H(5)}}, {"T6", {S(9)}}}, H(5), false, Up, -1, -1, [] { GameParams.Set(Param::FoundationDirection.Number(0), 1); }},
+    {"131: and goes once they are empty",             131, "F0", {{"F0", {H(4)}}, {"T0", {H(5)}}}, H(5), true, Up, -1, -1, [] { GameParams.Set(Param::FoundationDirection.Number(0), 1); }},
+    {"134: the card back from a foundation is refused", 134, "T1", {{"T1", {H(5)}}, {"F2", {H(6)}}}, H(6), false, Down},
+    {"134: other piles build up",                     134, "T1", {{"T1", {H(5)}}, {"W", {S(6)}}}, S(6), true, Down},
+    {"134: pile 0 builds down, not from piles 2-4",   134, "T0", {{"T0", {H(5)}}, {"T2", {S(4)}}}, S(4), false, Down},
+    {"134: an empty pile takes only the waste card",  134, "T1", {{"T3", {S(4)}}}, S(4), false, Down},
+    {"135: foundation 0 starts with an ace",          135, "F0", {}, S(1), true},
+    {"135: not in a suit shown on foundations 1-3",   135, "F0", {{"F1", {S(13)}}}, Second(S(1)), false},
+    {"135: the others start with a king",             135, "F1", {{"F0", {H(1)}}}, S(13), true},
+    {"135: never foundation 0's suit",                135, "F1", {{"F0", {H(1)}}}, H(13), false},
+    {"136: pile 5 empty waits for two full foundations", 136, "T5", {{"F0", Filler(13)}, {"W", {S(4)}}}, S(4), false, Down},
+    {"136: pile 5 once two are full",                 136, "T5", {{"F0", Filler(13)}, {"F1", Filler(13)}, {"W", {S(4)}}}, S(4), true, Down},
+    {"136: on a card by alternating colours",         136, "T5", {{"T5", {H(5)}}}, S(4), true, Down},
+    {"137: up or down on a short pile",               137, "T0", {{"T0", {H(5)}}, {"W", {S(4)}}}, S(4), true, Down},
+    {"137: a pile of five takes nothing",             137, "T0", {{"T0", {H(9), H(8), H(7), H(6), H(5)}}, {"W", {S(4)}}}, S(4), false, Down},
+    {"142: from pile i onto its foundation",          142, "F1", {{"F1", {S(3)}}, {"T1", {S(4)}}}, S(4), true},
+    {"142: not from another pile while i holds",      142, "F1", {{"F1", {S(3)}}, {"T0", {S(4)}}, {"T1", {C(9)}}}, S(4), false},
+    {"143: reserve 0 waits for reserve 2",            143, "T0", {{"T0", {S(5)}}, {"R0", {S(4)}}, {"R2", {C(9)}}}, S(4), false, Down},
+    {"143: reserve 0 once reserve 2 is empty",        143, "T0", {{"T0", {S(5)}}, {"R0", {S(4)}}}, S(4), true, Down},
+    {"144: an ace starts",                            144, "F0", {{"W", {S(1)}}}, S(1), true},
+    {"148: a two of a suit not in pile 1",            148, "F0", {{"T1", {H(9), D(9)}}}, S(2), true},
+    {"148: a two of a suit in pile 1 refused",        148, "F0", {{"T1", {H(9), D(9)}}}, H(2), false},
+    {"152: nothing onto piles 0-4",                   152, "T3", {{"W", {S(4)}}}, S(4), false, Down},
+    {"152: the waste card down in suit",              152, "T6", {{"T6", {S(5)}}, {"W", {S(4)}}}, S(4), true, Down},
+    {"157: only reserve cards",                       157, "T0", {{"R1", {S(4)}}}, S(4), true, Down},
+    {"157: the waste card refused",                   157, "T0", {{"W", {S(4)}}}, S(4), false, Down},
+    {"163: a tableau card once stock and waste are empty", 163, "T0", {{"T3", {S(4)}}}, S(4), true, Down},
+    {"163: not while the stock holds cards",          163, "T0", {{"T3", {S(4)}}, {"S", {C(2)}}}, S(4), false, Down},
+    {"165: down once the foundation before is full",  165, "F1", {{"F0", Filler(13)}, {"F1", {H(5)}}, {"T1", {C(9)}}}, S(4), true, Down},
+    {"166: up from the row of five",                  166, "F0", {{"F0", {H(5)}}, {"T16", {S(6)}}}, S(6), true, Up, -1, -1, [] { WideTableau(); }},
+    {"166: not from another pile",                    166, "F0", {{"F0", {H(5)}}, {"T3", {S(6)}}}, S(6), false},
+    {"168: foundations 0-3 from pile 10",             168, "F0", {{"F0", {S(5)}}, {"T9", {S(6)}}}, S(6), true},
+    {"168: foundations 4-7 down from pile 4",         168, "F4", {{"F4", {S(5)}}, {"T3", {S(4)}}}, S(4), true},
+    {"168: foundations 4-7 not from pile 10",         168, "F4", {{"F4", {S(5)}}, {"T9", {S(4)}}}, S(4), false},
+    {"171: up from a listed place",                   171, "F0", {{"F0", {S(5)}}, {"T1", {H(6)}}}, H(6), true},
+    {"171: not from place 5",                         171, "F0", {{"F0", {S(5)}}, {"T4", {H(6)}}}, H(6), false},
+    {"172: the first card in the colour of the bottoms", 172, "T2", {{"T0", {S(9)}}, {"W", {C(13)}}}, C(13), true, Down, -1, -1, [] { AllFirstCards(13); }},
+    {"172: another colour refused",                   172, "T2", {{"T0", {S(9)}}, {"W", {H(13)}}}, H(13), false, Down, -1, -1, [] { AllFirstCards(13); }},
+    {"177: a tableau card onto a space",              177, "T0", {{"T3", {S(4)}}}, S(4), true, Down},
+    {"177: a reserve card refused",                   177, "T0", {{"R0", {S(4)}}}, S(4), false, Down},
+    {"179: down with a king on an ace",               179, "T0", {{"T0", {H(1)}}, {"W", {S(13)}}}, S(13), true, Down},
+    {"181: a tableau card down",                      181, "T0", {{"T0", {H(5)}}, {"T3", {S(4)}}}, S(4), true, Down},
+    {"181: a tableau card up refused",                181, "T0", {{"T0", {H(5)}}, {"T3", {S(6)}}}, S(6), false, Down},
+    {"181: the waste card anywhere",                  181, "T0", {{"T0", {H(5)}}, {"W", {S(9)}}}, S(9), true, Down},
+    {"190: an ace of a new suit starts",              190, "F1", {{"F0", {H(1)}}}, S(1), true},
+    {"190: pile 2 feeds foundation 0 while the stock holds", 190, "F0", {{"F0", {H(1)}}, {"T1", {H(2)}}, {"S", {C(9)}}}, H(2), true},
+    {"190: pile 3 does not",                          190, "F0", {{"F0", {H(1)}}, {"T2", {H(2)}}, {"S", {C(9)}}}, H(2), false},
+    {"191: up or down once the stock is empty",       191, "T0", {{"T0", {H(5)}}}, S(6), true, Down},
+    {"191: nothing while it holds cards",             191, "T0", {{"T0", {H(5)}}, {"S", {C(9)}}}, S(6), false, Down},
+};
 // clang-format on
 
 class SpecialBuildingRuleTest : public ::testing::TestWithParam<Case> {
@@ -511,6 +708,8 @@ INSTANTIATE_TEST_SUITE_P(Sources, SpecialBuildingRuleTest, ::testing::ValuesIn(s
 INSTANTIATE_TEST_SUITE_P(Directions, SpecialBuildingRuleTest, ::testing::ValuesIn(directionCases));
 INSTANTIATE_TEST_SUITE_P(Piles, SpecialBuildingRuleTest, ::testing::ValuesIn(pileCases));
 INSTANTIATE_TEST_SUITE_P(Jokers, SpecialBuildingRuleTest, ::testing::ValuesIn(jokerCases));
+INSTANTIATE_TEST_SUITE_P(Orders, SpecialBuildingRuleTest, ::testing::ValuesIn(orderCases));
+INSTANTIATE_TEST_SUITE_P(Places, SpecialBuildingRuleTest, ::testing::ValuesIn(placeCases));
 
 // Rows that ask a routine of the special families: the routine's answer decides, and the row's
 // own conditions decide without it.
@@ -561,6 +760,23 @@ const FamilyCase familyCases[] = {
     {"99: only from the first eight piles",      {"", 99, "F0", {{"T8", {S(1)}}}, S(1), false}, "", 0},
     {"99: an ace starts, the stock asks",        {"", 99, "F0", {{"T7", {S(1)}}, {"S", {C(5)}}}, S(1), true}, "HasEmptyTableauPile", 0},
     {"99: refused while a tableau pile is empty",{"", 99, "F0", {{"T7", {S(1)}}, {"S", {C(5)}}}, S(1), false}, "HasEmptyTableauPile", 1},
+    {"100: a card from the next row onto a card while the stock test holds", {"", 100, "T0", {{"T0", {H(5)}}, {"T9", {S(4)}}, {"S", {C(9)}}}, S(4), true, Down}, "HasEmptyTableauPile", 0},
+    {"100: refused while the stock test fails",  {"", 100, "T0", {{"T0", {H(5)}}, {"T9", {S(4)}}, {"S", {C(9)}}}, S(4), false, Down}, "HasEmptyTableauPile", 1},
+    {"100: an empty pile takes the next row's card anyway", {"", 100, "T0", {{"T9", {S(4)}}, {"S", {C(9)}}}, S(4), true, Down}, "", 0},
+    {"100: not from a row further down",         {"", 100, "T0", {{"T17", {S(4)}}}, S(4), false, Down, -1, -1, [] { WideTableau(); }}, "", 0},
+    {"113 asks for the grid move",               {"", 113, "T3", {{"W", {S(4)}}}, S(4), true, Down}, "IsAdjacentGridMove", 1},
+    {"116 asks whether the places touch",        {"", 116, "T3", {{"T3", {H(5)}}, {"T4", {S(4)}}}, S(4), true, Down}, "GridAdjacent", 1},
+    {"116: not when they do not",                {"", 116, "T3", {{"T3", {H(5)}}, {"T4", {S(4)}}}, S(4), false, Down}, "GridAdjacent", 0},
+    {"122 asks whether the foundation may start",{"", 122, "F1", {}, H(1), true}, "CanStartFoundation", 1},
+    {"149: the direction digit 2 builds up",     {"", 149, "T3", {{"T3", {H(5)}}, {"W", {S(6)}}}, S(6), true, Down}, "GetFoundationDirection", 2},
+    {"149: another digit builds down",           {"", 149, "T3", {{"T3", {H(5)}}, {"W", {S(6)}}}, S(6), false, Down}, "GetFoundationDirection", 0},
+    {"151 asks whether the card is open",        {"", 151, "F0", {{"T3", {H(1)}}}, H(1), false}, "IsGridPileOpen", 0},
+    {"159: the waste card needs no free way",    {"", 159, "F0", {{"F0", {H(1)}}, {"W", {H(2)}}}, H(2), true}, "", 0},
+    {"159: a tableau card asks for a free way",  {"", 159, "F0", {{"F0", {H(1)}}, {"T3", {H(2)}}}, H(2), true}, "IsFreeTowardsCentre", 1},
+    {"167 asks whether the places touch",        {"", 167, "T3", {{"T4", {S(4)}}}, S(4), true, Down}, "GridAdjacent5", 1},
+    {"170 asks for neighbours",                  {"", 170, "T3", {{"T3", {H(5)}}, {"T4", {S(4)}}}, S(4), true, Down}, "AreTwelvePlaceNeighbours", 1},
+    {"182 asks for the serpentine column",       {"", 182, "F2", {{"F10", {S(9)}}}, S(4), true}, "SerpentinePosition", 3},
+    {"187 asks for the triangle jump",           {"", 187, "T3", {{"T5", {S(4)}}}, S(4), false, Down}, "TriangleNeighbour", 0},
 };
 // clang-format on
 
@@ -618,15 +834,15 @@ TEST_F(SpecialBuildingRuleTableTest, ReserveRule81TakesTheWasteCard)
     EXPECT_FALSE(CanPlaceOnPile(C(7), "Appogg01")) << "a reserve that holds a card";
 }
 
-// The checker's table of implemented codes lists every code from 5 to 99 whose test is in place,
+// The checker's table of implemented codes lists every special code whose test is in place,
 // and none whose test asks a routine the special families have not built.
 TEST(SpecialCodeTableTest, ListsTheCodesWhoseTestsAreInPlace)
 {
     // Built here, but a game using them needs a family's routine after the move or for its picture.
-    const std::vector<int> waitingForFamilies = {69, 72, 75};
+    const std::vector<int> waitingForFamilies = {69, 72, 75, 180};
     // Decided by the foundation placement test before any building rule.
     const std::vector<int> foundationOnly = {10, 22};
-    for (int code = BuildingCode::FirstSpecial; code <= 99; ++code) {
+    for (int code = BuildingCode::FirstSpecial; code <= BuildingCode::LastSpecial; ++code) {
         const auto listed = [&](const std::vector<int>& codes) {
             return std::find(codes.begin(), codes.end(), code) != codes.end();
         };
