@@ -166,7 +166,7 @@ void MoveCompletedSequence(int pileIndex)
         const int fromX = TableServices::Get().PileCardLeft(pileName, pileIndex, 0, false);
         const int fromY = TableServices::Get().PileCardTop(pileName, pileIndex, 0, false);
         DrawPilesWithoutCard(card, true);
-        MoveDrawing::Get().FlyCard(card, fromX, fromY, toX, toY);
+        TableServices::Get().FlyCard(card, fromX, fromY, toX, toY);
         if (!ExecuteMove(card, target, 1))
             break;
         // Each card's own step and count go: the transfer is part of the move that completed it.

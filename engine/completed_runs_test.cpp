@@ -10,6 +10,7 @@
 #include "engine/move_execution.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
+#include "engine/table_services.h"
 #include "tests/support/rules_table_fixture.h"
 
 // std
@@ -19,7 +20,7 @@
 
 namespace {
 
-class RecordingRunFlights final : public IMoveDrawing {
+class RecordingRunFlights final : public ITableServices {
 public:
     std::vector<int> flown;
     std::vector<std::pair<int, int>> targets;
@@ -37,7 +38,7 @@ protected:
     void SetUp() override
     {
         PlaySteps::Set(&EnginePlaySteps());
-        MoveDrawing::Set(&flights);
+        TableServices::Set(&flights);
         GameParams.Set(Param::TableauCount, 4);
         GameParams.Set(Param::FoundationCount, 2);
         SetBase(97);
@@ -52,7 +53,7 @@ protected:
     void TearDown() override
     {
         SetMoveFollowUps({});
-        MoveDrawing::Set(nullptr);
+        TableServices::Set(nullptr);
         PlaySteps::Set(nullptr);
     }
     static void SetBase(int base)

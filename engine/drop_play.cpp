@@ -620,7 +620,7 @@ bool AnimateCardBack(int card, const std::string& pile, const std::string& pileN
     if (slot < 0)
         return false;
     TMainGame& game = *MainGame;
-    IMoveDrawing& drawing = MoveDrawing::Get();
+    IMoveDrawing& drawing = TableServices::Get();
     const int kind = PileTypeOf(pileName);
     const int count = PileCardCount(pile);
     const bool topCard = slot == count - 1;
@@ -694,7 +694,7 @@ void ReturnDraggedCard(int card)
     if (card <= 0 || !MainGame)
         return;
     TMainGame& game = *MainGame;
-    IMoveDrawing& drawing = MoveDrawing::Get();
+    IMoveDrawing& drawing = TableServices::Get();
     if (AnimateCardBack(card, StockPiles[1], "Mazzo_Vis", 1, game.StockTop(1), game.StockLeft(1))) {
         if (PileCardCount(StockPiles[1]) == 1) {
             drawing.RestoreCardCorners(game.StockLeft(1), game.StockTop(1));

@@ -45,7 +45,7 @@ bool g_stockPressCounted = false;
 
 void CallOffStockPress()
 {
-    MoveDrawing::Get().StockImageUp();
+    TableServices::Get().StockImageUp();
     MainGame->StockPressed() = 0;
     if (g_stockPressCounted)
         Services::MainWindow().DecMoveCounter(1);
@@ -915,7 +915,7 @@ void PlayMouseUp(int x, int y)
     ScopedGameAction action;
 
     if (game.StockPressed() == 1) {
-        MoveDrawing::Get().StockImageUp();
+        TableServices::Get().StockImageUp();
         ExecuteMove(PileTopCard(StockPiles[0]), "Mazzo_Vis", 1);
         // Press and release are one move: the release takes back what the press counted.
         if (g_stockPressCounted)

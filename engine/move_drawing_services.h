@@ -1,10 +1,10 @@
 #pragma once
-// What move execution asks of the table's drawing: setting the moving picture down where a card
-// lands, the stack-depth edges of the stock group and the foundations, rounded corners, single
-// cards of a run, showing an area of the back buffer, a whole pile, the empty stock place and a
-// card's flight. The table layer implements it (table/move_drawing.h); until it is installed, and
-// in tests of the rules, a default that draws nothing stands in. All positions are window
-// coordinates.
+// The part of the table's services (ITableServices, engine/table_services.h) that move execution
+// draws with: setting the moving picture down where a card lands, the stack-depth edges of the
+// stock group and the foundations, rounded corners, single cards of a run, showing an area of the
+// back buffer, a whole pile, the empty stock place and a card's flight. It is installed with the
+// rest of the table (TableServices::Set); the table of no size draws nothing. All positions are
+// window coordinates.
 
 // std
 #include <string>
@@ -44,10 +44,3 @@ public:
     // buffer at the end (a first leg of a two-leg flight is not stamped).
     virtual void FlyCardShowing(int card, bool faceDown, int fromX, int fromY, int toX, int toY, bool stampAtEnd) {}
 };
-
-namespace MoveDrawing {
-IMoveDrawing& Get();
-// Installs the drawing; nullptr puts the default that draws nothing back. The caller keeps
-// ownership.
-void Set(IMoveDrawing* drawing);
-}  // namespace MoveDrawing

@@ -140,7 +140,7 @@ MoveOutcome MoveToFoundation(int card, int n, bool autoplay)
     MoveOutcome outcome;
     const int f = n - 1;
     const int family = GameParams.SpecialFamily();
-    IMoveDrawing& drawing = MoveDrawing::Get();
+    IMoveDrawing& drawing = TableServices::Get();
     ISpecialFamilies& families = Services::SpecialFamilies();
     PlaySteps::Get().PushUndoState(true, true);
 
@@ -206,12 +206,12 @@ void ExchangeCards(int card, int target, int formerLocation)
     const int source = formerLocation - 1;
     BusyWait(100);
     const std::string targetName = MovePileName("Fila", target + 1);
-    MoveDrawing::Get().FlyCard(bottom, TableServices::Get().PileCardLeft(targetName, target, 1, false),
+    TableServices::Get().FlyCard(bottom, TableServices::Get().PileCardLeft(targetName, target, 1, false),
                                TableServices::Get().PileCardTop(targetName, target, 1, false),
                                TableServices::Get().TableauLeft(source), TableServices::Get().TableauTop(source));
     TableauPiles[static_cast<std::size_t>(source)] = CardCodeText(bottom);
     pile = CardCodeText(card);
-    MoveDrawing::Get().RestoreTableauCardCorners(source);
+    TableServices::Get().RestoreTableauCardCorners(source);
 }
 
 void RunTableauFollowUps(int card, int target, int formerLocation)
@@ -295,7 +295,7 @@ MoveOutcome MoveToTableau(int card, int n, int runLength)
     MoveOutcome outcome;
     const int target = n - 1;
     const std::string pileName = MovePileName("Fila", n);
-    IMoveDrawing& drawing = MoveDrawing::Get();
+    IMoveDrawing& drawing = TableServices::Get();
     const bool shortBefore = TableauPiles[static_cast<std::size_t>(target)].size() <= 6;
     PlaySteps::Get().PushUndoState(true, true);
 
@@ -361,7 +361,7 @@ MoveOutcome MoveToReserve(int card, int n)
     MoveOutcome outcome;
     const int r = n - 1;
     const std::string pileName = MovePileName("Appogg", n);
-    IMoveDrawing& drawing = MoveDrawing::Get();
+    IMoveDrawing& drawing = TableServices::Get();
     PlaySteps::Get().PushUndoState(true, true);
     const int sourceKind = RemoveCardFromTable(card);
     outcome.fromTableau = sourceKind == PileKind::Tableau;
@@ -389,7 +389,7 @@ MoveOutcome MoveToReserve(int card, int n)
 MoveOutcome MoveToStockGroup(int card, int pile)
 {
     MoveOutcome outcome;
-    IMoveDrawing& drawing = MoveDrawing::Get();
+    IMoveDrawing& drawing = TableServices::Get();
     PlaySteps::Get().PushUndoState(true, true);
     const int sourceKind = RemoveCardFromTable(card);
     outcome.fromTableau = sourceKind == PileKind::Tableau;
@@ -428,7 +428,7 @@ void RunCommonTail(int card, const std::string& action, bool stockWasExhausted, 
     const int family = GameParams.SpecialFamily();
 
     if (!stockWasExhausted && IsStockExhausted())
-        MoveDrawing::Get().DrawEmptyStockPlace();
+        TableServices::Get().DrawEmptyStockPlace();
 
     if (outcome.done) {
         if (action != "Mazzo_Redeal" && game.TutorMode() != 1)
@@ -615,10 +615,10 @@ void CarryOutDraw(int card, int pileNumber)
     if (!ExecuteMove(card, MovePileName("Fila", pileNumber), 1))
         return;
     const std::string pileName = MovePileName("Fila", pileNumber);
-    MoveDrawing::Get().FlyCard(card, TableServices::Get().TableauLeft(index), TableServices::Get().TableauTop(index),
+    TableServices::Get().FlyCard(card, TableServices::Get().TableauLeft(index), TableServices::Get().TableauTop(index),
                                TableServices::Get().PileCardLeft(pileName, index, 0, false),
                                TableServices::Get().PileCardTop(pileName, index, 0, false));
-    MoveDrawing::Get().RedrawPile(pileName, index);
+    TableServices::Get().RedrawPile(pileName, index);
 }
 
 void InstallMoveExecution() { SetDrawMoveHandler(&CarryOutDraw); }

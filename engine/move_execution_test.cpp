@@ -11,6 +11,7 @@
 #include "engine/table_changes.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
+#include "engine/table_services.h"
 #include "tests/support/rules_table_fixture.h"
 
 // std
@@ -22,7 +23,7 @@
 namespace {
 
 // Records what move execution asks the table to draw, one line a call.
-class RecordingMoveDrawing final : public IMoveDrawing {
+class RecordingMoveDrawing final : public ITableServices {
 public:
     std::vector<std::string> calls;
     void SetDownDragImage(int, int) override { calls.push_back("SetDown"); }
@@ -44,7 +45,7 @@ protected:
     void SetUp() override
     {
         PlaySteps::Set(&EnginePlaySteps());
-        MoveDrawing::Set(&drawing);
+        TableServices::Set(&drawing);
         GameParams.Set(Param::FoundationCount, 4);
         GameParams.Set(Param::TableauCount, 4);
         GameParams.Set(Param::ReserveCount, 2);
@@ -56,7 +57,7 @@ protected:
     void TearDown() override
     {
         SetMoveFollowUps({});
-        MoveDrawing::Set(nullptr);
+        TableServices::Set(nullptr);
         PlaySteps::Set(nullptr);
     }
 

@@ -107,7 +107,7 @@ void RedealGatherCard(int card, std::vector<int>& gathered, int collecting, char
     gathered.push_back(card);
     if (appendFace != NoFaceChange) {
         AppendCardToPile(StockPiles, collecting, card, appendFace);
-        MoveDrawing::Get().RedrawPile(RedealStockGroupName(collecting), collecting);
+        TableServices::Get().RedrawPile(RedealStockGroupName(collecting), collecting);
     }
 }
 
@@ -324,7 +324,7 @@ void RedealAnimate(std::vector<RedealPlacement> placed, int collecting, bool sho
         RedealDealStep(p.card, x, y, next, collectingName, showBack);
     }
     for (int i = 0; i < RedealTableauCount(); ++i)
-        MoveDrawing::Get().RestoreTableauCardCorners(i);
+        TableServices::Get().RestoreTableauCardCorners(i);
 }
 
 // The methods that gather, reorder and deal back.
@@ -448,7 +448,7 @@ void RedealGatherReorderDeal(int method)
 // A flight in two legs: first to `offset` pixels above and left of the target, then onto it.
 void RedealTwoLegFlight(int card, int fromX, int fromY, int toX, int toY, int offset)
 {
-    IMoveDrawing& drawing = MoveDrawing::Get();
+    IMoveDrawing& drawing = TableServices::Get();
     const bool faceDown = IsCardFaceDown(card);
     drawing.FlyCardShowing(card, faceDown, fromX, fromY, toX - offset, toY - offset, false);
     BusyWait(10);
@@ -470,7 +470,7 @@ void RedealMoveTopCard(int from, int to, int offset)
     TakeCardAndRedraw(card, true);
     RedealTwoLegFlight(card, fromX, fromY, toX, toY, offset);
     AppendCardToPile(TableauPiles, to, card);
-    MoveDrawing::Get().RedrawPile(toName, to);
+    TableServices::Get().RedrawPile(toName, to);
     WaitWithMessages(50);
 }
 
@@ -509,8 +509,8 @@ void RedealStep(int card, int fromX, int fromY, const std::string& collectingPil
     const bool faceDown = IsCardFaceDown(card);
     const PileView collecting = TableServices::Get().DescribePile(collectingPile);
     TakeCardAndRedraw(card, true);
-    MoveDrawing::Get().FlyCardShowing(card, faceDown, fromX, fromY, collecting.left, collecting.top, true);
-    MoveDrawing::Get().RestoreCardCorners(collecting.left, collecting.top);
+    TableServices::Get().FlyCardShowing(card, faceDown, fromX, fromY, collecting.left, collecting.top, true);
+    TableServices::Get().RestoreCardCorners(collecting.left, collecting.top);
     WaitWithMessages(0);
 }
 
@@ -519,7 +519,7 @@ void RedealDealStep(int card, int toX, int toY, int nextCard, const std::string&
     if (card <= 0)
         return;
     const PileView collecting = TableServices::Get().DescribePile(collectingPile);
-    IMoveDrawing& drawing = MoveDrawing::Get();
+    IMoveDrawing& drawing = TableServices::Get();
     if (nextCard <= 0)
         drawing.RedrawPile(collectingPile, collecting.index);
     else if (showBack || IsCardFaceDown(nextCard))
@@ -545,7 +545,7 @@ void RotatePileTops()
         Services::SpecialFamilies().BounceCard(bottom, i, TableServices::Get().PileCardLeft(name, i, 0, false),
                                                TableServices::Get().PileCardTop(name, i, 0, false));
     }
-    MoveDrawing::Get().DrawEmptyStockPlace();
+    TableServices::Get().DrawEmptyStockPlace();
 }
 
 void SowPile()
@@ -578,10 +578,10 @@ void SowPile()
         const int toY = TableServices::Get().PileCardTop(toName, target, 0, true);
         sown.erase(0, 3);
         if (card > 0) {
-            MoveDrawing::Get().RedrawPile(sownName, index);
+            TableServices::Get().RedrawPile(sownName, index);
             RedealTwoLegFlight(card, fromX, fromY, toX, toY, 15);
             AppendCardToPile(TableauPiles, target, card);
-            MoveDrawing::Get().RedrawPile(toName, target);
+            TableServices::Get().RedrawPile(toName, target);
             WaitWithMessages(50);
         }
         target = target + 1 == piles ? 0 : target + 1;
@@ -631,10 +631,10 @@ void DealWasteToReserves()
         StockPiles[1].erase(0, 3);
         if (card <= 0)
             continue;
-        MoveDrawing::Get().FlyCardShowing(card, false, fromX, fromY, toX, toY, true);
+        TableServices::Get().FlyCardShowing(card, false, fromX, fromY, toX, toY, true);
         AppendCardToPile(ReservePiles, r, card, FaceUp);
-        MoveDrawing::Get().RedrawPile("Mazzo_Vis", 1);
-        MoveDrawing::Get().RedrawPile(name, r);
+        TableServices::Get().RedrawPile("Mazzo_Vis", 1);
+        TableServices::Get().RedrawPile(name, r);
     }
 }
 

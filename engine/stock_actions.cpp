@@ -88,7 +88,7 @@ void RaiseStockForDemonstration()
 {
     IMainWindowServices& window = Services::MainWindow();
     window.UpdateGameWindows();
-    MoveDrawing::Get().StockImageUp();
+    TableServices::Get().StockImageUp();
     MainGame->StockPressed() = 0;
     window.UpdateGameWindows();
     BusyWait(100);
@@ -97,7 +97,7 @@ void RaiseStockForDemonstration()
 
 void ShowStockPressed()
 {
-    MoveDrawing::Get().StockImageDown();
+    TableServices::Get().StockImageDown();
     MainGame->StockPressed() = 1;
 }
 
@@ -105,7 +105,7 @@ void ShowStockPressed()
 // top of the stock.
 void TurnWasteOver()
 {
-    IMoveDrawing& drawing = MoveDrawing::Get();
+    IMoveDrawing& drawing = TableServices::Get();
     const bool animate = GetSetting(SettingsRecord::Redeal_Animation) != "N";
     if (animate)
         PlaySoundLooped("Redeal", SettingIsYes(SettingsRecord::Sounds_Redeal));
@@ -155,7 +155,7 @@ void TurnWasteOver()
 // CardsPerClick cards from the stock to the waste (or the second waste), one by one.
 int DealStockCards(bool toWaste)
 {
-    IMoveDrawing& drawing = MoveDrawing::Get();
+    IMoveDrawing& drawing = TableServices::Get();
     const int target = toWaste ? 1 : 2;
     const int targetKind = toWaste ? PileKind::Waste : PileKind::SecondWaste;
     const bool animate = GetSetting(SettingsRecord::Cards_Animate) != "N";
@@ -326,7 +326,7 @@ bool AnyTableauPileEmpty()
 // The stock's top card to the pile, flown from the stock place. Returns the y of its place.
 int DealOneStockCard(bool reserve, int number, bool faceDown)
 {
-    IMoveDrawing& drawing = MoveDrawing::Get();
+    IMoveDrawing& drawing = TableServices::Get();
     const int index = number - 1;
     const std::string name = PileNameOf(reserve, number);
     const int fromX = MainGame->StockLeft(0);
@@ -437,7 +437,7 @@ TableActionResult RowDeal(int card, const std::string& action)
         if (!revealed.empty()) {
             BusyWait(1000);
             for (int r : revealed)
-                MoveDrawing::Get().RedrawPile(PileNameOf(true, r + 1), r);
+                TableServices::Get().RedrawPile(PileNameOf(true, r + 1), r);
         }
     }
     game.AutoMoveActive() = 0;
@@ -497,7 +497,7 @@ TableActionResult CloseUpAndRefill()
         return result;
 
     ITableServices& table = TableServices::Get();
-    IMoveDrawing& drawing = MoveDrawing::Get();
+    IMoveDrawing& drawing = TableServices::Get();
     table.DrawTable();
     table.PresentBackBuffer();
     FoundationPiles[0].clear();
@@ -573,7 +573,7 @@ void StartChain(RemovalChain& chain)
     const int before = chain.pile - 1;
     if (before >= 0 && TopOfTableau(before) > 0) {
         selection = CardCodeText(TopOfTableau(before));
-        MoveDrawing::Get().RedrawPile(PileNameOf(false, before + 1), before);
+        TableServices::Get().RedrawPile(PileNameOf(false, before + 1), before);
     }
 }
 
@@ -629,7 +629,7 @@ TableActionResult RemoveSelection(const std::string& action)
     if (!CarriesOut())
         return result;
 
-    IMoveDrawing& drawing = MoveDrawing::Get();
+    IMoveDrawing& drawing = TableServices::Get();
     ITableServices& table = TableServices::Get();
     ISpecialFamilies& families = Services::SpecialFamilies();
     const int family = GameParams.SpecialFamily();

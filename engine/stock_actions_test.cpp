@@ -10,6 +10,7 @@
 #include "engine/move_execution.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
+#include "engine/table_services.h"
 #include "tests/support/rules_table_fixture.h"
 
 // std
@@ -20,7 +21,7 @@
 namespace {
 
 // Records the card flights: "Fly <card> <toX> <toY>" (card -1 is a back).
-class FlightRecorder final : public IMoveDrawing {
+class FlightRecorder final : public ITableServices {
 public:
     std::vector<std::string> flights;
     void FlyCard(int card, int, int, int toX, int toY) override
@@ -407,7 +408,7 @@ TEST_F(StockActionsTest, AStockRowOfCodeTwelveGoesWithTheClickAsOneStep)
 TEST_F(StockActionsTest, StockCardsFlyToTheirPileAndTurnedCardsShowTheirBacks)
 {
     FlightRecorder flights;
-    MoveDrawing::Set(&flights);
+    TableServices::Set(&flights);
     for (int pile = 0; pile < 3; ++pile) {
         MainGame->SetStockLeft(pile, 10 + 100 * pile);
         MainGame->SetStockTop(pile, 20 + pile);
@@ -426,7 +427,7 @@ TEST_F(StockActionsTest, StockCardsFlyToTheirPileAndTurnedCardsShowTheirBacks)
     EXPECT_TRUE(ExecuteMove(0, "Mazzo_Vis"));
     EXPECT_EQ(flights.flights, (std::vector<std::string>{"Fly -1 10 20", "Fly -1 10 20",
                                                          "Fly " + std::to_string(kThreeHearts) + " 110 21"}));
-    MoveDrawing::Set(nullptr);
+    TableServices::Set(nullptr);
 }
 
 TEST_F(StockActionsTest, TheDemonstrationShowsTheHintAndCarriesTheClickOut)

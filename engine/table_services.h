@@ -8,16 +8,17 @@
 // that draws nothing. All positions are window coordinates.
 
 // own
+#include "engine/move_drawing_services.h"
 #include "engine/table_geometry.h"
 #include "platform/pixel_rect.h"
 
 // std
 #include <string>
 
-class ITableServices {
+// The drawing of a move (setting the moving picture down, stack-depth edges, corners, single
+// cards, areas, whole piles, flights, the pressed stock) is the IMoveDrawing part.
+class ITableServices : public IMoveDrawing {
 public:
-    virtual ~ITableServices() = default;
-
     // --- Geometry
     // The size of a card and the width of the shadow the cards cast (0 without shadows).
     virtual int CardWidth() { return 0; }

@@ -58,7 +58,7 @@ void RepaintReserveAfterTake(int index, const std::string& pileBefore)
         const PixelRect extent = PileExtent(name, index, left, top);
         pile = now;
         EraseFromBackground(BufferCanvas(), extent);
-        RedrawPile(name, BufferCanvas());
+        ::RedrawPile(name, BufferCanvas());
         ::PresentBackBuffer();
         return;
     }
@@ -70,7 +70,7 @@ void RepaintReserveAfterTake(int index, const std::string& pileBefore)
     const int reserveTop = top + TableScrollPosition();
     for (int j = 0; j < std::min(GameParams.TableauCount(), 40); ++j) {
         if (TableauY[static_cast<std::size_t>(j)] < reserveTop && std::abs(TableauSlotLeft(j) - left) < ::CardWidth) {
-            RedrawPile(NumberedPileName("Fila", j + 1), BufferCanvas());
+            ::RedrawPile(NumberedPileName("Fila", j + 1), BufferCanvas());
             break;
         }
     }
@@ -104,7 +104,7 @@ void RepaintTableauAfterTake(int index, const std::string& pileBefore)
         for (int j = index - 1; j >= 0; --j) {
             if (std::abs(TableauSlotLeft(j) - x) < ::CardWidth &&
                 TableauY[static_cast<std::size_t>(j)] < TableauY[static_cast<std::size_t>(index)]) {
-                RedrawPile(NumberedPileName("Fila", j + 1), BufferCanvas());
+                ::RedrawPile(NumberedPileName("Fila", j + 1), BufferCanvas());
                 break;
             }
         }
@@ -115,14 +115,14 @@ void RepaintTableauAfterTake(int index, const std::string& pileBefore)
             if (TableauSlotLeft(j) < x &&
                 TableauY[static_cast<std::size_t>(j)] == TableauY[static_cast<std::size_t>(index)] &&
                 ::PileCardLeft(other, j, 0, false) + ::CardWidth > x) {
-                RedrawPile(other, BufferCanvas());
+                ::RedrawPile(other, BufferCanvas());
                 if (Canvas* window = WindowCanvas())
                     DrawPileTop(other, j, *window);
                 break;
             }
         }
     } else if (fan == FanType::LongDown) {
-        RedrawPile(name, BufferCanvas());
+        ::RedrawPile(name, BufferCanvas());
     }
     if (GetSetting(SettingsRecord::Piles_TT) != "N") {
         const PixelRect extent = PileExtent(name, index, x, TableauSlotTop(index));
@@ -205,7 +205,7 @@ void TableLayerServices::RedrawPileAndPresent(const std::string& pileName, int p
     if (pileName.rfind("Mazzo", 0) == 0)
         DrawPileTop(pileName, pileIndex, BufferCanvas());
     else
-        RedrawPile(pileName, BufferCanvas());
+        ::RedrawPile(pileName, BufferCanvas());
     ::PresentBackBuffer();
 }
 
@@ -241,7 +241,7 @@ void TableLayerServices::ShowCardTurnedUp(int card, int x, int y, int pileIndex,
     }
     DrawCard(card, x, y, PileKind::Tableau, pileIndex, BufferCanvas(), false);
     if (onlyCard)
-        RestoreTableauCardCorners(pileIndex);
+        ::RestoreTableauCardCorners(pileIndex);
     // The lifted card's flight ends with its shadow drawn on the window: show the buffer under it too.
     ::PresentBackBufferArea({x, y, x + ::CardWidth + ::ShadowOffset, y + ::CardHeight + ::ShadowOffset});
 }
@@ -364,10 +364,52 @@ void TableLayerServices::ApplyTableScroll(bool useCopy, bool presentFirst)
 
 void TableLayerServices::PrepareGame() { ::PrepareGame(); }
 
+void TableLayerServices::SetDownDragImage(int x, int y) { TableMoveDrawing().SetDownDragImage(x, y); }
+
+void TableLayerServices::RedrawStackDepth(int group, int index, bool intoBuffer)
+{
+    TableMoveDrawing().RedrawStackDepth(group, index, intoBuffer);
+}
+
+void TableLayerServices::RestoreCardCorners(int x, int y) { TableMoveDrawing().RestoreCardCorners(x, y); }
+
+void TableLayerServices::RestoreTableauCardCorners(int index) { TableMoveDrawing().RestoreTableauCardCorners(index); }
+
+void TableLayerServices::DrawCardAt(int card, int x, int y, int pileIndex)
+{
+    TableMoveDrawing().DrawCardAt(card, x, y, pileIndex);
+}
+
+void TableLayerServices::InvalidateArea(int left, int top, int right, int bottom)
+{
+    TableMoveDrawing().InvalidateArea(left, top, right, bottom);
+}
+
+void TableLayerServices::RedrawPile(const std::string& pileName, int pileIndex)
+{
+    TableMoveDrawing().RedrawPile(pileName, pileIndex);
+}
+
+void TableLayerServices::DrawEmptyStockPlace() { TableMoveDrawing().DrawEmptyStockPlace(); }
+
+void TableLayerServices::FlyCard(int card, int fromX, int fromY, int toX, int toY)
+{
+    TableMoveDrawing().FlyCard(card, fromX, fromY, toX, toY);
+}
+
+void TableLayerServices::StockImageDown() { TableMoveDrawing().StockImageDown(); }
+
+void TableLayerServices::StockImageUp() { TableMoveDrawing().StockImageUp(); }
+
+void TableLayerServices::FlyCardShowing(int card, bool faceDown, int fromX, int fromY, int toX, int toY,
+                                        bool stampAtEnd)
+{
+    TableMoveDrawing().FlyCardShowing(card, faceDown, fromX, fromY, toX, toY, stampAtEnd);
+}
+
 void InstallTableServices(bool on)
 {
     TableServices::Set(on ? &g_tableLayerServices : nullptr);
-    MoveDrawing::Set(on ? &TableMoveDrawing() : nullptr);
     // A move that lengthens a pile below the window's bottom lengthens the scroll bar.
     CurrentMoveFollowUps().adjustTableScrollBar = on ? std::function<void()>(&AdjustTableScrollBar) : nullptr;
 }

@@ -58,8 +58,21 @@ public:
     void HideTableScrollBar() override;
     // The life of a game
     void PrepareGame() override;
+    // The drawing of a move (table/move_drawing.h)
+    void SetDownDragImage(int x, int y) override;
+    void RedrawStackDepth(int group, int index, bool intoBuffer) override;
+    void RestoreCardCorners(int x, int y) override;
+    void RestoreTableauCardCorners(int index) override;
+    void DrawCardAt(int card, int x, int y, int pileIndex) override;
+    void InvalidateArea(int left, int top, int right, int bottom) override;
+    void RedrawPile(const std::string& pileName, int pileIndex) override;
+    void DrawEmptyStockPlace() override;
+    void FlyCard(int card, int fromX, int fromY, int toX, int toY) override;
+    void StockImageDown() override;
+    void StockImageUp() override;
+    void FlyCardShowing(int card, bool faceDown, int fromX, int fromY, int toX, int toY, bool stampAtEnd) override;
 };
 
-// Installs the table for the engine (TableServices::Set) and move execution's drawing
-// (MoveDrawing::Set); false puts the defaults, a table of no size that draws nothing, back.
+// Installs the table for the engine (TableServices::Set); false puts the default, a table of no
+// size that draws nothing, back.
 void InstallTableServices(bool on = true);
