@@ -73,6 +73,6 @@ public:
     void FlyCardShowing(int card, bool faceDown, int fromX, int fromY, int toX, int toY, bool stampAtEnd) override;
 };
 
-// Installs the table for the engine (TableServices::Set); false puts the default, a table of no
-// size that draws nothing, back.
+// Installs the table for the engine (TableServices::Set) and the scroll bar's move follow-up;
+// false puts the default, a table of no size that draws nothing, back.
 void InstallTableServices(bool on = true);

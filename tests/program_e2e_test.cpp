@@ -16,7 +16,9 @@
 #include "records/game_records.h"
 #include "records/progress_file.h"
 #include "records/record_names.h"
+#include "table/card_size.h"
 #include "table/pile_origins.h"
+#include "table/table_services.h"
 #include "tests/support/program_fixture.h"
 #include "ui/table_widget.h"
 
@@ -216,4 +218,24 @@ TEST_F(CalculationProgramTest, TheTwoFoundationTakesAFourAndAWastePileKeepsItsCa
     Drag(CardPoint(kept), PilePoint("Fila2"));
     EXPECT_EQ(Piles(), before);
     EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+TEST_F(ProgramTest, TheEngineAsksTheInstalledTableWhatAClickHits)
+{
+    ITableServices& table = TableServices::Get();
+    ASSERT_NE(dynamic_cast<TableLayerServices*>(&table), nullptr) << "start-up installed the table, not the default";
+    EXPECT_EQ(table.CardWidth(), CardWidth);
+    EXPECT_EQ(table.CardHeight(), CardHeight);
+    // Where the table draws each tableau pile's top card is where the engine's hit test finds it.
+    for (int i = 0; i < 7; ++i) {
+        const int top = PileTopCard(TableauPiles[static_cast<std::size_t>(i)]);
+        if (top <= 0)
+            continue;
+        const QPoint at = CardPoint(top);
+        int card = 0, bottom = 0, right = 0, upper = 0, left = 0;
+        std::string name;
+        table.HitTestTable(at.x(), at.y(), card, name, false, bottom, right, upper, left);
+        EXPECT_EQ(card, top) << "pile " << i + 1;
+        EXPECT_EQ(name, "Fila" + std::to_string(i + 1));
+    }
 }
