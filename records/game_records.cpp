@@ -1,6 +1,7 @@
 // own
 #include "records/game_records.h"
 #include "records/game_log.h"
+#include "records/hi_scores.h"
 #include "records/progress_file.h"
 #include "records/stat_store.h"
 
@@ -16,6 +17,14 @@ public:
     void AppendProgressRecord(bool won, const LocalDateTime& date) override { ::AppendProgressRecord(won, date); }
     void UpdateGameStatistics(bool won) override { ::UpdateGameStatistics(won); }
     void EnsureStatisticsFiles() override { ::EnsureStatisticsFiles(); }
+    int AddHiScore(int listKind, int code, const std::string& player, const std::string& scoringMode, int score,
+                   int seconds, const LocalDateTime& date, const LocalDateTime& time, int seriesFlag1,
+                   int seriesFlag2) override
+    {
+        const HiScoreList kind = listKind == HiScoreListGame ? HiScoreList::Game : HiScoreList::Series;
+        return ::AddHiScore(kind, code, player, scoringMode, score, seconds, date, time, seriesFlag1 != 0,
+                            seriesFlag2 != 0);
+    }
 };
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "engine/table_model.h"
 #include "records/game_log.h"
 #include "records/game_records.h"
+#include "records/hi_scores.h"
 #include "records/progress_file.h"
+#include "records/record_context.h"
 #include "records/record_names.h"
 #include "table/card_size.h"
 #include "table/pile_origins.h"
@@ -139,6 +141,24 @@ TEST_F(ProgramTest, AWonGameIsCounted)
     const std::vector<std::string> log = GameLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].substr(112, 3), "Won");
+
+    // The game's hi-score list was made with its placeholders and took the result in rank order.
+    const int code = SettingInt(SettingsRecord::Game, -1);
+    const std::vector<std::string> list =
+        ReadHiScoreEntries(HiScoreList::Game, code, GetSetting(SettingsRecord::ScoringMode));
+    ASSERT_EQ(list.size(), 20u);
+    const int score = SettingInt(SettingsRecord::Score, 0);
+    int place = -1;
+    for (int i = 0; i < 20; ++i) {
+        if (list[i].substr(32, 30).rfind(CurrentPlayer(), 0) == 0)
+            place = i;
+    }
+    int placeholdersAbove = 0;
+    for (const std::string& entry : list)
+        placeholdersAbove += entry.substr(32, 2) == "* " && HiScoreRankScore(entry) >= score ? 1 : 0;
+    EXPECT_EQ(place, placeholdersAbove < 20 ? placeholdersAbove : -1) << "score " << score;
+    ASSERT_GE(place, 0) << "score " << score;
+    EXPECT_EQ(list[place].substr(79, 4), "Won ");
 }
 
 TEST_F(ProgramTest, AutomaticPlayTickedMidGamePlaysAtOnce)
