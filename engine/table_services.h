@@ -128,6 +128,19 @@ public:
     // The card rectangle inverted, its rounded corners kept, on the window and in the back buffer
     // (a selection mark: inverting again removes it).
     virtual void InvertCard(const PixelRect& rect) {}
+    // A selected card marked or un-marked: its rectangle inverted on the window and in the back
+    // buffer, the rounded corners showing the clean table.
+    virtual void ToggleCardMark(const PixelRect& rect) {}
+    // The selected cards (the first foundation's string in the selection games) drawn inverted
+    // again, into the back buffer and then on the window.
+    virtual void DrawSelectedCards() {}
+    // The selected cards drawn from inverted pictures (the removal family that shows a whole
+    // selection inverted).
+    virtual void DrawSelectedCardsInverted() {}
+    // The selected cards drawn plain; the selection becomes empty.
+    virtual void ClearSelectedCards() {}
+    // The player's foundation mark over the complete foundations (-1: all).
+    virtual void MarkFullFoundations(int foundation) {}
     // Paints the configured background into the back buffer (nothing is shown yet).
     virtual void PaintConfiguredBackground() {}
     // Copies the back buffer onto the window, whole or one area of it.

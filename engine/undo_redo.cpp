@@ -186,6 +186,7 @@ void UndoRedoMove(bool undo)
     drawing.PaintConfiguredBackground();
     drawing.DrawTable();
     drawing.PresentBackBuffer();
+    drawing.DrawSelectedCards();
     PlaySteps::Get().UpdateScore();
     if (window.IsCardCounterVisible())
         window.CardCounterRecount();

@@ -1,13 +1,26 @@
 // own
 #include "table/highlight_marks.h"
 #include "platform/bitmap.h"
+#include "core/main_window_services.h"
+#include "core/card_numbers.h"
+#include "core/preferences.h"
+#include "engine/game_params.h"
+#include "engine/table_model.h"
+#include "table/back_buffer.h"
 #include "table/card_corners.h"
+#include "table/card_images.h"
+#include "table/card_painting.h"
+#include "table/card_places.h"
+#include "table/hit_testing.h"
+#include "table/pile_drawing.h"
 #include "table/card_size.h"
 #include "table/table_surfaces.h"
 
 // std
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 QRgb HighlightColor(int index, QRgb fallback)
 {
@@ -54,7 +67,7 @@ void DrawHighlightMark(int x, int y, int width, int height, Canvas& canvas, int 
     const QRgb colour = HighlightColor(colourIndex, ColourBlack);
     if (markType == HighlightMark::Hatched) {
         const int w = width - 1;
-        const int h = height;
+        const int h = height - 1;
         if (w > 0 && h > 0) {
             Bitmap hatch(w, h);
             hatch.SetTransparent(true);
@@ -93,4 +106,123 @@ void InvertCardKeepCorners(Canvas& canvas, bool onWindow, const PixelRect& rect)
     canvas.InvertRect(target);
     SetTopCornerPixels(canvas, target, top);
     SetBottomCornerPixels(canvas, target, bottom);
+}
+
+void InvertCardArea(Canvas& canvas, bool onWindow, const PixelRect& rect)
+{
+    const PixelRect target = onWindow ? rect : CanvasRect(canvas, rect);
+    canvas.InvertRect(target);
+    Canvas& background = TableBackground.GetCanvas();
+    const PixelRect inBackground = CanvasRect(background, rect);
+    Canvas& buffer = TableBuffer.GetCanvas();
+    const PixelRect inBuffer = CanvasRect(buffer, rect);
+    CopyTopCornerPixels(background, inBackground, buffer, inBuffer);
+    CopyBottomCornerPixels(background, inBackground, buffer, inBuffer);
+    if (&canvas != &buffer) {
+        CopyTopCornerPixels(background, inBackground, canvas, target);
+        CopyBottomCornerPixels(background, inBackground, canvas, target);
+    }
+}
+
+void MarkFullFoundations(int index)
+{
+    const int mark = ReadPreferenceInt("Preference", "HighLights_Foundations_Mark", 0);
+    const int colour = ReadPreferenceInt("Preference", "HighLights_Foundations_Color", 0);
+    const int count = std::clamp(GameParams.FoundationCount(), 0, 16);
+    const int first = index < 0 ? 0 : index;
+    const int last = index < 0 ? count - 1 : std::min(index, count - 1);
+    for (int i = first; i <= last; ++i) {
+        const int full = GameParams.FoundationFullCount(i) == -1 ? GameParams.MaxFoundationCards()
+                                                                 : GameParams.FoundationFullCount(i);
+        if (static_cast<int>(FoundationPiles[static_cast<std::size_t>(i)].size() / 3) != full)
+            continue;
+        const std::string name = NumberedPileName("Dest", i + 1);
+        const int x = PileCardLeft(name, i, 0, false);
+        const int y = PileCardTop(name, i, 0, false);
+        DrawHighlightMark(x, y, CardWidth, CardHeight, TableBuffer.GetCanvas(), mark, colour, false);
+        if (Canvas* window = WindowCanvas())
+            DrawHighlightMark(x, y, CardWidth, CardHeight, *window, mark, colour, false);
+        PresentBackBufferArea(CardRectAt(x, y));
+    }
+}
+
+namespace {
+
+// The selected codes above 0 that lie where a click finds them, in selection order, with their
+// rectangles.
+struct PlacedSelectedCard {
+    int code;
+    PixelRect rect;
+};
+std::vector<PlacedSelectedCard> PlacedSelectedCards()
+{
+    std::vector<PlacedSelectedCard> cards;
+    const std::string& selection = FoundationPiles[0];
+    for (int k = 0; k < static_cast<int>(selection.size() / 3); ++k) {
+        const int code = PileCardAt(selection, k);
+        int left = 0, top = 0, right = 0, bottom = 0;
+        if (code > 0 && GetCardRect(code, left, top, right, bottom))
+            cards.push_back({code, PixelRect{left, top, right, bottom}});
+    }
+    return cards;
+}
+
+}  // namespace
+
+bool GameKeepsCardSelection()
+{
+    const int family = GameParams.SpecialFamily();
+    return GameParams.SelectionSum() != 0 || family == 3 || family == 4 || family == 33 || family == 67 ||
+           family == 83 || family == 87;
+}
+
+void DrawSelectedCards(Canvas& canvas, bool onWindow)
+{
+    const int family = GameParams.SpecialFamily();
+    const bool plainInverted =
+        GameParams.SelectionSum() != 0 || family == 3 || family == 4 || family == 33 || family == 83 || family == 87;
+    if (!plainInverted) {
+        if (family == 67)
+            DrawSelectedCardsInverted();
+        return;
+    }
+    const std::vector<PlacedSelectedCard> cards = PlacedSelectedCards();
+    for (const PlacedSelectedCard& card : cards)
+        DrawCard(card.code, card.rect.left, card.rect.top, PileKind::Tableau, -1, canvas, false);
+    Services::MainWindow().UpdateMainWindow();
+    for (const PlacedSelectedCard& card : cards)
+        InvertCardArea(canvas, onWindow, card.rect);
+}
+
+void DrawSelectedCardsInverted()
+{
+    const std::vector<PlacedSelectedCard> cards = PlacedSelectedCards();
+    if (cards.empty())
+        return;
+    DragImage.SetSize(CardWidth, CardHeight);
+    Canvas& image = DragImage.GetCanvas();
+    const PixelRect whole = RectAt(0, 0, CardWidth, CardHeight);
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+        image.Draw(0, 0, CardImages[static_cast<std::size_t>(IndexInDeck(card->code))]);
+        image.InvertRect(whole);
+        CopyTopCornerPixels(TableBuffer.GetCanvas(), CanvasRect(TableBuffer.GetCanvas(), card->rect), image, whole);
+        CopyBottomCornerPixels(TableBackground.GetCanvas(), CanvasRect(TableBackground.GetCanvas(), card->rect), image,
+                               whole);
+        if (Canvas* window = WindowCanvas())
+            DrawCardBitmap(DragImage, card->rect.left, card->rect.top, *window);
+        DrawCardBitmap(DragImage, card->rect.left, card->rect.top, TableBuffer.GetCanvas());
+    }
+}
+
+void ClearSelectedCards()
+{
+    if (!GameKeepsCardSelection())
+        return;
+    for (const PlacedSelectedCard& card : PlacedSelectedCards()) {
+        DrawCard(card.code, card.rect.left, card.rect.top, PileKind::Tableau, -1, TableBuffer.GetCanvas(), false);
+        if (Canvas* window = WindowCanvas())
+            DrawCard(card.code, card.rect.left, card.rect.top, PileKind::Tableau, -1, *window, false);
+    }
+    FoundationPiles[0].clear();
+    Services::MainWindow().UpdateMainWindow();
 }

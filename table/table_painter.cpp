@@ -17,6 +17,7 @@
 #include "table/card_painting.h"
 #include "table/card_places.h"
 #include "table/card_size.h"
+#include "table/highlight_marks.h"
 #include "table/pile_drawing.h"
 #include "table/pile_layout.h"
 #include "table/pile_origins.h"
@@ -373,6 +374,8 @@ void DrawTable(Canvas& canvas, bool animate)
     }
     DrawSpecialFamilyDecorations(canvas);
     AdjustTableScrollBar();
+    if (MainGame->HighlightFoundationMark() != 0)
+        MarkFullFoundations(-1);
     MainGame->TableReady() = 1;
 }
 
@@ -382,6 +385,11 @@ void RedrawTable()
     PaintConfiguredBackground(TableBuffer.GetCanvas());
     DrawTable(TableBuffer.GetCanvas(), false);
     PresentBackBuffer();
+    if (std::any_of(TableauPiles.begin(), TableauPiles.end(), [](const std::string& pile) { return !pile.empty(); })) {
+        DrawSelectedCards(TableBuffer.GetCanvas(), false);
+        if (Canvas* window = WindowCanvas())
+            DrawSelectedCards(*window, true);
+    }
     if (MainGame && MainGame->ClickToMoveNow() == 1 && MainGame->ClickSelectedCard() != 0) {
         MainGame->ClickSelectedCard() = 0;
         MainGame->ClickStep() = 0;

@@ -355,6 +355,26 @@ void TableLayerServices::InvertCard(const PixelRect& rect)
     InvertCardKeepCorners(BufferCanvas(), false, rect);
 }
 
+void TableLayerServices::ToggleCardMark(const PixelRect& rect)
+{
+    if (Canvas* window = WindowCanvas())
+        InvertCardArea(*window, true, rect);
+    InvertCardArea(BufferCanvas(), false, rect);
+}
+
+void TableLayerServices::DrawSelectedCards()
+{
+    ::DrawSelectedCards(BufferCanvas(), false);
+    if (Canvas* window = WindowCanvas())
+        ::DrawSelectedCards(*window, true);
+}
+
+void TableLayerServices::DrawSelectedCardsInverted() { ::DrawSelectedCardsInverted(); }
+
+void TableLayerServices::ClearSelectedCards() { ::ClearSelectedCards(); }
+
+void TableLayerServices::MarkFullFoundations(int foundation) { ::MarkFullFoundations(foundation); }
+
 void TableLayerServices::PresentBackBufferArea(const PixelRect& windowRect) { ::PresentBackBufferArea(windowRect); }
 
 void TableLayerServices::ApplyTableScroll(bool useCopy, bool presentFirst)
@@ -412,4 +432,5 @@ void InstallTableServices(bool on)
     TableServices::Set(on ? &g_tableLayerServices : nullptr);
     // A move that lengthens a pile below the window's bottom lengthens the scroll bar.
     CurrentMoveFollowUps().adjustTableScrollBar = on ? std::function<void()>(&AdjustTableScrollBar) : nullptr;
+    CurrentMoveFollowUps().markFullFoundations = on ? std::function<void(int)>(&::MarkFullFoundations) : nullptr;
 }

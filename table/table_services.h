@@ -47,6 +47,11 @@ public:
     void ShowCardTurnedUp(int card, int x, int y, int pileIndex, bool tableWithoutCardFirst, bool onlyCard) override;
     void DrawCardOnWindow(int card, int x, int y, int pileKind, int pileIndex) override;
     void InvertCard(const PixelRect& rect) override;
+    void ToggleCardMark(const PixelRect& rect) override;
+    void DrawSelectedCards() override;
+    void DrawSelectedCardsInverted() override;
+    void ClearSelectedCards() override;
+    void MarkFullFoundations(int foundation) override;
     void PaintConfiguredBackground() override;
     void PresentBackBuffer() override;
     void PresentBackBufferArea(const PixelRect& windowRect) override;
