@@ -73,6 +73,8 @@ TEST_F(ProgramTest, StartUpInstallsTheProgramsOwnServicesAndRoutes)
     EXPECT_TRUE(followUps.adjustTableScrollBar) << "a pile grown below the window lengthens the scroll bar";
 
     EXPECT_EQ(GetSetting(SettingsRecord::Game), "0001");
+    EXPECT_EQ(form_->IsMenuItemEnabled(MainMenuItem::HoldAndExit), Services::Records().SavedGamesAvailable())
+        << "a game is offered to be held only where the records can keep it";
     EXPECT_TRUE(services_.messages.shown.empty());
 }
 
