@@ -776,6 +776,10 @@ const FamilyCase familyCases[] = {
     {"167 asks whether the places touch",        {"", 167, "T3", {{"T4", {S(4)}}}, S(4), true, Down}, "GridAdjacent5", 1},
     {"170 asks for neighbours",                  {"", 170, "T3", {{"T3", {H(5)}}, {"T4", {S(4)}}}, S(4), true, Down}, "AreTwelvePlaceNeighbours", 1},
     {"182 asks for the serpentine column",       {"", 182, "F2", {{"F10", {S(9)}}}, S(4), true}, "SerpentinePosition", 3},
+    {"139: a lone card lets the pile go either way", {"", 139, "T0", {{"T0", {H(5)}}, {"T1", {H(4)}}}, H(4), true, Down}, "", 0},
+    {"139: a rising pile goes on up only",       {"", 139, "T0", {{"T0", {H(5), H(6)}}, {"T1", {H(4)}}}, H(4), false, Down}, "", 0},
+    {"139: a king then an ace rises",            {"", 139, "T0", {{"T0", {H(13), H(1)}}, {"T1", {H(2)}}}, H(2), true, Down}, "", 0},
+    {"139: a far place asks whether it may give",{"", 139, "T0", {{"T0", {H(5)}}, {"T15", {H(4)}}}, H(4), false, Down, -1, -1, [] { WideTableau(); }}, "HasOpenOppositePlace", 0},
     {"187 asks for the triangle jump",           {"", 187, "T3", {{"T5", {S(4)}}}, S(4), false, Down}, "TriangleNeighbour", 0},
 };
 // clang-format on
