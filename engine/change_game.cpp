@@ -195,7 +195,9 @@ bool HoldCurrentGame()
         ShowInfo("The game could not be kept for the next start. It stays on the table.");
         return false;
     }
-    // Neither won nor lost: the end finds no game in progress and records nothing.
+    // Neither won nor lost: the end finds no game in progress and records nothing. The bookmark
+    // does not outlive the run.
+    DropBookmark();
     SetSharedFlag(SharedFlags::GameInProgress, 0);
     EndGame();
     return true;

@@ -38,9 +38,9 @@ bool HoldCurrentGame();
 std::string HeldGameFilePath();
 
 // resume false: whether a held game exists. resume true: puts the held game back on the table
-// through the records' loader (which deletes the file) and resumes its series when one runs;
-// without a held game a left-over series file is deleted. True only when the loader really put a
-// game on the table.
+// through the records' loader (which deletes the file once the game is back) and resumes its
+// series when one runs; without a held game a left-over series file is deleted. True only when
+// the loader really put a game on the table.
 bool ResumeHeldGame(bool resume);
 
 // The per-game automatic-play choice, kept in the preferences while AutoPlayAllGames is 2.

@@ -275,7 +275,7 @@ TEST_F(ChangeGameTest, HoldingRecordsNothingAndAFailedSaveKeepsTheGame)
     EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 0);
     for (std::string_view call : {"EnsureStatisticsFiles", "AppendGameLog", "UpdateGameStatistics", "AddHiScore"})
         EXPECT_EQ(fakes.log.Count(call), 0) << call;
-    EXPECT_TRUE(Exists(bookmark)) << "a held game ends no deal";
+    EXPECT_FALSE(Exists(bookmark)) << "the bookmark does not outlive the run";
 }
 
 TEST_F(ChangeGameTest, ResumingWithoutAHeldGameDropsALeftOverSeries)
@@ -295,6 +295,7 @@ TEST_F(ChangeGameTest, ResumingLoadsTheHeldGameAndItsSeries)
     TouchFile(HeldGameFilePath());
     TouchFile(dataFolder.Data() + RunningSeriesFileName);
     fakes.records.results.Always("GetRunningSeriesNumber", 5);
+    fakes.records.whileLoading = [](int, const std::string&) { SetSharedFlag(SharedFlags::GameInProgress, 1); };
     EXPECT_TRUE(ResumeHeldGame(false));
 
     // A loader that puts nothing on the table resumed nothing: no success, no series.

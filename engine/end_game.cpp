@@ -55,17 +55,6 @@ void DecideMoveLimitedGame(const MoveLimitedFamily& rule)
     }
 }
 
-// The bookmark of the deal dies with it.
-void DropBookmark()
-{
-    const std::string bookmark = GetSetting(SettingsRecord::BookmarkFile);
-    if (!bookmark.empty()) {
-        QFile::remove(QString::fromLatin1(bookmark.c_str()));
-        SetSetting(SettingsRecord::BookmarkFile, "");
-    }
-    Services::MainWindow().SetMenuItemEnabled(MainMenuItem::UndoToSnapshot, false);
-}
-
 // Puts the pointer that was showing back when the end is over, also when it is left early.
 class EndGamePointer {
 public:
@@ -81,6 +70,16 @@ private:
 };
 
 }  // namespace
+
+void DropBookmark()
+{
+    const std::string bookmark = GetSetting(SettingsRecord::BookmarkFile);
+    if (!bookmark.empty()) {
+        QFile::remove(QString::fromLatin1(bookmark.c_str()));
+        SetSetting(SettingsRecord::BookmarkFile, "");
+    }
+    Services::MainWindow().SetMenuItemEnabled(MainMenuItem::UndoToSnapshot, false);
+}
 
 bool EndGame()
 {

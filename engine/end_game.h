@@ -12,6 +12,10 @@
 // else true when the game was won.
 bool EndGame();
 
+// The bookmark of the deal dies with it: its file is deleted, the setting emptied and "Go to
+// bookmark" disabled.
+void DropBookmark();
+
 // Marks an action of the engine (a deal, a move, an automatic pass) for its length. The outermost
 // one carries out a game end requested meanwhile when it returns normally; when it is left by an
 // exception the request stays for the next action's end.

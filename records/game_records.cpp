@@ -3,6 +3,7 @@
 #include "records/game_log.h"
 #include "records/hi_scores.h"
 #include "records/progress_file.h"
+#include "records/saved_games.h"
 #include "records/stat_store.h"
 
 namespace {
@@ -25,6 +26,8 @@ public:
         return ::AddHiScore(kind, code, player, scoringMode, score, seconds, date, time, seriesFlag1 != 0,
                             seriesFlag2 != 0);
     }
+    bool SaveGame(int mode) override { return ::SaveGame(mode); }
+    void LoadGame(int mode, bool, const std::string& path) override { ::LoadGame(mode, path); }
 };
 
 }  // namespace

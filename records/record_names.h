@@ -13,3 +13,5 @@ inline constexpr const char* SeriesFileName = "Series.dat";
 // A player's progress file is ProgressFilePrefix + player + ProgressFileSuffix.
 inline constexpr const char* ProgressFilePrefix = "Stat_prg_";
 inline constexpr const char* ProgressFileSuffix = ".dat";
+// The bookmark of the running deal: one saved-game file, replaced by every new bookmark.
+inline constexpr const char* BookmarkFileName = "Bookmark.gam";

@@ -4,6 +4,7 @@
 #include "engine/change_game.h"
 #include "engine/play_steps.h"
 #include "engine/undo_redo.h"
+#include "records/saved_games.h"
 #include "ui/main_window.h"
 #include "ui/recent_games.h"
 
@@ -12,7 +13,17 @@ CommandRoutes DefaultCommandRoutes()
     CommandRoutes routes;
     routes.undo = [] { UndoRedoMove(true); };
     routes.redo = [] { UndoRedoMove(false); };
-    routes.restartGame = RestartCurrentDeal;
+    // Without game files the restart deals the same number again; with them it puts the deal's
+    // first position back.
+    routes.restartGame = [] {
+        if (Services::Records().SavedGamesAvailable())
+            Services::Records().LoadGame(LoadModeRestart, false, "");
+        else
+            RestartCurrentDeal();
+    };
+    routes.saveGame = [] { Services::Records().SaveGame(GameFileModeUser); };
+    routes.insertBookmark = InsertBookmark;
+    routes.goToBookmark = GoToBookmark;
     routes.autoplayToFoundations = [] { return PlaySteps::Get().AutoplayToFoundations(false); };
     routes.autoFillTableaus = [] { PlaySteps::Get().AutoFillTableaus(); };
     routes.playNextSeriesGame = [](bool skip) { Services::Records().PlayNextSeriesGame(skip); };

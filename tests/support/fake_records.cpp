@@ -97,12 +97,16 @@ SeriesEndChoice FakeRecords::AskSeriesEnd(const std::string& caption)
 bool FakeRecords::SaveGame(int mode)
 {
     log_.Add(CallLine("SaveGame").Arg("mode", mode));
+    if (whileSaving)
+        return whileSaving(mode);
     return results.Next("SaveGame", 0) != 0;
 }
 
 void FakeRecords::LoadGame(int mode, bool flag, const std::string& path)
 {
     log_.Add(CallLine("LoadGame").Arg("mode", mode).Arg("flag", flag).Arg("path", path));
+    if (whileLoading)
+        whileLoading(mode, path);
     if (results.Next("LoadGame", 0) != 0)
         SetSharedFlag(SharedFlags::GameInProgress, 1);
 }

@@ -8,6 +8,9 @@
 #include "core/records_services.h"
 #include "tests/support/call_log.h"
 
+// std
+#include <functional>
+
 class FakeRecords final : public IRecordsServices {
 public:
     explicit FakeRecords(CallLog& log) : log_(log) {}
@@ -39,6 +42,11 @@ public:
     bool SavedGamesAvailable() override { return results.Next("SavedGamesAvailable", 1) != 0; }
     bool SaveGame(int mode) override;
     void LoadGame(int mode, bool flag, const std::string& path) override;
+
+    // Run inside SaveGame and LoadGame after the call was logged, when set: the real saved games,
+    // or what a load leaves behind. whileSaving's answer replaces the scripted one.
+    std::function<bool(int mode)> whileSaving;
+    std::function<void(int mode, const std::string& path)> whileLoading;
 
 private:
     CallLog& log_;
