@@ -45,7 +45,7 @@ EngineRoutes DefaultEngineRoutes()
     };
     routes.specialFamilyTimerStep = SpecialFamilyTimerStep;
     routes.endGame = EndGame;
-    routes.holdCurrentGame = [] { HoldCurrentGame(); };
+    routes.holdCurrentGame = HoldCurrentGame;
     routes.stopSounds = StopSounds;
     routes.doneGameEngine = [] {
         InstallTableServices(false);

@@ -42,8 +42,9 @@ struct EngineRoutes {
     std::function<void()> specialFamilyTimerStep;
     // EndGame: a game still in progress is recorded; true when it was won.
     std::function<bool()> endGame;
-    // HoldCurrentGame: the game is kept for the next start.
-    std::function<void()> holdCurrentGame;
+    // HoldCurrentGame: the game is kept for the next start; false (the player told) when it could
+    // not be saved and stays on the table.
+    std::function<bool()> holdCurrentGame;
     std::function<void()> stopSounds;
     // DoneGameEngine: the engine's objects are freed.
     std::function<void()> doneGameEngine;

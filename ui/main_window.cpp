@@ -20,6 +20,7 @@
 #include "ui/fast_search_window.h"
 #include "ui/full_screen_keys.h"
 #include "ui/help_viewer.h"
+#include "ui/hold_and_exit_dialog.h"
 #include "ui/main_program.h"
 #include "ui/open_game_dialog.h"
 #include "ui/table_widget.h"
@@ -445,8 +446,16 @@ bool TfrmMain::FormCloseQuery()
     }
     if (canClose && GetSharedFlag(SharedFlags::GameInProgress) == 1 && IsMenuItemEnabled(MainMenuItem::HoldAndExit)) {
         const bool offerHold = GetSharedFlag(SharedFlags::HoldAndExitRequested) == 1 || confirmSaveAndExit == "Y";
-        if (!offerHold && confirmSaveAndExit == "N" && confirmSaveAndExitType == 1)
-            routes_.holdCurrentGame();
+        if (offerHold) {
+            const HoldAndExitChoice choice = AskHoldAndExit(this);
+            UpdateGameWindows();
+            // A game that could not be held stays on the table: the player has been told.
+            if (choice == HoldAndExitChoice::Cancel ||
+                (choice == HoldAndExitChoice::Hold && !routes_.holdCurrentGame()))
+                canClose = false;
+        } else if (confirmSaveAndExit == "N" && confirmSaveAndExitType == 1 && !routes_.holdCurrentGame()) {
+            canClose = false;
+        }
     }
     if (!canClose)
         SetSharedFlag(SharedFlags::HoldAndExitRequested, 0);

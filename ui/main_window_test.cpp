@@ -18,7 +18,9 @@
 #include "tests/support/game_files_fixture.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/scoped_data_folder.h"
+#include "tests/support/scoped_modal_runner.h"
 #include "ui/full_screen_keys.h"
+#include "ui/hold_and_exit_dialog.h"
 #include "ui/main_program.h"
 #include "ui/table_widget.h"
 
@@ -30,10 +32,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 
 // std
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -63,7 +68,10 @@ protected:
             calls_.push_back(std::string("StopHintMode(") + (force ? "true" : "false") + ")");
             MainGame->TutorMode() = 0;
         };
-        routes.holdCurrentGame = [this] { calls_.push_back("HoldCurrentGame"); };
+        routes.holdCurrentGame = [this] {
+            calls_.push_back("HoldCurrentGame");
+            return holdSucceeds_;
+        };
         routes.endGame = [this] {
             calls_.push_back("EndGame");
             return false;
@@ -87,6 +95,7 @@ protected:
     std::string Cfg() const { return DataFolder() + "Cfg.dat"; }
 
     std::vector<std::string> calls_;
+    bool holdSucceeds_ = true;
 };
 
 using Lines = std::vector<std::string>;
@@ -383,6 +392,69 @@ TEST_F(MainWindowTest, WhileNoGameCanBeKeptTheHoldIsOffAndTheCloseEndsTheGameAsU
     ini.WriteInteger("Preference", "ConfirmSaveAndExitType", 1);
     EXPECT_TRUE(form_->close());
     EXPECT_EQ(calls_, (Lines{"EndGame"})) << "no hold that could not keep the game";
+}
+
+// The hold question at the close, answered by each of its ways out; the hold can also fail (the
+// save did not work), which keeps the game and the window.
+struct HoldQuestionCase {
+    const char* what;
+    std::function<void(TfrmHoldAndExit&)> press;
+    bool holdSucceeds;
+    bool closed;
+    Lines calls;
+};
+
+void PrintTo(const HoldQuestionCase& c, std::ostream* os) { *os << c.what; }
+
+class HoldQuestionTest : public MainWindowTest, public ::testing::WithParamInterface<HoldQuestionCase> {};
+
+TEST_P(HoldQuestionTest, DecidesWhetherTheGameIsHeldLostOrKept)
+{
+    const HoldQuestionCase& c = GetParam();
+    holdSucceeds_ = c.holdSucceeds;
+    std::string caption;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& shown) {
+            auto& dialog = dynamic_cast<TfrmHoldAndExit&>(shown);
+            caption = dialog.windowTitle().toStdString();
+            EXPECT_TRUE(dialog.btnSave->isDefault());
+            c.press(dialog);
+        });
+        form_->mnuHoldAndExitClick();
+    }
+    EXPECT_EQ(caption, "Quorvane 2004");
+    EXPECT_EQ(MainGame == nullptr, c.closed);
+    EXPECT_EQ(calls_, c.calls);
+    if (!c.closed) {
+        EXPECT_EQ(GetSharedFlag(SharedFlags::HoldAndExitRequested), 0) << "the next close asks only when told";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, HoldQuestionTest,
+    ::testing::Values(
+        HoldQuestionCase{"hold", [](TfrmHoldAndExit& d) { d.btnSave->click(); }, true, true, {"HoldCurrentGame", "EndGame"}},
+        HoldQuestionCase{"hold_that_fails", [](TfrmHoldAndExit& d) { d.btnSave->click(); }, false, false,
+                         {"HoldCurrentGame"}},
+        HoldQuestionCase{"exit_and_post_a_loss", [](TfrmHoldAndExit& d) { d.btnOK->click(); }, true, true, {"EndGame"}},
+        HoldQuestionCase{"the_close_box", [](TfrmHoldAndExit& d) { d.close(); }, true, true, {"EndGame"}},
+        HoldQuestionCase{"escape", [](TfrmHoldAndExit& d) { QTest::keyClick(&d, Qt::Key_Escape); }, true, false, {}},
+        HoldQuestionCase{"cancel", [](TfrmHoldAndExit& d) { d.btnCancel->click(); }, true, false, {}}),
+    [](const ::testing::TestParamInfo<HoldQuestionCase>& info) { return std::string(info.param.what); });
+
+TEST_F(MainWindowTest, ThePreferenceOffersTheHoldQuestionAtEveryClose)
+{
+    IniFile(Cfg()).WriteString("Preference", "ConfirmSaveAndExit", "Y");
+    int asked = 0;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            ++asked;
+            dynamic_cast<TfrmHoldAndExit&>(dialog).btnCancel->click();
+        });
+        EXPECT_FALSE(form_->close());
+    }
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(calls_.empty());
 }
 
 TEST_F(MainWindowTest, AHintShownKeepsTheWindowOpenAndEndsTheHint)

@@ -8,6 +8,7 @@
 #include "engine/game_engine.h"
 #include "engine/main_game.h"
 #include "records/game_records.h"
+#include "ui/file_choosers.h"
 #include "ui/main_program.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -73,10 +74,12 @@ void FinishProgram()
     Services::SetRecords(nullptr);
 }
 
-int RunProgram(IMessageBoxes* messages)
+int RunProgram(IMessageBoxes* messages, IFileDialogs* files)
 {
     QtMessageBoxes boxes;
     Services::SetMessages(messages ? messages : &boxes);
+    QtFileDialogs choosers;
+    Services::SetFileDialogs(files ? files : &choosers);
     LoadProgramFonts();
     int exitCode = 1;
     if (std::unique_ptr<TfrmMain> form = StartProgram(true)) {
@@ -85,6 +88,7 @@ int RunProgram(IMessageBoxes* messages)
         FinishProgram();
         exitCode = 0;
     }
+    Services::SetFileDialogs(nullptr);
     Services::SetMessages(nullptr);
     return exitCode;
 }

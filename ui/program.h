@@ -5,6 +5,7 @@
 // std
 #include <memory>
 
+class IFileDialogs;
 class IMessageBoxes;
 class TfrmMain;
 
@@ -18,5 +19,6 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash);
 void FinishProgram();
 
 // The whole run, from an existing QApplication; the exit code: 0 after a normal close, 1 when
-// the program could not start. Messages go to Qt's message boxes, or to `messages` when given.
-int RunProgram(IMessageBoxes* messages = nullptr);
+// the program could not start. Messages go to Qt's message boxes, or to `messages` when given; the
+// saved games' file choosers are Qt's, or `files` when given.
+int RunProgram(IMessageBoxes* messages = nullptr, IFileDialogs* files = nullptr);

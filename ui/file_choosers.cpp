@@ -1,0 +1,47 @@
+// own
+#include "ui/file_choosers.h"
+#include "core/message_box.h"
+
+// Qt
+#include <QApplication>
+#include <QFileDialog>
+
+namespace {
+
+// "Name (*.ext)" as Qt writes a filter.
+QString QtFilterOf(const FileDialogRequest& request) { return QString::fromLatin1(request.filter.c_str()); }
+
+std::optional<std::string> RunFileChooser(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromLatin1(request.title.c_str()),
+                       QString::fromLatin1(request.folder.c_str()), QtFilterOf(request));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QString::fromLatin1(request.defaultExtension.c_str()));
+    // The caller asks about an existing file itself.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!request.proposedName.empty())
+        dialog.selectFile(QString::fromLatin1(request.proposedName.c_str()));
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString chosen = dialog.selectedFiles().first();
+        // Paths are Latin-1 inside the program; a name it cannot hold is refused here.
+        if (QString::fromLatin1(chosen.toLatin1()) == chosen)
+            return chosen.toLatin1().toStdString();
+        ShowInfo("The name of this file or folder holds characters that Quorvane cannot use. Please choose "
+                 "another name.");
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> QtFileDialogs::ChooseFileToSave(const FileDialogRequest& request)
+{
+    return RunFileChooser(request, QFileDialog::AcceptSave);
+}
+
+std::optional<std::string> QtFileDialogs::ChooseFileToOpen(const FileDialogRequest& request)
+{
+    return RunFileChooser(request, QFileDialog::AcceptOpen);
+}
