@@ -24,8 +24,8 @@
 #include "engine/new_game.h"
 #include "engine/play_steps.h"
 #include "engine/table_changes.h"
-#include "engine/table_drawing_services.h"
 #include "engine/table_model.h"
+#include "engine/table_services.h"
 #include "records/record_names.h"
 
 // Qt
@@ -150,7 +150,7 @@ void PutLoadedGame(const SavedGame& game)
         SetSetting(SettingsRecord::UserDefault, game.player);
     SetSetting(SettingsRecord::GameNumber, game.gameNumber);
 
-    TableDrawing::Get().PrepareGame();
+    TableServices::Get().PrepareGame();
     if (previousCode < 0)
         window.EnableGameCommands(true);
     PutSavedTable(game);
@@ -352,7 +352,7 @@ void RestartGame()
     {
         SavedGamePointer pointer;
         window.UpdateGameWindows();
-        TableDrawing::Get().DrawBackgroundImage();
+        TableServices::Get().DrawBackgroundImage();
         if (EndGame())
             return;
 
@@ -424,8 +424,8 @@ void GoToBookmark()
     RedoHistory = redo;
     SetCodeList(CodeLog::Redo, redoLog);
     NoteTableChanged();
-    TableDrawing::Get().DrawTable();
-    TableDrawing::Get().PresentBackBuffer();
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
     PlaySteps::Get().UpdateScore();
     Services::MainWindow().SetScoreLabel(GetSetting(SettingsRecord::Score));
 }
