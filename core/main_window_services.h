@@ -204,6 +204,25 @@ void DrawNewGameNumber();
 
 namespace Services {
 IMainWindowServices& MainWindow();
+}  // namespace Services
+
+// Shows the hourglass pointer for its lifetime and puts the pointer that was showing back, also
+// when the scope is left early or by an exception.
+class ScopedHourglassPointer {
+public:
+    ScopedHourglassPointer() : saved_(Services::MainWindow().ScreenPointer())
+    {
+        Services::MainWindow().SetScreenPointer(PointerHourglass);
+    }
+    ~ScopedHourglassPointer() { Services::MainWindow().SetScreenPointer(saved_); }
+    ScopedHourglassPointer(const ScopedHourglassPointer&) = delete;
+    ScopedHourglassPointer& operator=(const ScopedHourglassPointer&) = delete;
+
+private:
+    int saved_;
+};
+
+namespace Services {
 // Installs the main window's services; nullptr puts the closed-window default back. The caller
 // keeps ownership.
 void SetMainWindow(IMainWindowServices* mainWindow);

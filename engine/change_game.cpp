@@ -27,19 +27,6 @@ namespace {
 inline constexpr char AutoplaySection[] = "Autoplay";
 inline constexpr int FirstCustomGameCode = 8000;
 
-// Puts the pointer that was showing back in every case.
-class ChangeGamePointer {
-public:
-    ChangeGamePointer() : saved_(Services::MainWindow().ScreenPointer())
-    {
-        Services::MainWindow().SetScreenPointer(PointerHourglass);
-    }
-    ~ChangeGamePointer() { Services::MainWindow().SetScreenPointer(saved_); }
-
-private:
-    int saved_;
-};
-
 std::string CustomAutoplayKey(int code)
 {
     char key[16];
@@ -106,7 +93,7 @@ bool ChangeGame(int code, const std::string& name, const std::string& player, bo
 {
     if (MainGame == nullptr)
         return false;
-    ChangeGamePointer pointer;
+    ScopedHourglassPointer pointer;
     IMainWindowServices& window = Services::MainWindow();
 
     const int currentCode = SettingInt(SettingsRecord::Game, -1);

@@ -324,13 +324,7 @@ TEST_F(ChangeGameTest, AHeldGameComesBackWithItsTableClockAndUndoHistory)
     const std::vector<std::string> table = Table();
     ASSERT_TRUE(HoldCurrentGame());
 
-    // The next start.
-    ResetTableModel();
-    ClearCodeList(CodeLog::Undo);
-    ResetSharedTables();
-    ResetGameClock();
-    services.clock.SleepMs(3'600'000);
-    fakes.log.Clear();
+    StartTheProgramAgain();
 
     EXPECT_TRUE(ResumeHeldGame(true));
     EXPECT_EQ(Table(), table);

@@ -25,19 +25,6 @@ namespace {
 
 inline constexpr char MultiPlayerSection[] = "Multi_Player_Mode";
 
-// Puts the pointer that was showing back when the start is over, also when it is left early.
-class NewGamePointer {
-public:
-    NewGamePointer() : saved_(Services::MainWindow().ScreenPointer())
-    {
-        Services::MainWindow().SetScreenPointer(PointerHourglass);
-    }
-    ~NewGamePointer() { Services::MainWindow().SetScreenPointer(saved_); }
-
-private:
-    int saved_;
-};
-
 // The input-dropping filter for the length of the animated deal; the saved handler comes back
 // also when the drawing is left by an exception.
 class DealInputBlock {
@@ -161,7 +148,7 @@ bool StartNewGame(bool newDeal, bool animate, int numberMode, bool quiet)
 
     const bool keepNumber = game.MultiPlayerTurn() > 0 && BeginMultiPlayerTurn();
 
-    NewGamePointer pointer;
+    ScopedHourglassPointer pointer;
     window.UpdateGameWindows();
     window.UpdateMainCaption();
 

@@ -59,19 +59,6 @@ std::string SavedGameFolderOf(const std::string& path)
 
 std::string SavedGameFolderPreference() { return ReadPreference("Preference", "Dir_Save", PersonalFolder()); }
 
-// Puts the pointer that was showing back in every case.
-class SavedGamePointer {
-public:
-    SavedGamePointer() : saved_(Services::MainWindow().ScreenPointer())
-    {
-        Services::MainWindow().SetScreenPointer(PointerHourglass);
-    }
-    ~SavedGamePointer() { Services::MainWindow().SetScreenPointer(saved_); }
-
-private:
-    int saved_;
-};
-
 // The player's file for a save: the chooser until a file is chosen that may be written.
 std::optional<std::string> ChooseSavedGameTarget()
 {
@@ -162,7 +149,7 @@ void PutLoadedGame(const SavedGame& game)
     RunGameClockFrom(game.elapsedSeconds);
 
     {
-        SavedGamePointer pointer;
+        ScopedHourglassPointer pointer;
         if (changed)
             ResetSessionCounters();
         ApplyGameAutoplay(game.gameCode);
@@ -350,7 +337,7 @@ void RestartGame()
             return;
     }
     {
-        SavedGamePointer pointer;
+        ScopedHourglassPointer pointer;
         window.UpdateGameWindows();
         TableServices::Get().DrawBackgroundImage();
         if (EndGame())
@@ -402,7 +389,7 @@ void GoToBookmark()
         ShowInfo("File not found: " + path);
         return;
     }
-    SavedGamePointer pointer;
+    ScopedHourglassPointer pointer;
     std::string problem;
     std::optional<SavedGame> game = ReadSavedGameFile(path, problem);
     if (game && game->gameCode != SettingInt(SettingsRecord::Game, -1)) {

@@ -262,14 +262,7 @@ TEST_F(SavedGamesTest, AHeldGameResumesWithItsClockAndHistoryAndIsNotRecorded)
     ASSERT_TRUE(HoldCurrentGame());
     EXPECT_FALSE(Exists(bookmark)) << "no bookmark outlives the run";
 
-    // The next start.
-    ResetTableModel();
-    ClearHistory(PileHistory);
-    ClearCodeList(CodeLog::Undo);
-    ResetSharedTables();
-    ResetGameClock();
-    services.clock.SleepMs(3'600'000);
-    fakes.log.Clear();
+    StartTheProgramAgain();
 
     EXPECT_TRUE(ResumeHeldGame(true));
     EXPECT_EQ(Table(), table);

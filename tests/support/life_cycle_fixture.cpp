@@ -1,5 +1,6 @@
 // own
 #include "tests/support/life_cycle_fixture.h"
+#include "core/code_logs.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/end_game.h"
@@ -8,6 +9,7 @@
 #include "engine/main_game.h"
 #include "engine/new_game.h"
 #include "engine/table_model.h"
+#include "engine/undo_redo.h"
 
 void LifeCycleDrawing::PrepareGame()
 {
@@ -93,6 +95,17 @@ std::vector<std::string> LifeCycleFixture::Table()
     std::vector<std::string> lines;
     WritePositionLines(lines);
     return lines;
+}
+
+void LifeCycleFixture::StartTheProgramAgain()
+{
+    ResetTableModel();
+    ClearHistory(PileHistory);
+    ClearCodeList(CodeLog::Undo);
+    ResetSharedTables();
+    ResetGameClock();
+    services.clock.SleepMs(3'600'000);
+    fakes.log.Clear();
 }
 
 void LifeCycleFixture::StartPlaying()

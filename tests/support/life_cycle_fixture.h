@@ -77,6 +77,9 @@ protected:
     static std::vector<std::string> Table();
     // Starts a game the way the New command does and clears the log.
     void StartPlaying();
+    // What a new run of the program starts from: an empty table without history, logs or clock,
+    // an hour later; the log cleared.
+    void StartTheProgramAgain();
 
     ScopedFakeServices services;
     ScopedFakeNeighbours fakes;
