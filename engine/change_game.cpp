@@ -168,7 +168,7 @@ void RestartCurrentDeal()
             return;
     }
     {
-        ChangeGamePointer pointer;
+        ScopedHourglassPointer pointer;
         if (EndGame() || MainGame == nullptr)
             return;
         PlaySoundIfEnabled("Restart", SettingIsYes(SettingsRecord::Sounds_Restart));

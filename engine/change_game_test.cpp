@@ -295,7 +295,6 @@ TEST_F(ChangeGameTest, ResumingLoadsTheHeldGameAndItsSeries)
     TouchFile(HeldGameFilePath());
     TouchFile(dataFolder.Data() + RunningSeriesFileName);
     fakes.records.results.Always("GetRunningSeriesNumber", 5);
-    fakes.records.whileLoading = [](int, const std::string&) { SetSharedFlag(SharedFlags::GameInProgress, 1); };
     EXPECT_TRUE(ResumeHeldGame(false));
 
     // A loader that puts nothing on the table resumed nothing: no success, no series.

@@ -26,6 +26,7 @@ public:
         return ::AddHiScore(kind, code, player, scoringMode, score, seconds, date, time, seriesFlag1 != 0,
                             seriesFlag2 != 0);
     }
+    bool SavedGamesAvailable() override { return true; }
     bool SaveGame(int mode) override { return ::SaveGame(mode); }
     void LoadGame(int mode, bool, const std::string& path) override { ::LoadGame(mode, path); }
 };

@@ -6,12 +6,14 @@
 #include "core/records_services.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
+#include "engine/change_game.h"
 #include "engine/engine_play_steps.h"
+#include "engine/game_clock.h"
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
 #include "engine/play_steps.h"
-#include "engine/table_services.h"
 #include "engine/table_model.h"
+#include "engine/table_services.h"
 #include "records/game_log.h"
 #include "records/game_records.h"
 #include "records/hi_scores.h"
@@ -21,11 +23,16 @@
 #include "table/card_size.h"
 #include "table/pile_origins.h"
 #include "table/table_services.h"
+#include "tests/support/fake_open_game.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/scoped_modal_runner.h"
+#include "ui/hold_and_exit_dialog.h"
 #include "ui/table_widget.h"
 
 // Qt
 #include <QApplication>
+#include <QFile>
+#include <QPushButton>
 
 // std
 #include <gtest/gtest.h>
@@ -260,4 +267,51 @@ TEST_F(ProgramTest, TheEngineAsksTheInstalledTableWhatAClickHits)
         EXPECT_EQ(card, top) << "pile " << i + 1;
         EXPECT_EQ(name, "Fila" + std::to_string(i + 1));
     }
+}
+
+TEST_F(ProgramTest, ASavedGameOpensAgainWithItsTableAndItsUndo)
+{
+    TurnAStockCard();
+    const Table saved = Piles();
+    const std::string path = home_.Root() + "documents/kept.gam";
+    files_.dialogs.saveAnswers = {path};
+    Menu("mnuSave");
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
+
+    Menu("mnuNew");
+    ASSERT_NE(Piles(), saved) << "another deal";
+    files_.dialogs.openAnswers = {path};
+    {
+        ScopedOpenGameRunner runner([](TfrmOpenGame& dialog) { dialog.btnOpen->click(); });
+        Menu("mnuOpen");
+    }
+    EXPECT_EQ(Piles(), saved);
+    EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1);
+    Menu("mnuUndo");
+    EXPECT_EQ(Piles(), dealt_) << "the saved history undoes the saved move";
+    EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 2LL)) << "the two deals that were left are lost";
+}
+
+TEST_F(ProgramTest, AHeldGameIsBackAtTheNextStartAndNothingIsRecorded)
+{
+    TurnAStockCard();
+    services_.clock.now += 125'000;
+    const Table held = Piles();
+    const int seconds = ElapsedSeconds();
+    {
+        ScopedModalDialogRunner runner([](QDialog& dialog) { dynamic_cast<TfrmHoldAndExit&>(dialog).btnSave->click(); });
+        Menu("mnuHoldAndExit");
+    }
+    ASSERT_EQ(MainGame, nullptr) << "the program closed";
+    EXPECT_FALSE(DataFile(HeldGameFileName).empty());
+
+    StartTheProgramAgain();
+    EXPECT_EQ(Piles(), held);
+    EXPECT_GE(ElapsedSeconds(), seconds);
+    EXPECT_LE(ElapsedSeconds(), seconds + 1);
+    EXPECT_TRUE(DataFile(HeldGameFileName).empty()) << "the held game is taken up";
+    EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 0LL)) << "a held game is neither won nor lost";
+    EXPECT_TRUE(GameLog().empty());
+    Menu("mnuUndo");
+    EXPECT_EQ(Piles(), dealt_);
 }

@@ -72,6 +72,16 @@ void ProgramFixture::SetUp()
     dealtMoves_ = GetSharedInt(SharedInts::MoveCount);
 }
 
+void ProgramFixture::StartTheProgramAgain()
+{
+    form_.reset();
+    FinishProgram();
+    form_ = StartProgram(false);
+    ASSERT_NE(form_, nullptr) << "the program did not start again";
+    QApplication::processEvents();
+    ASSERT_EQ(GetSharedFlag(SharedFlags::FirstActivation), 0) << "the first activation ran";
+}
+
 void ProgramFixture::TearDown()
 {
     InstallDefaultOpenGameRunner();

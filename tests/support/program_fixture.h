@@ -2,8 +2,8 @@
 // The program as a player meets it: started through the same start-up routine main() runs
 // (StartProgram), on a program folder of its own (the games file written from a catalogue folder,
 // the image libraries the build makes) and a fresh home whose data folder starts empty. Only the
-// message boxes (and the advice boxes), the clock and the random source are scripted, and the
-// open-a-game dialog, when it opens, deals the game the fixture names. Every other service, route
+// message boxes (and the advice boxes), the file choosers, the clock and the random source are
+// scripted, and the open-a-game dialog, when it opens, deals the game the fixture names. Every other service, route
 // and record is the program's own.
 //
 // A case plays as a player would and looks at what the player would see or find afterwards:
@@ -20,6 +20,7 @@
 
 // own
 #include "tests/support/fake_advice_boxes.h"
+#include "tests/support/fake_file_dialogs.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
 #include "tests/support/scoped_data_folder.h"
@@ -46,6 +47,9 @@ protected:
     // (automatic play may have played a card).
     void SetUp() override;
     void TearDown() override;
+    // The program's next start after its window has closed: the run is finished and the program
+    // started again on the same home (no game is chosen for its first activation).
+    void StartTheProgramAgain();
 
     // --- The player's input, through the window as Qt delivers it
     // A key with its modifiers sent to the main window: menu shortcuts (Ctrl+Z) run their command.
@@ -77,6 +81,7 @@ protected:
     // The scripted services; the data folder is the program's default one under the fresh home.
     ScopedFakeServices services_;
     ScopedFakeAdviceBoxes advice_;
+    ScopedFakeFileDialogs files_;
     ScopedDataFolder home_;
     std::unique_ptr<TfrmMain> form_;
     Table dealt_;
