@@ -363,20 +363,26 @@ TEST_F(MainWindowTest, ClosingDuringAWinningAnimationEndsItFirstWithoutAQuestion
     EXPECT_EQ(form_->CurrentAppMessageFilter(), AppMessageFilter::Saved);
 }
 
+// Records that keep games: the deal enables the hold command.
+class RecordsKeepingGames final : public RecordsSwitchedOff {
+public:
+    explicit RecordsKeepingGames(TfrmMain& form)
+    {
+        Services::SetRecords(this);
+        form.SetMenuItemEnabled(MainMenuItem::HoldAndExit, true);
+    }
+    ~RecordsKeepingGames() override { Services::SetRecords(nullptr); }
+    bool SavedGamesAvailable() override { return true; }
+};
+
 TEST_F(MainWindowTest, AGameIsHeldSilentlyWhenThePreferencesSaySo)
 {
-    // Records that keep games: the deal enables the hold command.
-    class RecordsKeepingGames final : public RecordsSwitchedOff {
-        bool SavedGamesAvailable() override { return true; }
-    } records;
-    Services::SetRecords(&records);
-    form_->SetMenuItemEnabled(MainMenuItem::HoldAndExit, true);
+    RecordsKeepingGames records(*form_);
     IniFile ini(Cfg());
     ini.WriteString("Preference", "ConfirmSaveAndExit", "N");
     ini.WriteInteger("Preference", "ConfirmSaveAndExitType", 1);
     EXPECT_TRUE(form_->close());
     EXPECT_EQ(calls_, (Lines{"HoldCurrentGame", "EndGame"}));
-    Services::SetRecords(nullptr);
 }
 
 TEST_F(MainWindowTest, WhileNoGameCanBeKeptTheHoldIsOffAndTheCloseEndsTheGameAsUsual)
@@ -411,6 +417,7 @@ class HoldQuestionTest : public MainWindowTest, public ::testing::WithParamInter
 TEST_P(HoldQuestionTest, DecidesWhetherTheGameIsHeldLostOrKept)
 {
     const HoldQuestionCase& c = GetParam();
+    RecordsKeepingGames records(*form_);
     holdSucceeds_ = c.holdSucceeds;
     std::string caption;
     {
@@ -444,6 +451,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowTest, ThePreferenceOffersTheHoldQuestionAtEveryClose)
 {
+    RecordsKeepingGames records(*form_);
     IniFile(Cfg()).WriteString("Preference", "ConfirmSaveAndExit", "Y");
     int asked = 0;
     {
