@@ -27,6 +27,8 @@
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
 #include "ui/hold_and_exit_dialog.h"
+#include "core/sort_grid.h"
+#include "ui/hi_score_dialog.h"
 #include "ui/table_widget.h"
 
 // Qt
@@ -145,7 +147,19 @@ TEST_F(ProgramTest, AWonGameIsCounted)
     TableServices::Get().DrawTable();
     TableServices::Get().PresentBackBuffer();
 
-    Drag(CardPoint(Card(13, 3)), PilePoint("Dest4"));
+    // The result that entered the list is congratulated with the list, its row selected.
+    std::string congratulation;
+    int selectedRow = -1;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* hiScores = qobject_cast<TfrmHiScore*>(&dialog)) {
+                congratulation = hiScores->windowTitle().toStdString();
+                selectedRow = hiScores->slScores->Row();
+            }
+            dialog.reject();
+        });
+        Drag(CardPoint(Card(13, 3)), PilePoint("Dest4"));
+    }
     EXPECT_EQ(WonAndLost(1), std::make_pair(1LL, 0LL));
     const std::vector<std::string> log = GameLog();
     ASSERT_EQ(log.size(), 1u);
@@ -168,6 +182,29 @@ TEST_F(ProgramTest, AWonGameIsCounted)
     EXPECT_EQ(place, placeholdersAbove < 20 ? placeholdersAbove : -1) << "score " << score;
     ASSERT_GE(place, 0) << "score " << score;
     EXPECT_EQ(list[place].substr(79, 4), "Won ");
+    EXPECT_EQ(congratulation, "Congratulations! Your score has made the \"Klondike\" Hi-Scores list!");
+    EXPECT_EQ(selectedRow, place + 1);
+
+    // Statistics > Hi-Scores (F9) shows the list of the game.
+    std::vector<std::string> rowShown;
+    std::string caption;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* hiScores = qobject_cast<TfrmHiScore*>(&dialog)) {
+                caption = hiScores->windowTitle().toStdString();
+                for (int c = 0; c < 7; ++c)
+                    rowShown.push_back(hiScores->slScores->Cells(c, place + 1));
+            }
+            dialog.reject();
+        });
+        Menu("mnuHiScores");
+    }
+    EXPECT_EQ(caption, "Hi-Scores [Klondike]");
+    ASSERT_EQ(rowShown.size(), 7u);
+    EXPECT_EQ(rowShown[1], CurrentPlayer());
+    EXPECT_EQ(rowShown[2], std::to_string(score));
+    EXPECT_EQ(rowShown[4], "Won");
+    EXPECT_EQ(rowShown[6], GetSetting(SettingsRecord::GameNumber).substr(0, 13));
 }
 
 TEST_F(ProgramTest, AutomaticPlayTickedMidGamePlaysAtOnce)

@@ -21,6 +21,7 @@
 #include "platform/waits.h"
 #include "table/back_buffer.h"
 #include "table/table_surfaces.h"
+#include "ui/hi_score_dialog.h"
 #include "ui/help_viewer.h"
 #include "ui/main_commands.h"
 #include "ui/main_program.h"
@@ -517,7 +518,7 @@ void TfrmMain::mnuGameStatisticsClick()
 void TfrmMain::mnuHiScoresClick()
 {
     if (StatisticsOn())
-        NotAvailable("mnuHiScores");
+        ShowHiScores(true, 0, "", -1);
 }
 
 void TfrmMain::mnuLogStatisticsClick()

@@ -8,7 +8,9 @@
 #include "engine/game_engine.h"
 #include "engine/main_game.h"
 #include "records/game_records.h"
+#include "records/hi_scores.h"
 #include "ui/file_choosers.h"
+#include "ui/hi_score_dialog.h"
 #include "ui/main_program.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -25,12 +27,18 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     InitGameEngine();
     Services::SetRecords(&GameRecordsServices());
+    // A result that entered a game's hi-score list is congratulated with the list.
+    SetHiScoreWindow([](HiScoreList kind, int rank, const std::string& caption) {
+        if (kind == HiScoreList::Game)
+            ShowHiScores(false, rank, caption, -1);
+    });
     QApplication::setApplicationName("Quorvane");
 
     // The image library holds the splash sound: it is opened before the splash shows.
     if (!OpenMainImageLibrary()) {
         DoneGameEngine();
         Services::SetRecords(nullptr);
+        SetHiScoreWindow(nullptr);
         QApplication::restoreOverrideCursor();
         return nullptr;
     }
@@ -49,6 +57,7 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
         DoneGameEngine();
         CloseMainImageLibrary();
         Services::SetRecords(nullptr);
+        SetHiScoreWindow(nullptr);
         QApplication::restoreOverrideCursor();
         return nullptr;
     }
@@ -72,6 +81,7 @@ void FinishProgram()
         CloseMainImageLibrary();
     }
     Services::SetRecords(nullptr);
+    SetHiScoreWindow(nullptr);
 }
 
 int RunProgram(IMessageBoxes* messages, IFileDialogs* files)
