@@ -29,12 +29,15 @@
 #include "ui/hold_and_exit_dialog.h"
 #include "core/sort_grid.h"
 #include "ui/hi_score_dialog.h"
+#include "platform/status_panel_bar.h"
 #include "ui/table_widget.h"
 
 // Qt
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QCursor>
+#include <QMouseEvent>
 
 // std
 #include <gtest/gtest.h>
@@ -54,6 +57,15 @@ protected:
     // The game log's lines and the seconds of one (columns 19-24).
     std::vector<std::string> GameLog() const { return DataFileLines(GameLogFileName); }
     static int LoggedSeconds(const std::string& line) { return std::stoi(line.substr(18, 6)); }
+    // The mouse resting at a table point: the pointer is put there and the table told it moved.
+    void HoverAt(QPoint at)
+    {
+        QCursor::setPos(form_->imgSfondo->mapToGlobal(at));
+        QMouseEvent move(QEvent::MouseMove, at, form_->imgSfondo->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(form_->imgSfondo, &move);
+    }
+    std::string StatusPanel(int panel) const { return form_->sbStatusBar->PanelText(panel).toStdString(); }
 };
 
 // Card codes of the first deck: rank 1 (ace) to 13, suits hearts, diamonds, clubs, spades.
@@ -351,4 +363,55 @@ TEST_F(ProgramTest, AHeldGameIsBackAtTheNextStartAndNothingIsRecorded)
     EXPECT_TRUE(GameLog().empty());
     Menu("mnuUndo");
     EXPECT_EQ(Piles(), dealt_);
+}
+
+TEST_F(ProgramTest, TheStatusBarNamesThePileUnderTheMouseWithItsRuleAndCards)
+{
+    HoverAt(CardPoint(PileTopCard(TableauPiles[2])));
+    EXPECT_EQ(StatusPanel(0), "Tableau");
+    EXPECT_EQ(StatusPanel(1), "7");
+    EXPECT_EQ(StatusPanel(2), "3 cards");
+    EXPECT_EQ(StatusPanel(3), "Build down in alternating colors (ex. 10 [d] on Jack [c][s])");
+    EXPECT_EQ(StatusPanel(4), "Unlimited redeals");
+
+    HoverAt(StockPoint());
+    EXPECT_EQ(StatusPanel(0), "Stock");
+    EXPECT_EQ(StatusPanel(2), std::to_string(PileCardCount(StockPiles[0])) + " cards");
+    EXPECT_EQ(StatusPanel(3), "Click to turn up one card at a time to the waste");
+
+    // Off every pile the pile panels empty and the game's redeals stay.
+    HoverAt(QPoint(form_->imgSfondo->width() - 3, form_->imgSfondo->height() - 3));
+    EXPECT_EQ(StatusPanel(0), "");
+    EXPECT_EQ(StatusPanel(2), "");
+    EXPECT_EQ(StatusPanel(3), "");
+    EXPECT_EQ(StatusPanel(4), "Unlimited redeals");
+}
+
+TEST_F(ProgramTest, HiddenCardsAndPileLabelsShowUntilTheNextClickWhichIsSwallowed)
+{
+    Menu("mnuShowHiddenCards");
+    EXPECT_EQ(MainGame->HiddenCardsShown(), 2) << "Klondike's tableau hides cards";
+    EXPECT_EQ(MainGame->FanStepFaceDown(), MainGame->FanStepFaceUp());
+    EXPECT_TRUE(services_.messages.Texts().empty());
+    ClickAt(StockPoint());
+    EXPECT_EQ(MainGame->HiddenCardsShown(), 0);
+    EXPECT_EQ(Piles(), dealt_) << "the click that ended the display did not turn a card";
+
+    Menu("mnuShowPilesInfo");
+    EXPECT_EQ(MainGame->PilesInfoShown(), 1);
+    ClickAt(StockPoint());
+    EXPECT_EQ(MainGame->PilesInfoShown(), 0);
+    EXPECT_EQ(Piles(), dealt_);
+    ClickAt(StockPoint());
+    EXPECT_NE(Piles(), dealt_) << "the next click plays again";
+
+    // With every card face up there is nothing to show, and the player is told so.
+    for (int card = 1; card <= 52; ++card)
+        SetCardFace(card, FaceUp);
+    Menu("mnuShowHiddenCards");
+    EXPECT_EQ(services_.messages.Texts(), std::vector<std::string>{"No hidden cards to show."});
+    EXPECT_EQ(MainGame->HiddenCardsShown(), 0);
+    const auto before = Piles();
+    ClickAt(StockPoint());
+    EXPECT_NE(Piles(), before) << "no display waits for a click";
 }

@@ -34,5 +34,13 @@ CommandRoutes DefaultCommandRoutes()
                 MainForm()->mnuOrganizeFavoriteClick();
         });
     };
+    routes.showPilesInfo = [] {
+        if (MainForm() != nullptr)
+            MainForm()->ShowPilesInfo();
+    };
+    routes.showHiddenCards = [](int show) {
+        if (MainForm() != nullptr)
+            MainForm()->ShowHiddenCards(show != 0);
+    };
     return routes;
 }

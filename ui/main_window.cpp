@@ -369,12 +369,7 @@ bool TfrmMain::CancelTimedDisplay()
         SetSharedFlag(SharedFlags::WinAnimationRunning, 0);
         cancelled = true;
     }
-    if (MainGame != nullptr) {
-        if (MainGame->HiddenCardsShown() > 0)
-            MainGame->HiddenCardsShown() = 0;
-        if (MainGame->PilesInfoShown() > 0)
-            MainGame->PilesInfoShown() = 0;
-    }
+    EndPileDisplays();
     return cancelled;
 }
 
@@ -719,7 +714,6 @@ void TfrmMain::Timer1Timer()
     }
 }
 
-void TfrmMain::ShowPileDetails(int, int, int) {}
 bool TfrmMain::IsPileHintVisible() { return pnlPilesSize->isVisible() || pnlShowRedeals->isVisible(); }
 
 void TfrmMain::HidePileHints()

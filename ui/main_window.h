@@ -33,6 +33,9 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
+class QPainter;
+class QRect;
+class QString;
 class QScrollBar;
 class QTimer;
 class QToolBar;
@@ -125,6 +128,17 @@ public:
     bool CancelTimedDisplay();
     bool IsFullScreen() const;
     void SetFullScreen(bool on);
+
+    // --- Pile information
+    // ShowPilesInfo: a label with its name and cards on every pile until the next click or key.
+    void ShowPilesInfo();
+    // ShowHiddenCards (show): every face-down card shown face up until the next click or key
+    // (true); false ends the display. With nothing hidden the player is told so.
+    void ShowHiddenCards(bool show);
+    // DrawPileLabel: the labelled box of a pile whose first card lies at (x, y).
+    void DrawPileLabel(int x, int y, const std::string& name, int count);
+    // Ends a running "Show piles' info" or "Show hidden cards".
+    void EndPileDisplays();
 
     // The routes to the engine (tests install recording ones).
     void SetPlayRoutes(EngineRoutes routes) { routes_ = std::move(routes); }
@@ -400,3 +414,9 @@ class TableWidget;
 
 // The one main window of the run (nullptr before start-up and after the close).
 TfrmMain* MainForm();
+
+// DrawSuitText: a text whose suit marks "[h]", "[d]", "[c]", "[s]" are drawn as suit symbols
+// (status bar panel 3). DrawStatusBarPanel: a pile kind's icon and the text (status bar panel 0
+// and the pile labels).
+void DrawSuitText(QPainter& painter, const QString& text, const QRect& rect);
+void DrawStatusBarPanel(QPainter& painter, const QString& text, const QRect& rect);

@@ -732,8 +732,11 @@ void TfrmMain::sbStatusBarDrawPanel(QPainter& painter, int panel, const QRect& r
     const QString text = sbStatusBar->PanelText(panel);
     painter.fillRect(rect, sbStatusBar->BarColour());
     const int textWidth = painter.fontMetrics().horizontalAdvance(text);
-    // The pile-kind icon of panel 0 and the suit marks of panel 3 come with the pile details.
-    if (panel == 1)
+    if (panel == 0)
+        DrawStatusBarPanel(painter, text, rect.adjusted(0, 1, 0, 0));
+    else if (panel == 3)
+        DrawSuitText(painter, text, rect.adjusted(0, 1, 0, 0));
+    else if (panel == 1)
         painter.drawText(QRect(rect.left() + (rect.width() - textWidth) / 2, rect.top() + 1, textWidth, rect.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, text);
     else
