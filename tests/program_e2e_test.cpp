@@ -30,6 +30,7 @@
 #include "core/sort_grid.h"
 #include "ui/hi_score_dialog.h"
 #include "platform/status_panel_bar.h"
+#include "ui/card_counter.h"
 #include "ui/table_widget.h"
 
 // Qt
@@ -414,4 +415,30 @@ TEST_F(ProgramTest, HiddenCardsAndPileLabelsShowUntilTheNextClickWhichIsSwallowe
     const auto before = Piles();
     ClickAt(StockPoint());
     EXPECT_NE(Piles(), before) << "no display waits for a click";
+}
+
+TEST_F(ProgramTest, F8OpensTheCardCounterWhichMarksTheDealtCardsAndFollowsThePlay)
+{
+    ASSERT_NE(frmCardCounter(), nullptr);
+    EXPECT_FALSE(frmCardCounter()->isVisible());
+    Shortcut(Qt::Key_F8);
+    ASSERT_TRUE(frmCardCounter()->isVisible());
+    EXPECT_TRUE(form_->Action("mnuCardCounter")->isChecked());
+    const CardCounterGrid& grid = frmCardCounter()->Grid();
+    const int faceUp = PileTopCard(TableauPiles[0]);
+    const int faceDown = PileCardAt(TableauPiles[6], 0);
+    EXPECT_EQ(grid.Cell(faceUp), CounterCell::Up) << "a dealt face-up card is marked seen";
+    EXPECT_EQ(grid.Cell(faceDown), CounterCell::Down);
+    EXPECT_EQ(grid.Cell(PileTopCard(StockPiles[0])), CounterCell::None) << "the tableau filter leaves the stock out";
+
+    // Counting the stock too, the card a click turns up is marked as it lands on the waste.
+    frmCardCounter()->mnuTableau->trigger();
+    const int turned = PileTopCard(StockPiles[0]);
+    EXPECT_EQ(grid.Cell(turned), CounterCell::Down);
+    TurnAStockCard();
+    EXPECT_EQ(grid.Cell(turned), CounterCell::Up);
+
+    Shortcut(Qt::Key_F8);
+    EXPECT_FALSE(frmCardCounter()->isVisible());
+    EXPECT_FALSE(form_->Action("mnuCardCounter")->isChecked());
 }

@@ -17,6 +17,7 @@
 #include "platform/input_gate.h"
 #include "table/table_services.h"
 #include "table/table_surfaces.h"
+#include "ui/card_counter.h"
 #include "ui/fast_search_window.h"
 #include "ui/full_screen_keys.h"
 #include "ui/help_viewer.h"
@@ -169,6 +170,7 @@ TfrmMain::~TfrmMain()
         SetTableMetrics(nullptr);
     }
     InputGate::Instance().RemoveGuardedWindow(this);
+    SetCardCounterWindow(nullptr);
     if (g_mainForm == this)
         g_mainForm = nullptr;
 }
@@ -208,6 +210,7 @@ bool TfrmMain::FormCreate()
     InstallTableServices(true);
     SizeTableBitmaps();
     InstallGameChoiceHooks();
+    SetCardCounterWindow(new TfrmCardCounter(this));
     if (!InitMainProgram(*this))
         return false;
     Timer1->start();
@@ -226,8 +229,11 @@ void TfrmMain::m_AppActivate()
     update();
     SetRandomGameTypeIcons();
     BuildFavoritesMenu();
+    const bool counterWasOpen = frmCardCounter() != nullptr && frmCardCounter()->LoadSettings();
     if (!ResumeHeldGame(true))
         mnuOpenClick();
+    if (counterWasOpen)
+        mnuCardCounterClick();
     // Without a window manager no window is ever activated, and the menu's shortcuts reach only
     // the active window: the main window asks for the focus itself.
     activateWindow();
@@ -460,6 +466,8 @@ bool TfrmMain::FormCloseQuery()
 void TfrmMain::FormClose()
 {
     Services::Records().EnableSeriesMenus(false);
+    if (frmCardCounter() != nullptr)
+        frmCardCounter()->SaveSettings();
     routes_.endGame();
     Timer1->stop();
     FreeFastSearch();
@@ -734,14 +742,42 @@ void TfrmMain::RefreshGameImages(int code)
     if (frmOpenGame() != nullptr)
         frmOpenGame()->RefreshGameImages(code);
 }
-bool TfrmMain::IsCardCounterVisible() { return false; }
-void TfrmMain::CardCounterDrawLayout() {}
-void TfrmMain::CardCounterRecount() {}
-void TfrmMain::CardCounterRecountIfPlaying() {}
-void TfrmMain::CardCounterRemoveHighlight() {}
-void TfrmMain::CardCounterUpdateCard(int, int, int, int) {}
-void TfrmMain::CardCounterUpdateWasteTop(int) {}
-void TfrmMain::CardCounterRepaint() {}
+bool TfrmMain::IsCardCounterVisible() { return frmCardCounter() != nullptr && frmCardCounter()->isVisible(); }
+void TfrmMain::CardCounterDrawLayout()
+{
+    if (frmCardCounter() != nullptr)
+        frmCardCounter()->DrawLayout();
+}
+void TfrmMain::CardCounterRecount()
+{
+    if (frmCardCounter() != nullptr)
+        frmCardCounter()->Recount();
+}
+void TfrmMain::CardCounterRecountIfPlaying()
+{
+    if (frmCardCounter() != nullptr)
+        frmCardCounter()->RecountIfPlaying();
+}
+void TfrmMain::CardCounterRemoveHighlight()
+{
+    if (frmCardCounter() != nullptr)
+        frmCardCounter()->RemoveHighlight();
+}
+void TfrmMain::CardCounterUpdateCard(int card, int pileKind, int faceUp, int mode)
+{
+    if (frmCardCounter() != nullptr)
+        frmCardCounter()->UpdateCard(card, pileKind, faceUp, mode);
+}
+void TfrmMain::CardCounterUpdateWasteTop(int pileKind)
+{
+    if (frmCardCounter() != nullptr)
+        frmCardCounter()->UpdateWasteTop(pileKind);
+}
+void TfrmMain::CardCounterRepaint()
+{
+    if (frmCardCounter() != nullptr)
+        frmCardCounter()->update();
+}
 bool TfrmMain::IsDemoWindowVisible() { return false; }
 void TfrmMain::CloseDemoWindow() {}
 void TfrmMain::SetDemoDescription(const std::string&) {}

@@ -26,6 +26,7 @@
 #include "ui/main_commands.h"
 #include "ui/main_program.h"
 #include "ui/main_window.h"
+#include "ui/card_counter.h"
 #include "ui/open_game_dialog.h"
 
 // Qt
@@ -545,7 +546,19 @@ void TfrmMain::mnuSingleGameClick() { NotAvailable("mnuSingleGame"); }
 
 void TfrmMain::mnuCustomizeClick() { ShowCustomizeAndSkins(0); }
 void TfrmMain::mnuCustomizeRulesClick() { NotAvailable("mnuCustomizeRules"); }
-void TfrmMain::mnuCardCounterClick() { NotAvailable("mnuCardCounter"); }
+void TfrmMain::mnuCardCounterClick()
+{
+    TfrmCardCounter* counter = frmCardCounter();
+    if (counter == nullptr)
+        return NotAvailable("mnuCardCounter");
+    const bool wasVisible = counter->isVisible();
+    counter->hide();
+    UpdateMainWindow();
+    counter->DrawLayout();
+    counter->RecountIfPlaying();
+    counter->setVisible(!wasVisible);
+    Action("mnuCardCounter")->setChecked(!wasVisible);
+}
 void TfrmMain::mnuCommentsClick() { NotAvailable("mnuComments"); }
 void TfrmMain::mnuPopChangeCardSetClick() { ShowCustomizeAndSkins(1); }
 void TfrmMain::mnuPopChangeDeckClick() { ShowCustomizeAndSkins(2); }
