@@ -277,7 +277,7 @@ TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
         {"a tableau layout code without its layout",
          {{Param::TableauLayout, 4}},
          "TableauLayout is 4, a code this version does not play yet"},
-        {"a layout block not built yet", {{Param::TableauLayout, 51}}, "TableauLayout is 51, a code"},
+        {"a code with neither a layout block nor a generic layout", {{Param::TableauLayout, 102}}, "TableauLayout is 102, a code"},
         {"a column's building rule without its test",
          {{Param::TableauBuildRule.first + 6, 38}},
          "TableauBuildRule[6] is 38, a code this version does not play yet"},

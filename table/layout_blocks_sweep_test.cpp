@@ -5,6 +5,7 @@
 
 // own
 #include "engine/game_params.h"
+#include "engine/implemented_codes.h"
 #include "engine/main_game.h"
 #include "table/card_size.h"
 #include "table/game_preparation.h"
@@ -178,6 +179,12 @@ TEST_F(LayoutBlockSweep, EveryBlockCodeHasAFixtureGame)
         covered.insert(g.shape.code);
     for (int code = 1; code <= 999; ++code)
         EXPECT_EQ(HasLayoutBlock(code), covered.count(code) == 1) << "code " << code;
+}
+
+TEST_F(LayoutBlockSweep, TheCheckerAcceptsALayoutCodeFromFiftyOneOnExactlyWhenItHasABlock)
+{
+    for (int code = 51; code <= 999; ++code)
+        EXPECT_EQ(IsCodeImplemented(CodeKind::TableauLayout, code), HasLayoutBlock(code)) << "code " << code;
 }
 
 TEST_F(LayoutBlockSweep, EveryBlockKeepsItsPilesOnTheTableAndApart)

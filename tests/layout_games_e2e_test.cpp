@@ -1,0 +1,57 @@
+// Games of the layout blocks opened through the program's real start-up
+// (tests/support/program_fixture.h), laid out by their block and played as a player plays them.
+
+// own
+#include "core/card_numbers.h"
+#include "core/settings_record.h"
+#include "engine/table_model.h"
+#include "engine/table_services.h"
+#include "tests/support/program_fixture.h"
+
+// std
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// Carpet from the built-in catalogue, dealt by the first start's dialog.
+class CarpetProgramTest : public ProgramFixture {
+protected:
+    CarpetProgramTest() : ProgramFixture(75, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// Card codes of the first deck: rank 1 (ace) to 13, suits hearts, diamonds, clubs, spades.
+constexpr int CarpetCard(int rank, int suit) { return suit * 13 + rank; }
+
+}  // namespace
+
+TEST_F(CarpetProgramTest, ItsLayoutBlockLaysOutTheCarpetAndASpaceTakesTheWasteCard)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0075");
+    // Four rows of five, two foundations on either side.
+    const auto place = [](int pile) { return PilePoint("Fila" + std::to_string(pile + 1)); };
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            EXPECT_EQ(place(5 * r + c).x(), place(c).x()) << "pile " << 5 * r + c;
+            EXPECT_EQ(place(5 * r + c).y(), place(5 * r).y()) << "pile " << 5 * r + c;
+        }
+        if (r > 0) {
+            EXPECT_GT(place(5 * r).y(), place(5 * r - 5).y()) << "row " << r;
+        }
+    }
+    EXPECT_LT(PilePoint("Dest1").x(), PilePoint("Fila1").x());
+    EXPECT_GT(PilePoint("Dest2").x(), PilePoint("Fila5").x());
+
+    // A waste card, an empty place and a full one.
+    ResetTableModel();
+    StockPiles[1] = CardCodeText(CarpetCard(5, 0));
+    TableauPiles[1] = CardCodeText(CarpetCard(6, 3));
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
+
+    Drag(CardPoint(CarpetCard(5, 0)), PilePoint("Fila2"));
+    EXPECT_EQ(TableauPiles[1], CardCodeText(CarpetCard(6, 3))) << "nothing is built on the carpet";
+    Drag(CardPoint(CarpetCard(5, 0)), PilePoint("Fila1"));
+    EXPECT_EQ(TableauPiles[0], CardCodeText(CarpetCard(5, 0))) << "the space took the waste card";
+    EXPECT_TRUE(StockPiles[1].empty());
+}
