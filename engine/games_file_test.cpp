@@ -137,9 +137,9 @@ TEST(GamesFileTest, StartUpStopsOnAMissingOrDamagedFile)
     // written by hand) stops the start-up naming the game and the code.
     HandWrittenGamesFile unplayable;
     unplayable.matrix.push_back({"0383", {"10", "7"}});
-    unplayable.matrix.push_back({"0374", {"1", "51"}});
+    unplayable.matrix.push_back({"0374", {"1", "102"}});
     EXPECT_FALSE(files.WriteGamesFile(unplayable.Lines(), error));
-    EXPECT_NE(error.find("game 1 (Klondike): TableauLayout is 51, a code this version does not play yet"),
+    EXPECT_NE(error.find("game 1 (Klondike): TableauLayout is 102, a code this version does not play yet"),
               std::string::npos)
         << error;
 
