@@ -17,7 +17,8 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::TableauLayout, 20, 20, "centred under the foundations"},
     {CodeKind::TableauLayout, 21, 21, "beside the stock group"},
     {CodeKind::TableauLayout, 51, 101, "layout blocks: grids, figures, columns and rows"},
-    {CodeKind::TableauLayout, 103, 154, "layout blocks: grids, figures, columns and rows"},
+    {CodeKind::TableauLayout, 103, 241, "layout blocks: grids, figures, columns, rows, boards"},
+    {CodeKind::TableauLayout, 243, 257, "layout blocks: patterns round rows of foundations"},
 
     // Building-rule codes (engine/building_rules.cpp; codes 5 and above with a test of their own
     // plug into CheckSpecialBuildingRule, engine/special_building_rules.cpp).

@@ -9,7 +9,10 @@
 bool RunLayoutBlock(LayoutContext& c)
 {
     return RunGridLayout(c) || RunFigureLayout(c) || RunColumnLayout(c) || RunRowLayout(c) ||
-           RunFoundationRowLayout(c);
+           RunFoundationRowLayout(c) || RunBoardLayout(c) || RunPatternLayout(c);
 }
 
-bool HasLayoutBlock(int tableauCode) { return tableauCode >= 51 && tableauCode <= 154 && tableauCode != 102; }
+bool HasLayoutBlock(int tableauCode)
+{
+    return tableauCode >= 51 && tableauCode <= 257 && tableauCode != 102 && tableauCode != 242;
+}

@@ -16,6 +16,12 @@ bool RunFigureLayout(LayoutContext& c);
 bool RunColumnLayout(LayoutContext& c);
 bool RunRowLayout(LayoutContext& c);
 bool RunFoundationRowLayout(LayoutContext& c);
+bool RunBoardLayout(LayoutContext& c);
+bool RunPatternLayout(LayoutContext& c);
+
+// A row of six under foundations 1 to 6 of a row of eight, the stock left of it and two columns
+// of four reserves under the outer foundations (codes 146 and 173).
+void RowUnderEightFoundations(LayoutContext& c);
 
 // Whether a tableau code has a block of its own.
 bool HasLayoutBlock(int tableauCode);

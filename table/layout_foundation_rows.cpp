@@ -388,17 +388,6 @@ void FoundationBlock143(LayoutContext& c)
     PlaceLine(c, LRes, 0, 3, c.SX(1), c.Y(0), 0, c.CH + 10);
 }
 
-void FoundationBlock146(LayoutContext& c)
-{
-    const bool low = c.ScreenH < 500;
-    const int o = low ? 5 : 10, t = low ? 2 : 3, q = low ? 20 : 30;
-    PlacePile(c, LStk, 0, std::max(25, (c.W - 9 * c.CW - 7 * o - q) / 2), c.Top + 10 + c.CH + t);
-    PlaceLine(c, LFnd, 0, 8, c.SX(0) + c.CW + q, c.Top + 10, c.CW + o, 0);
-    PlaceUnder(c, LTab, 0, 6, LFnd, 1, c.FY(0) + c.CH + t);
-    PlaceLine(c, LRes, 0, 4, c.FX(0), c.Y(0), 0, c.CH + t);
-    PlaceLine(c, LRes, 4, 4, c.FX(7), c.Y(0), 0, c.CH + t);
-}
-
 void FoundationBlock147(LayoutContext& c)
 {
     PlacePile(c, LStk, 0, std::max(25, (c.W - 7 * c.CW - 80) / 2), c.Top + 25);
@@ -474,6 +463,17 @@ void FoundationBlock154(LayoutContext& c)
 }
 
 }  // namespace
+
+void RowUnderEightFoundations(LayoutContext& c)
+{
+    const bool low = c.ScreenH < 500;
+    const int o = low ? 5 : 10, t = low ? 2 : 3, q = low ? 20 : 30;
+    PlacePile(c, LStk, 0, std::max(25, (c.W - 9 * c.CW - 7 * o - q) / 2), c.Top + 10 + c.CH + t);
+    PlaceLine(c, LFnd, 0, 8, c.SX(0) + c.CW + q, c.Top + 10, c.CW + o, 0);
+    PlaceUnder(c, LTab, 0, 6, LFnd, 1, c.FY(0) + c.CH + t);
+    PlaceLine(c, LRes, 0, 4, c.FX(0), c.Y(0), 0, c.CH + t);
+    PlaceLine(c, LRes, 4, 4, c.FX(7), c.Y(0), 0, c.CH + t);
+}
 
 bool RunFoundationRowLayout(LayoutContext& c)
 {
@@ -563,7 +563,7 @@ bool RunFoundationRowLayout(LayoutContext& c)
             FoundationBlock143(c);
             return true;
         case 146:
-            FoundationBlock146(c);
+            RowUnderEightFoundations(c);
             return true;
         case 147:
             FoundationBlock147(c);

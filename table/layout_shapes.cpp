@@ -113,3 +113,12 @@ int StockGapBesideGrid(const LayoutContext& c, int& x0, int slack)
         x0 = c.CW + 15 + c.M;
     return gap;
 }
+
+int StockGapByRoom(const LayoutContext& c, int& x0, int big, int mid, int small, int slack)
+{
+    const int room = x0 - c.CW - slack;
+    const int gap = room >= big ? big : room >= mid ? mid : small;
+    if (room < small)
+        x0 = c.CW + c.M + small + slack - 10;
+    return gap;
+}

@@ -46,6 +46,12 @@ int CentredYTopFirst(const LayoutContext& c, int height, int least);
 // At most three narrowings: the loop always ends.
 int StockGapBesideGrid(const LayoutContext& c, int& x0, int slack);
 
+// The gap between a grid starting at x0 and the stock group beside it, chosen by the room left
+// of the grid: `big` when x0 >= CW + big + slack, else `mid` when x0 >= CW + mid + slack, else
+// `small`; when even the small gap leaves no room (x0 < CW + small + slack) the grid moves to
+// CW + M + small + slack - 10.
+int StockGapByRoom(const LayoutContext& c, int& x0, int big, int mid, int small, int slack);
+
 // Short names for the groups, as the blocks use them on every line.
 inline constexpr LayoutGroup LTab = LayoutGroup::Tableau;
 inline constexpr LayoutGroup LFnd = LayoutGroup::Foundation;

@@ -70,6 +70,27 @@ bool FliesFromBelowTheWindow()
     return family == 46 || family == 74 || family == 96 || family == 98;
 }
 
+// A white arrow pointing right, pen width 3, from x1 to x2 at height y (window coordinates), on
+// the window and into TableBuffer; the canvases' pens are left as they were.
+void DrawRightArrow(int x1, int y, int x2)
+{
+    std::vector<Canvas*> targets;
+    if (Canvas* window = WindowCanvas())
+        targets.push_back(window);
+    targets.push_back(&TableBuffer.GetCanvas());
+    for (Canvas* canvas : targets) {
+        const Pen kept = canvas->pen;
+        canvas->pen = Pen{ColourWhite, PenStyle::Solid, 3};
+        canvas->MoveTo(x1, y);
+        canvas->LineTo(x2, y);
+        canvas->MoveTo(x2 - 2, y - 1);
+        canvas->LineTo(x2 - 12, y - 6);
+        canvas->MoveTo(x2 - 2, y);
+        canvas->LineTo(x2 - 12, y + 5);
+        canvas->pen = kept;
+    }
+}
+
 void DrawSpecialFamilyDecorations(Canvas& canvas)
 {
     ISpecialFamilies& families = Services::SpecialFamilies();
@@ -106,6 +127,10 @@ void DrawSpecialFamilyDecorations(Canvas& canvas)
         families.DrawSuitIndicator(&canvas, MainGame->SpecialCounters(0));
     } else if (family == 68) {
         families.DrawFoundationNextCards(-1);
+    } else if (GameParams.TableauLayout() == 172) {
+        // Layout 172 points from its grid to the foundation beside it; drawn with the table at
+        // scroll position 0.
+        DrawRightArrow(TableauX[5] + CardWidth + 5, TableauY[5] + CardHeight / 2, TableauX[5] + CardWidth + 25);
     } else if (family == 76) {
         families.DrawCribbageLabels(&canvas);
     } else if (family == 79) {

@@ -319,3 +319,15 @@ TEST_F(TablePainter, RedrawTableDropsAHalfMadeClickMove)
 }
 
 }  // namespace
+
+TEST_F(TablePainter, LayoutOneSeventyTwoDrawsAnArrowRightOfTheSixthPile)
+{
+    TableauX[6] = NoPosition;  // the arrow's room, as the layout leaves it
+    const int x = TableauX[5] + CardWidth + 15, y = TableauY[5] + CardHeight / 2;
+    DrawTable(TableBuffer.GetCanvas(), false);
+    EXPECT_NE(BufferPixel(x, y), ColourWhite) << "no arrow for another layout";
+
+    GameParams.Set(Param::TableauLayout, 172);
+    DrawTable(TableBuffer.GetCanvas(), false);
+    EXPECT_EQ(BufferPixel(x, y), ColourWhite);
+}

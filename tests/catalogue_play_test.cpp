@@ -1171,6 +1171,15 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Fila1",
      {{"Fila1", {Heart(5)}}, {"Mazzo_Vis", {}}},
      {}},
+    {77,
+     "a run in suit moves as a unit",
+     {{"Fila1", {Spade(13)}}, {"Fila2", {Spade(12), Spade(11)}}},
+     "Mazzo",
+     kDrag,
+     Spade(12),
+     "Fila1",
+     {{"Fila1", {Spade(13), Spade(12), Spade(11)}}, {"Fila2", {}}},
+     {}},
 };
 
 // Games whose rule is played by the same scenario as another game's: the row of game `sameAs`
@@ -1192,6 +1201,8 @@ const SharedScenario kSharedScenarios[] = {
     {72, 71, "a run in alternating colours moves as a unit"},
     {74, 73, "a queen does not fill an empty row"},
     {74, 73, "a king fills an empty row"},
+    {76, 5, "a run of two does not move"},
+    {76, 5, "a single card goes on the next higher one of its suit"},
 };
 
 std::vector<CatalogueScenario>::const_iterator FindOwnScenario(const SharedScenario& shared)
