@@ -24,6 +24,9 @@ int IndexOfTrimmed(const std::vector<std::string>& list, const std::string& text
 // The lines that follow each line beginning with the header, up to the next line beginning with
 // "[" or the end; every such section in order.
 std::vector<std::string> ExtractSection(const std::vector<std::string>& lines, const std::string& header);
+// The lines of a file's bytes, their ends dropped: CR LF, LF and a lone CR each end a line; a last
+// line without an end counts.
+std::vector<std::string> SplitTextLines(const std::string& bytes);
 
 bool IsAllDigits(const std::string& text);  // true for the empty text
 bool IsAllZeros(const std::string& text);   // true for the empty text

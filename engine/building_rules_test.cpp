@@ -130,16 +130,7 @@ TEST_P(CommonBuildingRuleTest, DecidesAsTheRuleSays)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommonBuildingRuleTest, ::testing::ValuesIn(commonCases));
 
-class BuildingRuleTableTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        GameParams.Set(Param::FoundationCount, 4);
-        GameParams.Set(Param::TableauCount, 7);
-        GameParams.Set(Param::ReserveCount, 4);
-    }
-    RulesTable table;
-};
+using BuildingRuleTableTest = RulesTableTest;
 
 TEST_F(BuildingRuleTableTest, RuleFlagTwoBuildsStrictlyWithoutWrap)
 {

@@ -806,16 +806,7 @@ TEST_P(SpecialFamilyRuleTest, AsksTheFamiliesThroughTheirInterface)
 
 INSTANTIATE_TEST_SUITE_P(Families, SpecialFamilyRuleTest, ::testing::ValuesIn(familyCases));
 
-class SpecialBuildingRuleTableTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        GameParams.Set(Param::FoundationCount, 4);
-        GameParams.Set(Param::TableauCount, 7);
-        GameParams.Set(Param::ReserveCount, 4);
-    }
-    RulesTable table;
-};
+using SpecialBuildingRuleTableTest = RulesTableTest;
 
 // The foundation start rule follows a special code's verdict too.
 TEST_F(SpecialBuildingRuleTableTest, TheFoundationStartRuleFollowsASpecialCode)

@@ -7,6 +7,7 @@
 #include "core/section_file.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
+#include "core/text_helpers.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "records/record_context.h"
@@ -35,27 +36,6 @@ std::string HiScoreFitted(const std::string& entry)
     std::string fitted = entry.substr(0, HiScoreEntryWidth - 2);
     fitted.resize(HiScoreEntryWidth - 2, ' ');
     return fitted + " x";
-}
-
-// The file as lines (line ends dropped; CR LF, LF and a lone CR end a line).
-std::vector<std::string> HiScoreLines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
 }
 
 // Where the blocks of one section stand: [first line, end line) per occurrence.
@@ -343,7 +323,7 @@ std::vector<std::string> ReadHiScoreEntries(HiScoreList kind, int code, const st
     const auto bytes = ReadFileBytes(*path, FileLinks::Refuse);
     if (!bytes)
         return std::vector<std::string>(HiScoreListSize, BlankHiScoreEntry());
-    const std::vector<std::string> lines = HiScoreLines(*bytes);
+    const std::vector<std::string> lines = SplitTextLines(*bytes);
     const std::string header = "[" + HiScoreSectionName(code) + "]";
     HiScoreSection section = HiScoreParse(lines, header, keys);
     if (section.damaged) {
@@ -367,7 +347,7 @@ bool WriteHiScoreEntries(HiScoreList kind, int code, const std::string& scoringM
     if (!path)
         return false;
     const auto bytes = ReadFileBytes(*path, FileLinks::Refuse);
-    const std::vector<std::string> lines = bytes ? HiScoreLines(*bytes) : std::vector<std::string>{};
+    const std::vector<std::string> lines = bytes ? SplitTextLines(*bytes) : std::vector<std::string>{};
     return ReplaceRecordFile(*path, HiScoreRewritten(lines, "[" + HiScoreSectionName(code) + "]",
                                                      HiScoreKeys(scoringMode), entries));
 }

@@ -156,26 +156,6 @@ std::string SavedGameBytes(const SavedGame& game)
     return bytes;
 }
 
-std::vector<std::string> SplitSavedGameLines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(std::move(line));
-    return lines;
-}
-
 void UpgradeSavedGameLayout(std::vector<std::string>& lines, const std::string& version)
 {
     for (const SavedGameUpgrade& step : SavedGameUpgrades) {

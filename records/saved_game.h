@@ -70,9 +70,6 @@ std::vector<std::string> SavedGameLines(const SavedGame& game);
 // The file's bytes: every line ended by CR LF.
 std::string SavedGameBytes(const SavedGame& game);
 
-// The lines of a file's bytes (CR LF, LF or a lone CR end a line; a last line without an end
-// counts).
-std::vector<std::string> SplitSavedGameLines(const std::string& bytes);
 
 // Reads a file's lines into `game`, upgrading an older version. Nothing when the file is sound,
 // else what is wrong with it (`game` is then of no use). The player is taken as it stands: the

@@ -1,5 +1,6 @@
 // own
 #include "records/saved_game.h"
+#include "core/text_helpers.h"
 
 // std
 #include <algorithm>
@@ -100,7 +101,7 @@ TEST(SavedGameTest, TheFileHasItsFixedColumnsAndEveryFieldRoundTrips)
     EXPECT_EQ(bytes.substr(bytes.size() - 7), ",002,\r\n");
 
     SavedGame read;
-    ASSERT_EQ(ParseSavedGame(SplitSavedGameLines(bytes), read), std::nullopt);
+    ASSERT_EQ(ParseSavedGame(SplitTextLines(bytes), read), std::nullopt);
     EXPECT_EQ(read.version, "1301");
     ExpectSameGame(read, game);
 }
@@ -120,7 +121,7 @@ TEST(SavedGameTest, LineEndsOfEveryKindSplitTheSameWay)
         {"nothing", "", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SplitSavedGameLines(c.bytes), c.lines) << c.what;
+        EXPECT_EQ(SplitTextLines(c.bytes), c.lines) << c.what;
 }
 
 // A file of an older version: the lines that the upgrades put in are taken out again, the

@@ -259,7 +259,7 @@ std::optional<SavedGame> ReadSavedGameFile(const std::string& path, std::string&
         return std::nullopt;
     }
     SavedGame game;
-    if (std::optional<std::string> wrong = ParseSavedGame(SplitSavedGameLines(*bytes), game)) {
+    if (std::optional<std::string> wrong = ParseSavedGame(SplitTextLines(*bytes), game)) {
         problem = heading + "\r" + *wrong;
         return std::nullopt;
     }

@@ -175,7 +175,7 @@ TEST_F(SavedGamesTest, AnExistingFileIsReplacedOnlyWhenThePlayerSaysSo)
 TEST_F(SavedGamesTest, ADamagedFileIsRefusedWithTheTableUntouched)
 {
     const std::string good = PlayAndSave(2);
-    const Lines lines = SplitSavedGameLines(ReadAll(good));
+    const Lines lines = SplitTextLines(ReadAll(good));
     const auto sectionLine = [&lines](const char* header) {
         return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), header) - lines.begin());
     };
@@ -235,7 +235,7 @@ TEST_F(SavedGamesTest, ADamagedFileIsRefusedWithTheTableUntouched)
 TEST_F(SavedGamesTest, APlayerNameThatCouldNotNameRecordsKeepsTheCurrentPlayer)
 {
     const std::string path = PlayAndSave(1);
-    const Lines lines = SplitSavedGameLines(ReadAll(path));
+    const Lines lines = SplitTextLines(ReadAll(path));
     for (const char* player : {"../x", "[x]", "Alice"}) {
         Lines named = lines;
         named[1].replace(0, 30, PadRight(player, 30));
@@ -321,7 +321,7 @@ TEST_F(SavedGamesTest, AKilledSaveLeavesTheOldFileWhole)
 
     ASSERT_TRUE(SaveGame(GameFileModeHeld));
     SavedGame read;
-    ASSERT_EQ(ParseSavedGame(SplitSavedGameLines(ReadAll(held)), read), std::nullopt);
+    ASSERT_EQ(ParseSavedGame(SplitTextLines(ReadAll(held)), read), std::nullopt);
     EXPECT_EQ(read.positions, Table());
     EXPECT_EQ(QDir(QString::fromStdString(dataFolder.Data())).entryList(QDir::Files), QStringList{"Stat_e01.dat"});
 }

@@ -5,11 +5,13 @@
 // only what their case needs.
 
 // own
+#include "engine/game_params.h"
 #include "tests/support/fake_neighbours.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/fake_table.h"
 
 // std
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
 
@@ -31,4 +33,17 @@ public:
     ScopedFakeServices services;
     ScopedFakeNeighbours neighbours;
     ScopedFakeTable fakeTable;
+};
+
+// A test on the rules table of a game with four foundations, seven tableau piles and four
+// reserves.
+class RulesTableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GameParams.Set(Param::FoundationCount, 4);
+        GameParams.Set(Param::TableauCount, 7);
+        GameParams.Set(Param::ReserveCount, 4);
+    }
+    RulesTable table;
 };
