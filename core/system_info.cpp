@@ -18,8 +18,16 @@ long long ColourCount(int bitsPerPixel, int planes)
     return count < 999999999 ? count : 999999999;
 }
 
+namespace {
+long long g_screenColourCountOverride = 0;
+}  // namespace
+
+void OverrideScreenColourCount(long long count) { g_screenColourCountOverride = count; }
+
 long long ScreenColourCount()
 {
+    if (g_screenColourCountOverride > 0)
+        return g_screenColourCountOverride;
     const QScreen* screen =
         qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
     return screen ? ColourCount(screen->depth()) : 999999999;

@@ -1,10 +1,20 @@
 // own
 #include "table/background.h"
+#include "core/data_folder.h"
 #include "core/main_window_services.h"
+#include "core/message_box.h"
+#include "core/picture_files.h"
+#include "core/preferences.h"
 #include "core/settings_record.h"
+#include "core/system_info.h"
 #include "platform/bitmap.h"
+#include "table/card_art_library.h"
 #include "table/card_images.h"
 #include "table/table_surfaces.h"
+
+// Qt
+#include <QFile>
+#include <QFileInfo>
 
 // std
 #include <cstdio>
@@ -24,7 +34,7 @@ std::vector<Canvas*> BackgroundTargets(Canvas& canvas, bool withoutBackgroundCop
 
 void PaintColourBackground(const std::vector<Canvas*>& targets, QRgb colour)
 {
-    const bool fade = GetSetting(SettingsRecord::Fade_Background) == "Y";
+    const bool fade = ScreenColourCount() > 256 && GetSetting(SettingsRecord::Fade_Background) == "Y";
     const bool scrolling = Services::MainWindow().GetTableScrollBar().visible;
     for (Canvas* target : targets) {
         target->brush = Brush{colour, BrushStyle::Solid};
@@ -36,6 +46,12 @@ void PaintColourBackground(const std::vector<Canvas*>& targets, QRgb colour)
     }
 }
 
+void TilePicture(const std::vector<Canvas*>& targets, const Bitmap& picture)
+{
+    for (Canvas* target : targets)
+        TileBackgroundImage(*target, TableBuffer.Width(), TableBuffer.Height(), "", false, picture);
+}
+
 void PaintLibraryPicture(const std::vector<Canvas*>& targets, int type)
 {
     char name[16];
@@ -44,12 +60,61 @@ void PaintLibraryPicture(const std::vector<Canvas*>& targets, int type)
     // A picture the library lacks leaves the bitmaps as they were.
     if (!LoadLibraryImage(picture, name))
         return;
-    for (Canvas* target : targets) {
-        if (type >= 500)
-            target->Draw(0, 0, picture);
-        else
-            TileBackgroundImage(*target, TableBuffer.Width(), TableBuffer.Height(), "", false, picture);
+    if (type < 500) {
+        TilePicture(targets, picture);
+        return;
     }
+    // A picture drawn once may be smaller than the table: the rest is green, not what was there.
+    for (Canvas* target : targets) {
+        target->brush = Brush{ColourGreen, BrushStyle::Solid};
+        target->pen.style = PenStyle::Clear;
+        target->FillRect({0, 0, TableBuffer.Width() + 1, TableBuffer.Height() + 1});
+        target->Draw(0, 0, picture);
+    }
+}
+
+// The player's picture file, JPEG or bitmap; a null image after its message when it cannot be used.
+QImage CustomizedPicture(const std::string& argument)
+{
+    const std::string name =
+        argument.empty() ? ReadPreference("Preference", "Customized_Background", "") : argument;
+    const std::string path = PicturePath(name);
+    ICardArtLibrary& library = Services::CardArt();
+    if (!name.empty() && library.IsValidPictureFile(path)) {
+        QImage picture = library.LoadPictureFile(path);
+        if (!picture.isNull())
+            return picture;
+    }
+    ShowInfo((QFileInfo(QString::fromLatin1(path)).isFile() ? "Image is not valid: "
+                                                             : "Customized background image not found: ") +
+             path);
+    return {};
+}
+
+// The add-on library's picture; a null image after its message when the library lacks it.
+QImage AddOnPicture(const std::string& argument)
+{
+    const std::string name =
+        argument.empty() ? ReadPreference("Preference", "Additional_Background", "") : argument;
+    QImage picture = Services::CardArt().LibraryJpeg(AddOnBackgroundLibraryFile, name);
+    if (picture.isNull()) {
+        ShowInfo("Error loading the Background: " + name + "\r" + "Please install again Quorvane Plus!");
+        QFile::remove(QString::fromLatin1(DataFolder() + "Rnd_read.dat"));
+    }
+    return picture;
+}
+
+// After a picture that could not be used the default background is chosen for good.
+void ChooseDefaultBackground()
+{
+    SetSetting(SettingsRecord::HasCustomizedBackground, "N");
+    SetSetting(SettingsRecord::HasAdditionalBackground, "N");
+    SetSetting(SettingsRecord::Background_def, "Y");
+    SetSetting(SettingsRecord::Fade_Background, "Y");
+    WritePreference("Preference", "Customized_Background", "");
+    WritePreference("Preference", "Additional_Background", "");
+    WritePreference("Preference", "Background_Def", "Y");
+    WritePreference("Preference", "Fade_Background", "Y");
 }
 
 }  // namespace
@@ -63,10 +128,20 @@ void PaintBackground(Canvas& canvas, int type, QRgb colour, QRgb fixedColour, bo
         PaintColourBackground(targets, hasFixedColour ? fixedColour : colour);
         return;
     }
-    // Picture files of the player's and the add-on pictures are not read yet: they show the
-    // default.
-    if (type == 0 || type == 2 || type == 3) {
+    if (type == 0) {
         PaintColourBackground(targets, ColourGreen);
+        return;
+    }
+    if (type == 2 || type == 3) {
+        const QImage image = type == 2 ? CustomizedPicture(pictureName) : AddOnPicture(pictureName);
+        if (image.isNull()) {
+            ChooseDefaultBackground();
+            PaintConfiguredBackground(canvas);
+            return;
+        }
+        Bitmap picture;
+        picture.AssignImage(image);
+        TilePicture(targets, picture);
         return;
     }
     PaintLibraryPicture(targets, type);

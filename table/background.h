@@ -1,7 +1,10 @@
 #pragma once
 // The table's background, painted into TableBackground and at the same time onto the canvas being
 // prepared (as a rule TableBuffer's): the default green or a colour, faded to black from top to
-// bottom when the fade preference is on, or a built-in picture of the image library.
+// bottom when the fade preference is on (on displays of more than 256 colours), a picture file of
+// the player's (bitmap or JPEG) or an add-on picture, tiled, or a built-in picture of the image
+// library. A picture file or add-on picture that cannot be used is reported and the preferences
+// go back to the default background for good, which is then painted.
 
 // own
 #include "platform/canvas.h"

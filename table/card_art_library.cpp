@@ -25,6 +25,12 @@ public:
         LoadBitmapFromLibrary(picture, name, ProgramFolder() + libraryFile);
         return picture;
     }
+    QImage LibraryJpeg(const std::string& libraryFile, const std::string& name) override
+    {
+        QImage picture;
+        LoadJpegFromLibrary(picture, name, ProgramFolder() + libraryFile);
+        return picture;
+    }
     bool IsValidPictureFile(const std::string& path) override { return IsValidImageFile(path); }
     QImage LoadPictureFile(const std::string& path) override { return ReadPictureFile(path); }
 };

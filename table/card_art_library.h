@@ -14,6 +14,7 @@
 inline constexpr char ExtraLargeLibraryFile[] = "plus/zubadd.rgf";
 inline constexpr char AddOnCardSetLibraryFile[] = "plus/c01.rgf";
 inline constexpr char AddOnDeckLibraryFile[] = "plus/d01.rgf";
+inline constexpr char AddOnBackgroundLibraryFile[] = "plus/b01.rgf";
 
 class ICardArtLibrary {
 public:
@@ -25,6 +26,9 @@ public:
     virtual bool CanOpenLibrary(const std::string& libraryFile) = 0;
     // The named bitmap of an add-on library; a null image when the library or the bitmap is missing.
     virtual QImage LibraryBitmap(const std::string& libraryFile, const std::string& name) = 0;
+    // The named JPEG picture stored as raw data in an add-on library; a null image when the
+    // library or the resource is missing or the data is not a picture.
+    virtual QImage LibraryJpeg(const std::string& libraryFile, const std::string& name) = 0;
     // Picture files of the player's own (card-set sheets, backs), by full path: whether the file
     // exists and loads, and its picture (a null image when it does not load).
     virtual bool IsValidPictureFile(const std::string& path) = 0;

@@ -3,6 +3,7 @@
 
 // own
 #include "core/card_numbers.h"
+#include "core/data_folder.h"
 #include "core/records_services.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
@@ -22,6 +23,7 @@
 #include "records/record_names.h"
 #include "table/card_size.h"
 #include "table/pile_origins.h"
+#include "table/table_surfaces.h"
 #include "table/table_services.h"
 #include "tests/support/fake_open_game.h"
 #include "tests/support/program_fixture.h"
@@ -35,7 +37,9 @@
 
 // Qt
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QCursor>
 #include <QMouseEvent>
@@ -441,4 +445,45 @@ TEST_F(ProgramTest, F8OpensTheCardCounterWhichMarksTheDealtCardsAndFollowsThePla
     Shortcut(Qt::Key_F8);
     EXPECT_FALSE(frmCardCounter()->isVisible());
     EXPECT_FALSE(form_->Action("mnuCardCounter")->isChecked());
+}
+
+namespace {
+
+// A player whose preferences choose a bitmap of their own, stored in the data folder, as the
+// table's background.
+class PictureBackgroundProgramTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        QImage picture(5, 3, QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                picture.setPixel(x, y, qRgb(40 * x, 60 + 50 * y, 90));
+        picture_ = picture;
+        const QString data = QString::fromStdString(DefaultDataFolder());
+        ASSERT_TRUE(QDir().mkpath(data));
+        ASSERT_TRUE(picture.save(data + "wood.bmp", "BMP"));
+        QFile cfg(data + "Cfg.dat");
+        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+        cfg.write("[Preference]\r\nCustomized_Background=wood\r\nBackground_def=N\r\n");
+        cfg.close();
+        ProgramFixture::SetUp();
+    }
+    QImage picture_;
+};
+
+}  // namespace
+
+TEST_F(PictureBackgroundProgramTest, ThePlayersPictureTilesTheTable)
+{
+    ASSERT_EQ(DataFolder(), DefaultDataFolder());
+    EXPECT_TRUE(services_.messages.shown.empty());
+    ASSERT_GT(TableBuffer.Width(), 100);
+    const QImage background = TableBackground.Image();
+    for (int y = 0; y < TableBuffer.Height(); y += 7)
+        for (int x = 0; x < TableBuffer.Width(); x += 11)
+            ASSERT_EQ(background.pixel(x, y), picture_.pixel(x % 5, y % 3)) << x << "," << y;
+    // Where no card lies the table shows it too.
+    const int x = TableBuffer.Width() - 1, y = TableBuffer.Height() - 1;
+    EXPECT_EQ(TableBuffer.GetCanvas().Pixel(x, y), picture_.pixel(x % 5, y % 3));
 }

@@ -27,6 +27,11 @@ QImage FakeCardArt::LibraryBitmap(const std::string& libraryFile, const std::str
     return it == library->second.end() ? QImage() : it->second;
 }
 
+QImage FakeCardArt::LibraryJpeg(const std::string& libraryFile, const std::string& name)
+{
+    return LibraryBitmap(libraryFile, name);
+}
+
 bool FakeCardArt::IsValidPictureFile(const std::string& path) { return !LoadPictureFile(path).isNull(); }
 
 QImage FakeCardArt::LoadPictureFile(const std::string& path)

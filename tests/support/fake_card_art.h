@@ -27,6 +27,8 @@ public:
     QImage MainLibraryBitmap(const std::string& name) override;
     bool CanOpenLibrary(const std::string& libraryFile) override;
     QImage LibraryBitmap(const std::string& libraryFile, const std::string& name) override;
+    // The add-on libraries' pictures serve as their JPEG resources too.
+    QImage LibraryJpeg(const std::string& libraryFile, const std::string& name) override;
     bool IsValidPictureFile(const std::string& path) override;
     QImage LoadPictureFile(const std::string& path) override;
 

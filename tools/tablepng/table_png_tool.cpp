@@ -1,15 +1,18 @@
 // quorvane-tablepng: the table of a dealt game as a picture.
 //
-//   quorvane-tablepng CODE OUTPUT.png [NUMBER [SIZE [WIDTHxHEIGHT]]]
+//   quorvane-tablepng CODE OUTPUT.png [NUMBER [SIZE [WIDTHxHEIGHT [BACKGROUND]]]]
 //
 // Deals game CODE of GAMES.DAT (beside the program) from game number NUMBER (13 digits, default
 // 1000000000001) with cards of SIZE (N, M, B, S or X; default B) on a table of WIDTHxHEIGHT
 // (default 1024x768), draws the whole table into the back buffer as the program does, and writes
 // the table's visible part to OUTPUT.png. Nothing is read from or written to the player's folders:
-// the data folder is a temporary one.
+// the data folder is a temporary one. BACKGROUND is "fade" (the default green, faded; the default),
+// "#RRGGBB" (a colour, faded), a number (the image library's picture) or the path of a bitmap or
+// JPEG file (tiled as a picture of the player's).
 
 // own
 #include "core/data_folder.h"
+#include "core/preferences.h"
 #include "core/resource_library.h"
 #include "core/services.h"
 #include "core/settings_record.h"
@@ -19,6 +22,7 @@
 #include "engine/games_file.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
+#include "platform/canvas.h"
 #include "table/background.h"
 #include "table/card_sets.h"
 #include "table/game_preparation.h"
@@ -34,6 +38,7 @@
 
 // std
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -55,7 +60,7 @@ int Usage(const std::string& problem)
 {
     std::fprintf(stderr,
                  "quorvane-tablepng: %s\n"
-                 "usage: quorvane-tablepng CODE OUTPUT.png [NUMBER [SIZE [WIDTHxHEIGHT]]]\n",
+                 "usage: quorvane-tablepng CODE OUTPUT.png [NUMBER [SIZE [WIDTHxHEIGHT [BACKGROUND]]]]\n",
                  problem.c_str());
     return 2;
 }
@@ -68,6 +73,24 @@ bool AllDigits(const std::string& text, std::size_t maxDigits)
         if (c < '0' || c > '9')
             return false;
     return true;
+}
+
+// The background named on the command line (see above).
+void ChooseBackground(const std::string& background)
+{
+    if (background == "fade")
+        return;
+    SetSetting(SettingsRecord::Background_def, "N");
+    SetSetting(SettingsRecord::Background_Fixed_Col, "0");
+    if (background.size() == 7 && background[0] == '#') {
+        const QRgb colour = 0xFF000000u | static_cast<QRgb>(std::strtoul(background.c_str() + 1, nullptr, 16));
+        SetSetting(SettingsRecord::Background_Col, std::to_string(WindowsValueFromColour(colour)));
+    } else if (AllDigits(background, 4)) {
+        SetSetting(SettingsRecord::Background_bmp, background);
+    } else {
+        SetSetting(SettingsRecord::HasCustomizedBackground, "Y");
+        WritePreference("Preference", "Customized_Background", background);
+    }
 }
 
 }  // namespace
@@ -135,6 +158,8 @@ int main(int argc, char** argv)
     SetSetting(SettingsRecord::Fade_Background, "Y");
     SetSetting(SettingsRecord::Cards_Shadowed, "N");
     SetSetting(SettingsRecord::Piles_TT, "N");
+    if (argc > 6)
+        ChooseBackground(argv[6]);
 
     TableBuffer.SetSize(width + 30, height + 30);
     TableBackground.SetSize(width + 30, height + 30);
