@@ -323,6 +323,11 @@ void TMainGame::LoadRulesLines(int gameCode)
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        // A line break inside a scrambled field splits its entry: the pieces are refused, and
+        // they neither join nor end the game's run.
+        if (line.find('\r') != std::string::npos || line.size() <= RulesTextKeyLength ||
+            line[RulesTextKeyLength] != '=')
+            continue;
         const bool ofGame = line.compare(0, prefix.size(), prefix) == 0;
         if (ofGame) {
             RulesLines.push_back(line);

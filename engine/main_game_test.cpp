@@ -188,6 +188,40 @@ TEST(MainGameRulesTextTest, TheKeyIsPinnedAndTheCipherRoundTrips)
     }
 }
 
+TEST(MainGameRulesTextTest, FieldsThatWouldBreakALineAreRefusedByTheWriterAndTheReader)
+{
+    // 0x9F + 'k' wraps to 10: scrambled, this value begins with a line feed.
+    const std::string breaking = "\x9F rest";
+    ASSERT_EQ(RulesTextScramble(breaking)[0], '\n');
+    std::string line = "old";
+    EXPECT_FALSE(MakeRulesTextLine("0018T001", breaking, line));
+    EXPECT_EQ(line, "");
+    EXPECT_THROW(RulesTextLine("0018T001", breaking), std::invalid_argument);
+    EXPECT_TRUE(MakeRulesTextLine("0018T001", "Fine.", line));
+    EXPECT_EQ(line, RulesTextLine("0018T001", "Fine."));
+
+    // A file written without the check: the entry split in two, and a CR inside a field.
+    const std::string key = RulesTextScramble("0018T001");
+    const std::string value = RulesTextScramble(breaking);
+    ScopedGameFiles files;
+    files.WriteRulesText({
+        RulesTextLine("0018T000", "First."),
+        key + "=" + value.substr(0, 0),
+        value.substr(1),
+        RulesTextScramble("0018T002") + "=ab\rcd",
+        RulesTextScramble("0018") + "xy",
+        RulesTextLine("0018T003", "Last."),
+    });
+    MainGame->LoadRulesLines(18);
+    std::string found;
+    EXPECT_TRUE(MainGame->FindRulesValue(RulesTextScramble("0018T000"), found));
+    EXPECT_TRUE(MainGame->FindRulesValue(RulesTextScramble("0018T003"), found)) << "refused lines end no run";
+    EXPECT_EQ(found, "Last.");
+    EXPECT_FALSE(MainGame->FindRulesValue(RulesTextScramble("0018T002"), found));
+    for (const std::string& kept : MainGame->RulesLines)
+        EXPECT_EQ(kept.find('\r'), std::string::npos);
+}
+
 TEST(MainGameScreenTest, SmallScreensRefuseGamesThatNeedALargeOne)
 {
     ScopedGameFiles files;

@@ -16,5 +16,10 @@ inline constexpr std::string_view RulesTextKey = "kQ4v!Zr8pW2m#Ls";
 std::string RulesTextScramble(std::string_view text, std::string_view key = RulesTextKey);
 std::string RulesTextUnscramble(std::string_view text, std::string_view key = RulesTextKey);
 
-// One line of the file for a plain key and value.
+// One line of the file for a plain key and value; false (and the line empty) when a scrambled
+// field would hold a CR or LF, which would split the line in the file.
+bool MakeRulesTextLine(std::string_view plainKey, std::string_view plainValue, std::string& line);
+// The same for texts known to fit; throws std::invalid_argument for a field that does not.
 std::string RulesTextLine(std::string_view plainKey, std::string_view plainValue);
+// The length of every key (game code, kind letter, three characters): the "=" follows it.
+inline constexpr std::size_t RulesTextKeyLength = 8;
