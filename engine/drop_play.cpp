@@ -421,7 +421,8 @@ bool TryDrop(int card, int left, int top, int right, int bottom, bool prepareIma
         g_dropReturnedCard = true;
         ShowInfo("Building on the tableau is allowed only when the stock is empty.");
     }
-    if (ok && !automatic && game.GameCounted() < 1 && game.TutorMode() != 3)
+    // Only a move the player made counts the game; a hint moves nothing.
+    if (ok && !automatic && game.GameCounted() < 1 && game.TutorMode() == 0)
         game.GameCounted() = 1;
     return ok;
 }

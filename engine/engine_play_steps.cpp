@@ -9,16 +9,25 @@
 #include "engine/scoring.h"
 #include "engine/undo_redo.h"
 #include "engine/game_won.h"
+#include "engine/hints.h"
+#include "engine/table_services.h"
 #include "platform/waits.h"
 
 namespace {
 
-// Steps that belong to parts not built yet (hints) keep the defaults of IPlaySteps until
-// those parts take them over.
 class EngineRulesPlaySteps final : public IPlaySteps {
 public:
     void ClearUndoHistory() override { ClearHistory(PileHistory); }
     void ClearRedoHistory() override { ClearHistory(RedoHistory); }
+    void ClearHintHistory() override { ::ClearHintHistory(true); }
+    void TrimHintHistory() override { ::ClearHintHistory(false); }
+    // The arrow at a card about to be turned face up.
+    void ShowHintArrow(int card) override
+    {
+        int x = 0, y = 0;
+        if (TableServices::Get().CardPlace(card, x, y))
+            ShowCardHintArrow(x, y);
+    }
     void PushUndoState(bool undoSide, bool clearRedo) override { ::PushUndoState(undoSide, clearRedo); }
     void DeleteLastSnapshots(bool flag, int count) override { ::DeleteLastSnapshots(flag, count); }
     // The model and the deal move one card at a time.

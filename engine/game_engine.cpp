@@ -1,5 +1,6 @@
 // own
 #include "engine/game_engine.h"
+#include "engine/hints.h"
 #include "core/data_folder.h"
 #include "core/services.h"
 #include "core/settings_record.h"
@@ -40,6 +41,7 @@ void ResetTableAndInstallPlay()
     InstallMoveExecution();
     InstallStockActions();
     InstallPileFollowUps();
+    InstallHints(true);
 }
 
 bool InitGameEngine()
@@ -62,6 +64,7 @@ bool InitGameEngine()
 void DoneGameEngine()
 {
     PlaySteps::Set(nullptr);
+    InstallHints(false);
     ClearHistory(PileHistory);
     ClearHistory(RedoHistory);
     FreeMainGame();

@@ -488,7 +488,7 @@ void RunCommonTail(int card, const std::string& action, bool stockWasExhausted, 
     }
 
     if (outcome.done && game.TutorMode() != 0) {
-        PlaySteps::Get().ClearHintHistory();
+        PlaySteps::Get().TrimHintHistory();
         if (game.GameCounted() == -1)
             game.GameCounted() = 0;
     }

@@ -17,6 +17,9 @@ public:
     // Empties the redo history; the redo log is cleared by the caller.
     virtual void ClearRedoHistory() {}
     virtual void ClearHintHistory() {}
+    // After a move made in a hint or the demonstration: a hint keeps only its newest move, the
+    // demonstration its whole history.
+    virtual void TrimHintHistory() {}
     // Records an undo snapshot of every pile.
     virtual void PushUndoState(bool piles, bool counters) {}
     // Drops the last recorded snapshots.

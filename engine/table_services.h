@@ -156,6 +156,9 @@ public:
     virtual void DrawBackgroundImage() {}
     // A card's back at (x, y) on the window and in the back buffer.
     virtual void DrawCardBack(int x, int y) {}
+    // The hint's arrow from one window point to another, with its shadow, on the window only (the
+    // back buffer keeps the table without it, so showing the buffer removes it).
+    virtual void DrawHintArrow(int fromX, int fromY, int toX, int toY) {}
 
     // --- Scrolling
     // Scrolls the table to the game object's scroll position: useCopy shows the back buffer's

@@ -19,6 +19,7 @@
 #include "table/move_drawing.h"
 #include "table/pile_drawing.h"
 #include "table/pile_origins.h"
+#include "table/table_boxes.h"
 #include "table/scroll_view.h"
 #include "table/table_painter.h"
 #include "table/table_surfaces.h"
@@ -257,6 +258,12 @@ void TableLayerServices::DrawBackgroundImage()
     if (Canvas* window = WindowCanvas())
         ::DrawBackgroundImage(*window);
     ::DrawBackgroundImage(BufferCanvas());
+}
+
+void TableLayerServices::DrawHintArrow(int fromX, int fromY, int toX, int toY)
+{
+    if (Canvas* window = WindowCanvas())
+        ::DrawHintArrow(*window, fromX, fromY, toX, toY);
 }
 
 void TableLayerServices::DrawCardBack(int x, int y)

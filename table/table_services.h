@@ -58,6 +58,7 @@ public:
     void DrawTableWithDeal() override;
     void DrawBackgroundImage() override;
     void DrawCardBack(int x, int y) override;
+    void DrawHintArrow(int fromX, int fromY, int toX, int toY) override;
     // Scrolling
     void ApplyTableScroll(bool useCopy, bool presentFirst) override;
     void HideTableScrollBar() override;

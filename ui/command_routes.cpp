@@ -2,6 +2,7 @@
 #include "ui/command_routes.h"
 #include "core/records_services.h"
 #include "engine/change_game.h"
+#include "engine/hints.h"
 #include "engine/play_steps.h"
 #include "engine/undo_redo.h"
 #include "records/saved_games.h"
@@ -26,6 +27,7 @@ CommandRoutes DefaultCommandRoutes()
     routes.goToBookmark = GoToBookmark;
     routes.autoplayToFoundations = [] { return PlaySteps::Get().AutoplayToFoundations(false); };
     routes.autoFillTableaus = [] { PlaySteps::Get().AutoFillTableaus(); };
+    routes.suggestMove = [](int mode) { return SuggestMove(mode == 1); };
     routes.playNextSeriesGame = [](bool skip) { Services::Records().PlayNextSeriesGame(skip); };
     routes.quitSeries = [](bool confirm, bool openManager) { Services::Records().QuitSeries(confirm, openManager); };
     routes.playRandomGame = [](int mode) {

@@ -9,6 +9,7 @@
 #include "engine/game_clock.h"
 #include "engine/timed_face_down.h"
 #include "engine/drop_play.h"
+#include "engine/hints.h"
 #include "engine/mouse_play.h"
 #include "table/back_buffer.h"
 #include "table/scroll_view.h"
@@ -28,13 +29,7 @@ EngineRoutes DefaultEngineRoutes()
     routes.playMouseUp = PlayMouseUp;
     routes.tableMouseMove = TableMouseMove;
     routes.doubleClickMove = [] { DoubleClickMove(true, true); };
-    routes.stopHintMode = [](bool) {
-        if (MainGame == nullptr || MainGame->TutorMode() == 0)
-            return;
-        MainGame->TutorMode() = 0;
-        // What the hint or the demonstration had under way must not outlive it.
-        ReleasePendingGesture();
-    };
+    routes.stopHintMode = StopHintMode;
     routes.presentBackBuffer = PresentBackBuffer;
     routes.redrawTable = RedrawTable;
     routes.applyTableScroll = [](int) { ApplyTableScroll(false, true); };

@@ -1,5 +1,6 @@
 // own
 #include "ui/main_window.h"
+#include "ui/demo_window.h"
 #include "core/ini_file.h"
 #include "core/preferences.h"
 #include "core/records_services.h"
@@ -157,6 +158,19 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    tmrDemo = new QTimer(this);
+    tmrDemo->setObjectName("tmrDemo");
+    tmrDemo->setInterval(500);
+    connect(tmrDemo, &QTimer::timeout, this, [this] { tmrDemoTimer(); });
+    frmDemo = new TfrmDemo(this);
+    frmDemo->hide();
+    frmDemo->play = [this] { mnuTutorDemoClick(); };
+    frmDemo->halt = [this] { AskDemoToStop(); };
+    frmDemo->closed = [this] {
+        if (MainGame != nullptr && MainGame->TutorMode() != 0)
+            routes_.stopHintMode(true);
+        EndDemo();
+    };
 
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     resize(std::max(640, screen.width() - 150), std::max(480, screen.height() - 150));
@@ -261,7 +275,14 @@ void TfrmMain::ApplyStartupPreferences(const StartupPreferences& prefs)
 
 void TfrmMain::imgSfondoMouseDown(TableMouseButton button, const TableShiftState& shift, int x, int y)
 {
-    if (MainGame == nullptr || IsTableBusy())
+    if (MainGame == nullptr)
+        return;
+    if (MainGame->TutorMode() == 3) {
+        // The click only ends the demo; it plays nothing.
+        AskDemoToStop(true);
+        return;
+    }
+    if (IsTableBusy())
         return;
     if (MainGame->TutorMode() != 0)
         routes_.stopHintMode(true);
@@ -334,6 +355,11 @@ void TfrmMain::FullScreenShortcut(int key, Qt::KeyboardModifiers modifiers)
 
 void TfrmMain::keyPressEvent(QKeyEvent* event)
 {
+    if (MainGame != nullptr && MainGame->TutorMode() == 3) {
+        AskDemoToStop(true);
+        event->accept();
+        return;
+    }
     FormKeyDown(event->key(), event->modifiers());
     const QString text = event->text();
     if (text.size() == 1 && text.at(0).unicode() < 128 && !event->modifiers().testFlag(Qt::ControlModifier))
@@ -360,12 +386,8 @@ void TfrmMain::wheelEvent(QWheelEvent* event)
 
 void TfrmMain::FormPaint()
 {
-    // The hint ends at the next paint; not inside this paint, which must not paint again.
-    if (MainGame != nullptr && MainGame->TutorMode() != 0)
-        QTimer::singleShot(0, this, [this] {
-            if (MainGame != nullptr && MainGame->TutorMode() != 0)
-                routes_.stopHintMode(false);
-        });
+    // The hint's arrow is drawn into the window's own picture, which every paint shows again, so
+    // a paint does not end the hint: the timer, a click or a command does.
 }
 
 bool TfrmMain::CancelTimedDisplay()
@@ -778,11 +800,28 @@ void TfrmMain::CardCounterRepaint()
     if (frmCardCounter() != nullptr)
         frmCardCounter()->update();
 }
-bool TfrmMain::IsDemoWindowVisible() { return false; }
-void TfrmMain::CloseDemoWindow() {}
-void TfrmMain::SetDemoDescription(const std::string&) {}
-void TfrmMain::ShowDemoStep(int) {}
-void TfrmMain::SetDemoPlayButtonDown(bool) {}
+bool TfrmMain::IsDemoWindowVisible() { return frmDemo != nullptr && frmDemo->isVisible(); }
+void TfrmMain::CloseDemoWindow()
+{
+    if (frmDemo != nullptr)
+        frmDemo->close();
+    imgSfondo->update();
+}
+void TfrmMain::SetDemoDescription(const std::string& text)
+{
+    if (frmDemo != nullptr)
+        frmDemo->SetDescription(text);
+}
+void TfrmMain::ShowDemoStep(int step)
+{
+    if (frmDemo != nullptr)
+        frmDemo->SetStep(step);
+}
+void TfrmMain::SetDemoPlayButtonDown(bool down)
+{
+    if (frmDemo != nullptr)
+        frmDemo->SetPlayDown(down);
+}
 
 // --- Window events
 

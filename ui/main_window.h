@@ -16,6 +16,7 @@
 #include "platform/window_surface.h"
 #include "table/table_metrics.h"
 #include "platform/toolbar_looks.h"
+#include "engine/hints.h"
 #include "ui/command_routes.h"
 #include "ui/preference_keys.h"
 #include "ui/engine_routes.h"
@@ -43,6 +44,7 @@ class QToolButton;
 class StatusPanelBar;
 class SurfaceWidget;
 class TableWidget;
+class TfrmDemo;
 
 class TfrmMain : public QMainWindow, public IMainWindowServices {
     Q_OBJECT
@@ -69,6 +71,9 @@ public:
     QFrame* pnlShowRedeals = nullptr;
     QLabel* lblShowRedeals = nullptr;
     QTimer* Timer1 = nullptr;
+    // The demonstration window and the timer of the demo's steps (one complete step per tick).
+    TfrmDemo* frmDemo = nullptr;
+    QTimer* tmrDemo = nullptr;
     QMenu* mnuFile = nullptr;
     QMenu* mnuGame = nullptr;
     QMenu* mnuHelp = nullptr;
@@ -175,6 +180,11 @@ public:
     void mnuMultiPlayersQuitClick();
     void mnuTutorSuggestMoveClick();
     void mnuTutorDemoClick();
+    // One demo step, then the demo ends when it found no move, is stuck or was asked to stop.
+    void tmrDemoTimer();
+    // Pause, Stop, or a click or a key while the demo runs: the demo ends after the step it is
+    // making; closeWindow (a click or a key on the table) then also closes the demo window.
+    void AskDemoToStop(bool closeWindow = false);
     void mnuShowPilesInfoClick();
     void mnuShowHiddenCardsClick();
     void mnuFullScreenClick();
@@ -380,6 +390,7 @@ private:
     void FormClose();
     void RefreshMovesLabel();
     void SizeTableBitmaps();
+    void EndDemo();
 
     WindowSurface surface_;
     EngineRoutes routes_;
@@ -407,6 +418,10 @@ private:
     bool closed_ = false;
     bool servicesInstalled_ = false;
     int pointer_ = PointerDefault;
+    DemoRun demoRun_;
+    bool demoStepRunning_ = false;
+    bool demoStopAsked_ = false;
+    bool demoCloseAsked_ = false;
 };
 
 // The table: shows the window surface and passes the player's mouse to the main window.

@@ -27,6 +27,8 @@
 #include "ui/main_program.h"
 #include "ui/main_window.h"
 #include "ui/card_counter.h"
+#include "engine/mouse_play.h"
+#include "ui/demo_window.h"
 #include "ui/open_game_dialog.h"
 
 // Qt
@@ -438,33 +440,77 @@ void TfrmMain::mnuTutorSuggestMoveClick()
 
 void TfrmMain::mnuTutorDemoClick()
 {
-    if (MainGame == nullptr || IsTableBusy())
+    if (MainGame == nullptr || IsTableBusy() || tmrDemo->isActive())
         return;
     if (!commands_.suggestMove)
         return NotAvailable("mnuTutorDemo");
-    QAction* demo = Action("mnuTutorDemo");
-    demo->setEnabled(false);
-    if (!GameInProgress())
-        StartNewGame(true, true, NewGameNumberMode, false);
-    SetDemoPlayButtonDown(true);
     if (MainGame->TutorMode() != 0)
         routes_.stopHintMode(true);
-    MainGame->TutorMode() = 3;
-    int step = 1;
-    ShowDemoStep(step);
-    WaitWithMessages(200);
-    // One move every half second until the game ends, no move is left, or the player stops it
-    // (which ends TutorMode).
-    while (MainGame != nullptr && commands_.suggestMove(1)) {
-        WaitWithMessages(500);
-        if (MainGame == nullptr || MainGame->TutorMode() != 3 || !GameInProgress())
-            break;
-        ShowDemoStep(++step);
-        MainGame->TutorMode() = 3;
+    Action("mnuTutorDemo")->setEnabled(false);
+    // A demo that was paused goes on with its count; any other starts from the first move.
+    const bool resumed = frmDemo->isVisible() && MainGame->DemoStep() > 0 && GameInProgress();
+    if (!frmDemo->isVisible())
+        frmDemo->show();
+    if (!GameInProgress())
+        StartNewGame(true, true, NewGameNumberMode, false);
+    if (!resumed) {
+        demoRun_ = DemoRun();
+        MainGame->DemoStep() = 0;
     }
-    if (MainGame != nullptr)
+    SetDemoPlayButtonDown(true);
+    MainGame->TutorMode() = 3;
+    ShowDemoStep(MainGame->DemoStep() + 1);
+    demoStopAsked_ = false;
+    tmrDemo->start();
+}
+
+void TfrmMain::tmrDemoTimer()
+{
+    if (MainGame == nullptr || demoStepRunning_)
+        return;
+    if (demoStopAsked_ || MainGame->TutorMode() != 3 || !GameInProgress())
+        return EndDemo();
+    demoStepRunning_ = true;
+    const DemoStepResult result = demoRun_.Step();
+    demoStepRunning_ = false;
+    if (result == DemoStepResult::Moved)
+        MainGame->DemoStep() = static_cast<std::int16_t>(demoRun_.Steps());
+    if (result == DemoStepResult::Stuck)
+        SetDemoDescription("The demo is stuck: it makes no progress");
+    if (result != DemoStepResult::Moved || demoStopAsked_ || MainGame->TutorMode() != 3 || !GameInProgress())
+        return EndDemo();
+    ShowDemoStep(MainGame->DemoStep() + 1);
+}
+
+void TfrmMain::AskDemoToStop(bool closeWindow)
+{
+    demoStopAsked_ = true;
+    demoCloseAsked_ = demoCloseAsked_ || closeWindow;
+    if (MainGame != nullptr && MainGame->TutorMode() == 3)
         MainGame->TutorMode() = 0;
-    demo->setEnabled(GameParams[47] == 1 && GameInProgress());
+    if (!demoStepRunning_)
+        EndDemo();
+}
+
+void TfrmMain::EndDemo()
+{
+    if (demoStepRunning_)
+        return;
+    tmrDemo->stop();
+    demoStopAsked_ = false;
+    if (MainGame == nullptr)
+        return;
+    if (demoCloseAsked_) {
+        demoCloseAsked_ = false;
+        routes_.stopHintMode(true);
+    }
+    if (MainGame->TutorMode() == 3)
+        MainGame->TutorMode() = 0;
+    // Whatever the demo's last step pressed or selected comes up again.
+    ReleasePendingGesture();
+    if (frmDemo->isVisible() && !frmDemo->IsPaused())
+        SetDemoPlayButtonDown(false);
+    Action("mnuTutorDemo")->setEnabled(GameParams[47] == 1 && GameInProgress());
     update();
     routes_.presentBackBuffer();
 }

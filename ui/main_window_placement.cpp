@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolButton>
+#include <QLayout>
 
 namespace {
 

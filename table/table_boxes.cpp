@@ -1,0 +1,162 @@
+// own
+#include "table/table_boxes.h"
+#include "engine/main_game.h"
+#include "table/back_buffer.h"
+#include "table/table_surfaces.h"
+
+// Qt
+#include <QGuiApplication>
+#include <QScreen>
+
+// std
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace {
+
+// The canvas's pen and brush put back when the drawing ends.
+class KeptPenAndBrush {
+public:
+    explicit KeptPenAndBrush(Canvas& canvas) : canvas_(canvas), pen_(canvas.pen), brush_(canvas.brush) {}
+    ~KeptPenAndBrush()
+    {
+        canvas_.pen = pen_;
+        canvas_.brush = brush_;
+    }
+    KeptPenAndBrush(const KeptPenAndBrush&) = delete;
+    KeptPenAndBrush& operator=(const KeptPenAndBrush&) = delete;
+
+private:
+    Canvas& canvas_;
+    Pen pen_;
+    Brush brush_;
+};
+
+// Draws on the window (window coordinates) and into the back buffer (moved down by the scroll
+// position).
+void OnWindowAndBuffer(const std::function<void(Canvas&, int dy)>& draw)
+{
+    if (Canvas* window = WindowCanvas())
+        draw(*window, 0);
+    draw(TableBuffer.GetCanvas(), MainGame != nullptr ? MainGame->ScrollShift() : 0);
+}
+
+void ShadowDot(Canvas& canvas, int x, int y, int grey)
+{
+    canvas.SetPixel(x, y, qRgb(grey, grey, grey));
+}
+
+}  // namespace
+
+void DrawArrowLine(Canvas& canvas, int style, int fromX, int fromY, int toX, int toY)
+{
+    KeptPenAndBrush kept(canvas);
+    canvas.pen.style = style == 1 ? PenStyle::Solid : PenStyle::Dot;
+    canvas.pen.colour = style == 1 ? HintArrowColour : HintShadowColour;
+    canvas.pen.width = 4;
+    canvas.brush.style = BrushStyle::Solid;
+    canvas.MoveTo(toX, toY);
+    canvas.LineTo(fromX, fromY);
+
+    // The direction from the head back to the tail, in whole degrees.
+    const int dx = fromX - toX;
+    const int dy = fromY - toY;
+    int degrees = 0;
+    if (dx != 0) {
+        degrees = static_cast<int>(std::lround(std::atan(static_cast<double>(dy) / dx) * 180.0 / std::numbers::pi));
+        if (fromX < toX)
+            degrees += 180;
+    } else if (dy != 0) {
+        degrees = 90 + (fromY < toY ? 180 : 0);
+    }
+    const auto end = [&](int angle) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return std::pair<int, int>{toX + static_cast<int>(std::lround(std::cos(radians) * 35)),
+                                   toY + static_cast<int>(std::lround(std::sin(radians) * 35))};
+    };
+    const auto [x1, y1] = end(degrees - 15);
+    const auto [x2, y2] = end(degrees + 15);
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(toX, toY);
+    canvas.LineTo(x2, y2);
+}
+
+void DrawHintArrow(Canvas& canvas, int fromX, int fromY, int toX, int toY)
+{
+    DrawArrowLine(canvas, 0, fromX + 4, fromY + 4, toX + 4, toY + 4);
+    DrawArrowLine(canvas, 1, fromX, fromY, toX, toY);
+}
+
+void DrawWhiteBox(Canvas& canvas, int left, int top, int right, int bottom)
+{
+    KeptPenAndBrush kept(canvas);
+    const QRgb edge = canvas.pen.colour;
+    canvas.brush = {ColourWhite, BrushStyle::Solid};
+    canvas.pen.style = PenStyle::Clear;
+    canvas.Rectangle(left, top, right, bottom);
+    canvas.pen = {edge, PenStyle::Solid, 1};
+    canvas.MoveTo(left + 1, bottom - 1);
+    canvas.LineTo(right - 1, bottom - 1);
+    canvas.LineTo(right - 1, top);
+}
+
+void DrawWhiteBox(int left, int top, int right, int bottom)
+{
+    OnWindowAndBuffer([&](Canvas& canvas, int dy) { DrawWhiteBox(canvas, left, top + dy, right, bottom + dy); });
+}
+
+void DrawInfoBox(Canvas& canvas, int left, int top, int right, int bottom)
+{
+    KeptPenAndBrush kept(canvas);
+    canvas.brush = {InfoBoxColour, BrushStyle::Solid};
+    canvas.pen = {ColourBlack, PenStyle::Solid, 1};
+    canvas.Rectangle(left, top, right, bottom);
+    // Three dotted lines below and right of the box, lighter outwards.
+    struct ShadowLine {
+        int offset;
+        int grey;
+        int rowParity;
+        int columnFrom;
+        int columnParity;
+    };
+    for (const ShadowLine& line : {ShadowLine{0, 142, 0, 6, 0}, ShadowLine{1, 171, 1, 8, 1}, ShadowLine{2, 212, 0, 6, 0}}) {
+        for (int x = left + 7; x <= right + line.offset; ++x)
+            if ((x & 1) == line.rowParity)
+                ShadowDot(canvas, x, bottom + line.offset, line.grey);
+        const int columnTo = line.offset == 0 ? bottom - 1 : bottom + line.offset;
+        for (int y = top + line.columnFrom; y <= columnTo; ++y)
+            if ((y & 1) == line.columnParity)
+                ShadowDot(canvas, right + line.offset, y, line.grey);
+    }
+}
+
+void DrawInfoBox(int left, int top, int right, int bottom)
+{
+    OnWindowAndBuffer([&](Canvas& canvas, int dy) { DrawInfoBox(canvas, left, top + dy, right, bottom + dy); });
+}
+
+void DrawArrow(Canvas& canvas, int x1, int y, int x2)
+{
+    KeptPenAndBrush kept(canvas);
+    canvas.pen = {ColourWhite, PenStyle::Solid, 3};
+    canvas.MoveTo(x1, y);
+    canvas.LineTo(x2, y);
+    canvas.MoveTo(x2 - 2, y - 1);
+    canvas.LineTo(x2 - 12, y - 6);
+    canvas.MoveTo(x2 - 2, y);
+    canvas.LineTo(x2 - 12, y + 5);
+}
+
+void DrawArrow(int x1, int y, int x2)
+{
+    OnWindowAndBuffer([&](Canvas& canvas, int dy) { DrawArrow(canvas, x1, y + dy, x2); });
+}
+
+int TextLineHeight(int pixelsPerInch) { return pixelsPerInch == 96 ? 16 : 17; }
+
+int TextLineHeight()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return TextLineHeight(screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 96);
+}

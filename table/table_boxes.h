@@ -1,0 +1,33 @@
+#pragma once
+// Small drawings on the table: the hint's arrow (on the window only), and the labels the special
+// families put on the table, a white box, an info box with a soft dotted shadow and a white arrow
+// (on the window and into the back buffer). Positions are window coordinates; the back buffer
+// gets them moved down by the scroll position.
+
+// own
+#include "platform/canvas.h"
+
+// style 0: the arrow's shadow (dotted grey), 1: the arrow (solid yellow). The shaft runs from
+// (fromX, fromY) to (toX, toY); the head, two strokes of 35 pixels at 15 degrees either side of the
+// shaft, sits at (toX, toY). The canvas's pen and brush are restored.
+void DrawArrowLine(Canvas& canvas, int style, int fromX, int fromY, int toX, int toY);
+// The shadow 4 pixels right of and below the arrow, then the arrow.
+void DrawHintArrow(Canvas& canvas, int fromX, int fromY, int toX, int toY);
+
+// A white box with a dark lower and right edge in the canvas's pen colour.
+void DrawWhiteBox(int left, int top, int right, int bottom);
+void DrawWhiteBox(Canvas& canvas, int left, int top, int right, int bottom);
+// A box in the info-tip colour with a black frame and a dotted shadow of three greys.
+void DrawInfoBox(int left, int top, int right, int bottom);
+void DrawInfoBox(Canvas& canvas, int left, int top, int right, int bottom);
+// A white arrow pointing right, pen 3 pixels wide.
+void DrawArrow(int x1, int y, int x2);
+void DrawArrow(Canvas& canvas, int x1, int y, int x2);
+// The line height of the captions in those boxes at the screen's pixels per inch (96: 16, else
+// 17).
+int TextLineHeight(int pixelsPerInch);
+int TextLineHeight();
+
+inline constexpr QRgb HintArrowColour = 0xFFFFF000u;
+inline constexpr QRgb HintShadowColour = 0xFF808080u;
+inline constexpr QRgb InfoBoxColour = 0xFFFFFFE1u;

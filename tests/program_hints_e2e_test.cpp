@@ -1,0 +1,118 @@
+// The hint and the game demo as a player meets them in the program started through its real
+// start-up: every case begins with the first start's Klondike dealt (tests/support/program_fixture.h).
+
+// own
+#include "core/shared_tables.h"
+#include "engine/hints.h"
+#include "engine/main_game.h"
+#include "engine/table_model.h"
+#include "records/game_log.h"
+#include "records/record_names.h"
+#include "table/back_buffer.h"
+#include "table/table_boxes.h"
+#include "table/table_surfaces.h"
+#include "tests/support/program_fixture.h"
+#include "ui/demo_window.h"
+
+// Qt
+#include <QLabel>
+#include <QTimer>
+
+// std
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramHintsTest : public ProgramFixture {
+protected:
+    // Pixels of the hint arrow's colour in a picture.
+    static int ArrowPixels(const Canvas& canvas)
+    {
+        int count = 0;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+                count += canvas.Pixel(x, y) == HintArrowColour ? 1 : 0;
+        return count;
+    }
+    // Every card of the deck lies on the table exactly once.
+    static ::testing::AssertionResult EveryCardOnce()
+    {
+        std::vector<int> seen(53, 0);
+        for (const auto& group : Piles())
+            for (const std::string& pile : group)
+                for (std::size_t at = 0; at + 3 <= pile.size(); at += 3) {
+                    const int card = std::stoi(pile.substr(at, 3));
+                    if (card < 1 || card > 52)
+                        return ::testing::AssertionFailure() << "card " << card << " is not of the deck";
+                    ++seen[static_cast<std::size_t>(card)];
+                }
+        for (std::size_t card = 1; card <= 52; ++card)
+            if (seen[card] != 1)
+                return ::testing::AssertionFailure() << "card " << card << " lies " << seen[card] << " times";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+}  // namespace
+TEST_F(ProgramHintsTest, TheMKeyShowsAHintThatTheTimerTakesAwayAndTheGameIsNotRecorded)
+{
+    ASSERT_NE(WindowCanvas(), nullptr);
+    EXPECT_EQ(ArrowPixels(*WindowCanvas()), 0);
+    Shortcut(Qt::Key_M);
+    EXPECT_EQ(MainGame->TutorMode(), 1);
+    ASSERT_EQ(HintHistory().size(), 1u) << "one move shown";
+    EXPECT_GT(ArrowPixels(*WindowCanvas()), 100) << "the arrow is on the window";
+    EXPECT_EQ(ArrowPixels(TableBuffer.GetCanvas()), 0) << "and not in the back buffer";
+    EXPECT_EQ(Piles(), dealt_) << "a hint moves nothing";
+    EXPECT_TRUE(services_.messages.shown.empty());
+
+    for (int tick = 0; tick < 3; ++tick)
+        form_->Timer1Timer();
+    EXPECT_EQ(MainGame->TutorMode(), 0);
+    EXPECT_EQ(ArrowPixels(*WindowCanvas()), 0) << "the third tick takes the arrow away";
+
+    // A game whose first move was shown is left out of the records.
+    Shortcut(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 0LL));
+    EXPECT_TRUE(DataFileLines(GameLogFileName).empty());
+}
+
+TEST_F(ProgramHintsTest, TheDemoWindowPlaysOneStepATickAndAClickStopsIt)
+{
+    Menu("mnuTutorDemo");
+    ASSERT_TRUE(form_->frmDemo->isVisible());
+    EXPECT_EQ(form_->frmDemo->windowTitle(), "Game Demo");
+    EXPECT_EQ(MainGame->TutorMode(), 3);
+    EXPECT_TRUE(form_->tmrDemo->isActive());
+    EXPECT_FALSE(form_->IsMenuItemEnabled(MainMenuItem::TutorDemo));
+
+    for (int tick = 0; tick < 6 && form_->tmrDemo->isActive(); ++tick) {
+        form_->tmrDemoTimer();
+        EXPECT_TRUE(EveryCardOnce()) << "after step " << tick + 1;
+    }
+    ASSERT_TRUE(form_->tmrDemo->isActive());
+    EXPECT_EQ(MainGame->DemoStep(), 6);
+    EXPECT_NE(Piles(), dealt_);
+    EXPECT_EQ(form_->frmDemo->lblMove->text(), "7");
+    EXPECT_FALSE(form_->frmDemo->lblDescription->text().isEmpty());
+
+    // Pause, then Play goes on counting.
+    form_->frmDemo->tbPauseClick();
+    EXPECT_EQ(MainGame->TutorMode(), 0);
+    EXPECT_FALSE(form_->tmrDemo->isActive());
+    form_->frmDemo->tbPauseClick();
+    EXPECT_EQ(MainGame->TutorMode(), 3);
+    form_->tmrDemoTimer();
+    EXPECT_EQ(MainGame->DemoStep(), 7);
+
+    // A click on the table ends the demo and closes its window; it plays nothing itself.
+    const Table before = Piles();
+    ClickAt(StockPoint());
+    EXPECT_EQ(MainGame->TutorMode(), 0);
+    EXPECT_FALSE(form_->tmrDemo->isActive());
+    EXPECT_FALSE(form_->frmDemo->isVisible());
+    EXPECT_EQ(Piles(), before);
+    EXPECT_TRUE(EveryCardOnce());
+    EXPECT_TRUE(form_->IsMenuItemEnabled(MainMenuItem::TutorDemo));
+    EXPECT_EQ(MainGame->StockPressed(), 0);
+}
