@@ -1,0 +1,235 @@
+// quorvane-demo: the game demo played headless on a run of deals.
+//
+//   quorvane-demo CODE [FIRST [COUNT]]
+//
+// Deals game CODE of GAMES.DAT (beside the program) from game number FIRST (default 1) for COUNT
+// deals (default 100), lets the demo play each deal to its end, and prints: how many deals were
+// won, ended with no move left, or stuck (a repeated position or the step cap); the moves per
+// deal; the time of one demo step (the move finder and the move it makes: median, 95th
+// percentile, maximum); and a check made apart from the engine after every step, that every card
+// of the deck lies on the table exactly once. Waits and card flights take no time (the clock
+// jumps), nothing is drawn on a window, and nothing is read from or written to the player's
+// folders.
+
+// own
+#include "core/data_folder.h"
+#include "core/resource_library.h"
+#include "core/services.h"
+#include "core/settings_record.h"
+#include "core/shared_tables.h"
+#include "engine/deal.h"
+#include "engine/game_engine.h"
+#include "engine/game_params.h"
+#include "engine/game_won.h"
+#include "engine/games_file.h"
+#include "engine/hints.h"
+#include "engine/main_game.h"
+#include "engine/scoring.h"
+#include "engine/table_model.h"
+#include "engine/undo_redo.h"
+#include "table/card_sets.h"
+#include "table/table_metrics.h"
+#include "table/table_services.h"
+#include "table/table_surfaces.h"
+
+// Qt
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+// std
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SilentMessages : public IMessageBoxes {
+public:
+    MessageResult Show(const std::string& text, const std::string&, MessageButtons buttons, MessageIcon) override
+    {
+        ++shown;
+        last = text;
+        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageResult::No
+                                                                                          : MessageResult::Ok;
+    }
+    void Beep() override {}
+    int shown = 0;
+    std::string last;
+};
+
+// Time moves only when waited on, so waits and flights return at once.
+class JumpingClock : public IClock {
+public:
+    std::int64_t TickMs() override { return now_ / 1000; }
+    std::int64_t TickUs() override { return now_; }
+    LocalDateTime Now() override { return {}; }
+    void SleepMs(int ms) override { now_ += static_cast<std::int64_t>(std::max(ms, 1)) * 1000; }
+
+private:
+    std::int64_t now_ = 1'000'000;
+};
+
+int Usage(const std::string& problem)
+{
+    std::fprintf(stderr, "quorvane-demo: %s\nusage: quorvane-demo CODE [FIRST [COUNT]]\n", problem.c_str());
+    return 2;
+}
+
+// Every card of the deck lies on the table exactly once; the problem otherwise.
+std::string CheckCards()
+{
+    const int count = GameParams.CardCount();
+    std::vector<int> seen(static_cast<std::size_t>(count) + 1, 0);
+    for (const PileList* piles : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles})
+        for (const std::string& pile : *piles)
+            for (int slot = 0; slot < PileCardCount(pile); ++slot) {
+                const int card = PileCardAt(pile, slot);
+                if (card == 0)
+                    continue;
+                if (card < 1 || card > count)
+                    return "card " + std::to_string(card) + " is not of the deck";
+                ++seen[static_cast<std::size_t>(card)];
+            }
+    for (int card = 1; card <= count; ++card)
+        if (seen[static_cast<std::size_t>(card)] != 1)
+            return "card " + std::to_string(card) + " lies " + std::to_string(seen[static_cast<std::size_t>(card)]) +
+                   " times";
+    return {};
+}
+
+double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t at = std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())));
+    return values[at];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    if (argc < 2)
+        return Usage("a game code is needed");
+    const int code = std::atoi(argv[1]);
+    const long long first = argc > 2 ? std::atoll(argv[2]) : 1;
+    const int count = argc > 3 ? std::atoi(argv[3]) : 100;
+    if (code <= 0 || first <= 0 || count <= 0)
+        return Usage("CODE, FIRST and COUNT are positive numbers");
+
+    SilentMessages messages;
+    Services::SetMessages(&messages);
+    JumpingClock clock;
+    Services::SetClock(&clock);
+    QTemporaryDir dataFolder;
+    if (!dataFolder.isValid())
+        return Usage("no temporary folder");
+    const std::string root = dataFolder.path().toStdString() + "/";
+    SetFolderRoots({root + "config", root + "data", root + "documents", ""});
+    QDir().mkpath(QString::fromStdString(root + "data"));
+    SetDataFolder(root + "data/");
+
+    FixedTableMetrics metrics;
+    metrics.screenWidth = 1280;
+    metrics.screenHeight = 1024;
+    metrics.clientWidth = 1280;
+    metrics.clientHeight = 940;
+    metrics.outerHeight = 1000;
+    SetTableMetrics(&metrics);
+
+    ResetSettings(true);
+    CreateMainGame();
+    ResetSharedTables();
+    const int library = LoadResourceLibrary(ProgramFolder() + kMainLibraryFile);
+    if (library == 0) {
+        std::fprintf(stderr, "quorvane-demo: cannot open %s%s\n", ProgramFolder().c_str(), kMainLibraryFile);
+        return 1;
+    }
+    SetResourceLibrary(library);
+    std::string error;
+    if (!LoadGameListFromGamesFile(error)) {
+        std::fprintf(stderr, "quorvane-demo: %s\n", error.c_str());
+        return 1;
+    }
+    if (MainGame->GameNameByCode(code).empty()) {
+        std::fprintf(stderr, "quorvane-demo: the games file has no game %d\n", code);
+        return 1;
+    }
+    SetSettingInt(SettingsRecord::Game, code);
+    SetSetting(SettingsRecord::Card, "001");
+    SetSetting(SettingsRecord::Card_Size, "B");
+    SetSetting(SettingsRecord::Back_Card, "005");
+    SetSetting(SettingsRecord::Cards_Animate, "N");
+    SetSetting(SettingsRecord::Cards_Shadowed, "N");
+    SetSetting(SettingsRecord::Piles_TT, "N");
+    TableBuffer.SetSize(1310, 1054);
+    TableBackground.SetSize(1310, 1054);
+
+    ResetTableAndInstallPlay();
+    InstallWinTestAndScoring();
+    InstallTableServices(true);
+    ApplyCardSet();
+    TableServices::Get().PrepareGame();
+
+    int won = 0, ended = 0, stuck = 0, problems = 0;
+    std::vector<double> moves;
+    std::vector<double> stepMicros;
+    for (long long number = first; number < first + count; ++number) {
+        std::string text = std::to_string(number);
+        text = std::string(13 - std::min<std::size_t>(13, text.size()), '0') + text;
+        SetSetting(SettingsRecord::GameNumber, text);
+        ResetTableModel();
+        DealCards();
+        ClearHistory(PileHistory);
+        ClearHistory(RedoHistory);
+        ClearHintHistory(true);
+        SetSharedFlag(SharedFlags::GameInProgress, 1);
+        MainGame->StockPass() = 1;
+        MainGame->TutorMode() = 3;
+        DemoRun demo;
+        DemoStepResult result = DemoStepResult::Moved;
+        std::string problem = CheckCards();
+        while (result == DemoStepResult::Moved && problem.empty()) {
+            const auto start = std::chrono::steady_clock::now();
+            result = demo.Step();
+            stepMicros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            problem = CheckCards();
+            MainGame->TutorMode() = 3;
+        }
+        MainGame->TutorMode() = 0;
+        if (!problem.empty()) {
+            ++problems;
+            std::printf("deal %s: %s after %d steps\n", text.c_str(), problem.c_str(), demo.Steps());
+        }
+        const bool isWon = IsGameWon();
+        won += isWon ? 1 : 0;
+        stuck += !isWon && result == DemoStepResult::Stuck ? 1 : 0;
+        ended += !isWon && result == DemoStepResult::Ended ? 1 : 0;
+        moves.push_back(demo.Steps());
+    }
+    double total = 0;
+    for (double m : moves)
+        total += m;
+    std::printf("game %d (%s), deals %lld to %lld\n", code, MainGame->GameNameByCode(code).c_str(), first,
+                first + count - 1);
+    std::printf("won %d, no move left %d, stuck %d, card problems %d\n", won, ended, stuck, problems);
+    std::printf("moves per deal: mean %.1f, max %.0f\n", total / static_cast<double>(count),
+                moves.empty() ? 0.0 : *std::max_element(moves.begin(), moves.end()));
+    std::printf("demo step (us): median %.0f, p95 %.0f, max %.0f over %zu steps\n", Percentile(stepMicros, 0.5),
+                Percentile(stepMicros, 0.95), Percentile(stepMicros, 1.0), stepMicros.size());
+
+    InstallTableServices(false);
+    SetResourceLibrary(0);
+    FreeResourceLibrary(library);
+    Services::SetMessages(nullptr);
+    Services::SetClock(nullptr);
+    SetTableMetrics(nullptr);
+    return problems == 0 ? 0 : 1;
+}
