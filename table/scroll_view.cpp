@@ -91,14 +91,22 @@ void AdjustTableScrollBar()
             window.SetTableScrollBar(bar);
             bar.visible = true;
         }
-        bar.left = TableMetrics().ClientWidth() - bar.width;
-        bar.top = window.GetPlayAreaTop() + 1;
-        bar.height = TableMetrics().ClientHeight() - bar.top;
         window.SetTableScrollBar(bar);
+        PlaceTableScrollBar();
         if (!window.GetTableScrollBar().visible)
             return;
         g_adjustingScrollBar = true;
         RedrawTable();
         g_adjustingScrollBar = false;
     }
+}
+
+void PlaceTableScrollBar()
+{
+    IMainWindowServices& window = Services::MainWindow();
+    ScrollBarState bar = window.GetTableScrollBar();
+    bar.left = TableMetrics().ClientWidth() - bar.width;
+    bar.top = window.GetPlayAreaTop() + 1;
+    bar.height = TableMetrics().ClientHeight() - bar.top;
+    window.SetTableScrollBar(bar);
 }

@@ -10,6 +10,8 @@ void ApplyTableScroll(bool useCopy, bool presentFirst);
 // and the drawn table (TableBottom) is taller than the window, makes both table bitmaps taller,
 // shows the scroll bar and redraws the table.
 void AdjustTableScrollBar();
+// Puts the scroll bar along the right edge of the play area, below the tool bars.
+void PlaceTableScrollBar();
 // Position 0 and hidden.
 void HideTableScrollBar();
 // Scrolling is allowed for this game and the preferences.
