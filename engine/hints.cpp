@@ -38,7 +38,7 @@ int HintSlotOf(const std::string& pile, int card)
 }
 
 // The card below sits on this one by tableau pile p's own rule.
-bool SitsInSequence(int below, int card, int p)
+bool HintSitsInSequence(int below, int card, int p)
 {
     return CheckBuildingRule(below, card, GameParams.TableauFirstCard(p), GameParams.TableauFirstCard(p),
                              GameParams.TableauDirection(p), GameParams.TableauBuildRule(p), true,
@@ -46,14 +46,14 @@ bool SitsInSequence(int below, int card, int p)
 }
 
 // The card lies on tableau pile p on a face-up card on which it sits by the pile's rule.
-bool IsBuiltOnCardBelow(int card, int p, bool onlyTop)
+bool HintBuiltOnCardBelow(int card, int p, bool onlyTop)
 {
     const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
     const int slot = HintSlotOf(pile, card);
     if (slot < 1 || (onlyTop && slot != PileCardCount(pile) - 1))
         return false;
     const int below = PileCardAt(pile, slot - 1);
-    return below != 0 && !IsCardFaceDown(below) && SitsInSequence(below, card, p);
+    return below != 0 && !IsCardFaceDown(below) && HintSitsInSequence(below, card, p);
 }
 
 // The pile a stock or waste card should go to in the games that build on the tableau by those
@@ -93,14 +93,14 @@ bool HistoryHolds(const HintMove& move)
     return std::find(g_hintHistory.begin(), g_hintHistory.end(), move) != g_hintHistory.end();
 }
 
-PixelRect CardPlaceRect(const std::string& pileName, int pileIndex, int above)
+PixelRect HintCardPlaceRect(const std::string& pileName, int pileIndex, int above)
 {
     const int x = TableServices::Get().PileCardLeft(pileName, pileIndex, above, false);
     const int y = TableServices::Get().PileCardTop(pileName, pileIndex, above, false);
     return {x, y, x + HintCardWidth(), y + HintCardHeight()};
 }
 
-bool OfferClickedCard(bool reservesAllowed, const std::string& pileName, int card, const PixelRect& rect)
+bool OfferHintCard(bool reservesAllowed, const std::string& pileName, int card, const PixelRect& rect)
 {
     return AutoMoveClickedCard(false, true, true, reservesAllowed, pileName, card, rect.left, rect.top, rect.right,
                                rect.bottom);
@@ -108,7 +108,7 @@ bool OfferClickedCard(bool reservesAllowed, const std::string& pileName, int car
 
 // Every card of the piles, bottom card first (only the top card of piles fanned as fan type 3),
 // offered as a clicked card.
-bool OfferPileCards(const PileList& piles, int count, const char* prefix, bool onlyTop, bool reservesAllowed,
+bool OfferHintPileCards(const PileList& piles, int count, const char* prefix, bool onlyTop, bool reservesAllowed,
                     bool cardRect)
 {
     for (int p = 0; p < count; ++p) {
@@ -119,28 +119,28 @@ bool OfferPileCards(const PileList& piles, int count, const char* prefix, bool o
             const int card = PileCardAt(pile, slot);
             if (card == 0)
                 continue;
-            PixelRect rect = CardPlaceRect(name, p, cards - 1 - slot);
+            PixelRect rect = HintCardPlaceRect(name, p, cards - 1 - slot);
             if (cardRect) {
                 PixelRect clickable;
                 if (TableServices::Get().GetCardRect(card, clickable.left, clickable.top, clickable.right,
                                                      clickable.bottom))
                     rect = clickable;
             }
-            if (OfferClickedCard(reservesAllowed, name, card, rect))
+            if (OfferHintCard(reservesAllowed, name, card, rect))
                 return true;
         }
     }
     return false;
 }
 
-bool PressAt(int x, int y)
+bool PressForHint(int x, int y)
 {
     MainGame->HintTicks() = 0;
     return PlayMouseDown(MouseButton::Left, false, x, y);
 }
 
 // The finder's steps in their order; true at the first one that reports a move.
-bool FindMove()
+bool FindHintMove()
 {
     TMainGame& game = *MainGame;
     if (AutoplayToFoundations())
@@ -151,17 +151,17 @@ bool FindMove()
     if (waste != 0 && !IsCardFaceDown(waste) && GameParams.WasteFaceDown() == 0) {
         PixelRect rect;
         TableServices::Get().GetCardRect(waste, rect.left, rect.top, rect.right, rect.bottom);
-        if (OfferClickedCard(true, "Mazzo_Vis", waste, rect))
+        if (OfferHintCard(true, "Mazzo_Vis", waste, rect))
             return true;
     }
     const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
-    if (OfferPileCards(ReservePiles, reserves, "Appogg", GameParams.ReserveFanType() == 3, false, false))
+    if (OfferHintPileCards(ReservePiles, reserves, "Appogg", GameParams.ReserveFanType() == 3, false, false))
         return true;
     const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
     const bool onlyTop = GameParams.TableauFanType() == 3;
-    if (OfferPileCards(TableauPiles, tableau, "Fila", onlyTop, false, false))
+    if (OfferHintPileCards(TableauPiles, tableau, "Fila", onlyTop, false, false))
         return true;
-    if (OfferPileCards(TableauPiles, tableau, "Fila", onlyTop, true, true))
+    if (OfferHintPileCards(TableauPiles, tableau, "Fila", onlyTop, true, true))
         return true;
     const int family = GameParams.SpecialFamily();
     if (family == 2 || family == 12 || family == 15) {
@@ -169,18 +169,18 @@ bool FindMove()
             const std::string name = "Fila" + std::to_string(p + 1);
             const int x = TableServices::Get().PileCardLeft(name, p, 0, true);
             const int y = TableServices::Get().PileCardTop(name, p, 0, true);
-            if (PressAt(x + 1, y + 1))
+            if (PressForHint(x + 1, y + 1))
                 return true;
         }
     }
-    if (PressAt(game.StockLeft(0) + 1, game.StockTop(0)))
+    if (PressForHint(game.StockLeft(0) + 1, game.StockTop(0)))
         return true;
-    if (family == 64 && PressAt(game.StockLeft(2) + 1, game.StockTop(2)))
+    if (family == 64 && PressForHint(game.StockLeft(2) + 1, game.StockTop(2)))
         return true;
     return false;
 }
 
-PixelRect VisibleStrip(int card, const PixelRect& source)
+PixelRect HintSourceStrip(int card, const PixelRect& source)
 {
     if (IsCardInTableauOrReserve(card))
         return source;
@@ -271,7 +271,7 @@ bool AllTableauTopsBuilt()
         if (top == 0 || IsCardFaceDown(top))
             continue;
         const int below = PileCardAt(pile, cards - 2);
-        if (below == 0 || !SitsInSequence(below, top, p))
+        if (below == 0 || !HintSitsInSequence(below, top, p))
             return false;
     }
     return true;
@@ -284,7 +284,7 @@ bool IsHintMoveUseful(int card, int kind, int index)
         const std::string& pile = TableauPiles[static_cast<std::size_t>(fromIndex)];
         const int slot = HintSlotOf(pile, card);
         if (slot > 0) {
-            if (IsBuiltOnCardBelow(card, fromIndex, false) && !AllTableauTopsBuilt())
+            if (HintBuiltOnCardBelow(card, fromIndex, false) && !AllTableauTopsBuilt())
                 return false;
         } else if (slot == 0 && index >= 0 && index < MaxTableauPiles &&
                    PileCardCount(TableauPiles[static_cast<std::size_t>(index)]) == 0) {
@@ -297,7 +297,7 @@ bool IsHintMoveUseful(int card, int kind, int index)
         return false;
     if (kind == PileKind::Reserve && fromKind == PileKind::Tableau) {
         const std::string& pile = TableauPiles[static_cast<std::size_t>(fromIndex)];
-        if (PileCardCount(pile) >= 2 && IsBuiltOnCardBelow(card, fromIndex, true) && !AllTableauTopsBuilt())
+        if (PileCardCount(pile) >= 2 && HintBuiltOnCardBelow(card, fromIndex, true) && !AllTableauTopsBuilt())
             return false;
     }
     return !WasHintMoveSuggested(card, kind, index);
@@ -310,7 +310,7 @@ bool ShowHintArrow(int card, int kind, int index, const PixelRect& source, const
     if (!IsHintMoveUseful(card, kind, index))
         return false;
     RecordHintMove(card, kind, index);
-    const PixelRect from = VisibleStrip(card, source);
+    const PixelRect from = HintSourceStrip(card, source);
     const int fromY = from.top + (GameParams.TableauFanType() == 12 ? from.Height() / 4 : from.Height() / 2);
     const int fromX = from.left + from.Width() / 2;
     const int toX = target.left + target.Width() / 2;
@@ -360,7 +360,7 @@ bool SuggestMove(bool demo)
     if (!demo)
         game.TutorMode() = 1;
     game.HintTicks() = 0;
-    if (!FindMove()) {
+    if (!FindHintMove()) {
         if (demo)
             DescribeDemoMove("End of the Game Demo");
         else
