@@ -416,16 +416,12 @@ bool WriteGamesFileLines(const std::vector<GameDefinition>& games, std::vector<s
     return true;
 }
 
-bool WriteGamesFile(const std::vector<GameDefinition>& games, const std::string& path, std::string& error)
+bool WriteBuildFile(const std::string& path, const std::string& text, std::string& error)
 {
-    std::vector<std::string> lines;
-    if (!WriteGamesFileLines(games, lines, error))
-        return false;
     const std::string temporary = path + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : lines)
-            out << line << '\n';
+        out << text;
         out.flush();
         if (!out) {
             error = "cannot write " + temporary;
@@ -439,4 +435,15 @@ bool WriteGamesFile(const std::vector<GameDefinition>& games, const std::string&
         return false;
     }
     return true;
+}
+
+bool WriteGamesFile(const std::vector<GameDefinition>& games, const std::string& path, std::string& error)
+{
+    std::vector<std::string> lines;
+    if (!WriteGamesFileLines(games, lines, error))
+        return false;
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return WriteBuildFile(path, text, error);
 }

@@ -49,5 +49,8 @@ std::vector<std::size_t> GameListOrder(const std::vector<GameDefinition>& games)
 // stored: a code above 999, a type above 999, a name longer than 50 characters or holding a
 // control character.
 bool WriteGamesFileLines(const std::vector<GameDefinition>& games, std::vector<std::string>& lines, std::string& error);
-// Writes the file (LF line ends) through a temporary file renamed over the old one.
+// Writes a file the build makes beside the program through a temporary file renamed over the old
+// one.
+bool WriteBuildFile(const std::string& path, const std::string& text, std::string& error);
+// Writes the file (LF line ends) the same way.
 bool WriteGamesFile(const std::vector<GameDefinition>& games, const std::string& path, std::string& error);

@@ -28,6 +28,7 @@
 #include "tests/support/fake_open_game.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
+#include "ui/help_viewer.h"
 #include "ui/hold_and_exit_dialog.h"
 #include "core/sort_grid.h"
 #include "ui/hi_score_dialog.h"
@@ -43,6 +44,7 @@
 #include <QPushButton>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QTextBrowser>
 
 // std
 #include <gtest/gtest.h>
@@ -486,4 +488,20 @@ TEST_F(PictureBackgroundProgramTest, ThePlayersPictureTilesTheTable)
     // Where no card lies the table shows it too.
     const int x = TableBuffer.Width() - 1, y = TableBuffer.Height() - 1;
     EXPECT_EQ(TableBuffer.GetCanvas().Pixel(x, y), picture_.pixel(x % 5, y % 3));
+}
+
+TEST_F(ProgramTest, HelpContentsOpensTheListOfTheGamesRules)
+{
+    Menu("mnuContents");
+    QWidget* help = HelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    auto* browser = help->findChild<QTextBrowser*>("brwHelp");
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->source().fileName(), "index.html");
+    const QString text = browser->toPlainText();
+    EXPECT_TRUE(text.contains("Klondike") && text.contains("Spider")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Retired Patience")) << "a game left out of the game list";
+    help->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

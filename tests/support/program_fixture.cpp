@@ -4,6 +4,7 @@
 #include "core/shared_tables.h"
 #include "engine/games_catalogue.h"
 #include "engine/games_file.h"
+#include "engine/help_contents.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "platform/input_gate.h"
@@ -36,8 +37,11 @@ void CopyBuiltProgramFiles(const std::string& programFolder)
     const QString from = QString::fromStdString(std::string(QV_BIN_DIR) + "/");
     const QString to = QString::fromStdString(programFolder);
     QDir().mkpath(to + "plus");
-    for (const char* file : {"ZUB.RGF", "plus/zubadd.rgf"})
+    QDir().mkpath(to + "help/rules");
+    for (const char* file : {"ZUB.RGF", "plus/zubadd.rgf", "help/help.css"})
         QFile::copy(from + file, to + file);
+    for (const QString& page : QDir(from + "help/rules").entryList(QDir::Files))
+        QFile::copy(from + "help/rules/" + page, to + "help/rules/" + page);
 }
 
 }  // namespace
@@ -56,6 +60,7 @@ void ProgramFixture::SetUp()
     ASSERT_TRUE(LoadGameCatalogue(catalogueFolder_, games, error)) << error;
     ASSERT_TRUE(WriteGamesFile(games, program + "GAMES.DAT", error)) << error;
     CopyBuiltProgramFiles(program);
+    ASSERT_TRUE(WriteHelpContents(games, program + "help/index.html", error)) << error;
 
     // The first start opens the open-a-game dialog, which deals the fixture's game.
     const int code = firstGame_;

@@ -1,5 +1,6 @@
-// quorvane-gamesgen FOLDER OUTPUT
-//   Reads every *.game file of FOLDER, checks every game and writes the games file OUTPUT.
+// quorvane-gamesgen FOLDER OUTPUT [CONTENTS]
+//   Reads every *.game file of FOLDER, checks every game and writes the games file OUTPUT, and
+//   the help contents page CONTENTS (every listed game linked to its rules page) when given.
 // quorvane-gamesgen --check FOLDER
 //   Reads and checks only.
 // Exit code 0 on success; 1 with the messages on standard error when a source is wrong or a game
@@ -8,6 +9,7 @@
 // own
 #include "engine/game_checker.h"
 #include "engine/games_catalogue.h"
+#include "engine/help_contents.h"
 
 // std
 #include <cstdio>
@@ -18,8 +20,8 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const bool checkOnly = args.size() == 2 && args[0] == "--check";
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: quorvane-gamesgen FOLDER OUTPUT\n       quorvane-gamesgen --check FOLDER\n");
+    if (args.size() != 2 && !(args.size() == 3 && args[0] != "--check")) {
+        std::fprintf(stderr, "usage: quorvane-gamesgen FOLDER OUTPUT [CONTENTS]\n       quorvane-gamesgen --check FOLDER\n");
         return 2;
     }
     const std::string folder = checkOnly ? args[1] : args[0];
@@ -41,7 +43,7 @@ int main(int argc, char** argv)
     }
     if (checkOnly)
         return 0;
-    if (!WriteGamesFile(games, args[1], error)) {
+    if (!WriteGamesFile(games, args[1], error) || (args.size() == 3 && !WriteHelpContents(games, args[2], error))) {
         std::fprintf(stderr, "quorvane-gamesgen: %s\n", error.c_str());
         return 1;
     }
