@@ -28,6 +28,7 @@
 #include "tests/support/fake_open_game.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
+#include "ui/about_dialog.h"
 #include "ui/help_viewer.h"
 #include "ui/hold_and_exit_dialog.h"
 #include "core/sort_grid.h"
@@ -41,6 +42,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QCursor>
 #include <QMouseEvent>
@@ -504,4 +506,26 @@ TEST_F(ProgramTest, HelpContentsOpensTheListOfTheGamesRules)
     EXPECT_FALSE(text.contains("Retired Patience")) << "a game left out of the game list";
     help->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ProgramTest, AboutShowsTheVersionAndTheLicencesOfTheArt)
+{
+    std::string version, credits, title;
+    bool modal = false;
+    ScopedModalDialogRunner runner([&](QDialog& dialog) {
+        title = dialog.windowTitle().toStdString();
+        modal = dialog.isModal() && dialog.isVisible();
+        if (auto* label = dialog.findChild<QLabel*>("lblVersion"))
+            version = label->text().toStdString();
+        if (auto* text = dialog.findChild<QTextBrowser*>("txtCredits"))
+            credits = text->toPlainText().toStdString();
+        dialog.findChild<QPushButton*>("btnOK")->click();
+    });
+    Menu("mnuAbout");
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(title, "About Quorvane 2004");
+    EXPECT_EQ(version, "Quorvane 2004 - Version 1.00 - " + std::string(ProgramReleaseDate));
+    for (const char* credit : {"GNU General Public License", "KDE games", "Tango icon theme", "Larry Ewing"})
+        EXPECT_NE(credits.find(credit), std::string::npos) << credit;
+    EXPECT_TRUE(services_.messages.shown.empty()) << "no \"not available\" message";
 }

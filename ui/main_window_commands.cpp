@@ -22,6 +22,7 @@
 #include "table/back_buffer.h"
 #include "table/table_surfaces.h"
 #include "ui/hi_score_dialog.h"
+#include "ui/about_dialog.h"
 #include "ui/help_viewer.h"
 #include "ui/main_commands.h"
 #include "ui/main_program.h"
@@ -644,7 +645,11 @@ void TfrmMain::mnuNewsletterClick() { NotAvailable("mnuNewsletter"); }
 void TfrmMain::mnuQuorvaneHomePageClick() { OpenLink("HTTP", ProductHomePage); }
 void TfrmMain::mnuProductNewsClick() { OpenLink("HTTP", ProductNewsPage); }
 void TfrmMain::mnuUpdateClick() { OpenLink("HTTP", ProductDownloadPage); }
-void TfrmMain::mnuAboutClick() { NotAvailable("mnuAbout"); }
+void TfrmMain::mnuAboutClick()
+{
+    ShowAboutBox(this);
+    UpdateGameWindows();
+}
 
 // --- The table's popup menu
 
