@@ -220,6 +220,8 @@ SavedGame CaptureSavedGame()
     return game;
 }
 
+void ForgetOpenedGameFile() { g_savedGameProposedName.clear(); }
+
 bool SaveGame(int mode)
 {
     std::string target;

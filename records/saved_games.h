@@ -23,6 +23,9 @@ SavedGame CaptureSavedGame();
 // True only when a file was written.
 bool SaveGame(int mode);
 
+// The save dialog proposes the file a game was last opened from; this forgets it (a new run).
+void ForgetOpenedGameFile();
+
 // Mode 1 asks for a file, mode 3 loads `path` (the held game), mode 2 restarts the deal.
 void LoadGame(int mode, const std::string& path);
 

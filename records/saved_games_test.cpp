@@ -60,6 +60,7 @@ protected:
     void SetUp() override
     {
         LifeCycleFixture::SetUp();
+        ForgetOpenedGameFile();
         MainGame->GameList = {"001 007000Baker's Dozen", "001 018000Klondike"};
         fakes.records.whileSaving = [](int mode) { return SaveGame(mode); };
         fakes.records.whileLoading = [](int mode, const std::string& path) { LoadGame(mode, path); };
