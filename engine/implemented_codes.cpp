@@ -82,6 +82,8 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
 
     // Special families.
     {CodeKind::SpecialFamily, 0, 0, "the plain game"},
+    {CodeKind::SpecialFamily, 12, 12, "a clicked top card to the discard pile a rank up or down, king and ace both ways"},
+    {CodeKind::SpecialFamily, 61, 61, "the face-up deal turned down after three seconds; a wrong click costs two stock cards"},
 };
 // clang-format on
 

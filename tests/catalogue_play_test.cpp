@@ -5,6 +5,8 @@
 // own
 #include "core/card_numbers.h"
 #include "engine/game_params.h"
+#include "engine/games_catalogue.h"
+#include "engine/implemented_codes.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "tests/support/mouse_play_fixture.h"
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -1180,6 +1183,95 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Fila1",
      {{"Fila1", {Spade(13), Spade(12), Spade(11)}}, {"Fila2", {}}},
      {}},
+
+    // --- Top cards clicked onto the discard pile a rank up or down, king and ace both ways
+    {150,
+     "a king goes on an ace of the discard pile",
+     {{"Mazzo_Waste", {Spade(1)}}, {"Fila1", {Club(2), Heart(13)}}},
+     "Mazzo",
+     kDrag,
+     Heart(13),
+     "Mazzo_Waste",
+     {{"Mazzo_Waste", {Spade(1), Heart(13)}}, {"Fila1", {Club(2)}}},
+     {}},
+    {150,
+     "a card one rank down goes on in any suit",
+     {{"Mazzo_Waste", {Spade(9)}}, {"Fila3", {Diamond(8)}}},
+     "Mazzo",
+     kDrag,
+     Diamond(8),
+     "Mazzo_Waste",
+     {{"Mazzo_Waste", {Spade(9), Diamond(8)}}, {"Fila3", {}}},
+     {}},
+    {150,
+     "a card of the same rank stays",
+     {{"Mazzo_Waste", {Spade(9)}}, {"Fila2", {Heart(9)}}},
+     "Mazzo",
+     kDrag,
+     Heart(9),
+     "Mazzo_Waste",
+     {{"Mazzo_Waste", {Spade(9)}}, {"Fila2", {Heart(9)}}},
+     {}},
+    {150,
+     "a covered card stays",
+     {{"Mazzo_Waste", {Spade(9)}}, {"Fila1", {Heart(10), Club(4)}}},
+     "Mazzo",
+     kDrag,
+     Heart(10),
+     "Mazzo_Waste",
+     {{"Mazzo_Waste", {Spade(9)}}, {"Fila1", {Heart(10), Club(4)}}},
+     {}},
+    {150,
+     "a stock click turns one card onto the discard pile",
+     {{"Mazzo_Waste", {Spade(9)}}, {"Fila1", {Heart(10)}}},
+     "Mazzo",
+     kStockClick,
+     0,
+     "",
+     {{"Mazzo_Waste", {Spade(9), Spade(13)}}},
+     {{"Mazzo", 49}}},
+
+    // --- Face-down cards played from memory to one foundation; a wrong click costs two stock cards
+    {151,
+     "an ace starts the empty foundation",
+     {{"Fila1", {Club(1)}}},
+     "Mazzo",
+     kDrag,
+     Club(1),
+     "Dest1",
+     {{"Dest1", {Club(1)}}, {"Fila1", {}}},
+     {},
+     {Club(1)}},
+    {151,
+     "a face-down card of the next rank goes up in any suit",
+     {{"Dest1", {Heart(3)}}, {"Fila2", {Club(4)}}},
+     "Mazzo",
+     kDrag,
+     Club(4),
+     "Dest1",
+     {{"Dest1", {Heart(3), Club(4)}}, {"Fila2", {}}},
+     {},
+     {Club(4)}},
+    {151,
+     "an ace follows a king",
+     {{"Dest1", {Heart(13)}}, {"Fila3", {Spade(1)}}},
+     "Mazzo",
+     kDrag,
+     Spade(1),
+     "Dest1",
+     {{"Dest1", {Heart(13), Spade(1)}}, {"Fila3", {}}},
+     {},
+     {Spade(1)}},
+    {151,
+     "a wrong card stays and two stock cards turn onto the waste",
+     {{"Dest1", {Heart(3)}}, {"Fila1", {Club(9)}}},
+     "Mazzo",
+     kDrag,
+     Club(9),
+     "Dest1",
+     {{"Dest1", {Heart(3)}}, {"Fila1", {Club(9)}}},
+     {{"Mazzo_Vis", 2}, {"Mazzo", 48}},
+     {Club(9)}},
 };
 
 // Games whose rule is played by the same scenario as another game's: the row of game `sameAs`
@@ -1304,6 +1396,42 @@ TEST(CatalogueCoverageTest, EveryBuiltinGameHasAScenario)
         covered.insert(c.code);
     covered.insert(15);  // Agnes Sorel's base rank comes from the deal: its own test below
     EXPECT_EQ(covered, BuiltinGameCodes());
+}
+
+namespace {
+
+// The special families a table of played codes lists that no game with a scenario plays.
+std::set<int> FamiliesWithoutScenario(std::span<const ImplementedCodes> table, const std::vector<GameDefinition>& games)
+{
+    std::set<int> scenarioCodes;
+    for (const CatalogueScenario& c : kCatalogueScenarios)
+        scenarioCodes.insert(c.code);
+    std::set<int> played;
+    for (const GameDefinition& game : games)
+        if (!game.hidden && scenarioCodes.count(game.code) != 0)
+            played.insert(game.params.SpecialFamily());
+    std::set<int> missing;
+    for (const ImplementedCodes& row : table)
+        if (row.kind == CodeKind::SpecialFamily)
+            for (int family = row.first; family <= row.last; ++family)
+                if (played.count(family) == 0)
+                    missing.insert(family);
+    return missing;
+}
+
+}  // namespace
+
+TEST(CatalogueCoverageTest, EveryPlayedFamilyHasAGameWithAScenario)
+{
+    std::vector<GameDefinition> games;
+    std::string error;
+    ASSERT_TRUE(LoadGameCatalogue(BuiltinGamesFolder(), games, error)) << error;
+    EXPECT_EQ(FamiliesWithoutScenario(ImplementedCodeTable(), games), std::set<int>{});
+
+    // A family the table lists with no game behind it is caught.
+    std::vector<ImplementedCodes> planted(ImplementedCodeTable().begin(), ImplementedCodeTable().end());
+    planted.push_back({CodeKind::SpecialFamily, 998, 999, "planted"});
+    EXPECT_EQ(FamiliesWithoutScenario(planted, games), (std::set<int>{998, 999}));
 }
 
 TEST(CatalogueCoverageTest, EverySharedScenarioNamesARowOfItsGame)

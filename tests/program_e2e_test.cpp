@@ -51,6 +51,9 @@
 // std
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 namespace {
 
 class ProgramTest : public ProgramFixture {
@@ -528,4 +531,104 @@ TEST_F(ProgramTest, AboutShowsTheVersionAndTheLicencesOfTheArt)
     for (const char* credit : {"GNU General Public License", "KDE games", "Tango icon theme", "Larry Ewing"})
         EXPECT_NE(credits.find(credit), std::string::npos) << credit;
     EXPECT_TRUE(services_.messages.shown.empty()) << "no \"not available\" message";
+}
+
+namespace {
+
+// A built-in game dealt by the first start's dialog.
+template <int Code>
+class BuiltinGameProgramTest : public ProgramFixture {
+protected:
+    BuiltinGameProgramTest() : ProgramFixture(Code, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// Putt Putt: a clicked column top goes onto the discard pile a rank up or down, king and ace both
+// ways round.
+using PuttPuttProgramTest = BuiltinGameProgramTest<150>;
+
+bool RankNextTo(int card, int other)
+{
+    const int a = CardRank(card), b = CardRank(other);
+    return std::abs(a - b) == 1 || std::abs(a - b) == 12;
+}
+
+// The first column top a rank off the discard pile's top, or 0.
+int FittingColumnTop()
+{
+    for (int i = 0; i < 7; ++i) {
+        const int top = PileTopCard(TableauPiles[static_cast<std::size_t>(i)]);
+        if (top > 0 && RankNextTo(top, PileTopCard(StockPiles[2])))
+            return top;
+    }
+    return 0;
+}
+
+// Quick Glance: the deal lies face up, turns face down after three seconds on the clock, and a
+// card of the next rank goes up from memory.
+using QuickGlanceProgramTest = BuiltinGameProgramTest<151>;
+
+}  // namespace
+
+TEST_F(PuttPuttProgramTest, AColumnTopARankOffTheDiscardPileGoesThere)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0150");
+    ASSERT_EQ(PileCardCount(StockPiles[2]), 1) << "one card starts the discard pile";
+
+    // A column top that does not fit stays where it is.
+    for (int i = 0; i < 7; ++i) {
+        const int top = PileTopCard(TableauPiles[static_cast<std::size_t>(i)]);
+        if (top > 0 && !RankNextTo(top, PileTopCard(StockPiles[2]))) {
+            const Table before = Piles();
+            ClickAt(CardPoint(top));
+            EXPECT_EQ(Piles(), before) << "card " << top << " stays";
+            break;
+        }
+    }
+    // Turn stock cards until a column top fits, then click it onto the discard pile.
+    int card = FittingColumnTop();
+    while (card == 0 && !StockPiles[0].empty()) {
+        const int stock = PileCardCount(StockPiles[0]);
+        ClickAt(StockPoint());
+        ASSERT_EQ(PileCardCount(StockPiles[0]), stock - 1) << "the click on the stock turned a card";
+        card = FittingColumnTop();
+    }
+    ASSERT_NE(card, 0) << "no column top fitted during the whole stock";
+    const int discards = PileCardCount(StockPiles[2]);
+    ClickAt(CardPoint(card));
+    EXPECT_EQ(PileTopCard(StockPiles[2]), card);
+    EXPECT_EQ(PileCardCount(StockPiles[2]), discards + 1);
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+TEST_F(QuickGlanceProgramTest, TheDealTurnsDownOnTheClockAndAnAceGoesUpFromMemory)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0151");
+    const auto tableauCards = [] {
+        std::vector<int> cards;
+        for (int i = 0; i < 9; ++i)
+            cards.push_back(PileTopCard(TableauPiles[static_cast<std::size_t>(i)]));
+        return cards;
+    };
+    for (int card : tableauCards())
+        ASSERT_FALSE(IsCardFaceDown(card)) << "the deal lies face up";
+
+    services_.clock.now += 4'000;
+    form_->Timer1Timer();
+    for (int card : tableauCards())
+        EXPECT_TRUE(IsCardFaceDown(card)) << "card " << card << " turned face down after three seconds";
+
+    // An ace of the table goes up when clicked; without one, the stock is turned to an ace.
+    int ace = 0;
+    for (int card : tableauCards())
+        if (CardRank(card) == 1)
+            ace = card;
+    while (ace == 0 && !StockPiles[0].empty()) {
+        ClickAt(StockPoint());
+        if (CardRank(PileTopCard(StockPiles[1])) == 1)
+            ace = PileTopCard(StockPiles[1]);
+    }
+    ASSERT_NE(ace, 0);
+    ClickAt(CardPoint(ace));
+    EXPECT_EQ(PileTopCard(FoundationPiles[0]), ace);
+    EXPECT_EQ(PileCardCount(FoundationPiles[0]), 1);
 }
