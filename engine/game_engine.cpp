@@ -1,6 +1,7 @@
 // own
 #include "engine/game_engine.h"
 #include "engine/hints.h"
+#include "engine/selection_play.h"
 #include "core/data_folder.h"
 #include "core/services.h"
 #include "core/settings_record.h"
@@ -42,6 +43,7 @@ void ResetTableAndInstallPlay()
     InstallStockActions();
     InstallPileFollowUps();
     InstallHints(true);
+    InstallSelectionPlay();
 }
 
 bool InitGameEngine()

@@ -84,6 +84,12 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 0, 0, "the plain game"},
     {CodeKind::SpecialFamily, 12, 12, "a clicked top card to the discard pile a rank up or down, king and ace both ways"},
     {CodeKind::SpecialFamily, 61, 61, "the face-up deal turned down after three seconds; a wrong click costs two stock cards"},
+    // Selection games (engine/selection_play.cpp).
+    {CodeKind::SpecialFamily, 1, 1, "cards adding up to 15, or pairs to 10, or four of a rank from ten up"},
+    {CodeKind::SpecialFamily, 7, 7, "pairs of top cards adding up to the game's sum"},
+    {CodeKind::SpecialFamily, 14, 14, "pairs of equal rank, the cards below turning up"},
+    {CodeKind::SpecialFamily, 16, 16, "pairs of equal rank of top cards"},
+    {CodeKind::SpecialFamily, 17, 18, "pairs to 11 or jack, queen and king; a face card and three to 18"},
 };
 // clang-format on
 

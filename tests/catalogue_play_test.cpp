@@ -65,7 +65,7 @@ struct ScenarioCount {
     int cards;
 };
 
-enum class Gesture { Drag, StockClick };
+enum class Gesture { Drag, StockClick, Clicks };
 
 struct CatalogueScenario {
     int code;
@@ -82,10 +82,12 @@ struct CatalogueScenario {
     int foundationBase = 0;              // every foundation's base rank (0: the game's own)
     int stockPass = 1;                   // the pass through the stock that is running
     const char* knownFault = nullptr;    // an engine fault that keeps the row from passing
+    std::vector<int> clicks = {};        // Gesture::Clicks: the cards clicked in turn
 };
 
 constexpr Gesture kDrag = Gesture::Drag;
 constexpr Gesture kStockClick = Gesture::StockClick;
+constexpr Gesture kClicks = Gesture::Clicks;
 
 // Scenarios whose cards fill no more than a few piles: the others lie on restTo.
 const std::vector<CatalogueScenario> kOwnScenarios = {
@@ -1272,6 +1274,129 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      {{"Dest1", {Heart(3)}}, {"Fila1", {Club(9)}}},
      {{"Mazzo_Vis", 2}, {"Mazzo", 48}},
      {Club(9)}},
+    // --- Selection games
+    {100,
+     "two cards adding up to thirteen leave the table together, the stock fills their places",
+     {{"Fila1", {Spade(3)}}, {"Fila2", {Heart(6)}}, {"Fila3", {Club(7)}}, {"Fila4", {Heart(13)}}},
+     "Mazzo",
+     kClicks,
+     0,
+     "",
+     {{"Fila1", {Spade(3)}}, {"Fila4", {Heart(13)}}, {"Mazzo_Waste", {Heart(6), Club(7)}}},
+     {{"Fila2", 1}, {"Fila3", 1}, {"Mazzo", 40}},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Heart(6), Club(7)}},
+    {100,
+     "a third card is refused, a king goes alone",
+     {{"Fila1", {Spade(7)}}, {"Fila2", {Club(5)}}, {"Fila3", {Heart(13)}}},
+     "Mazzo",
+     kClicks,
+     0,
+     "",
+     {{"Fila1", {Spade(7)}}, {"Fila2", {Club(5)}}, {"Mazzo_Waste", {Heart(13)}}},
+     {{"Fila3", 1}},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Spade(7), Club(5), Heart(13), Club(5), Spade(7), Heart(13)}},
+    {101,
+     "two cards adding up to ten leave the table and the stock fills their places",
+     {{"Fila1", {Spade(3)}}, {"Fila2", {Club(7)}}, {"Fila3", {Heart(13)}}},
+     "Mazzo",
+     kClicks,
+     0,
+     "",
+     {{"Mazzo_Waste", {Spade(3), Club(7)}}, {"Fila3", {Heart(13)}}},
+     {{"Fila1", 1}, {"Fila2", 1}, {"Mazzo", 41}},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Spade(3), Club(7)}},
+    {101,
+     "a third number card is refused, four kings go together",
+     {{"Fila1", {Spade(3)}}, {"Fila2", {Club(2)}}, {"Fila3", {Heart(13)}}, {"Fila4", {Club(13)}},
+      {"Fila5", {Spade(13)}}, {"Fila6", {Diamond(13)}}},
+     "Mazzo",
+     kClicks,
+     0,
+     "",
+     {{"Fila1", {Spade(3)}}, {"Fila2", {Club(2)}}, {"Mazzo_Waste", {Heart(13), Club(13), Spade(13), Diamond(13)}}},
+     {{"Fila3", 1}, {"Fila6", 1}, {"Mazzo", 39}},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Spade(3), Club(2), Spade(3), Club(2), Heart(13), Club(13), Spade(13), Diamond(13)}},
+    {102,
+     "a jack, a queen and a king leave the table together",
+     {{"Fila1", {Spade(11)}}, {"Fila2", {Club(12)}}, {"Fila3", {Heart(13)}}, {"Fila4", {Heart(5)}}},
+     "Mazzo",
+     kClicks,
+     0,
+     "",
+     {{"Mazzo_Waste", {Spade(11), Club(12), Heart(13)}}, {"Fila4", {Heart(5)}}},
+     {{"Fila1", 1}, {"Mazzo", 40}},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Spade(11), Heart(5), Club(12), Heart(13)}},
+    {103,
+     "a face card and three number cards adding up to eighteen leave the table together",
+     {{"Fila1", {Spade(11)}}, {"Fila2", {Club(9)}}, {"Fila3", {Heart(5)}}, {"Fila4", {Heart(4)}},
+      {"Fila5", {Diamond(5)}}},
+     "Mazzo",
+     kClicks,
+     0,
+     "",
+     {{"Mazzo_Waste", {Spade(11), Club(9), Heart(5), Heart(4)}}, {"Fila5", {Diamond(5)}}},
+     {{"Fila1", 1}, {"Mazzo", 36}},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Spade(11), Club(9), Heart(5), Diamond(5), Heart(4)}},
+    {104,
+     "two top cards of equal rank leave the table; a covered card cannot be taken",
+     {{"Fila1", {Spade(9), Heart(4)}}, {"Fila2", {Club(9)}}, {"Fila3", {Diamond(4)}}},
+     "Mazzo_Waste",
+     kClicks,
+     0,
+     "",
+     {{"Fila1", {Spade(9)}}, {"Fila2", {Club(9)}}, {"Fila3", {}}},
+     {{"Mazzo_Waste", 50}},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Club(9), Spade(9), Club(9), Heart(4), Diamond(4)}},
+    {105,
+     "after a pair of equal rank leaves, the cards under it turn face up",
+     {{"Fila1", {Spade(9), Heart(4)}}, {"Fila2", {Club(8), Diamond(4)}}},
+     "Mazzo_Waste",
+     kClicks,
+     0,
+     "",
+     {{"Fila1", {Spade(9)}}, {"Fila2", {Club(8)}}},
+     {{"Mazzo_Waste", 50}},
+     {Spade(9), Club(8)},
+     {Spade(9), Club(8)},
+     0,
+     1,
+     nullptr,
+     {Heart(4), Diamond(4)}},
 };
 
 // Games whose rule is played by the same scenario as another game's: the row of game `sameAs`
@@ -1373,6 +1498,12 @@ TEST_P(CataloguePlayTest, TheGamesRulePlays)
         });
         const bool taken = endsOnPile || pileGrows;
         EXPECT_EQ(DragCardToPile(c.card, c.pile), taken) << (taken ? "the drop is refused" : "the drop is taken");
+    } else if (c.gesture == Gesture::Clicks) {
+        // Each click leaves every card of the deck on the table once, a removal included.
+        for (int card : c.clicks) {
+            ClickCard(card);
+            EXPECT_TRUE(EveryCardOnceOnTable()) << "after the click on " << card;
+        }
     } else {
         PressStock();
     }

@@ -298,9 +298,14 @@ bool MousePlayFixture::PressStock()
 ::testing::AssertionResult MousePlayFixture::EveryCardOnceOnTable() const
 {
     std::map<int, int> seen;
+    // In the selection games the first foundation's string is the list of selected cards, which
+    // lie on their piles meanwhile.
+    const int family = GameParams.SpecialFamily();
+    const bool firstFoundationSelects = GameParams.SelectionSum() != 0 || family == 3 || family == 4 ||
+                                        family == 33 || family == 67 || family == 83 || family == 87;
     for (const PileList* list : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles})
         for (const std::string& pile : *list)
-            for (int slot = 0; slot < PileCardCount(pile); ++slot)
+            for (int slot = 0; slot < PileCardCount(pile) && !(firstFoundationSelects && &pile == &FoundationPiles[0]); ++slot)
                 if (const int card = PileCardAt(pile, slot); card != 0)
                     ++seen[card];
     std::vector<int> deck;

@@ -1,0 +1,623 @@
+// own
+#include "engine/selection_play.h"
+#include "core/card_numbers.h"
+#include "core/main_window_services.h"
+#include "core/message_box.h"
+#include "core/shared_tables.h"
+#include "core/special_families_services.h"
+#include "engine/end_game.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+#include "engine/mouse_play.h"
+#include "engine/move_execution.h"
+#include "engine/play_steps.h"
+#include "engine/table_model.h"
+#include "engine/table_services.h"
+#include "platform/waits.h"
+
+// std
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace selection_play_impl {
+namespace {
+
+std::string& SelectedCodes() { return FoundationPiles[0]; }
+int SelectedCount() { return static_cast<int>(SelectedCodes().size() / 3); }
+int SelectedAt(int k) { return PileCardAt(SelectedCodes(), k); }
+
+std::vector<int> SelectedCards()
+{
+    std::vector<int> cards;
+    for (int k = 0; k < SelectedCount(); ++k)
+        cards.push_back(SelectedAt(k));
+    return cards;
+}
+
+// Takes the card out of the selection when it is there, else appends it; true when it was added.
+bool ToggleSelected(int card)
+{
+    if (FindCardInPile(FoundationPiles, 0, card, FindMode::Remove))
+        return false;
+    SelectedCodes() += CardCodeText(card);
+    return true;
+}
+
+void MarkCard(const PixelRect& rect) { TableServices::Get().ToggleCardMark(rect); }
+
+// The pile number in a name such as "Fila12"; 0 when there is none.
+int PileNumber(const std::string& name, const char* prefix)
+{
+    const std::string head(prefix);
+    if (name.compare(0, head.size(), head) != 0 || name.size() == head.size())
+        return 0;
+    int number = 0;
+    for (std::size_t i = head.size(); i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9')
+            return 0;
+        number = number * 10 + (name[i] - '0');
+    }
+    return number;
+}
+
+bool IsStockName(const std::string& name) { return name.compare(0, 5, "Mazzo") == 0; }
+
+void RecomputeWon() { SetSharedFlag(SharedFlags::GameWon, PlaySteps::Get().IsGameWon() ? 1 : 0); }
+
+void EndGameWhenWon()
+{
+    if (GetSharedFlag(SharedFlags::GameWon) == 1)
+        EndGame();
+}
+
+// The counts the adding rules look at.
+struct Tally {
+    int count = 0;
+    int lowSum = 0;                // ranks up to the rule's highest number card
+    std::vector<int> highRanks;    // the ranks above it, one entry per card
+    int aces = 0;
+};
+
+Tally TallyOf(const std::vector<int>& cards, int highestNumber)
+{
+    Tally tally;
+    for (int card : cards) {
+        const int rank = CardRank(card);
+        ++tally.count;
+        if (rank == 1)
+            ++tally.aces;
+        if (rank <= highestNumber)
+            tally.lowSum += rank;
+        else
+            tally.highRanks.push_back(rank);
+    }
+    return tally;
+}
+
+bool AllDistinct(std::vector<int> ranks)
+{
+    std::sort(ranks.begin(), ranks.end());
+    return std::adjacent_find(ranks.begin(), ranks.end()) == ranks.end();
+}
+
+bool AllEqual(const std::vector<int>& ranks)
+{
+    return std::all_of(ranks.begin(), ranks.end(), [&](int r) { return r == ranks.front(); });
+}
+
+enum class Verdict { Refuse, Open, Complete };
+
+// Family 1: number cards adding up to the target (15, or 10 by pairs), or four of a rank from
+// ten up.
+Verdict FifteensOrTens(const std::vector<int>& cards)
+{
+    const int target = GameParams.SelectionSum();
+    const Tally t = TallyOf(cards, 9);
+    if (!t.highRanks.empty() && (t.lowSum > 0 || !AllEqual(t.highRanks)))
+        return Verdict::Refuse;
+    if (target == 10 && t.count > 2 && t.lowSum > 0)
+        return Verdict::Refuse;
+    if (t.highRanks.size() == 4)
+        return Verdict::Complete;
+    if (t.highRanks.empty() && t.lowSum == target && (target != 10 || t.count == 2))
+        return Verdict::Complete;
+    return Verdict::Open;
+}
+
+// Families 17, 24 and 26: a pair of number cards adding up to pairSum, or one each of the ranks
+// above highestNumber. A lone card adding up to pairSum (family 24's nine) goes too when allowed.
+Verdict PairOrHighSet(const std::vector<int>& cards, int highestNumber, int pairSum, bool loneAllowed, int mostCards)
+{
+    const Tally t = TallyOf(cards, highestNumber);
+    const int highSet = 13 - highestNumber;
+    if (t.count > mostCards)
+        return Verdict::Refuse;
+    if (!t.highRanks.empty() && (t.lowSum > 0 || !AllDistinct(t.highRanks)))
+        return Verdict::Refuse;
+    if (t.count > 2 && t.lowSum > 0)
+        return Verdict::Refuse;
+    if (t.highRanks.empty() && t.lowSum == pairSum && (t.count == 2 || (loneAllowed && t.count == 1)))
+        return Verdict::Complete;
+    if (static_cast<int>(t.highRanks.size()) == highSet)
+        return Verdict::Complete;
+    return Verdict::Open;
+}
+
+// Family 18: a lone ace, or one face card with three number cards of distinct ranks adding up to 18.
+Verdict Eighteens(const std::vector<int>& cards)
+{
+    const Tally t = TallyOf(cards, 10);
+    const int faces = static_cast<int>(t.highRanks.size());
+    if (t.count > 4 || faces > 1 || t.count - faces > 3 || (t.aces > 0 && t.count > 1))
+        return Verdict::Refuse;
+    if (!AllRanksDistinct(SelectedCodes()))
+        return Verdict::Refuse;
+    if (t.aces == 1 && t.count == 1)
+        return Verdict::Complete;
+    if (t.count == 4 && faces == 1 && t.lowSum == 18)
+        return Verdict::Complete;
+    return Verdict::Open;
+}
+
+// Family 85: runs of three upward, in the order of selection, the king followed by the ace.
+Verdict RunsOfThree(const std::vector<int>& cards, int clicked)
+{
+    if (cards.size() > 3 || !IsCardInTableauOrReserve(clicked))
+        return Verdict::Refuse;
+    for (std::size_t k = 1; k < cards.size(); ++k)
+        if (CardRank(cards[k]) != NextRank(CardRank(cards[k - 1])))
+            return Verdict::Refuse;
+    return cards.size() == 3 ? Verdict::Complete : Verdict::Open;
+}
+
+// Families 14, 16 and 25: a pair of equal rank.
+Verdict EqualPair(const std::vector<int>& cards)
+{
+    if (cards.size() > 2 || (cards.size() == 2 && CardRank(cards[0]) != CardRank(cards[1])))
+        return Verdict::Refuse;
+    return cards.size() == 2 ? Verdict::Complete : Verdict::Open;
+}
+
+// Every family without a rule of its own: the ranks add up to SelectionSum; family 7 takes pairs of
+// top cards only.
+Verdict PlainSum(int family, const std::vector<int>& cards, int clicked, bool added)
+{
+    if (family == 7 && (cards.size() > 2 || (added && !IsCardInTableauOrReserve(clicked))))
+        return Verdict::Refuse;
+    int sum = 0;
+    for (int card : cards)
+        sum += CardRank(card);
+    return !cards.empty() && sum == GameParams.SelectionSum() ? Verdict::Complete : Verdict::Open;
+}
+
+// --- Removal of a complete selection
+
+class InputBlock {
+public:
+    InputBlock() { Services::MainWindow().SetAppMessageFilter(AppMessageFilter::BlockInput); }
+    ~InputBlock() { Services::MainWindow().SetAppMessageFilter(AppMessageFilter::Saved); }
+    InputBlock(const InputBlock&) = delete;
+    InputBlock& operator=(const InputBlock&) = delete;
+};
+
+void RemoveCompleteSelection()
+{
+    const int family = GameParams.SpecialFamily();
+    InputBlock block;
+    if (family == 48)
+        Services::SpecialFamilies().TryMatchOneOrThreeLeft(true);
+    else
+        ExecuteMove(0, "Selezionate_Dest");
+    if (MainGame->CloseAfterGame() != 1) {
+        if (family != 8 && family != 47 && family != 84 && family != 95)
+            ExecuteMove(0, "Selezionate_Fila");
+        if (family == 75)
+            Services::SpecialFamilies().ShiftTableauPiles();
+    }
+    if (family == 14)
+        AutoFaceUpTableau();
+    EndGameWhenWon();
+}
+
+// --- Exchanges
+
+// The tableau pile (of the first `limit`) whose first card is the card; -1 when none.
+int TableauPileStartingWith(int card, int limit)
+{
+    const int count = std::min({GameParams.TableauCount(), limit, static_cast<int>(TableauPiles.size())});
+    for (int i = 0; i < count; ++i)
+        if (!TableauPiles[static_cast<std::size_t>(i)].empty() && PileCardAt(TableauPiles[static_cast<std::size_t>(i)], 0) == card)
+            return i;
+    return -1;
+}
+
+void FlyExchangedCards(int first, int clicked, const PixelRect& firstRect, const PixelRect& clickedRect)
+{
+    ITableServices& table = TableServices::Get();
+    table.AnimateCardMove(clicked, clickedRect.left, clickedRect.top, firstRect.left, firstRect.top, true, false, true,
+                          true);
+    BusyWait(50);
+    table.AnimateCardMove(first, firstRect.left, firstRect.top, clickedRect.left, clickedRect.top, true, false, true,
+                          true);
+}
+
+PixelRect CardRectOf(int card)
+{
+    PixelRect rect;
+    TableServices::Get().GetCardRect(card, rect.left, rect.top, rect.right, rect.bottom);
+    return rect;
+}
+
+void AfterExchange()
+{
+    PlaySteps::Get().UpdateScore();
+    RecomputeWon();
+    EndGameWhenWon();
+}
+
+// A refused second card of an exchange: the beep, and the card leaves the selection unmarked.
+void RefuseExchange(int card)
+{
+    Beep();
+    FindCardInPile(FoundationPiles, 0, card, FindMode::Remove);
+}
+
+// Family 57: two cards at the bottom of tableau piles change places.
+void ExchangeOfFamily57(int card, const PixelRect& rect)
+{
+    ToggleSelected(card);
+    if (SelectedCount() > 2) {
+        RefuseExchange(card);
+        return;
+    }
+    if (SelectedCount() == 2) {
+        const int first = SelectedAt(0);
+        const int i1 = TableauPileStartingWith(first, 16);
+        const int i2 = TableauPileStartingWith(SelectedAt(1), 16);
+        if (i1 < 0 || i2 < 0) {
+            RefuseExchange(card);
+            AfterExchange();
+            return;
+        }
+        MarkCard(rect);
+        const PixelRect firstRect = CardRectOf(first);
+        TableauPiles[static_cast<std::size_t>(i1)].clear();
+        TableauPiles[static_cast<std::size_t>(i2)].clear();
+        AppendCardToPile(TableauPiles, i1, SelectedAt(1), FaceUp);
+        AppendCardToPile(TableauPiles, i2, first, FaceUp);
+        SelectedCodes().clear();
+        FlyExchangedCards(first, card, firstRect, rect);
+        Services::MainWindow().IncMoveCounter();
+    } else {
+        MarkCard(rect);
+    }
+    AfterExchange();
+}
+
+// Families 81 and 91: a tableau pile's first card and the waste's top card, or two tableau piles'
+// first cards, change places.
+void ExchangeOfFamilies81And91(int family, int card, const PixelRect& rect)
+{
+    ToggleSelected(card);
+    if (SelectedCount() > 2) {
+        RefuseExchange(card);
+        return;
+    }
+    const auto place = [](int code) {
+        const int pile = TableauPileStartingWith(code, 40);
+        if (pile >= 0)
+            return pile;
+        return PileTopCard(StockPiles[1]) == code ? -1 : -2;  // -1 the waste, -2 not found
+    };
+    if (SelectedCount() == 2) {
+        const int first = SelectedAt(0);
+        const int second = SelectedAt(1);
+        const int i1 = place(first);
+        const int i2 = place(second);
+        if (i1 == -2 || i2 == -2 || i1 == i2) {
+            RefuseExchange(card);
+        } else {
+            MarkCard(rect);
+            const PixelRect firstRect = CardRectOf(first);
+            PlaySteps::Get().PushUndoState(true, true);
+            const auto put = [](int pile, int code) {
+                if (pile >= 0) {
+                    TableauPiles[static_cast<std::size_t>(pile)].clear();
+                    AppendCardToPile(TableauPiles, pile, code, FaceUp);
+                } else {
+                    std::string& waste = StockPiles[1];
+                    waste.erase(waste.size() - 3);
+                    AppendCardToPile(StockPiles, 1, code, FaceUp);
+                }
+            };
+            put(i1, second);
+            put(i2, first);
+            SelectedCodes().clear();
+            FlyExchangedCards(first, card, firstRect, rect);
+            Services::MainWindow().IncMoveCounter();
+            if (family == 91) {
+                ExecuteMove(0, "Mazzo_Vis");
+                Services::MainWindow().DecMoveCounter(1);
+            }
+        }
+    } else {
+        MarkCard(rect);
+    }
+    if (family == 91 && Services::SpecialFamilies().CollectThirteenRuns())
+        SelectedCodes().clear();
+    AfterExchange();
+}
+
+// Family 47: a pair of equal rank two places apart in one row of seven.
+Verdict PairTwoApartInRow(const std::vector<int>& cards)
+{
+    if (cards.size() > 2)
+        return Verdict::Refuse;
+    if (cards.size() < 2)
+        return Verdict::Open;
+    const int a = CardLocation(cards[0]);
+    const int b = CardLocation(cards[1]);
+    const bool sameRow = a >= 1 && b >= 1 && a <= 21 && b <= 21 && (a - 1) / 7 == (b - 1) / 7;
+    if (CardRank(cards[0]) == CardRank(cards[1]) && sameRow && std::abs(a - b) == 2)
+        return Verdict::Complete;
+    return Verdict::Refuse;
+}
+
+// The verdict of the families whose rule looks at the selection alone.
+bool RuleOfSelection(int family, int card, bool added, Verdict& verdict)
+{
+    const std::vector<int> cards = SelectedCards();
+    switch (family) {
+        case 1:
+            verdict = FifteensOrTens(cards);
+            return true;
+        case 17:
+            verdict = PairOrHighSet(cards, 10, 11, false, 3);
+            return true;
+        case 24:
+            verdict = PairOrHighSet(cards, 9, 9, true, 4);
+            return true;
+        case 18:
+            verdict = Eighteens(cards);
+            return true;
+        case 85:
+            verdict = RunsOfThree(cards, card);
+            return true;
+        default:
+            break;
+    }
+    (void)added;
+    return false;
+}
+
+}  // namespace
+
+void SelectionClickOfFamily(int button, const std::string& pileName, int card, const PixelRect& rect)
+{
+    const int family = GameParams.SpecialFamily();
+    const int n = PileNumber(pileName, "Fila");
+    const bool onTableau = n > 0;
+    const std::string before = SelectedCodes();
+    Verdict verdict = Verdict::Open;
+
+    const auto refuse = [&] {
+        Beep();
+        SelectedCodes() = before;
+    };
+
+    if (family == 57) {
+        if (onTableau && card > 0)
+            ExchangeOfFamily57(card, rect);
+        return;
+    }
+    if (family == 81 || family == 91) {
+        if ((onTableau || pileName == "Mazzo_Vis") && card > 0)
+            ExchangeOfFamilies81And91(family, card, rect);
+        else if (pileName == "Mazzo")
+            ExecuteMove(0, "Mazzo_Vis");
+        return;
+    }
+    if (family == 14 || family == 16) {
+        if (card <= 0)
+            return;
+        if (!onTableau && pileName != "Mazzo_Vis") {
+            if (StockPiles[1].empty())
+                ExecuteMove(0, "Mazzo_Vis");
+            return;
+        }
+        ToggleSelected(card);
+        verdict = EqualPair(SelectedCards());
+        if (verdict != Verdict::Refuse && onTableau && !IsCardInTableauOrReserve(card))
+            verdict = Verdict::Refuse;
+    } else if (family == 25) {
+        if (!onTableau)
+            return;
+        if (IsCardFaceDown(card)) {
+            if (IsCardInTableauOrReserve(card) && button == MouseButton::Left)
+                TurnCardFaceUp(card, rect.left, rect.top, n - 1);
+            return;
+        }
+        ToggleSelected(card);
+        verdict = EqualPair(SelectedCards());
+    } else if (family == 26) {
+        if (!onTableau)
+            return;
+        if (IsCardFaceDown(card)) {
+            if (IsCardInTableauOrReserve(card) && button == MouseButton::Left)
+                TurnCardFaceUp(card, rect.left, rect.top, n - 1);
+            return;
+        }
+        ToggleSelected(card);
+        verdict = PairOrHighSet(SelectedCards(), 10, 11, false, 3);
+    } else if (family == 47) {
+        if (pileName == "Mazzo") {
+            TableServices::Get().ClearSelectedCards();
+            SelectedCodes().clear();
+            ExecuteMove(1, "Add_Tableaus");
+            return;
+        }
+        if (!onTableau || card <= 0)
+            return;
+        ToggleSelected(card);
+        verdict = IsCardFaceDown(card) ? Verdict::Refuse : PairTwoApartInRow(SelectedCards());
+    } else {
+        if (card <= 0)
+            return;
+        const bool added = ToggleSelected(card);
+        if (!RuleOfSelection(family, card, added, verdict))
+            verdict = PlainSum(family, SelectedCards(), card, added);
+    }
+
+    if (verdict == Verdict::Refuse) {
+        refuse();
+        return;
+    }
+    MarkCard(rect);
+    if (verdict == Verdict::Complete)
+        RemoveCompleteSelection();
+}
+
+void ToggleRemovalSelectionOfFamily(int card, const PixelRect& rect)
+{
+    const int family = GameParams.SpecialFamily();
+    ITableServices& table = TableServices::Get();
+    if (family == 67 || family == 87) {
+        const std::string whole = SelectedCodes();
+        SelectedCodes() = CardCodeText(card);
+        table.ClearSelectedCards();
+        SelectedCodes() = whole;
+    }
+    bool valid = true;
+    bool complete = false;
+    if (family == 33) {
+        if (!CodeInString(CardCodeText(card), SelectedCodes())) {
+            SelectedCodes() += CardCodeText(card);
+            valid = Services::SpecialFamilies().CheckPathSelection(complete);
+            if (!valid) {
+                Beep();
+                FindCardInPile(FoundationPiles, 0, card, FindMode::Remove);
+            }
+        } else {
+            FindCardInPile(FoundationPiles, 0, card, FindMode::Remove);
+        }
+    } else {
+        ToggleSelected(card);
+        int sum = 0;
+        bool joker = false;
+        for (int code : SelectedCards()) {
+            joker = joker || IsJoker(code);
+            sum += CardRank(code);
+        }
+        if (family == 4 && GameParams.JokerCount() == 1 && SelectedCount() == 2 && joker)
+            sum = 13;
+        if (family != 83 && SelectedCount() > 2) {
+            Beep();
+            FindCardInPile(FoundationPiles, 0, card, FindMode::Remove);
+            valid = false;
+        }
+        if (family == 83)
+            sum = SelectedCount() == 0 ? -1 : sum % 7;
+        complete = valid && ((family == 3 && sum == 14) ||
+                             ((family == 4 || family == 67 || family == 87) && sum == 13) || (family == 83 && sum == 0));
+    }
+    if (!valid)
+        return;
+    if (family == 67 || family == 87)
+        table.DrawSelectedCardsInverted();
+    else
+        MarkCard(rect);
+    if (complete) {
+        InputBlock block;
+        ExecuteMove(0, "Selezionate_Dest");
+        EndGameWhenWon();
+    }
+}
+
+namespace {
+
+bool IsAllEmptyPlaces(const std::string& row)
+{
+    for (std::size_t k = 0; k + 3 <= row.size(); k += 3)
+        if (PileCardAt(row, static_cast<int>(k / 3)) > 0)
+            return false;
+    return true;
+}
+
+// The card at position k of a row; 0 for an empty place or beyond the row's end.
+int RowCardAt(const std::string& row, int k) { return k < 0 ? 0 : PileCardAt(row, k); }
+
+}  // namespace
+
+bool IsRowCardUncoveredOfFamily(int card)
+{
+    const int family = GameParams.SpecialFamily();
+    const int rows = std::clamp(GameParams.TableauCount(), 0, static_cast<int>(TableauPiles.size()));
+    bool belowEmpty = true;
+    int row = -1;
+    int position = -1;
+    for (int r = rows - 1; r >= 0; --r) {
+        const std::string& pile = TableauPiles[static_cast<std::size_t>(r)];
+        for (int k = 0; k < PileCardCount(pile); ++k)
+            if (PileCardAt(pile, k) == card) {
+                row = r;
+                position = k;
+            }
+        if (row >= 0)
+            break;
+        belowEmpty = belowEmpty && (r == 0 || IsAllEmptyPlaces(pile));
+    }
+    if (row < 0)
+        return false;
+    if (belowEmpty)
+        return true;
+    const std::string& next = TableauPiles[static_cast<std::size_t>(row + 1)];
+    const int k = position;
+    if (family == 4 || family == 83) {
+        if (GameParams.TableauDealCount(0) < GameParams.TableauDealCount(1))
+            return RowCardAt(next, k) == 0 && RowCardAt(next, k + 1) == 0;
+        return RowCardAt(next, k) == 0 && (k == 0 || RowCardAt(next, k - 1) == 0);
+    }
+    if (family == 67 || family == 87) {
+        const int left = RowCardAt(next, k);
+        const int right = RowCardAt(next, k + 1);
+        bool uncovered = left == 0 && right == 0;
+        if (left != 0 && right != 0)
+            return false;
+        if (!uncovered)
+            uncovered = SelectedCount() > 0 && SelectedAt(0) == (left != 0 ? left : right);
+        if (uncovered && SelectedCount() > 1 && row > 0) {
+            const std::string& above = TableauPiles[static_cast<std::size_t>(row - 1)];
+            const int second = SelectedAt(1);
+            if (second == RowCardAt(above, k - 1) || (k < PileCardCount(above) && second == RowCardAt(above, k)))
+                return false;
+        }
+        return uncovered;
+    }
+    return true;
+}
+
+}  // namespace selection_play_impl
+
+void SelectionClick(int button, const std::string& pileName, int card, const PixelRect& rect)
+{
+    selection_play_impl::SelectionClickOfFamily(button, pileName, card, rect);
+}
+
+void ToggleRemovalSelection(int card, const PixelRect& rect)
+{
+    selection_play_impl::ToggleRemovalSelectionOfFamily(card, rect);
+}
+
+bool IsRowCardUncovered(int card) { return selection_play_impl::IsRowCardUncoveredOfFamily(card); }
+
+bool HasRemovalSelection() { return !FoundationPiles[0].empty(); }
+
+void InstallSelectionPlay(bool on)
+{
+    MousePlaySteps& steps = CurrentMousePlaySteps();
+    steps.selectionClick = on ? &SelectionClick : nullptr;
+    steps.toggleRemovalSelection = on ? &ToggleRemovalSelection : nullptr;
+    steps.isRowCardUncovered = on ? &IsRowCardUncovered : nullptr;
+    steps.hasRemovalSelection = on ? &HasRemovalSelection : nullptr;
+}

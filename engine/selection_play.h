@@ -1,0 +1,27 @@
+#pragma once
+// Selection games: the player clicks cards, each click adds the card to the selection or takes it
+// out again, an impossible selection is refused with a beep and a complete one is removed at
+// once. The selection is the first foundation's pile string (3-digit codes in the order of
+// selection); a selected card is marked by inverting its picture (ITableServices::ToggleCardMark),
+// so marking it again un-marks it.
+//
+// The mouse play reaches these through its hooks (CurrentMousePlaySteps, engine/mouse_play.h);
+// InstallSelectionPlay fills them.
+
+// own
+#include "platform/pixel_rect.h"
+
+// std
+#include <string>
+
+// A click of a game whose SelectionSum is not 0: the rule of the game's family.
+void SelectionClick(int button, const std::string& pileName, int card, const PixelRect& rect);
+// The removal families that pair cards of rows (3, 4, 33, 67, 83, 87): the card joins the
+// selection or leaves it; a complete selection is removed.
+void ToggleRemovalSelection(int card, const PixelRect& rect);
+// Whether a card of a row-built tableau may be selected: no card of the next row covers it (the
+// tableau piles are the rows, "000" an empty place).
+bool IsRowCardUncovered(int card);
+bool HasRemovalSelection();
+
+void InstallSelectionPlay(bool on = true);
