@@ -430,7 +430,7 @@ void SelectionClickOfFamily(int button, const std::string& pileName, int card, c
         verdict = EqualPair(SelectedCards());
         if (verdict != Verdict::Refuse && onTableau && !IsCardInTableauOrReserve(card))
             verdict = Verdict::Refuse;
-    } else if (family == 25) {
+    } else if (family == 25 || family == 26) {
         if (!onTableau)
             return;
         if (IsCardFaceDown(card)) {
@@ -439,17 +439,7 @@ void SelectionClickOfFamily(int button, const std::string& pileName, int card, c
             return;
         }
         ToggleSelected(card);
-        verdict = EqualPair(SelectedCards());
-    } else if (family == 26) {
-        if (!onTableau)
-            return;
-        if (IsCardFaceDown(card)) {
-            if (IsCardInTableauOrReserve(card) && button == MouseButton::Left)
-                TurnCardFaceUp(card, rect.left, rect.top, n - 1);
-            return;
-        }
-        ToggleSelected(card);
-        verdict = PairOrHighSet(SelectedCards(), 10, 11, false, 3);
+        verdict = family == 25 ? EqualPair(SelectedCards()) : PairOrHighSet(SelectedCards(), 10, 11, false, 3);
     } else if (family == 47) {
         if (pileName == "Mazzo") {
             TableServices::Get().ClearSelectedCards();
