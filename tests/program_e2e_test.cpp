@@ -477,6 +477,13 @@ protected:
         ProgramFixture::SetUp();
     }
     QImage picture_;
+namespace {
+
+// Thirteens from the built-in catalogue: cards are selected by clicks and a pair adding up to
+// thirteen leaves the table.
+class ThirteensProgramTest : public ProgramFixture {
+protected:
+    ThirteensProgramTest() : ProgramFixture(100, std::string(QV_SOURCE_DIR) + "/data/games") {}
 };
 
 }  // namespace
@@ -493,6 +500,39 @@ TEST_F(PictureBackgroundProgramTest, ThePlayersPictureTilesTheTable)
     // Where no card lies the table shows it too.
     const int x = TableBuffer.Width() - 1, y = TableBuffer.Height() - 1;
     EXPECT_EQ(TableBuffer.GetCanvas().Pixel(x, y), picture_.pixel(x % 5, y % 3));
+TEST_F(ThirteensProgramTest, APairIsRemovedWithTwoClicksAndPutBackByCtrlZ)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0100");
+    // The deal's first two cards adding up to thirteen (kings would go alone).
+    int first = 0, second = 0;
+    for (int i = 0; i < 10 && first == 0; ++i)
+        for (int j = i + 1; j < 10 && first == 0; ++j) {
+            const int a = PileTopCard(TableauPiles[static_cast<std::size_t>(i)]);
+            const int b = PileTopCard(TableauPiles[static_cast<std::size_t>(j)]);
+            if (CardRank(a) != 13 && CardRank(a) + CardRank(b) == 13)
+                first = a, second = b;
+        }
+    ASSERT_NE(first, 0) << "the deal holds a pair adding up to thirteen";
+
+    const QPoint at = CardPoint(first);
+    const QRgb plain = TableBuffer.GetCanvas().Pixel(at.x(), at.y());
+    ClickAt(at);
+    EXPECT_EQ(FoundationPiles[0], CardCodeText(first)) << "the first click selects the card";
+    EXPECT_EQ(TableBuffer.GetCanvas().Pixel(at.x(), at.y()) & 0xFFFFFF, ~plain & 0xFFFFFF) << "and marks it";
+
+    ClickAt(CardPoint(second));
+    EXPECT_TRUE(FoundationPiles[0].empty());
+    EXPECT_EQ(StockPiles[2], CardCodeText(first) + CardCodeText(second)) << "the pair is discarded";
+    int onTable = 0;
+    for (const auto* list : {&StockPiles, &TableauPiles})
+        for (const std::string& pile : *list)
+            onTable += PileCardCount(pile);
+    EXPECT_EQ(onTable, 52) << "every card is still there once";
+    EXPECT_EQ(PileCardCount(StockPiles[0]), 40) << "the stock filled both places";
+
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Piles(), dealt_) << "Ctrl+Z puts the pair back in one step";
+    EXPECT_TRUE(services_.messages.shown.empty());
 }
 
 TEST_F(ProgramTest, HelpContentsOpensTheListOfTheGamesRules)
