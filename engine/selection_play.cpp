@@ -61,8 +61,6 @@ int PileNumber(const std::string& name, const char* prefix)
     return number;
 }
 
-bool IsStockName(const std::string& name) { return name.compare(0, 5, "Mazzo") == 0; }
-
 void RecomputeWon() { SetSharedFlag(SharedFlags::GameWon, PlaySteps::Get().IsGameWon() ? 1 : 0); }
 
 void EndGameWhenWon()

@@ -477,13 +477,6 @@ protected:
         ProgramFixture::SetUp();
     }
     QImage picture_;
-namespace {
-
-// Thirteens from the built-in catalogue: cards are selected by clicks and a pair adding up to
-// thirteen leaves the table.
-class ThirteensProgramTest : public ProgramFixture {
-protected:
-    ThirteensProgramTest() : ProgramFixture(100, std::string(QV_SOURCE_DIR) + "/data/games") {}
 };
 
 }  // namespace
@@ -500,6 +493,19 @@ TEST_F(PictureBackgroundProgramTest, ThePlayersPictureTilesTheTable)
     // Where no card lies the table shows it too.
     const int x = TableBuffer.Width() - 1, y = TableBuffer.Height() - 1;
     EXPECT_EQ(TableBuffer.GetCanvas().Pixel(x, y), picture_.pixel(x % 5, y % 3));
+}
+
+namespace {
+
+// Thirteens from the built-in catalogue: cards are selected by clicks and a pair adding up to
+// thirteen leaves the table.
+class ThirteensProgramTest : public ProgramFixture {
+protected:
+    ThirteensProgramTest() : ProgramFixture(100, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+}  // namespace
+
 TEST_F(ThirteensProgramTest, APairIsRemovedWithTwoClicksAndPutBackByCtrlZ)
 {
     ASSERT_EQ(GetSetting(SettingsRecord::Game), "0100");

@@ -31,6 +31,7 @@
 #include "engine/mouse_play.h"
 #include "ui/demo_window.h"
 #include "ui/open_game_dialog.h"
+#include "ui/table_widget.h"
 
 // Qt
 #include <QToolBar>
