@@ -90,10 +90,11 @@ TEST_F(HighlightMarks, MarkRectanglesByType)
             EXPECT_GE(left, 101) << "type " << c.type;
             EXPECT_GE(top, 101) << "type " << c.type;
         }
-        if (c.solid)
+        if (c.solid) {
             EXPECT_EQ(painted, 70 * 95);
-        else if (c.type != HighlightMark::None)
+        } else if (c.type != HighlightMark::None) {
             EXPECT_LT(painted, 70 * 95) << "type " << c.type;
+        }
         // The canvas's pen and brush are as they were.
         EXPECT_EQ(Buffer().pen.colour, qRgb(7, 7, 7));
         EXPECT_EQ(Buffer().pen.style, PenStyle::Dot);
@@ -135,8 +136,9 @@ TEST_F(HighlightMarks, InvertingTwiceRestoresTheFaceWithTheTableInTheCorners)
         for (int x = card.left; x < card.right; ++x) {
             const bool corner = (y == card.top || y == card.bottom - 1 || y == card.top + 1 || y == card.bottom - 2) &&
                                 (x <= card.left + 2 || x >= card.right - 3);
-            if (!corner)
+            if (!corner) {
                 ASSERT_EQ(BufferPixel(x, y), drawn.pixel(x, y)) << x << "," << y;
+            }
         }
     for (auto [x, y] : {std::pair{200, 160}, {201, 160}, {200, 161}, {270, 255}, {269, 255}, {270, 254}})
         EXPECT_EQ(BufferPixel(x, y), PatternAt(x, y)) << x << "," << y;

@@ -379,8 +379,9 @@ TEST_F(PileLayoutTest, DegenerateCountsNeitherDivideByZeroNorWritePastThePiles)
             if (!IsOnTable(x) || !IsOnTable(y))
                 return;
             EXPECT_GE(x, 0) << group << " " << i;
-            if (c.rowFits)
+            if (c.rowFits) {
                 EXPECT_LT(x, c.width) << group << " " << i;
+            }
             EXPECT_GE(y, 0) << group << " " << i;
         };
         for (int i = 0; i < std::clamp(c.count, 0, 40); ++i)
