@@ -9,6 +9,7 @@
 #include "engine/implemented_codes.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
+#include "special/special_families.h"
 #include "tests/support/mouse_play_fixture.h"
 
 // std
@@ -1274,6 +1275,51 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      {{"Dest1", {Heart(3)}}, {"Fila1", {Club(9)}}},
      {{"Mazzo_Vis", 2}, {"Mazzo", 48}},
      {Club(9)}},
+    // --- Special families
+    {460,
+     "a run of mixed suits moves as a unit",
+     {{"Fila1", {Heart(9)}}, {"Fila2", {Spade(8), Club(7), Heart(6)}}},
+     "Mazzo",
+     kDrag,
+     Spade(8),
+     "Fila1",
+     {{"Fila1", {Heart(9), Spade(8), Club(7), Heart(6)}}, {"Fila2", {}}},
+     {}},
+    {460,
+     "the stock refuses a row while a column is empty",
+     {{"Fila1", {Spade(13)}},
+      {"Fila2", {Spade(12)}},
+      {"Fila3", {Spade(11)}},
+      {"Fila4", {Spade(10)}},
+      {"Fila5", {Spade(9)}},
+      {"Fila6", {Spade(8)}},
+      {"Fila7", {Spade(7)}},
+      {"Fila8", {Spade(6)}},
+      {"Fila10", {Spade(4)}}},
+     "Mazzo",
+     kStockClick,
+     0,
+     "",
+     {},
+     {{"Fila9", 0}, {"Fila1", 1}, {"Fila10", 1}, {"Mazzo", 95}}},
+    {460,
+     "the stock deals a row once every column holds a card",
+     {{"Fila1", {Spade(13)}},
+      {"Fila2", {Spade(12)}},
+      {"Fila3", {Spade(11)}},
+      {"Fila4", {Spade(10)}},
+      {"Fila5", {Spade(9)}},
+      {"Fila6", {Spade(8)}},
+      {"Fila7", {Spade(7)}},
+      {"Fila8", {Spade(6)}},
+      {"Fila9", {Spade(5)}},
+      {"Fila10", {Spade(4)}}},
+     "Mazzo",
+     kStockClick,
+     0,
+     "",
+     {},
+     {{"Fila1", 2}, {"Fila9", 2}, {"Fila10", 2}, {"Mazzo", 84}}},
     // --- Selection games
     {100,
      "two cards adding up to thirteen leave the table together, the stock fills their places",
@@ -1447,7 +1493,15 @@ const std::vector<CatalogueScenario> kCatalogueScenarios = AllCatalogueScenarios
 
 void PrintTo(const CatalogueScenario& c, std::ostream* out) { *out << "game " << c.code << ": " << c.rule; }
 
-class CataloguePlayTest : public MousePlayFixture, public ::testing::WithParamInterface<CatalogueScenario> {};
+// The built-in games play with the program's own special families, as start-up installs them.
+class CataloguePlayTest : public MousePlayFixture, public ::testing::WithParamInterface<CatalogueScenario> {
+protected:
+    void SetUp() override
+    {
+        MousePlayFixture::SetUp();
+        InstallSpecialFamilies(true);
+    }
+};
 
 std::string ScenarioName(const ::testing::TestParamInfo<CatalogueScenario>& info)
 {

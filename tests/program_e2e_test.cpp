@@ -19,6 +19,7 @@
 #include "records/game_records.h"
 #include "records/hi_scores.h"
 #include "records/progress_file.h"
+#include "special/special_families.h"
 #include "records/record_context.h"
 #include "records/record_names.h"
 #include "table/card_size.h"
@@ -90,6 +91,8 @@ TEST_F(ProgramTest, StartUpInstallsTheProgramsOwnServicesAndRoutes)
     EXPECT_EQ(&Services::Records(), &GameRecordsServices()) << "the records, not statistics switched off";
     EXPECT_EQ(&Services::MainWindow(), static_cast<IMainWindowServices*>(form_.get()));
     EXPECT_EQ(&PlaySteps::Get(), &EnginePlaySteps());
+    EXPECT_NE(dynamic_cast<SpecialFamilies*>(&Services::SpecialFamilies()), nullptr)
+        << "the special families, not the no-family default";
 
     const CommandRoutes& commands = form_->GetCommandRoutes();
     EXPECT_TRUE(commands.undo && commands.redo && commands.restartGame);
@@ -613,6 +616,9 @@ int FittingColumnTop()
 // card of the next rank goes up from memory.
 using QuickGlanceProgramTest = BuiltinGameProgramTest<151>;
 
+// Black Widow: the stock refuses a row, saying why, while a column is empty.
+using BlackWidowProgramTest = BuiltinGameProgramTest<460>;
+
 }  // namespace
 
 TEST_F(PuttPuttProgramTest, AColumnTopARankOffTheDiscardPileGoesThere)
@@ -677,4 +683,26 @@ TEST_F(QuickGlanceProgramTest, TheDealTurnsDownOnTheClockAndAnAceGoesUpFromMemor
     ClickAt(CardPoint(ace));
     EXPECT_EQ(PileTopCard(FoundationPiles[0]), ace);
     EXPECT_EQ(PileCardCount(FoundationPiles[0]), 1);
+}
+
+TEST_F(BlackWidowProgramTest, TheStockWaitsForTheEmptyColumnToBeFilled)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0460");
+    // The tenth column's cards go under the stock: the column is a space.
+    std::string& column = TableauPiles[9];
+    StockPiles[0] = column + StockPiles[0];
+    column.clear();
+    const int stock = PileCardCount(StockPiles[0]);
+
+    ClickAt(StockPoint());
+    EXPECT_EQ(PileCardCount(StockPiles[0]), stock) << "no row while a column is empty";
+    EXPECT_EQ(services_.messages.Texts(), std::vector<std::string>{"You must fill any space on the tableau before dealing."});
+
+    // Any card fills the space; then the stock deals a card to every column.
+    const int top = PileTopCard(TableauPiles[0]);
+    Drag(CardPoint(top), PilePoint("Fila10"));
+    ASSERT_EQ(PileTopCard(TableauPiles[9]), top);
+    ClickAt(StockPoint());
+    EXPECT_EQ(PileCardCount(StockPiles[0]), stock - 10);
+    EXPECT_EQ(services_.messages.shown.size(), 1u);
 }

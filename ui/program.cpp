@@ -9,6 +9,7 @@
 #include "engine/main_game.h"
 #include "records/game_records.h"
 #include "records/hi_scores.h"
+#include "special/special_families.h"
 #include "ui/file_choosers.h"
 #include "ui/hi_score_dialog.h"
 #include "ui/main_program.h"
@@ -27,6 +28,7 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     InitGameEngine();
     Services::SetRecords(&GameRecordsServices());
+    InstallSpecialFamilies(true);
     // A result that entered a game's hi-score list is congratulated with the list.
     SetHiScoreWindow([](HiScoreList kind, int rank, const std::string& caption) {
         if (kind == HiScoreList::Game)
@@ -38,6 +40,7 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
     if (!OpenMainImageLibrary()) {
         DoneGameEngine();
         Services::SetRecords(nullptr);
+        InstallSpecialFamilies(false);
         SetHiScoreWindow(nullptr);
         QApplication::restoreOverrideCursor();
         return nullptr;
@@ -57,6 +60,7 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
         DoneGameEngine();
         CloseMainImageLibrary();
         Services::SetRecords(nullptr);
+        InstallSpecialFamilies(false);
         SetHiScoreWindow(nullptr);
         QApplication::restoreOverrideCursor();
         return nullptr;
@@ -81,6 +85,7 @@ void FinishProgram()
         CloseMainImageLibrary();
     }
     Services::SetRecords(nullptr);
+    InstallSpecialFamilies(false);
     SetHiScoreWindow(nullptr);
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+// Families whose stock deals only once the player has filled the spaces the rules name: the
+// foundation-row spaces before a deal to the reserve (49), every tableau space (51).
+
+// Family 49: true when the deal may go ahead; at the first empty one of tableau piles 1 to
+// TableauCount - 1 (the last pile is never asked) tells the player and answers false.
+bool CheckFoundationsFilledBeforeReserveDeal();
+// Family 51 (the caller tells the player): some tableau pile among the first TableauCount is
+// empty.
+bool HasEmptyTableauPile();

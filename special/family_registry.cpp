@@ -1,0 +1,13 @@
+// own
+#include "special/special_families.h"
+
+// The factory of each family module, defined in the module's own file. Adding a family: one line
+// here and one in the list below.
+std::unique_ptr<FamilyModule> MakeDealChecks();
+
+FamilyModules BuiltInFamilyModules()
+{
+    FamilyModules modules;
+    modules.push_back(MakeDealChecks());
+    return modules;
+}
