@@ -76,6 +76,18 @@ QUrl MailtoUrl(const std::string& target)
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
 
+QUrl MailtoUrlWithSubject(const std::string& address, const std::string& subject)
+{
+    return QUrl::fromEncoded("mailto:" + EncodedMailPart(address, "@") + "?subject=" + EncodedMailPart(subject),
+                             QUrl::StrictMode);
+}
+
+bool OpenMail(const std::string& address, const std::string& subject)
+{
+    const QUrl url = MailtoUrlWithSubject(address, subject);
+    return IsOpenableUrl(url) && OpenUrlNow(url);
+}
+
 void SetUrlOpener(std::function<bool(const QUrl&)> opener) { g_urlOpener = std::move(opener); }
 
 int ShellOpen(const std::string& file, const std::string&, const std::string&, int)

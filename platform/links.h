@@ -24,6 +24,12 @@ bool OpenLink(const std::string& kind, const std::string& target);
 
 // The mailto URL for a target, as OpenLink builds it.
 QUrl MailtoUrl(const std::string& target);
+// A mail to one address with a subject taken whole as one field: every character of the subject
+// that means something in a URL ("&", "=", "?", "#", "%"...) is encoded, so the text cannot add
+// fields (a body, an attachment, more recipients) to the message.
+QUrl MailtoUrlWithSubject(const std::string& address, const std::string& subject);
+// Opens that mail with the hourglass pointer meanwhile; true when opened.
+bool OpenMail(const std::string& address, const std::string& subject);
 
 // What opens a URL; the default is QDesktopServices::openUrl. Tests install a recorder; nullptr
 // puts the default back.

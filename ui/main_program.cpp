@@ -14,6 +14,8 @@
 #include "engine/games_file.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
+#include "core/text_helpers.h"
+#include "records/stat_store.h"
 #include "platform/input_gate.h"
 #include "records/version_stamp.h"
 #include "table/card_sets.h"
@@ -102,6 +104,25 @@ void EnsureDefaultPlayers()
     if (!ini.EndBatch())
         ShowInfo("Error saving the file: " + ini.Path() + "\r" + ini.LastError());
     SetSetting(SettingsRecord::UserDefault, "Player 1");
+}
+
+bool PlayerNamesValid()
+{
+    std::vector<std::string> names = ReadPlayersList();
+    names.push_back(TrimRightSpaces(GetSetting(SettingsRecord::UserDefault)));
+    for (const std::string& name : names) {
+        if (!IsValidFileName(name))
+            return false;
+    }
+    return true;
+}
+
+bool CheckPlayerNamesOnce()
+{
+    if (ReadPreference("Parameters", "Players_Names_V01", "N") != "N")
+        return false;
+    WritePreference("Parameters", "Players_Names_V01", "Y");
+    return !PlayerNamesValid();
 }
 
 void CountProgramRun()
@@ -207,6 +228,7 @@ bool InitMainProgram(TfrmMain& form)
                 QString::fromLatin1(ExpandTextMacros(item->statusTip().toLatin1().toStdString()).c_str()));
         }
     }
+    form.LoadCursors();
     form.SetMenuItemEnabled(MainMenuItem::SnapshotPosition, false);
     form.SetMenuItemEnabled(MainMenuItem::UndoToSnapshot, false);
     // The application's own handling of input is the gate's normal mode.

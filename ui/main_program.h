@@ -34,6 +34,13 @@ bool WriteVersionMarker(const std::string& folder);
 // [Parameters] Run_Exe goes up by one while it is below 51.
 void EnsureDefaultPlayers();
 void CountProgramRun();
+// Whether every player of [Users] and the current player has a name that can name the records
+// files.
+bool PlayerNamesValid();
+// The one-time check of the player names at the first activation: while [Parameters]
+// Players_Names_V01 is "N" (its default) it is set to "Y"; true when a name then needs putting
+// right in the players dialog.
+bool CheckPlayerNamesOnce();
 
 // InitMainProgram without the window's controls: the preferences read into the settings record
 // and the game object (StartupPreferences for the controls), the run values reset, the player, the

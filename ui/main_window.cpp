@@ -2,6 +2,7 @@
 #include "ui/main_window.h"
 #include "ui/demo_window.h"
 #include "core/ini_file.h"
+#include "core/resource_library.h"
 #include "core/preferences.h"
 #include "core/records_services.h"
 #include "core/services.h"
@@ -24,6 +25,7 @@
 #include "ui/help_viewer.h"
 #include "ui/hold_and_exit_dialog.h"
 #include "ui/main_program.h"
+#include "ui/news_dialogs.h"
 #include "ui/open_game_dialog.h"
 #include "ui/table_widget.h"
 
@@ -243,6 +245,20 @@ void TfrmMain::m_AppActivate()
     update();
     SetRandomGameTypeIcons();
     BuildFavoritesMenu();
+    // The newsletter reminder from the fifth run on, until the player turns it off; its "don't
+    // show again" box is offered from the second reminder on.
+    if (RunExeCount() >= 5 && ReadPreference("Preference", "News_Question", "Y") != "N") {
+        const bool firstReminder = ReadPreference("Preference", "News_First_Display", "Y") == "Y";
+        if (ShowNewsletterInvitation(this, !firstReminder))
+            WritePreference("Preference", "News_Question", "N");
+        WritePreference("Preference", "News_First_Display", "N");
+        update();
+    }
+    if (ReadPreference("Preference", "Tips_StartUp", "N") != "N")
+        mnuTipsClick();
+    // Player names that cannot name the records files are put right once.
+    if (CheckPlayerNamesOnce())
+        mnuPlayersClick();
     const bool counterWasOpen = frmCardCounter() != nullptr && frmCardCounter()->LoadSettings();
     if (!ResumeHeldGame(true))
         mnuOpenClick();
@@ -695,15 +711,36 @@ AppMessageFilter TfrmMain::CurrentAppMessageFilter()
     return AppMessageFilter::Saved;
 }
 
+void TfrmMain::LoadCursors()
+{
+    static const char* const kPointerNames[] = {"ARROW1", "ARROW2", "RIGHT_HAND1", "RIGHT_HAND2", "LEFT_HAND1",
+                                                "LEFT_HAND2"};
+    cursors_.clear();
+    for (int i = 0; i < 6; ++i) {
+        for (const auto& [form, base] : {std::pair<const char*, int>{"A", 10}, {"B", 20}}) {
+            const CursorPicture picture =
+                LoadCursorResource(GetResourceLibrary(), std::string("CUR_") + kPointerNames[i] + form);
+            if (!picture.image.isNull())
+                cursors_[base + i] =
+                    QCursor(QPixmap::fromImage(picture.image), picture.hotSpot.x(), picture.hotSpot.y());
+        }
+    }
+}
+
+QCursor TfrmMain::PointerCursor(int pointer) const
+{
+    if (pointer == PointerHourglass)
+        return Qt::WaitCursor;
+    if (pointer == 30)
+        return Qt::PointingHandCursor;
+    const auto it = cursors_.find(pointer);
+    return it != cursors_.end() ? it->second : QCursor(Qt::ArrowCursor);
+}
+
 void TfrmMain::SetScreenPointer(int pointer)
 {
     pointer_ = pointer;
-    if (pointer == PointerHourglass)
-        imgSfondo->setCursor(Qt::WaitCursor);
-    else if (pointer == 30)
-        imgSfondo->setCursor(Qt::PointingHandCursor);
-    else
-        imgSfondo->setCursor(Qt::ArrowCursor);
+    imgSfondo->setCursor(PointerCursor(pointer));
 }
 
 int TfrmMain::ScreenPointer() { return pointer_; }

@@ -23,6 +23,7 @@
 
 // Qt
 #include <QMainWindow>
+#include <QCursor>
 #include <QPointer>
 
 // std
@@ -331,6 +332,10 @@ public:
     void SetAppMessageFilter(AppMessageFilter filter) override;
     AppMessageFilter CurrentAppMessageFilter() override;
     void SetScreenPointer(int pointer) override;
+    // Loads the program's pointers from the image library.
+    void LoadCursors();
+    // The pointer that a pointer number shows on the table.
+    QCursor PointerCursor(int pointer) const;
     int ScreenPointer() override;
     void SetTimerEnabled(bool enabled) override;
     void Timer1Timer() override;
@@ -418,6 +423,9 @@ private:
     bool closed_ = false;
     bool servicesInstalled_ = false;
     int pointer_ = PointerDefault;
+    // The program's own pointers by number (10 to 15, their drag forms 20 to 25), from the image
+    // library; a number without a picture shows the arrow.
+    std::map<int, QCursor> cursors_;
     DemoRun demoRun_;
     bool demoStepRunning_ = false;
     bool demoStopAsked_ = false;

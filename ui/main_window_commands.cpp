@@ -23,6 +23,10 @@
 #include "table/table_surfaces.h"
 #include "ui/hi_score_dialog.h"
 #include "ui/about_dialog.h"
+#include "ui/comments_dialog.h"
+#include "ui/game_info_dialog.h"
+#include "ui/news_dialogs.h"
+#include "ui/tips_dialog.h"
 #include "ui/help_viewer.h"
 #include "ui/main_commands.h"
 #include "ui/main_program.h"
@@ -578,8 +582,10 @@ void TfrmMain::mnuLogStatisticsClick()
 
 void TfrmMain::mnuPopGameInformationClick()
 {
-    if (StatisticsOn())
-        NotAvailable("mnuGameInformation");
+    if (!StatisticsOn())
+        return;
+    ShowGameInformation(this);
+    UpdateGameWindows();
 }
 
 void TfrmMain::mnuOverallScoreClick()
@@ -607,7 +613,11 @@ void TfrmMain::mnuCardCounterClick()
     counter->setVisible(!wasVisible);
     Action("mnuCardCounter")->setChecked(!wasVisible);
 }
-void TfrmMain::mnuCommentsClick() { NotAvailable("mnuComments"); }
+void TfrmMain::mnuCommentsClick()
+{
+    ShowComments(this);
+    UpdateGameWindows();
+}
 void TfrmMain::mnuPopChangeCardSetClick() { ShowCustomizeAndSkins(1); }
 void TfrmMain::mnuPopChangeDeckClick() { ShowCustomizeAndSkins(2); }
 void TfrmMain::mnuPopChangebackgroundClick() { ShowCustomizeAndSkins(3); }
@@ -641,8 +651,18 @@ void TfrmMain::ShowGameRules(int code, const std::string&)
 }
 
 void TfrmMain::mnuContentsClick() { ShowHelpContents(this); }
-void TfrmMain::mnuTipsClick() { NotAvailable("mnuTips"); }
-void TfrmMain::mnuNewsletterClick() { NotAvailable("mnuNewsletter"); }
+void TfrmMain::mnuTipsClick()
+{
+    ShowTipOfTheDay(this);
+    UpdateGameWindows();
+}
+
+void TfrmMain::mnuNewsletterClick()
+{
+    // The menu's invitation has no "don't show again" box: that belongs to the start-up reminder.
+    ShowNewsletterInvitation(this, false);
+    UpdateGameWindows();
+}
 void TfrmMain::mnuQuorvaneHomePageClick() { OpenLink("HTTP", ProductHomePage); }
 void TfrmMain::mnuProductNewsClick() { OpenLink("HTTP", ProductNewsPage); }
 void TfrmMain::mnuUpdateClick() { OpenLink("HTTP", ProductDownloadPage); }

@@ -1,0 +1,281 @@
+// The program's small dialogs and the rest of its start-up as a player meets them: game
+// information, game comments, the tip of the day, the newsletter and its start-up reminder, the
+// mouse pointers and the one-time check of the player names (tests/support/program_fixture.h).
+
+// own
+#include "core/data_folder.h"
+#include "core/ini_file.h"
+#include "core/preferences.h"
+#include "core/settings_record.h"
+#include "core/shared_tables.h"
+#include "engine/table_model.h"
+#include "platform/links.h"
+#include "tests/support/program_fixture.h"
+#include "tests/support/scoped_modal_runner.h"
+#include "ui/comments_dialog.h"
+#include "ui/game_info_dialog.h"
+#include "ui/main_program.h"
+#include "ui/news_dialogs.h"
+#include "ui/table_widget.h"
+#include "ui/tips_dialog.h"
+
+// Qt
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QUrlQuery>
+
+// std
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+namespace {
+
+class ProgramDialogsTest : public ProgramFixture {
+protected:
+    // A card turned, then a new deal: the deal left is lost.
+    void LoseOneGame()
+    {
+        const int stock = PileCardCount(StockPiles[0]);
+        ClickAt(StockPoint());
+        ASSERT_EQ(PileCardCount(StockPiles[0]), stock - 1) << "the click on the stock turned a card";
+        Shortcut(Qt::Key_F2);
+        ASSERT_EQ(WonAndLost(1), std::make_pair(0LL, 1LL));
+        ASSERT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1) << "a new deal";
+    }
+    // Closes the window as the player would and starts the program again on the same home.
+    void RestartProgram()
+    {
+        form_->close();
+        StartTheProgramAgain();
+    }
+    static std::string Text(QDialog& dialog, const char* label)
+    {
+        auto* found = dialog.findChild<QLabel*>(label);
+        return found != nullptr ? found->text().toStdString() : "<no " + std::string(label) + ">";
+    }
+    static std::string Preference(const std::string& section, const std::string& key)
+    {
+        return ReadPreference(section, key, "<missing>");
+    }
+};
+
+TEST_F(ProgramDialogsTest, F5AfterOneLostGameShowsItForThePlayerAndForEveryone)
+{
+    LoseOneGame();
+    std::map<std::string, std::string> shown;
+    std::string title;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            title = dialog.windowTitle().toStdString();
+            for (QLabel* label : dialog.findChildren<QLabel*>())
+                if (!label->objectName().isEmpty())
+                    shown[label->objectName().toStdString()] = label->text().toStdString();
+            dialog.findChild<QPushButton*>("btnCancel")->click();
+        });
+        Shortcut(Qt::Key_F5);
+    }
+    EXPECT_EQ(title, "Klondike");
+    const std::map<std::string, std::string> expected = {
+        {"lblCurrentPlayer", "Player 1 "},
+        {"lblCUGamesWon", "0"},
+        {"lblCUGamesWonPercWon", "(0%)"},
+        {"lblCUGamesLosses", "1"},
+        {"lblCUGamesLossesPercLost", "(100%)"},
+        {"lblCUTotalPlayed", "1"},
+        {"lblGloGamesWon", "0"},
+        {"lblGloGamesLosses", "1"},
+        {"lclGloGamesLossesPercLost", "(100%)"},
+        {"lblGloTotalPlayed", "1"},
+        {"lblChanceWin", "about 1 in 4"},
+        {"lblTotalMoves", std::to_string(GetSharedInt(SharedInts::MoveCount))},
+        {"lblTotalUndo", std::to_string(GetSharedInt(SharedInts::UndoCount)) + " )"},
+    };
+    for (const auto& [label, text] : expected)
+        EXPECT_EQ(shown[label], text) << label;
+    EXPECT_TRUE(services_.messages.shown.empty()) << "no \"not available\" message";
+}
+
+TEST_F(ProgramDialogsTest, CommentsAreKeptPerGameAndAnEmptiedNoteLosesItsFile)
+{
+    bool numberEnabledForThisGame = false, numberEnabledForAnother = true;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            auto& comments = dynamic_cast<TfrmComments&>(dialog);
+            ASSERT_EQ(comments.CommentGame(), "Klondike") << "the dialog opens on the game played";
+            numberEnabledForThisGame = comments.tbGameNumber->isEnabled();
+            comments.rchEdit->insertPlainText("Keep the columns even.");
+            comments.tbPlayer->trigger();
+            comments.tbGameNumber->trigger();
+            comments.cboGames->setCurrentIndex(comments.cboGames->findText("Spider"));
+            numberEnabledForAnother = comments.tbGameNumber->isEnabled();
+            comments.rchEdit->insertPlainText("Empty a column first.");
+            comments.btnClose->click();
+        });
+        Menu("mnuComments");
+    }
+    EXPECT_TRUE(numberEnabledForThisGame);
+    EXPECT_FALSE(numberEnabledForAnother);
+    const std::string klondike = DataFile(CommentFileName("Klondike"));
+    for (const std::string& part : {std::string("Keep the columns even."), std::string("[Player: Player 1]"),
+                                    "[Game number = " + GetSetting(SettingsRecord::GameNumber) + "]"})
+        EXPECT_NE(klondike.find(part), std::string::npos) << part;
+    EXPECT_NE(DataFile(CommentFileName("Spider")).find("Empty a column first."), std::string::npos);
+
+    // The notes come back; emptying one and closing removes its file and its mark.
+    std::string reloaded;
+    bool markedBefore = false, markedAfter = true;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            auto& comments = dynamic_cast<TfrmComments&>(dialog);
+            reloaded = comments.rchEdit->toPlainText().toStdString();
+            const int spider = comments.cboGames->findText("Spider");
+            markedBefore = !comments.cboGames->itemIcon(spider).pixmap(16, 16).toImage().isNull() &&
+                           comments.cboGames->itemIcon(spider).pixmap(16, 16).toImage().pixelColor(7, 7).alpha() != 0;
+            comments.cboGames->setCurrentIndex(spider);
+            services_.messages.answers = {MessageResult::Ok};
+            comments.tbCancel->trigger();
+            comments.cboGames->setCurrentIndex(comments.cboGames->findText("Klondike"));
+            markedAfter = comments.cboGames->itemIcon(spider).pixmap(16, 16).toImage().pixelColor(7, 7).alpha() != 0;
+            comments.btnClose->click();
+        });
+        Menu("mnuComments");
+    }
+    EXPECT_EQ(reloaded.substr(0, 22), "Keep the columns even.");
+    EXPECT_TRUE(markedBefore);
+    EXPECT_FALSE(markedAfter);
+    EXPECT_EQ(services_.messages.Texts(), std::vector<std::string>{"Delete all comments for the game: Spider?"});
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(DataFolder() + CommentFileName("Spider"))));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(DataFolder() + CommentFileName("Klondike"))));
+}
+
+TEST_F(ProgramDialogsTest, TipOfTheDayAdvancesAndComesBackAtStartUpWhenAskedFor)
+{
+    std::vector<std::string> tips;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            auto& tip = dynamic_cast<TfrmTips&>(dialog);
+            tips.push_back(TipTexts()[static_cast<std::size_t>(tip.Page())]);
+            tip.btnNext->click();
+            tips.push_back(TipTexts()[static_cast<std::size_t>(tip.Page())]);
+            tip.chkStartup->setChecked(true);
+            tip.btnClose->click();
+        });
+        Menu("mnuTips");
+    }
+    EXPECT_EQ(tips, (std::vector<std::string>{TipTexts()[1], TipTexts()[2]}));
+    EXPECT_EQ(Preference("Preference", "Tips_Num"), "2");
+    EXPECT_EQ(Preference("Preference", "Tips_StartUp"), "Y");
+
+    int shownAtStart = -1;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* tip = dynamic_cast<TfrmTips*>(&dialog))
+                shownAtStart = tip->Page();
+            dialog.reject();
+        });
+        RestartProgram();
+    }
+    EXPECT_EQ(shownAtStart, 3) << "the start-up shows the tip after the one seen last";
+}
+
+TEST_F(ProgramDialogsTest, NewsletterSignUpSendsOneMailWhoseSubjectCannotAddFields)
+{
+    std::vector<QUrl> opened;
+    SetUrlOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    bool boxShown = true;
+    std::vector<std::string> texts;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* invitation = dynamic_cast<TfrmNews*>(&dialog)) {
+                boxShown = invitation->chkNotDisplay->isVisible();
+                invitation->btnSend->click();
+                return;
+            }
+            auto& signUp = dynamic_cast<TfrmNews2&>(dialog);
+            signUp.edtName->setText("Ann&attach=/home/ann/.ssh/id_rsa");
+            signUp.edtEmail->setText("ann.example.org");
+            signUp.btnOK->click();
+            texts = services_.messages.Texts();
+            EXPECT_TRUE(opened.empty()) << "nothing is sent for an address without an at-sign";
+            signUp.edtEmail->setText("ann@example.org  ");
+            signUp.btnOK->click();
+        });
+        Menu("mnuNewsletter");
+    }
+    SetUrlOpener(nullptr);
+    EXPECT_FALSE(boxShown) << "the menu's invitation has no \"don't show again\" box";
+    EXPECT_EQ(texts, std::vector<std::string>{"Email address is not correct."});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].scheme(), "mailto");
+    EXPECT_EQ(opened[0].path().toStdString(), NewsletterMailbox);
+    const QUrlQuery query(opened[0]);
+    ASSERT_EQ(query.queryItems().size(), 1) << opened[0].toString().toStdString();
+    EXPECT_EQ(query.queryItemValue("subject", QUrl::FullyDecoded).toStdString(),
+              "Subscribe Quorvane Newsletter -  Name: Ann&attach=/home/ann/.ssh/id_rsa -  Email: ann@example.org");
+}
+
+TEST_F(ProgramDialogsTest, TheNewsletterReminderComesFromTheFifthRunUntilTurnedOff)
+{
+    // This was the first run; three more bring the counter to 4, the next start makes it 5.
+    for (int run = 2; run <= 4; ++run)
+        RestartProgram();
+    EXPECT_EQ(RunExeCount(), 4);
+    const auto startCounting = [&](int& reminders, bool& boxShown, bool tick) {
+        ScopedModalDialogRunner runner([&, tick](QDialog& dialog) {
+            if (auto* invitation = dynamic_cast<TfrmNews*>(&dialog)) {
+                ++reminders;
+                boxShown = invitation->chkNotDisplay->isVisible();
+                invitation->chkNotDisplay->setChecked(tick);
+            }
+            dialog.reject();
+        });
+        RestartProgram();
+    };
+    int reminders = 0;
+    bool boxShown = true;
+    startCounting(reminders, boxShown, false);
+    EXPECT_EQ(reminders, 1);
+    EXPECT_FALSE(boxShown) << "the first reminder does not offer to stop";
+    EXPECT_EQ(Preference("Preference", "News_First_Display"), "N");
+    startCounting(reminders, boxShown, true);
+    EXPECT_EQ(reminders, 2);
+    EXPECT_TRUE(boxShown);
+    EXPECT_EQ(Preference("Preference", "News_Question"), "N");
+    startCounting(reminders, boxShown, false);
+    EXPECT_EQ(reminders, 2) << "turned off";
+}
+
+TEST_F(ProgramDialogsTest, TheCursorPreferenceChoosesTheProgramsPointer)
+{
+    EXPECT_EQ(form_->imgSfondo->cursor().shape(), Qt::ArrowCursor) << "Cursor 10 is the system arrow";
+    WritePreferenceInt("Preference", "Cursor", 12);
+    RestartProgram();
+    EXPECT_EQ(form_->ScreenPointer(), 12);
+    EXPECT_EQ(form_->imgSfondo->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_FALSE(form_->imgSfondo->cursor().pixmap().isNull());
+    EXPECT_EQ(form_->PointerCursor(22).shape(), Qt::BitmapCursor) << "its dragging form";
+}
+
+TEST_F(ProgramDialogsTest, PlayerNamesAreCheckedOnceAtTheFirstStart)
+{
+    EXPECT_EQ(Preference("Parameters", "Players_Names_V01"), "Y");
+    EXPECT_TRUE(PlayerNamesValid());
+    WritePreference("Users", "User002", "Ann/Bob");
+    EXPECT_FALSE(PlayerNamesValid());
+    services_.messages.shown.clear();
+    RestartProgram();
+    EXPECT_TRUE(services_.messages.shown.empty()) << "the check runs once only";
+}
+
+}  // namespace
