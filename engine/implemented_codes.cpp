@@ -86,6 +86,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 61, 61, "the face-up deal turned down after three seconds; a wrong click costs two stock cards"},
     // Families with routines of their own (special/).
     {CodeKind::SpecialFamily, 51, 51, "the stock deals only once no tableau pile is empty"},
+    {CodeKind::SpecialFamily, 29, 29, "four of a kind on top of a column go to the discard pile"},
     // Selection games (engine/selection_play.cpp).
     {CodeKind::SpecialFamily, 1, 1, "cards adding up to 15, or pairs to 10, or four of a rank from ten up"},
     {CodeKind::SpecialFamily, 7, 7, "pairs of top cards adding up to the game's sum"},

@@ -4,10 +4,12 @@
 // The factory of each family module, defined in the module's own file. Adding a family: one line
 // here and one in the list below.
 std::unique_ptr<FamilyModule> MakeDealChecks();
+std::unique_ptr<FamilyModule> MakeDiscardsAndCollections();
 
 FamilyModules BuiltInFamilyModules()
 {
     FamilyModules modules;
     modules.push_back(MakeDealChecks());
+    modules.push_back(MakeDiscardsAndCollections());
     return modules;
 }
