@@ -12,6 +12,8 @@
 #include "platform/links.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
+#include "platform/label_link.h"
+#include "ui/about_dialog.h"
 #include "ui/comments_dialog.h"
 #include "ui/game_info_dialog.h"
 #include "ui/main_program.h"
@@ -223,6 +225,35 @@ TEST_F(ProgramDialogsTest, NewsletterSignUpSendsOneMailWhoseSubjectCannotAddFiel
     ASSERT_EQ(query.queryItems().size(), 1) << opened[0].toString().toStdString();
     EXPECT_EQ(query.queryItemValue("subject", QUrl::FullyDecoded).toStdString(),
               "Subscribe Quorvane Newsletter -  Name: Ann&attach=/home/ann/.ssh/id_rsa -  Email: ann@example.org");
+}
+
+TEST_F(ProgramDialogsTest, TheAboutBoxLinksTheProductsPagesAndLeadsToTheNewsletter)
+{
+    std::vector<QUrl> opened;
+    SetUrlOpener([&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    });
+    std::vector<std::string> dialogs;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            dialogs.push_back(dialog.objectName().toStdString());
+            if (auto* about = dynamic_cast<TfrmAbout*>(&dialog)) {
+                for (C_TLabel_Link* link : {about->lblWeb, about->lblSupport, about->lblMail})
+                    link->OpenTarget();
+                about->btnNewsletter->click();
+                about->btnOK->click();
+                return;
+            }
+            dialog.reject();
+        });
+        Menu("mnuAbout");
+    }
+    SetUrlOpener(nullptr);
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"frmAbout", "frmNews"}));
+    ASSERT_EQ(opened.size(), 3u);
+    for (const QUrl& url : opened)
+        EXPECT_EQ(url.host().toStdString(), "www.quorvane.example.org");
 }
 
 TEST_F(ProgramDialogsTest, TheNewsletterReminderComesFromTheFifthRunUntilTurnedOff)

@@ -2,11 +2,16 @@
 #include "ui/about_dialog.h"
 #include "core/settings_record.h"
 #include "core/sounds.h"
+#include "core/main_window_services.h"
+#include "platform/label_link.h"
+#include "ui/main_commands.h"
 #include "ui/main_program.h"
+#include "ui/news_dialogs.h"
 #include "ui/modal_dialog.h"
 
 // Qt
 #include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -64,15 +69,39 @@ TfrmAbout::TfrmAbout(QWidget* owner) : C_TAdvancedForm(owner)
     txtCredits->setMinimumHeight(150);
     layout->addWidget(txtCredits, 1);
 
+    auto* links = new QGridLayout;
+    const auto link = [this, links](const char* name, const char* caption, const char* page) {
+        const int row = links->rowCount();
+        links->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);
+        auto* label = new C_TLabel_Link(this);
+        label->setObjectName(name);
+        label->setText(QString::fromLatin1(page));
+        label->SetLink("HTTP", page);
+        links->addWidget(label, row, 1);
+        return label;
+    };
+    lblWeb = link("lblWeb", "Web site:", ProductHomePage);
+    lblSupport = link("lblSupport", "Technical information:", ProductSupportPage);
+    lblMail = link("lblMail", "Contacts:", ProductContactPage);
+    links->setColumnStretch(1, 1);
+    layout->addLayout(links);
+
+    btnNewsletter = new QPushButton(QString::fromLatin1("Free Newsletter..."), this);
+    btnNewsletter->setObjectName("btnNewsletter");
     btnOK = new QPushButton(QString::fromLatin1("OK"), this);
     btnOK->setObjectName("btnOK");
     btnOK->setDefault(true);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnNewsletter);
     buttons->addStretch(1);
     buttons->addWidget(btnOK);
     layout->addLayout(buttons);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    resize(480, 330);
+    connect(btnNewsletter, &QPushButton::clicked, this, [this] {
+        ShowNewsletterInvitation(this, false);
+        Services::MainWindow().UpdateGameWindows();
+    });
+    resize(480, 400);
 }
 
 void TfrmAbout::showEvent(QShowEvent* event)

@@ -9,6 +9,7 @@
 // std
 #include <string>
 
+class C_TLabel_Link;
 class QLabel;
 class QPushButton;
 class QTextBrowser;
@@ -26,7 +27,10 @@ public:
 
     QLabel* lblVersion;
     QTextBrowser* txtCredits;  // the licence and the credits of the art
-    QPushButton* btnOK;        // also the Escape key
+    // The product's home, support and contact pages.
+    C_TLabel_Link *lblWeb, *lblSupport, *lblMail;
+    QPushButton* btnNewsletter;  // the newsletter invitation, as Help > Free Newsletter
+    QPushButton* btnOK;          // also the Escape key
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -113,6 +113,8 @@ TfrmComments::TfrmComments(QWidget* owner) : C_TAdvancedForm(owner)
     cboGames = new QComboBox(this);
     cboGames->setObjectName("cboGames");
     cboGames->setMaxVisibleItems(11);
+    // A list of its own size, not one that covers the screen.
+    cboGames->setStyleSheet("QComboBox { combobox-popup: 0; }");
     caption->setBuddy(cboGames);
     top->addWidget(caption);
     top->addWidget(cboGames, 1);

@@ -54,3 +54,5 @@ inline constexpr char StatisticsDisabledText[] =
 inline constexpr char ProductHomePage[] = "https://www.quorvane.example.org/";
 inline constexpr char ProductNewsPage[] = "https://www.quorvane.example.org/whatsnew.htm";
 inline constexpr char ProductDownloadPage[] = "https://www.quorvane.example.org/download.htm";
+inline constexpr char ProductSupportPage[] = "https://www.quorvane.example.org/support.htm";
+inline constexpr char ProductContactPage[] = "https://www.quorvane.example.org/contacts.htm";
