@@ -1,5 +1,6 @@
 // own
 #include "engine/change_game.h"
+#include "engine/custom_games.h"
 #include "core/data_folder.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"
@@ -25,7 +26,6 @@
 namespace {
 
 inline constexpr char AutoplaySection[] = "Autoplay";
-inline constexpr int FirstCustomGameCode = 8000;
 
 std::string CustomAutoplayKey(int code)
 {

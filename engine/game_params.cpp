@@ -56,11 +56,11 @@ int WizardBuildToEngine(int build)
     }
 }
 
-void SetRulePiles(GameParamArray array, int count, int value)
+void SetRulePiles(TGameParams& params, GameParamArray array, int count, int value)
 {
     const int piles = std::clamp(count, 0, array.size);
     for (int i = 0; i < piles; ++i)
-        GameParams.At(array, i) = static_cast<std::int16_t>(value);
+        params.At(array, i) = static_cast<std::int16_t>(value);
 }
 
 }  // namespace
@@ -81,38 +81,40 @@ void SaveRestorePileRules(bool restore)
     }
 }
 
-void ApplyCustomRuleLine(const std::string& ruleLine)
+void ApplyCustomRuleLine(const std::string& ruleLine) { ApplyCustomRuleLine(GameParams, ruleLine); }
+
+void ApplyCustomRuleLine(TGameParams& params, const std::string& ruleLine)
 {
     if (const auto cards = RuleFieldNumber(ruleLine, 1, 3))
-        GameParams[Param::CardsPerClick] = static_cast<std::int16_t>(*cards);
+        params[Param::CardsPerClick] = static_cast<std::int16_t>(*cards);
     if (const auto redeals = RuleFieldNumber(ruleLine, 4, 3))
-        GameParams[Param::RedealsAllowed] = static_cast<std::int16_t>(*redeals);
+        params[Param::RedealsAllowed] = static_cast<std::int16_t>(*redeals);
 
-    const int tableauCount = GameParams.TableauCount();
-    const int foundationCount = GameParams.FoundationCount();
+    const int tableauCount = params.TableauCount();
+    const int foundationCount = params.FoundationCount();
     if (ruleLine.size() >= 7) {
         switch (ruleLine[6]) {
             case '1':
-                SetRulePiles(Param::TableauFirstCard, tableauCount, 91);
+                SetRulePiles(params, Param::TableauFirstCard, tableauCount, 91);
                 break;
             case '2':
-                SetRulePiles(Param::TableauFirstCard, tableauCount, -1);
+                SetRulePiles(params, Param::TableauFirstCard, tableauCount, -1);
                 break;
             case '3':
-                SetRulePiles(Param::TableauFirstCard, tableauCount, 0);
+                SetRulePiles(params, Param::TableauFirstCard, tableauCount, 0);
                 break;
             default:
                 break;
         }
     }
     if (const auto direction = RuleFieldNumber(ruleLine, 8, 2))
-        SetRulePiles(Param::TableauDirection, tableauCount, WizardDirectionToEngine(*direction));
+        SetRulePiles(params, Param::TableauDirection, tableauCount, WizardDirectionToEngine(*direction));
     if (const auto build = RuleFieldNumber(ruleLine, 10, 3))
-        SetRulePiles(Param::TableauBuildRule, tableauCount, WizardBuildToEngine(*build));
+        SetRulePiles(params, Param::TableauBuildRule, tableauCount, WizardBuildToEngine(*build));
     if (const auto direction = RuleFieldNumber(ruleLine, 13, 2))
-        SetRulePiles(Param::FoundationDirection, foundationCount, WizardDirectionToEngine(*direction));
+        SetRulePiles(params, Param::FoundationDirection, foundationCount, WizardDirectionToEngine(*direction));
     if (const auto build = RuleFieldNumber(ruleLine, 15, 3))
-        SetRulePiles(Param::FoundationBuildRule, foundationCount, WizardBuildToEngine(*build));
+        SetRulePiles(params, Param::FoundationBuildRule, foundationCount, WizardBuildToEngine(*build));
 }
 
 bool LoadCurrentGameParameters()

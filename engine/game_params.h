@@ -229,3 +229,4 @@ bool LoadGameParametersFrom(const GamesFile& file, int code, TGameParams& params
 // Applies a customized game's 17-character rule line to GameParams; a field that is not a
 // number leaves the loaded values unchanged.
 void ApplyCustomRuleLine(const std::string& ruleLine);
+void ApplyCustomRuleLine(TGameParams& params, const std::string& ruleLine);

@@ -35,6 +35,8 @@
 #include "engine/mouse_play.h"
 #include "ui/demo_window.h"
 #include "ui/open_game_dialog.h"
+#include "ui/custom_game_help.h"
+#include "ui/rules_wizard.h"
 #include "ui/table_widget.h"
 
 // Qt
@@ -599,7 +601,7 @@ void TfrmMain::mnuSingleGameClick() { NotAvailable("mnuSingleGame"); }
 // --- Tools
 
 void TfrmMain::mnuCustomizeClick() { ShowCustomizeAndSkins(0); }
-void TfrmMain::mnuCustomizeRulesClick() { NotAvailable("mnuCustomizeRules"); }
+void TfrmMain::mnuCustomizeRulesClick() { RunRulesWizard(this); }
 void TfrmMain::mnuCardCounterClick()
 {
     TfrmCardCounter* counter = frmCardCounter();
@@ -635,7 +637,7 @@ void TfrmMain::ShowCustomizeAndSkins(int page)
 
 void TfrmMain::mnuRulesClick() { ShowGameRules(-1); }
 
-void TfrmMain::ShowGameRules(int code, const std::string&)
+void TfrmMain::ShowGameRules(int code, const std::string& name)
 {
     if (code == -1)
         code = SettingInt(SettingsRecord::Game, -1);
@@ -645,9 +647,7 @@ void TfrmMain::ShowGameRules(int code, const std::string&)
         ShowHelpContext(this, 3000 + code);
         return;
     }
-    // The rules of a customized game are shown by its information box, which comes with the
-    // rules wizard.
-    NotAvailable("mnuRules");
+    ShowCustomGameRules(this, code, name);
 }
 
 void TfrmMain::mnuContentsClick() { ShowHelpContents(this); }

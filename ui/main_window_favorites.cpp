@@ -10,6 +10,7 @@
 #include "engine/new_game.h"
 #include "platform/busy_guard.h"
 #include "records/stat_store.h"
+#include "ui/custom_game_deletion.h"
 #include "ui/fast_search_window.h"
 #include "ui/favorite_dialogs.h"
 #include "ui/favorites.h"
@@ -168,6 +169,7 @@ void TfrmMain::InstallGameChoiceHooks()
         if (frmFastSearch() != nullptr && frmFastSearch()->isVisible())
             RecreateFastSearch();
     };
+    hooks.deleteCustomGame = [](QWidget*, int code, const std::string& name) { DeleteCustomGame(code, name); };
     SetOpenGameDialogHooks(std::move(hooks));
 }
 

@@ -14,6 +14,7 @@
 #include "engine/games_file.h"
 #include "engine/main_game.h"
 #include "records/stat_store.h"
+#include "ui/custom_game_help.h"
 #include "ui/game_images.h"
 #include "ui/game_type_table.h"
 #include "ui/help_viewer.h"
@@ -1365,17 +1366,14 @@ void TfrmOpenGame::tbStatisticsClick()
     FocusVisibleTree();
 }
 
-void TfrmOpenGame::ShowGameRules(int code, const std::string&)
+void TfrmOpenGame::ShowGameRules(int code, const std::string& name)
 {
-    int helpCode = code;
-    if (code > 7999) {
-        // A customized game is explained by the rules of the game it comes from.
-        std::string ruleLine;
-        if (MainGame == nullptr || !MainGame->CustomGameBase(code, helpCode, ruleLine))
-            return;
-    }
-    // The help window belongs to the main window, which the dialog leaves open to input.
-    ShowHelpContext(parentWidget() != nullptr ? parentWidget() : this, 3000 + helpCode);
+    // A customized game's box shows over the dialog; the help window belongs to the main window,
+    // which the dialog leaves open to input.
+    if (code > 7999)
+        ShowCustomGameRules(this, code, name);
+    else
+        ShowHelpContext(parentWidget() != nullptr ? parentWidget() : this, 3000 + code);
 }
 
 void TfrmOpenGame::tbRulesClick()

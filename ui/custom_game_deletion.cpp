@@ -1,0 +1,93 @@
+// own
+#include "ui/custom_game_deletion.h"
+#include "core/data_folder.h"
+#include "core/ini_file.h"
+#include "core/main_window_services.h"
+#include "core/message_box.h"
+#include "core/preferences.h"
+#include "core/services.h"
+#include "core/settings_record.h"
+#include "engine/change_game.h"
+#include "engine/custom_games.h"
+#include "records/hi_scores.h"
+#include "records/stat_store.h"
+#include "ui/favorites.h"
+#include "ui/open_game_dialog.h"
+#include "ui/recent_games.h"
+
+// std
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+std::string CustomCodeText(int code)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%04d", code);
+    return text;
+}
+
+void RemoveCustomGameFavorites(int code, const std::string& name)
+{
+    std::vector<FavoriteEntry> entries = ReadFavoriteEntries();
+    const auto kept = std::remove_if(entries.begin(), entries.end(), [&](const FavoriteEntry& entry) {
+        return !entry.IsFolder() && (entry.text == name || entry.stateIndex == code);
+    });
+    if (kept == entries.end())
+        return;
+    entries.erase(kept, entries.end());
+    WriteFavoriteEntries(entries);
+}
+
+void RemoveCustomGameAutoplay(int code)
+{
+    IniFile preferences(PreferencesPath());
+    const std::string key = "Cust_" + CustomCodeText(code);
+    if (preferences.ValueExists("Autoplay", key))
+        preferences.DeleteKey("Autoplay", key);
+}
+
+}  // namespace
+
+bool DeleteCustomGame(int code, const std::string& name)
+{
+    const bool current = SettingInt(SettingsRecord::Game, -1) == code;
+    const std::string question =
+        current ? "You are now playing " + name + "." + "\r" +
+                      "Are you sure you want to delete this game?\rNote: the statistics for this game will also be "
+                      "deleted."
+                : "Are you sure you want to delete this customized game\r" + name + "?" + "\r" +
+                      "Note: the statistics for this game will also be deleted.";
+    if (Services::Messages().Show(question, ProgramTitle, MessageButtons::YesNo, MessageIcon::Warning) !=
+        MessageResult::Yes)
+        return false;
+    if (current)
+        CloseCurrentGame();
+
+    ScopedHourglassPointer pointer;
+    RemoveCustomGameRecord(code);
+    RemoveCustomGameFavorites(code, name);
+    RemoveCustomGameAutoplay(code);
+    ResetStatistics(GetDataFolder(), CustomCodeText(code), "", false, true);
+    ClearGameHiScoreList(code, GetSetting(SettingsRecord::ScoringMode));
+    ResetSessionCounters();
+    RemoveLastPlayedGame(code);
+    // The next start must not look for the deleted game (a later customized game may reuse its
+    // code).
+    if (ReadPreferenceInt("Preference", "Game", -1) == code) {
+        WritePreferenceInt("Preference", "Game", -1);
+        WritePreference("Preference", "Game_Name", "");
+    }
+
+    const OpenGameDialogHooks& hooks = OpenGameHooks();
+    if (hooks.recreateFastSearch)
+        hooks.recreateFastSearch();
+    if (TfrmOpenGame* dialog = frmOpenGame(); dialog != nullptr) {
+        dialog->RebuildCustomGames();
+        dialog->RebuildFavorites();
+    }
+    if (hooks.buildFavoritesMenu)
+        hooks.buildFavoritesMenu();
+    return true;
+}
