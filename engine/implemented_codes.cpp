@@ -82,8 +82,19 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
 
     // Special families.
     {CodeKind::SpecialFamily, 0, 0, "the plain game"},
+    {CodeKind::SpecialFamily, 2, 2, "a clicked top card to the discard pile a rank up or down, no turn between king and ace"},
     {CodeKind::SpecialFamily, 12, 12, "a clicked top card to the discard pile a rank up or down, king and ace both ways"},
+    {CodeKind::SpecialFamily, 15, 15, "a clicked top card to the discard pile by the pile's building test, king and ace both ways"},
+    {CodeKind::SpecialFamily, 27, 27, "won with the stock dealt and one card alone on every column"},
+    {CodeKind::SpecialFamily, 28, 28, "every stock deal counted for the rank called"},
+    {CodeKind::SpecialFamily, 31, 31, "won with the stock dealt and one ace on every column"},
+    {CodeKind::SpecialFamily, 43, 43, "won with a column of exactly the nine down to the ace"},
+    {CodeKind::SpecialFamily, 52, 52, "won with eight cards on the first reserve and nothing else outside the foundations"},
     {CodeKind::SpecialFamily, 61, 61, "the face-up deal turned down after three seconds; a wrong click costs two stock cards"},
+    {CodeKind::SpecialFamily, 62, 62, "won with the stock and the first nine columns empty"},
+    {CodeKind::SpecialFamily, 66, 66, "a saved game remembers whether the one draw was used"},
+    {CodeKind::SpecialFamily, 72, 72, "won with five cards on every column"},
+    {CodeKind::SpecialFamily, 78, 78, "won with stock, waste, columns and reserves cleared"},
     // Families with routines of their own (special/).
     {CodeKind::SpecialFamily, 51, 51, "the stock deals only once no tableau pile is empty"},
     {CodeKind::SpecialFamily, 29, 29, "four of a kind on top of a column go to the discard pile"},

@@ -4,10 +4,13 @@
 
 // own
 #include "core/card_numbers.h"
+#include "core/shared_tables.h"
 #include "engine/game_params.h"
 #include "engine/games_catalogue.h"
 #include "engine/implemented_codes.h"
 #include "engine/main_game.h"
+#include "engine/move_execution.h"
+#include "engine/scoring.h"
 #include "engine/table_model.h"
 #include "special/special_families.h"
 #include "tests/support/mouse_play_fixture.h"
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <span>
@@ -61,6 +65,26 @@ struct ScenarioPile {
     std::vector<int> cards;
 };
 
+// Columns Fila1 to Fila`columns` holding `size` cards each, taken in card order from the first deck
+// but for the cards `kept` (which the row places itself), followed by the piles of `more`.
+std::vector<ScenarioPile> FullColumns(int columns, int size, const std::vector<int>& kept,
+                                      std::vector<ScenarioPile> more)
+{
+    std::vector<ScenarioPile> piles;
+    int card = 1;
+    for (int k = 1; k <= columns; ++k) {
+        ScenarioPile pile{"Fila" + std::to_string(k), {}};
+        while (static_cast<int>(pile.cards.size()) < size) {
+            if (std::find(kept.begin(), kept.end(), card) == kept.end())
+                pile.cards.push_back(card);
+            ++card;
+        }
+        piles.push_back(std::move(pile));
+    }
+    piles.insert(piles.end(), more.begin(), more.end());
+    return piles;
+}
+
 struct ScenarioCount {
     std::string pile;
     int cards;
@@ -84,6 +108,8 @@ struct CatalogueScenario {
     int stockPass = 1;                   // the pass through the stock that is running
     const char* knownFault = nullptr;    // an engine fault that keeps the row from passing
     std::vector<int> clicks = {};        // Gesture::Clicks: the cards clicked in turn
+    int wonAfter = -1;                   // 1: the gesture ends the game as won, 0: it does not (-1: not looked at)
+    int dealCount = 0;                   // the stock cards turned so far, as the deal counter holds them
 };
 
 constexpr Gesture kDrag = Gesture::Drag;
@@ -1347,6 +1373,356 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Fila1",
      {{"Fila1", {Heart(7)}}, {"Fila2", {Heart(8)}}},
      {}},
+    // --- Golf: top cards to the discard pile a rank up or down, no turn between king and ace
+    {.code = 152,
+     .rule = "a king does not go on an ace",
+     .position = {{"Mazzo_Waste", {Spade(1)}}, {"Fila1", {Club(2), Heart(13)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(13),
+     .pile = "Mazzo_Waste",
+     .expected = {{"Mazzo_Waste", {Spade(1)}}, {"Fila1", {Club(2), Heart(13)}}},
+     .counts = {}},
+    {.code = 152,
+     .rule = "a two goes on an ace in any suit",
+     .position = {{"Mazzo_Waste", {Spade(1)}}, {"Fila1", {Heart(13), Club(2)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Club(2),
+     .pile = "Mazzo_Waste",
+     .expected = {{"Mazzo_Waste", {Spade(1), Club(2)}}, {"Fila1", {Heart(13)}}},
+     .counts = {}},
+    {.code = 152,
+     .rule = "the last table card played with the stock gone wins the game",
+     .position = {{"Fila4", {Spade(12)}}},
+     .restTo = "Mazzo_Waste",
+     .gesture = kDrag,
+     .card = Spade(12),
+     .pile = "Mazzo_Waste",
+     .expected = {{"Fila4", {}}},
+     .counts = {{"Mazzo_Waste", 52}},
+     .wonAfter = 1},
+    // --- Relaxed Golf: as Golf, by the pile's building test, king and ace following each other
+    {.code = 153,
+     .rule = "a king goes on an ace",
+     .position = {{"Mazzo_Waste", {Spade(1)}}, {"Fila1", {Club(2), Heart(13)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(13),
+     .pile = "Mazzo_Waste",
+     .expected = {{"Mazzo_Waste", {Spade(1), Heart(13)}}, {"Fila1", {Club(2)}}},
+     .counts = {}},
+    {.code = 153,
+     .rule = "a card two ranks away stays",
+     .position = {{"Mazzo_Waste", {Spade(7)}}, {"Fila2", {Diamond(9)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Diamond(9),
+     .pile = "Mazzo_Waste",
+     .expected = {{"Mazzo_Waste", {Spade(7)}}, {"Fila2", {Diamond(9)}}},
+     .counts = {}},
+
+    // --- Aces Up: discards under a higher card of the suit, won with an ace on each column
+    {.code = 154,
+     .rule = "a card is discarded while a higher one of its suit tops another column",
+     .position = {{"Fila1", {Heart(5)}}, {"Fila2", {Heart(9)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(5),
+     .pile = "Dest1",
+     .expected = {{"Dest1", {Heart(5)}}, {"Fila1", {}}, {"Fila2", {Heart(9)}}},
+     .counts = {}},
+    {.code = 154,
+     .rule = "a card stays while no higher one of its suit tops a column",
+     .position = {{"Fila1", {Heart(9)}}, {"Fila2", {Heart(5)}}, {"Fila3", {Spade(12)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(9),
+     .pile = "Dest1",
+     .expected = {{"Dest1", {}}, {"Fila1", {Heart(9)}}},
+     .counts = {}},
+    {.code = 154,
+     .rule = "any top card fills an empty column",
+     .position = {{"Fila2", {Heart(5), Club(7)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Club(7),
+     .pile = "Fila1",
+     .expected = {{"Fila1", {Club(7)}}, {"Fila2", {Heart(5)}}},
+     .counts = {}},
+    {.code = 154,
+     .rule = "a stock click deals a card onto each column",
+     .position = {{"Fila1", {Heart(5)}}, {"Fila2", {Heart(9)}}, {"Fila3", {Club(2)}}, {"Fila4", {Club(3)}}},
+     .restTo = "Mazzo",
+     .gesture = kStockClick,
+     .card = 0,
+     .pile = "",
+     .expected = {},
+     .counts = {{"Fila1", 2}, {"Fila2", 2}, {"Fila3", 2}, {"Fila4", 2}, {"Mazzo", 44}}},
+    {.code = 154,
+     .rule = "the discard that leaves an ace alone on each column wins the game",
+     .position = {{"Fila1", {Heart(1)}}, {"Fila2", {Club(1)}}, {"Fila3", {Diamond(1), Spade(13)}}, {"Fila4", {Spade(1)}}},
+     .restTo = "Dest1",
+     .gesture = kDrag,
+     .card = Spade(13),
+     .pile = "Dest1",
+     .expected = {{"Fila3", {Diamond(1)}}},
+     .counts = {{"Dest1", 48}},
+     .wonAfter = 1},
+    {.code = 154,
+     .rule = "a discard with the stock left does not win",
+     .position = {{"Fila1", {Heart(1)}}, {"Fila2", {Club(1)}}, {"Fila3", {Diamond(1), Spade(13)}}, {"Fila4", {Spade(1)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Spade(13),
+     .pile = "Dest1",
+     .expected = {{"Dest1", {Spade(13)}}, {"Fila3", {Diamond(1)}}},
+     .counts = {},
+     .wonAfter = 0},
+    // --- Three Shuffles and a Draw: one buried card pulled to the top after the last redeal
+    {.code = 155,
+     .rule = "after the last redeal a buried card comes to the top of its fan",
+     .position = {{"Fila1", {Heart(5), Club(9), Spade(2)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(5),
+     .pile = "Fila1",
+     .expected = {{"Fila1", {Club(9), Spade(2), Heart(5)}}},
+     .counts = {},
+     .stockPass = 3},
+    {.code = 155,
+     .rule = "before the last redeal a buried card stays",
+     .position = {{"Fila1", {Heart(5), Club(9), Spade(2)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(5),
+     .pile = "Fila1",
+     .expected = {{"Fila1", {Heart(5), Club(9), Spade(2)}}},
+     .counts = {},
+     .stockPass = 2},
+
+    // --- Hit or Miss: the waste card goes up when its rank is the rank called
+    {.code = 156,
+     .rule = "the waste card of the rank called goes to the discard pile",
+     .position = {{"Mazzo_Vis", {Heart(5)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(5),
+     .pile = "Dest1",
+     .expected = {{"Dest1", {Heart(5)}}, {"Mazzo_Vis", {}}},
+     .counts = {},
+     .dealCount = 5},
+    {.code = 156,
+     .rule = "a waste card of another rank stays",
+     .position = {{"Mazzo_Vis", {Heart(6)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(6),
+     .pile = "Dest1",
+     .expected = {{"Dest1", {}}, {"Mazzo_Vis", {Heart(6)}}},
+     .counts = {},
+     .dealCount = 5},
+    {.code = 156,
+     .rule = "the count starts again from the ace after the king",
+     .position = {{"Mazzo_Vis", {Club(1)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Club(1),
+     .pile = "Dest1",
+     .expected = {{"Dest1", {Club(1)}}, {"Mazzo_Vis", {}}},
+     .counts = {},
+     .dealCount = 14},
+
+    // --- Chameleon: columns down regardless of suit, won with the reserve cleared too
+    {.code = 157,
+     .rule = "a card goes on the next higher card of another suit",
+     .position = {{"Fila1", {Spade(9)}}, {"Fila2", {Heart(8)}}, {"Appogg1", {Club(4)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(8),
+     .pile = "Fila1",
+     .expected = {{"Fila1", {Spade(9), Heart(8)}}},
+     .counts = {}},
+    {.code = 157,
+     .rule = "the last reserve card played up wins the game",
+     .position = {{"Dest1", SuitUp(PlaySuit::Hearts, 1, 13)},
+                  {"Dest2", SuitUp(PlaySuit::Diamonds, 1, 13)},
+                  {"Dest3", SuitUp(PlaySuit::Clubs, 1, 13)},
+                  {"Dest4", SuitUp(PlaySuit::Spades, 1, 12)},
+                  {"Appogg1", {Spade(13)}}},
+     .restTo = "",
+     .gesture = kDrag,
+     .card = Spade(13),
+     .pile = "Dest4",
+     .expected = {{"Appogg1", {}}},
+     .counts = {{"Dest4", 13}},
+     .foundationBase = 1,
+     .wonAfter = 1},
+    // --- Lone Kings: won with one card alone on every column
+    {.code = 158,
+     .rule = "a card goes on the next higher card of another suit",
+     .position = {{"Fila1", {Spade(9)}}, {"Fila2", {Heart(8)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(8),
+     .pile = "Fila1",
+     .expected = {{"Fila1", {Spade(9), Heart(8)}}, {"Fila2", {}}},
+     .counts = {}},
+    {.code = 158,
+     .rule = "a king does not go on the queen of its foundation",
+     .position = {{"Dest1", SuitUp(PlaySuit::Hearts, 1, 12)}, {"Fila1", {Heart(13)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(13),
+     .pile = "Dest1",
+     .expected = {{"Fila1", {Heart(13)}}},
+     .counts = {{"Dest1", 12}}},
+    {.code = 158,
+     .rule = "the card that leaves a king alone on each column wins the game",
+     .position = {{"Dest1", SuitUp(PlaySuit::Hearts, 1, 12)},
+                  {"Dest2", SuitUp(PlaySuit::Diamonds, 1, 12)},
+                  {"Dest3", SuitUp(PlaySuit::Clubs, 1, 12)},
+                  {"Dest4", SuitUp(PlaySuit::Spades, 1, 11)},
+                  {"Fila1", {Heart(13)}},
+                  {"Fila2", {Diamond(13)}},
+                  {"Fila3", {Club(13)}},
+                  {"Fila4", {Spade(13), Spade(12)}}},
+     .restTo = "",
+     .gesture = kDrag,
+     .card = Spade(12),
+     .pile = "Dest4",
+     .expected = {{"Fila4", {Spade(13)}}},
+     .counts = {{"Dest4", 12}},
+     .wonAfter = 1},
+
+    // --- Nine to One: won by a column of exactly the nine down to the ace
+    {.code = 159,
+     .rule = "an empty column takes a nine",
+     .position = {{"Fila2", {Heart(10), Club(9)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Club(9),
+     .pile = "Fila1",
+     .expected = {{"Fila1", {Club(9)}}, {"Fila2", {Heart(10)}}},
+     .counts = {}},
+    {.code = 159,
+     .rule = "an empty column takes no ten",
+     .position = {{"Fila2", {Club(9), Heart(10)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(10),
+     .pile = "Fila1",
+     .expected = {{"Fila1", {}}, {"Fila2", {Club(9), Heart(10)}}},
+     .counts = {}},
+    {.code = 159,
+     .rule = "the ace that ends a column from the nine wins the game",
+     .position = {{"Fila1", SuitDown(PlaySuit::Hearts, 9, 2)}, {"Fila2", {Spade(13), Heart(1)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(1),
+     .pile = "Fila1",
+     .expected = {{"Fila1", SuitDown(PlaySuit::Hearts, 9, 1)}},
+     .counts = {},
+     .wonAfter = 1},
+    {.code = 159,
+     .rule = "a run from the nine to the ace on another card does not win",
+     .position = {{"Fila1", {Spade(13), Heart(9), Heart(8), Heart(7), Heart(6), Heart(5), Heart(4), Heart(3), Heart(2)}},
+                  {"Fila2", {Heart(1)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(1),
+     .pile = "Fila1",
+     .expected = {{"Fila2", {}}},
+     .counts = {{"Fila1", 10}},
+     .wonAfter = 0},
+
+    // --- Five Steps: columns down by one up to five cards, won with five on every column
+    {.code = 160,
+     .rule = "the waste card goes on the next higher card of any suit",
+     .position = {{"Fila1", {Spade(9)}}, {"Mazzo_Vis", {Heart(8)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(8),
+     .pile = "Fila1",
+     .expected = {{"Fila1", {Spade(9), Heart(8)}}, {"Mazzo_Vis", {}}},
+     .counts = {}},
+    {.code = 160,
+     .rule = "a column of five takes no sixth card",
+     .position = {{"Fila1", {Spade(13), Heart(12), Club(11), Diamond(10), Spade(9)}}, {"Mazzo_Vis", {Heart(8)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(8),
+     .pile = "Fila1",
+     .expected = {{"Fila1", {Spade(13), Heart(12), Club(11), Diamond(10), Spade(9)}}, {"Mazzo_Vis", {Heart(8)}}},
+     .counts = {}},
+    {.code = 160,
+     .rule = "the card that fills the last column to five wins the game",
+     .position = FullColumns(9, 5, {Club(9), Club(8), Club(7), Club(6), Heart(5)},
+                             {{"Fila10", {Club(9), Club(8), Club(7), Club(6)}}, {"Mazzo_Vis", {Heart(5)}}}),
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(5),
+     .pile = "Fila10",
+     .expected = {{"Fila10", {Club(9), Club(8), Club(7), Club(6), Heart(5)}}},
+     .counts = {},
+     .wonAfter = 1},
+
+    // --- Nine Clear: won when the nine columns are empty, cards in the cells or not
+    {.code = 161,
+     .rule = "the last column card moved to a cell wins the game",
+     .position = {{"Fila9", {Heart(13)}}, {"Appogg2", {Club(12)}}},
+     .restTo = "Dest1",
+     .gesture = kDrag,
+     .card = Heart(13),
+     .pile = "Appogg1",
+     .expected = {{"Appogg1", {Heart(13)}}, {"Fila9", {}}},
+     .counts = {},
+     .wonAfter = 1},
+    {.code = 161,
+     .rule = "a card moved to a cell with another column card left does not win",
+     .position = {{"Fila8", {Club(5)}}, {"Fila9", {Heart(13)}}},
+     .restTo = "Dest1",
+     .gesture = kDrag,
+     .card = Heart(13),
+     .pile = "Appogg1",
+     .expected = {{"Appogg1", {Heart(13)}}, {"Fila8", {Club(5)}}},
+     .counts = {},
+     .wonAfter = 0},
+
+    // --- Waiting Room: foundations to the jack, won with the eight court cards on the reserve
+    {.code = 162,
+     .rule = "a queen does not go on the jack of its foundation",
+     .position = {{"Dest1", SuitUp(PlaySuit::Hearts, 1, 11)}, {"Fila1", {Heart(12)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(12),
+     .pile = "Dest1",
+     .expected = {{"Fila1", {Heart(12)}}},
+     .counts = {{"Dest1", 11}}},
+    {.code = 162,
+     .rule = "the reserve takes a king on a queen",
+     .position = {{"Appogg1", {Heart(12)}}, {"Fila1", {Club(4), Spade(13)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Spade(13),
+     .pile = "Appogg1",
+     .expected = {{"Appogg1", {Heart(12), Spade(13)}}, {"Fila1", {Club(4)}}},
+     .counts = {}},
+    {.code = 162,
+     .rule = "the eighth court card on the reserve wins the game",
+     .position = {{"Dest1", SuitUp(PlaySuit::Hearts, 1, 11)},
+                  {"Dest2", SuitUp(PlaySuit::Diamonds, 1, 11)},
+                  {"Dest3", SuitUp(PlaySuit::Clubs, 1, 11)},
+                  {"Dest4", SuitUp(PlaySuit::Spades, 1, 11)},
+                  {"Appogg1", {Heart(12), Heart(13), Diamond(12), Diamond(13), Club(12), Club(13), Spade(12)}},
+                  {"Fila3", {Spade(13)}}},
+     .restTo = "",
+     .gesture = kDrag,
+     .card = Spade(13),
+     .pile = "Appogg1",
+     .expected = {{"Fila3", {}}},
+     .counts = {{"Appogg1", 8}},
+     .wonAfter = 1},
     // --- Selection games
     {100,
      "two cards adding up to thirteen leave the table together, the stock fills their places",
@@ -1530,6 +1906,19 @@ protected:
     }
 };
 
+// The win test and the score as the program's start-up installs them, for the rows that look at the
+// end of the game; the steps before are put back afterwards.
+class ScopedWinTest {
+public:
+    ScopedWinTest() : saved_(CurrentMoveFollowUps()) { InstallWinTestAndScoring(); }
+    ~ScopedWinTest() { CurrentMoveFollowUps() = saved_; }
+    ScopedWinTest(const ScopedWinTest&) = delete;
+    ScopedWinTest& operator=(const ScopedWinTest&) = delete;
+
+private:
+    MoveFollowUps saved_;
+};
+
 std::string ScenarioName(const ::testing::TestParamInfo<CatalogueScenario>& info)
 {
     return "Game" + std::to_string(info.param.code) + "_" + std::to_string(info.index);
@@ -1553,6 +1942,9 @@ TEST_P(CataloguePlayTest, TheGamesRulePlays)
     SCOPED_TRACE(std::string("game ") + std::to_string(c.code) + ": " + c.rule);
     if (c.knownFault != nullptr)
         GTEST_SKIP() << c.knownFault;
+    std::optional<ScopedWinTest> winTest;
+    if (c.wonAfter >= 0)
+        winTest.emplace();
     LoadGame(c.code, BuiltinGamesFolder());
     std::vector<PileCards> position;
     for (const ScenarioPile& pile : c.position)
@@ -1563,6 +1955,7 @@ TEST_P(CataloguePlayTest, TheGamesRulePlays)
         for (int k = 0; k < 16; ++k)
             GameParams.Set(Param::FoundationBase.Number(k), c.foundationBase);
     MainGame->StockPass() = static_cast<std::int16_t>(c.stockPass);
+    SetSharedInt(SharedInts::DealCounter, c.dealCount);
     ASSERT_TRUE(EveryCardOnceOnTable());
 
     if (c.gesture == Gesture::Drag) {
@@ -1595,6 +1988,13 @@ TEST_P(CataloguePlayTest, TheGamesRulePlays)
         EXPECT_EQ(static_cast<int>(CardsOf(count.pile).size()), count.cards) << count.pile;
     for (int card : c.faceUpAfter)
         EXPECT_FALSE(IsCardFaceDown(card)) << card;
+    if (c.wonAfter >= 0) {
+        const std::vector<std::string>& calls = neighbours.log.Lines();
+        const bool endedWon = std::any_of(calls.begin(), calls.end(), [](const std::string& line) {
+            return line.rfind("AppendGameLog(won=1", 0) == 0;
+        });
+        EXPECT_EQ(endedWon, c.wonAfter == 1) << (c.wonAfter == 1 ? "the game is not won" : "the game ends as won");
+    }
     EXPECT_EQ(MainGame->MovingCard(), 0);
     EXPECT_TRUE(EveryCardOnceOnTable());
 }
