@@ -8,6 +8,12 @@
 
 namespace {
 
+std::function<void()>& InstalledGameWonWindow()
+{
+    static std::function<void()> window;
+    return window;
+}
+
 // Records what is built so far; the rest answers as with statistics switched off.
 class GameRecords final : public RecordsSwitchedOff {
 public:
@@ -26,12 +32,19 @@ public:
         return ::AddHiScore(kind, code, player, scoringMode, score, seconds, date, time, seriesFlag1 != 0,
                             seriesFlag2 != 0);
     }
+    void ShowGameWonDialog() override
+    {
+        if (InstalledGameWonWindow())
+            InstalledGameWonWindow()();
+    }
     bool SavedGamesAvailable() override { return true; }
     bool SaveGame(int mode) override { return ::SaveGame(mode); }
     void LoadGame(int mode, bool, const std::string& path) override { ::LoadGame(mode, path); }
 };
 
 }  // namespace
+
+void SetGameWonWindow(std::function<void()> window) { InstalledGameWonWindow() = std::move(window); }
 
 IRecordsServices& GameRecordsServices()
 {

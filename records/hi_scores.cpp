@@ -1,6 +1,9 @@
 // own
 #include "records/hi_scores.h"
+#include "core/file_helpers.h"
+#include "core/main_window_services.h"
 #include "core/message_box.h"
+#include "core/preferences.h"
 #include "core/number_format.h"
 #include "core/records_services.h"
 #include "core/safe_file.h"
@@ -16,6 +19,7 @@
 
 // std
 #include <array>
+#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -24,6 +28,20 @@ HiScoreWindow& InstalledHiScoreWindow()
 {
     static HiScoreWindow window;
     return window;
+}
+
+OverallScoreLink& InstalledOverallScoreLink()
+{
+    static OverallScoreLink link;
+    return link;
+}
+
+std::string HiScoreLowerTrimmed(const std::string& text)
+{
+    std::string out = TrimLeftSpaces(TrimRightSpaces(text));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
 const char* HiScoreFileOf(HiScoreList kind)
@@ -390,6 +408,8 @@ int AddHiScore(HiScoreList kind, int code, const std::string& player, const std:
     }
     if (changed)
         WriteHiScoreEntries(kind, code, scoringMode, entries);
+    if (kind == HiScoreList::Game && InstalledOverallScoreLink().update)
+        InstalledOverallScoreLink().update(code, player, false, seconds, score);
     if (rank >= 0 && GetSetting(SettingsRecord::ConfirmEnterHiScores) != "N" && InstalledHiScoreWindow()) {
         std::string name = kind == HiScoreList::Game ? GetSetting(SettingsRecord::Game_name)
                                                      : Services::Records().GetSeriesName(code);
@@ -398,7 +418,13 @@ int AddHiScore(HiScoreList kind, int code, const std::string& player, const std:
         const std::string caption = kind == HiScoreList::Game
                                         ? "Congratulations! Your score has made the \"" + name + "\" Hi-Scores list!"
                                         : "Your score has made the \"" + name + "\" Series Hi-Scores list!";
+        // The list is looked at with the program's own input handling, not the filter of an
+        // animation or a pause that may be in force.
+        IMainWindowServices& window = Services::MainWindow();
+        const AppMessageFilter before = window.CurrentAppMessageFilter();
+        window.SetAppMessageFilter(AppMessageFilter::Saved);
         InstalledHiScoreWindow()(kind, rank, caption);
+        window.SetAppMessageFilter(before);
     }
     return rank;
 }
@@ -410,3 +436,93 @@ bool ClearGameHiScoreList(int code, const std::string& scoringMode)
 }
 
 void SetHiScoreWindow(HiScoreWindow window) { InstalledHiScoreWindow() = std::move(window); }
+
+void RemovePlayerHiScores(int code, const std::string& player, const std::string& scoringMode, bool allPlayers)
+{
+    EnsureStatisticsFiles();
+    const OverallScoreLink& overall = InstalledOverallScoreLink();
+    std::vector<std::string> overallPlayers;
+    if (overall.players)
+        overallPlayers = overall.players();
+    std::vector<std::string> entries = ReadHiScoreEntries(HiScoreList::Game, code, scoringMode);
+    bool held = false;
+    for (const std::string& entry : entries)
+        held = held || entry.substr(0, 30).find_first_not_of(' ') != std::string::npos;
+    bool removed = false;
+    for (auto it = entries.begin(); it != entries.end();) {
+        const std::string name = TrimRightSpaces(it->substr(32, 30));
+        if (!allPlayers && name != player) {
+            ++it;
+            continue;
+        }
+        for (const std::string& known : overallPlayers) {
+            if (overall.update && HiScoreLowerTrimmed(known) == HiScoreLowerTrimmed(name)) {
+                overall.update(code, name, true, 0, 0);
+                break;
+            }
+        }
+        it = entries.erase(it);
+        removed = true;
+    }
+    if (held && removed) {
+        entries.resize(HiScoreListSize, BlankHiScoreEntry());
+        WriteHiScoreEntries(HiScoreList::Game, code, scoringMode, entries);
+    }
+}
+
+bool ClearSeriesHiScores(bool confirm)
+{
+    if (confirm && Services::Messages().Show("Are you sure you want to clear all the Series statistics?", ProgramTitle,
+                                             MessageButtons::YesNo, MessageIcon::Question) != MessageResult::Yes)
+        return false;
+    const auto path = HiScorePath(HiScoreList::Series);
+    if (!path)
+        return true;
+    DeleteFileOk(*path);
+    EnsureStatisticsFiles();
+    AppendToRecordFile(*path, "\r\n[Clear scores]\r\nCleared=Y\r\n", true);
+    return true;
+}
+
+void UpgradeScoreFile()
+{
+    const auto path = HiScorePath(HiScoreList::Game);
+    const auto bytes = path ? ReadFileBytes(*path, FileLinks::Refuse) : std::nullopt;
+    if (bytes) {
+        std::string version;
+        ReadSectionValue(nullptr, *path, "Version", version, "0000", "Version");
+        if (version < "0300") {
+            std::string upgraded = "[Version]\r\nVersion=0300\r\n\r\n";
+            for (const std::string& line : SplitTextLines(*bytes)) {
+                if (line.rfind("[Version]", 0) == 0 || line.rfind("Version=", 0) == 0)
+                    continue;
+                if (!line.empty() && line[0] == '0') {
+                    std::string entry = line.substr(0, 89);
+                    entry.resize(89, ' ');
+                    upgraded += entry + " x\r\n";
+                } else {
+                    upgraded += line + "\r\n";
+                }
+            }
+            // The old file stays whole until the upgraded one is renamed over it.
+            if (!ReplaceRecordFile(*path, upgraded))
+                ShowInfo("Error in renaming the file: " + *path);
+        }
+    }
+    for (const char* key : {"Cards_Animate", "ConfirmQuit"}) {
+        if (ReadPreference("Preference", key, "") == "S")
+            WritePreference("Preference", key, "Y");
+    }
+}
+
+void DisableHiScorePrompt()
+{
+    if (Services::Messages().Show("The enter Hi-Scores dialog box will not open again.\rIf you want, you can change "
+                                  "this option in the \"Customize\" dialog box.",
+                                  ProgramTitle, MessageButtons::OkCancel, MessageIcon::Information) != MessageResult::Ok)
+        return;
+    WritePreference("Preference", "ConfirmEnterHiScores", "N");
+    SetSetting(SettingsRecord::ConfirmEnterHiScores, "N");
+}
+
+void SetOverallScoreLink(OverallScoreLink link) { InstalledOverallScoreLink() = std::move(link); }

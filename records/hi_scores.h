@@ -76,7 +76,35 @@ int AddHiScore(HiScoreList kind, int code, const std::string& player, const std:
 // Writes 20 blank entries into the game's list (a customized game was deleted).
 bool ClearGameHiScoreList(int code, const std::string& scoringMode);
 
+// Takes one player's entries (every entry with allPlayers) out of a game's list, the removed
+// players' best of that game out of their overall scores, and fills the list up with blank
+// entries. The list is written only when it held an entry and something was removed.
+void RemovePlayerHiScores(int code, const std::string& player, const std::string& scoringMode, bool allPlayers);
+
+// Clears every series list after the player agreed (when asked): the file starts anew, marked
+// cleared, so that no placeholders come back. False when the player said no.
+bool ClearSeriesHiScores(bool confirm);
+
+// Widens the entries of a hi-score file older than version 0300 by " x" (83 + 2 characters) and
+// marks it 0300, by rewriting it through a temporary file; then, in every case, the preferences
+// Cards_Animate and ConfirmQuit holding an old "S" become "Y". Once at the first activation.
+void UpgradeScoreFile();
+
+// The don't-show item of the hi-score dialogs: after the player's OK, a result that enters a list
+// no longer opens it ([Preference] ConfirmEnterHiScores=N).
+void DisableHiScorePrompt();
+
 // The window that shows a list after a result entered it (view false, the rank, the
-// congratulation); the program installs it at start-up, nullptr takes it away.
+// congratulation); the program installs it at start-up, nullptr takes it away. While it is open
+// the program's own input handling is in force, whatever filter ran before (put back after).
 using HiScoreWindow = std::function<void(HiScoreList kind, int rank, const std::string& caption)>;
 void SetHiScoreWindow(HiScoreWindow window);
+
+// What the hi-score lists need of the overall score: the names of its players, and its update
+// (code, player, removal, seconds, score) after every game result and for every removed entry.
+// The overall score installs it; until then nothing is updated.
+struct OverallScoreLink {
+    std::function<std::vector<std::string>()> players;
+    std::function<void(int code, const std::string& player, bool removal, int seconds, int score)> update;
+};
+void SetOverallScoreLink(OverallScoreLink link);

@@ -1,6 +1,8 @@
 // own
 #include "records/hi_scores.h"
 #include "records/record_names.h"
+#include "core/preferences.h"
+#include "tests/support/fake_neighbours.h"
 #include "tests/support/records_fixture.h"
 
 // std
@@ -184,6 +186,131 @@ TEST_F(HiScoreFileTest, ADamagedSectionNeverSpillsAndIsRepairedWithACopyKept)
         EXPECT_NE(services.messages.shown[0].text.find("was damaged"), std::string::npos) << c.what;
         EXPECT_EQ(Entries().filter(".bad-").size(), 1) << c.what << ": the damaged file is kept";
     }
+}
+
+TEST_F(HiScoreFileTest, TheListIsLookedAtWithTheProgramsOwnInputAndTheOverallScoreHearsEveryResult)
+{
+    ScopedFakeNeighbours neighbours;
+    neighbours.mainWindow.messageFilter = AppMessageFilter::StopOnInput;
+    std::vector<AppMessageFilter> during;
+    SetHiScoreWindow([&](HiScoreList, int, const std::string&) {
+        during.push_back(neighbours.mainWindow.messageFilter);
+    });
+    std::vector<std::string> overall;
+    SetOverallScoreLink({nullptr, [&](int code, const std::string& player, bool removal, int seconds, int score) {
+                             overall.push_back(std::to_string(code) + " " + player + " " + std::to_string(removal) +
+                                               " " + std::to_string(seconds) + " " + std::to_string(score));
+                         }});
+    const LocalDateTime when{2026, 12, 14, 10, 30, 0, 0};
+    EXPECT_EQ(AddHiScore(HiScoreList::Game, 18, "Bob", "01", 50, 42, when, when, false, false), 1);
+    EXPECT_EQ(during, std::vector<AppMessageFilter>{AppMessageFilter::Saved});
+    EXPECT_EQ(neighbours.mainWindow.messageFilter, AppMessageFilter::StopOnInput) << "the filter before is back";
+    EXPECT_EQ(AddHiScore(HiScoreList::Game, 18, "Bob", "01", -5, 42, when, when, false, false), -1);
+    EXPECT_EQ(overall, (std::vector<std::string>{"18 Bob 0 42 50", "18 Bob 0 42 -5"}))
+        << "entered or not, a game result reaches the overall score";
+    SetHiScoreWindow(nullptr);
+    SetOverallScoreLink({});
+}
+
+TEST_F(HiScoreFileTest, APlayersRemovalTakesEveryEntryOfTheNameAndFillsUpWithBlanks)
+{
+    const LocalDateTime when{2026, 1, 2, 3, 4, 5, 0};
+    const char* names[] = {"Bob", "Ann", "Bob", "Bobby", "ann"};
+    std::vector<std::string> list;
+    for (int i = 0; i < 5; ++i)
+        list.push_back(MakeHiScoreEntry(100 - i, 60, when, when, names[i], "1", true));
+    list.resize(HiScoreListSize, BlankHiScoreEntry());
+    std::vector<std::string> taken;
+    SetOverallScoreLink({[] { return std::vector<std::string>{"BOB ", "Carl"}; },
+                         [&](int code, const std::string& player, bool removal, int, int) {
+                             taken.push_back(std::to_string(code) + " " + player + " " + std::to_string(removal));
+                         }});
+    struct Case {
+        const char* what;
+        std::string player;
+        bool all;
+        std::vector<std::string> left;  // names from the top
+        std::vector<std::string> taken;
+    };
+    const Case cases[] = {
+        {"one player, exact name", "Bob", false, {"Ann", "Bobby", "ann"}, {"18 Bob 1", "18 Bob 1"}},
+        {"a name nobody has", "Zed", false, {"Bob", "Ann", "Bob", "Bobby", "ann"}, {}},
+        {"every player", "", true, {}, {"18 Bob 1", "18 Bob 1"}},
+    };
+    for (const Case& c : cases) {
+        taken.clear();
+        ASSERT_TRUE(WriteHiScoreEntries(HiScoreList::Game, 18, "01", list));
+        RemovePlayerHiScores(18, c.player, "01", c.all);
+        const auto after = ReadHiScoreEntries(HiScoreList::Game, 18, "01");
+        ASSERT_EQ(after.size(), 20u) << c.what;
+        std::vector<std::string> left;
+        for (const std::string& entry : after) {
+            if (!HiScoreEntryEmpty(entry))
+                left.push_back(entry.substr(32, entry.find(' ', 32) - 32));
+        }
+        EXPECT_EQ(left, c.left) << c.what;
+        EXPECT_EQ(after.back(), BlankHiScoreEntry()) << c.what;
+        EXPECT_EQ(taken, c.taken) << c.what << ": only overall-score players, by name without case";
+    }
+
+    // A list that holds nothing is not written.
+    RemovePlayerHiScores(19, "", "01", true);
+    EXPECT_EQ(Read(HiScoreFileName).find("[0019]"), std::string::npos);
+    SetOverallScoreLink({});
+}
+
+TEST_F(HiScoreFileTest, ClearingTheSeriesListsStartsTheFileAnewMarkedCleared)
+{
+    Write(SeriesHiScoreFileName, head + Section(3));
+    services.messages.answers = {MessageResult::No};
+    EXPECT_FALSE(ClearSeriesHiScores(true));
+    EXPECT_NE(Read(SeriesHiScoreFileName).find("[0003]"), std::string::npos) << "No keeps the lists";
+    services.messages.answers = {MessageResult::Yes};
+    EXPECT_TRUE(ClearSeriesHiScores(true));
+    EXPECT_EQ(services.messages.shown.back().text, "Are you sure you want to clear all the Series statistics?");
+    EXPECT_EQ(Read(SeriesHiScoreFileName), head + "[Clear scores]\r\nCleared=Y\r\n");
+    EXPECT_TRUE(HiScoresCleared(HiScoreList::Series));
+    EXPECT_FALSE(HiScoresCleared(HiScoreList::Game));
+}
+
+TEST_F(HiScoreFileTest, AnOldFileIsWidenedOnceAndTheOldPreferenceMarksMended)
+{
+    // Version 0200: entries of 83 characters.
+    std::string old = "[Version]\r\nVersion=0200\r\n\r\n[0018]\r\n";
+    const LocalDateTime when{2026, 1, 2, 3, 4, 5, 0};
+    for (int i = 1; i <= HiScoreListSize; ++i)
+        old += "01-" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "=" +
+               MakeHiScoreEntry(100 - i, 60, when, when, "Ann", "1", true).substr(0, 83) + "\r\n";
+    Write(HiScoreFileName, old + "\r\n");
+    WritePreference("Preference", "Cards_Animate", "S");
+    WritePreference("Preference", "ConfirmQuit", "N");
+    UpgradeScoreFile();
+    const std::string upgraded = Read(HiScoreFileName);
+    EXPECT_EQ(upgraded.rfind("[Version]\r\nVersion=0300\r\n\r\n", 0), 0u);
+    EXPECT_EQ(upgraded.find("0200"), std::string::npos);
+    const auto list = ReadHiScoreEntries(HiScoreList::Game, 18, "01");
+    EXPECT_EQ(list[0], MakeHiScoreEntry(99, 60, when, when, "Ann", "1", true));
+    EXPECT_TRUE(services.messages.shown.empty()) << "the widened list reads as sound";
+    EXPECT_EQ(ReadPreference("Preference", "Cards_Animate", ""), "Y");
+    EXPECT_EQ(ReadPreference("Preference", "ConfirmQuit", ""), "N");
+
+    UpgradeScoreFile();
+    EXPECT_EQ(Read(HiScoreFileName), upgraded) << "a file of the current version is left as it is";
+}
+
+TEST_F(HiScoreFileTest, TheDontShowItemAsksFirst)
+{
+    SetSetting(SettingsRecord::ConfirmEnterHiScores, "Y");
+    services.messages.answers = {MessageResult::Cancel};
+    DisableHiScorePrompt();
+    EXPECT_EQ(GetSetting(SettingsRecord::ConfirmEnterHiScores), "Y");
+    services.messages.answers = {MessageResult::Ok};
+    DisableHiScorePrompt();
+    EXPECT_EQ(GetSetting(SettingsRecord::ConfirmEnterHiScores), "N");
+    EXPECT_EQ(ReadPreference("Preference", "ConfirmEnterHiScores", ""), "N");
+    EXPECT_EQ(services.messages.shown[0].text,
+              "The enter Hi-Scores dialog box will not open again.\rIf you want, you can change this option in the "
+              "\"Customize\" dialog box.");
 }
 
 }  // namespace

@@ -34,6 +34,9 @@
 #include "ui/hold_and_exit_dialog.h"
 #include "core/sort_grid.h"
 #include "ui/hi_score_dialog.h"
+#include "ui/game_won_dialog.h"
+#include "core/pie_chart.h"
+#include "core/preferences.h"
 #include "platform/status_panel_bar.h"
 #include "ui/card_counter.h"
 #include "ui/table_widget.h"
@@ -46,6 +49,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QCursor>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QToolButton>
 #include <QMouseEvent>
 #include <QTextBrowser>
 
@@ -79,10 +85,33 @@ protected:
         QApplication::sendEvent(form_->imgSfondo, &move);
     }
     std::string StatusPanel(int panel) const { return form_->sbStatusBar->PanelText(panel).toStdString(); }
+    // Every card on the foundations but the king of spades, which lies alone on the first column.
+    static void LeaveOnlyTheLastKing();
+    // The king's drag to its foundation, which wins the game.
+    void PlayTheLastKing();
 };
 
 // Card codes of the first deck: rank 1 (ace) to 13, suits hearts, diamonds, clubs, spades.
 constexpr int Card(int rank, int suit) { return suit * 13 + rank; }
+
+void ProgramTest::LeaveOnlyTheLastKing()
+{
+    ResetTableModel();
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 1; rank <= (suit == 3 ? 12 : 13); ++rank)
+            FoundationPiles[static_cast<std::size_t>(suit)] += CardCodeText(Card(rank, suit));
+    }
+    TableauPiles[0] = CardCodeText(Card(13, 3));
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
+}
+
+void ProgramTest::PlayTheLastKing()
+{
+    Drag(CardPoint(Card(13, 3)), PilePoint("Dest4"));
+    // What follows the winning move runs once the move has ended.
+    QApplication::processEvents();
+}
 
 }  // namespace
 
@@ -164,15 +193,7 @@ TEST_F(ProgramTest, QuittingTheGameRecordsOneLossInEveryRecord)
 
 TEST_F(ProgramTest, AWonGameIsCounted)
 {
-    // Every card on the foundations but the king of spades, which lies alone on the first column.
-    ResetTableModel();
-    for (int suit = 0; suit < 4; ++suit) {
-        for (int rank = 1; rank <= (suit == 3 ? 12 : 13); ++rank)
-            FoundationPiles[static_cast<std::size_t>(suit)] += CardCodeText(Card(rank, suit));
-    }
-    TableauPiles[0] = CardCodeText(Card(13, 3));
-    TableServices::Get().DrawTable();
-    TableServices::Get().PresentBackBuffer();
+    LeaveOnlyTheLastKing();
 
     // The result that entered the list is congratulated with the list, its row selected.
     std::string congratulation;
@@ -185,7 +206,7 @@ TEST_F(ProgramTest, AWonGameIsCounted)
             }
             dialog.reject();
         });
-        Drag(CardPoint(Card(13, 3)), PilePoint("Dest4"));
+        PlayTheLastKing();
     }
     EXPECT_EQ(WonAndLost(1), std::make_pair(1LL, 0LL));
     const std::vector<std::string> log = GameLog();
@@ -232,6 +253,129 @@ TEST_F(ProgramTest, AWonGameIsCounted)
     EXPECT_EQ(rowShown[2], std::to_string(score));
     EXPECT_EQ(rowShown[4], "Won");
     EXPECT_EQ(rowShown[6], GetSetting(SettingsRecord::GameNumber).substr(0, 13));
+}
+
+TEST_F(ProgramTest, AWonGameOpensTheWonDialogWithThePlayersTotals)
+{
+    // What the player saw each time the dialog showed.
+    struct Shown {
+        std::string group, won, lost, total, percentWon, percentLost;
+        bool pieShown = false;
+        int pieValue = -1;
+    };
+    std::vector<Shown> shown;
+    const auto look = [&shown](TfrmGameWon& won) {
+        shown.push_back({won.grbGame->title().toStdString(), won.lblGraphTotWon->text().toStdString(),
+                         won.lblGraphTotLost->text().toStdString(), won.lblGraphTotTotal->text().toStdString(),
+                         won.lblGraphTotPercWon->text().toStdString(), won.lblGraphTotPercLost->text().toStdString(),
+                         won.pieGameWonLost->isVisible(), won.pieGameWonLost->Value()});
+    };
+    int openDialogs = 0;
+    std::vector<bool> hiScoreMenus;
+
+    // The first win: Open, cancelled, brings the dialog back; Restart deals the won deal again.
+    const std::string number = GetSetting(SettingsRecord::GameNumber);
+    LeaveOnlyTheLastKing();
+    {
+        ScopedOpenGameRunner cancel([&openDialogs](TfrmOpenGame& dialog) {
+            ++openDialogs;
+            dialog.btnCancel->click();
+        });
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* hiScores = qobject_cast<TfrmHiScore*>(&dialog)) {
+                // The new entry's list offers to stop showing itself; the player agrees.
+                hiScoreMenus.push_back(hiScores->mnuDontShow->isVisible());
+                hiScores->mnuDontShow->trigger();
+            }
+            auto* won = qobject_cast<TfrmGameWon*>(&dialog);
+            if (won == nullptr)
+                return dialog.reject();
+            look(*won);
+            (shown.size() == 1 ? won->tbOpen_Large : won->tbRestart_Large)->click();
+        });
+        PlayTheLastKing();
+    }
+    EXPECT_EQ(hiScoreMenus, std::vector<bool>{true});
+    EXPECT_EQ(ReadPreference("Preference", "ConfirmEnterHiScores", "Y"), "N");
+    ASSERT_EQ(shown.size(), 2u) << "Open, then Cancel in the open-a-game dialog, shows the dialog again";
+    EXPECT_EQ(openDialogs, 1);
+    for (const Shown& s : shown) {
+        EXPECT_EQ(s.group, "Total [Klondike]");
+        EXPECT_EQ(s.won + "/" + s.lost + "/" + s.total, "1/0/1");
+        EXPECT_EQ(s.percentWon + " " + s.percentLost, "(100%) (0%)");
+        EXPECT_TRUE(s.pieShown);
+        EXPECT_EQ(s.pieValue, 100) << "a full pie";
+    }
+    EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1);
+    EXPECT_EQ(Piles(), dealt_) << "the won deal from its start";
+    EXPECT_EQ(GetSetting(SettingsRecord::GameNumber), number);
+    TfrmGameWon* const dialog = frmGameWon();
+    ASSERT_NE(dialog, nullptr);
+
+    // A game lost, then one more won: the same dialog shows the new totals; ticked "don't show",
+    // its New deals the next game.
+    TurnAStockCard();
+    Menu("mnuQuitGame");
+    ASSERT_EQ(WonAndLost(1), std::make_pair(1LL, 1LL));
+    ASSERT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1) << "the open-a-game dialog dealt the next game";
+    LeaveOnlyTheLastKing();
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* hiScores = qobject_cast<TfrmHiScore*>(&dialog))
+                hiScoreMenus.push_back(hiScores->mnuDontShow->isVisible());
+            auto* won = qobject_cast<TfrmGameWon*>(&dialog);
+            if (won == nullptr)
+                return dialog.reject();
+            look(*won);
+            won->chkDontShow->setChecked(true);
+            won->tbNew_Large->click();
+        });
+        PlayTheLastKing();
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(frmGameWon(), dialog) << "one dialog for the whole run";
+    EXPECT_EQ(shown[2].won + "/" + shown[2].lost + "/" + shown[2].total, "2/1/3");
+    EXPECT_EQ(shown[2].percentWon + " " + shown[2].percentLost, "(66.7%) (33.3%)");
+    EXPECT_EQ(shown[2].pieValue, 66);
+    EXPECT_EQ(ReadPreference("Preference", "Show_Game_Won_Dialog_Box", "Y"), "N");
+    EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1) << "New dealt a game";
+
+    // Turned off, a win is followed by the open-a-game dialog.
+    LeaveOnlyTheLastKing();
+    {
+        ScopedOpenGameRunner cancel([&openDialogs](TfrmOpenGame& dialog) {
+            ++openDialogs;
+            dialog.btnCancel->click();
+        });
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* won = qobject_cast<TfrmGameWon*>(&dialog))
+                look(*won);
+            dialog.reject();
+        });
+        PlayTheLastKing();
+    }
+    EXPECT_EQ(shown.size(), 3u) << "\"don't show\" sticks";
+    EXPECT_EQ(openDialogs, 2);
+    EXPECT_EQ(hiScoreMenus.size(), 1u) << "the hi-score list no longer opens after an entry";
+
+    // Viewed from the menu, the list has no don't-show item.
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* hiScores = qobject_cast<TfrmHiScore*>(&dialog))
+                hiScoreMenus.push_back(hiScores->mnuDontShow->isVisible());
+            dialog.reject();
+        });
+        Menu("mnuHiScores");
+    }
+    EXPECT_EQ(hiScoreMenus, (std::vector<bool>{true, false}));
+
+    // A player without a record: no percentages, and a picture in the pie's place.
+    dialog->FillTotals("Klondike", "Nobody");
+    EXPECT_EQ(dialog->lblGraphTotWon->text() + dialog->lblGraphTotPercWon->text() +
+                  dialog->lblGraphTotPercLost->text(),
+              "0");
+    EXPECT_TRUE(dialog->pieGameWonLost->isHidden());
+    EXPECT_FALSE(dialog->imgGraphTot->isHidden());
 }
 
 TEST_F(ProgramTest, AutomaticPlayTickedMidGamePlaysAtOnce)

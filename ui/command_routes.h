@@ -34,6 +34,8 @@ struct CommandRoutes {
     // ShowPilesInfo and ShowHiddenCards (mode).
     std::function<void()> showPilesInfo;
     std::function<void(int)> showHiddenCards;
+    // The clear-values dialog (ShowClearValuesDialog) of the statistics.
+    std::function<void()> showClearValues;
 };
 
 // What the program runs with: the routines that exist, empty routes for the others.

@@ -6,10 +6,14 @@
 #include "core/sounds.h"
 #include "engine/main_game.h"
 #include "records/hi_scores.h"
+#include "ui/main_commands.h"
+#include "ui/main_window.h"
 #include "ui/modal_dialog.h"
 
 // Qt
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -47,7 +51,25 @@ TfrmHiScore::TfrmHiScore(int code, QWidget* owner) : C_TAdvancedForm(owner)
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(lsbGames, &QListWidget::currentRowChanged, this, [this] { FillGrid(); });
+
+    PopupMenu1 = new QMenu(this);
+    mnuDontShow = PopupMenu1->addAction("&Don't show Hi-Scores dialog box again...");
+    mnuSepDontShow = PopupMenu1->addSeparator();
+    mnuClearScores = PopupMenu1->addAction("Clear values...");
+    mnuDontShow->setVisible(false);
+    mnuSepDontShow->setVisible(false);
+    connect(mnuDontShow, &QAction::triggered, this, [] { DisableHiScorePrompt(); });
+    connect(mnuClearScores, &QAction::triggered, this, [this] {
+        TfrmMain* main = MainForm();
+        if (main != nullptr && main->GetCommandRoutes().showClearValues)
+            main->GetCommandRoutes().showClearValues();
+        else
+            ShowCommandNotAvailable("Clear values...");
+        FillGrid();
+    });
 }
+
+void TfrmHiScore::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
 
 void TfrmHiScore::showEvent(QShowEvent* event)
 {
@@ -117,6 +139,8 @@ void ShowHiScores(bool view, int row, const std::string& caption, int code)
 {
     TfrmHiScore dialog(code);
     dialog.pendingCaption = caption;
+    dialog.mnuDontShow->setVisible(!view);
+    dialog.mnuSepDontShow->setVisible(!view);
     const char* sound = view ? "Hi-Scor" : "Scores";
     const SettingField soundOn = view ? SettingsRecord::Sounds_HiScores : SettingsRecord::Sounds_NewHiScores;
     PlaySoundIfEnabled(sound, GetSetting(soundOn) == "Y");

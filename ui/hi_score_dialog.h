@@ -9,8 +9,10 @@
 // std
 #include <string>
 
+class QAction;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class TSortGrid;
 
@@ -24,6 +26,11 @@ public:
     QListWidget* lsbGames = nullptr;
     QPushButton* btnOK = nullptr;
     QLabel* lblGames = nullptr;
+    // The context menu: "Don't show" (only after a new entry) and "Clear values...".
+    QMenu* PopupMenu1 = nullptr;
+    QAction* mnuDontShow = nullptr;
+    QAction* mnuSepDontShow = nullptr;
+    QAction* mnuClearScores = nullptr;
 
     // The caption shown instead of the usual one until the grid is next filled.
     std::string pendingCaption;
@@ -33,6 +40,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     int code_ = -1;

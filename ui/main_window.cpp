@@ -17,6 +17,7 @@
 #include "engine/new_game.h"
 #include "platform/busy_guard.h"
 #include "platform/input_gate.h"
+#include "records/hi_scores.h"
 #include "table/table_services.h"
 #include "table/table_surfaces.h"
 #include "ui/card_counter.h"
@@ -245,6 +246,7 @@ void TfrmMain::m_AppActivate()
     update();
     SetRandomGameTypeIcons();
     BuildFavoritesMenu();
+    UpgradeScoreFile();
     // The newsletter reminder from the fifth run on, until the player turns it off; its "don't
     // show again" box is offered from the second reminder on.
     if (RunExeCount() >= 5 && ReadPreference("Preference", "News_Question", "Y") != "N") {

@@ -314,7 +314,9 @@ void TfrmMain::mnuNewClick()
 
 void TfrmMain::mnuOpenClick()
 {
-    if (MainGame == nullptr || IsTableBusy())
+    // Asked for while an action runs (the end of a won game, when no game-won dialog follows it),
+    // the dialog opens once the action has ended.
+    if (MainGame == nullptr || DeferUntilIdle([this] { mnuOpenClick(); }))
         return;
     // The dialog may switch the player to show another's results; the switch counts only for the
     // game chosen there.

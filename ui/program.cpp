@@ -7,10 +7,12 @@
 #include "core/shared_tables.h"
 #include "engine/game_engine.h"
 #include "engine/main_game.h"
+#include "platform/busy_guard.h"
 #include "records/game_records.h"
 #include "records/hi_scores.h"
 #include "special/special_families.h"
 #include "ui/file_choosers.h"
+#include "ui/game_won_dialog.h"
 #include "ui/hi_score_dialog.h"
 #include "ui/main_program.h"
 #include "ui/main_window.h"
@@ -34,6 +36,12 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
         if (kind == HiScoreList::Game)
             ShowHiScores(false, rank, caption, -1);
     });
+    // The dialog's choices are the main window's commands, which start nothing while the winning
+    // move is still being carried out: it opens once that move has ended.
+    SetGameWonWindow([] {
+        if (!DeferUntilIdle(ShowGameWonDialog))
+            ShowGameWonDialog();
+    });
     QApplication::setApplicationName("Quorvane");
 
     // The image library holds the splash sound: it is opened before the splash shows.
@@ -42,6 +50,7 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
         Services::SetRecords(nullptr);
         InstallSpecialFamilies(false);
         SetHiScoreWindow(nullptr);
+        SetGameWonWindow(nullptr);
         QApplication::restoreOverrideCursor();
         return nullptr;
     }
@@ -62,6 +71,7 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
         Services::SetRecords(nullptr);
         InstallSpecialFamilies(false);
         SetHiScoreWindow(nullptr);
+        SetGameWonWindow(nullptr);
         QApplication::restoreOverrideCursor();
         return nullptr;
     }
@@ -84,9 +94,11 @@ void FinishProgram()
         DoneGameEngine();
         CloseMainImageLibrary();
     }
+    FreeGameWonDialog();
     Services::SetRecords(nullptr);
     InstallSpecialFamilies(false);
     SetHiScoreWindow(nullptr);
+    SetGameWonWindow(nullptr);
 }
 
 int RunProgram(IMessageBoxes* messages, IFileDialogs* files)

@@ -42,6 +42,7 @@ const IconSource kMenuIcons[] = {
     {"RULESWIZARD", "actions/document-properties"},
     {"CARDCOUNTER", "apps/accessories-calculator"},
     {"WEB", "apps/internet-web-browser"},
+    {"RANDOM", "categories/applications-games"},
 };
 
 // The commands whose buttons the program disables.
