@@ -5,11 +5,13 @@
 // here and one in the list below.
 std::unique_ptr<FamilyModule> MakeDealChecks();
 std::unique_ptr<FamilyModule> MakeDiscardsAndCollections();
+std::unique_ptr<FamilyModule> MakeRemovalsAfterMove();
 
 FamilyModules BuiltInFamilyModules()
 {
     FamilyModules modules;
     modules.push_back(MakeDealChecks());
     modules.push_back(MakeDiscardsAndCollections());
+    modules.push_back(MakeRemovalsAfterMove());
     return modules;
 }
