@@ -21,7 +21,10 @@
 #include "platform/waits.h"
 #include "table/back_buffer.h"
 #include "table/table_surfaces.h"
+#include "ui/game_log_dialog.h"
+#include "ui/game_number_dialog.h"
 #include "ui/hi_score_dialog.h"
+#include "ui/statistics_dialog.h"
 #include "ui/about_dialog.h"
 #include "ui/comments_dialog.h"
 #include "ui/game_info_dialog.h"
@@ -336,7 +339,12 @@ void TfrmMain::mnuRestartGameClick()
     commands_.restartGame();
 }
 
-void TfrmMain::mnuSelectClick() { NotAvailable("mnuSelect"); }
+void TfrmMain::mnuSelectClick()
+{
+    if (MainGame == nullptr || IsTableBusy())
+        return;
+    ShowSelectGameNumber(this);
+}
 
 void TfrmMain::mnuRandomFavoritesClick()
 {
@@ -569,7 +577,7 @@ void TfrmMain::mnuSeriesEndClick()
 void TfrmMain::mnuGameStatisticsClick()
 {
     if (StatisticsOn())
-        NotAvailable("mnuGameStatistics");
+        ShowStatisticsDialog(this);
 }
 
 void TfrmMain::mnuHiScoresClick()
@@ -581,7 +589,7 @@ void TfrmMain::mnuHiScoresClick()
 void TfrmMain::mnuLogStatisticsClick()
 {
     if (StatisticsOn())
-        NotAvailable("mnuLogStatistics");
+        ShowLogStatistics(this);
 }
 
 void TfrmMain::mnuPopGameInformationClick()

@@ -21,6 +21,7 @@
 #include "ui/modal_dialog.h"
 #include "ui/open_game_dialog.h"
 #include "ui/recent_games.h"
+#include "ui/statistics_dialog.h"
 
 // Qt
 #include <QAction>
@@ -154,6 +155,9 @@ void TfrmMain::InstallGameChoiceHooks()
 {
     // The hooks outlive this window: they reach the window of the moment, never this one.
     OpenGameDialogHooks hooks = OpenGameHooks();
+    hooks.showStatistics = [](QWidget* owner, int code, const std::string&, const std::string& player) {
+        ShowStatisticsDialog(owner, code, player);
+    };
     hooks.showFavorites = [](QWidget* owner) {
         if (MainForm() != nullptr)
             MainForm()->ShowFavoritesOrganizer(owner);

@@ -1,0 +1,256 @@
+// The statistics windows through the real start-up: the game statistics (F4), the game log and the
+// game-number dialog (F3) show what the played games left in the records, and deal from there.
+
+// own
+#include "core/pie_chart.h"
+#include "core/settings_record.h"
+#include "core/shared_tables.h"
+#include "core/sort_grid.h"
+#include "engine/main_game.h"
+#include "engine/table_model.h"
+#include "records/game_log.h"
+#include "records/record_context.h"
+#include "records/record_names.h"
+#include "core/text_helpers.h"
+#include "tests/support/fake_open_game.h"
+#include "tests/support/program_fixture.h"
+#include "tests/support/scoped_modal_runner.h"
+#include "ui/game_log_dialog.h"
+#include "ui/game_number_dialog.h"
+#include "ui/stat_charts.h"
+#include "ui/statistics_dialog.h"
+
+// Qt
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+// std
+#include <gtest/gtest.h>
+
+namespace {
+
+class StatisticsProgramTest : public ProgramFixture {
+protected:
+    // Turns a stock card and quits the game: one lost Klondike in every record.
+    void LoseTheDealtGame()
+    {
+        ClickAt(StockPoint());
+        Shortcut(Qt::Key_Q, Qt::ControlModifier);
+        ASSERT_EQ(WonAndLost(1), std::make_pair(0LL, 1LL));
+        ASSERT_EQ(DataFileLines(GameLogFileName).size(), 1u);
+    }
+    // A key to the window after a modal dialog: the window is made the active one again first (the
+    // offscreen platform does not give the activation back by itself).
+    void Key(int key)
+    {
+        form_->activateWindow();
+        QApplication::processEvents();
+        Shortcut(key);
+    }
+    static std::string Text(const QLabel* label) { return label->text().toStdString(); }
+    static std::string TrimmedNumber(const std::string& number) { return TrimLeftSpaces(TrimRightSpaces(number)); }
+};
+
+TEST_F(StatisticsProgramTest, GameStatisticsAfterAQuitGameShowOneLoss)
+{
+    const std::string number = GetSetting(SettingsRecord::GameNumber);
+    LoseTheDealtGame();
+    std::vector<std::string> game;
+    std::vector<std::string> total;
+    std::vector<std::string> listRow;
+    std::string listCount;
+    bool pieShown = false;
+    std::string reference;
+    int progressionPoints = -1;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            auto* statistics = qobject_cast<TfrmStatistics*>(&dialog);
+            if (statistics == nullptr)
+                return dialog.reject();
+            const StatWonLostControls& g = statistics->gameWonLost;
+            game = {statistics->cboGames->currentText().toStdString(), Text(g.won), Text(g.lost), Text(g.total),
+                    Text(g.percentWon), Text(g.percentLost)};
+            pieShown = g.pie->isVisibleTo(statistics) && g.pie->Value() == 0 && !g.noValues->isVisibleTo(statistics);
+            reference = statistics->lblAverageGame->text().toStdString();
+            progressionPoints = statistics->GraphProgressionGame->Series()->count();
+            statistics->TabbedNotebook1->setCurrentIndex(1);
+            const StatWonLostControls& t = statistics->totalWonLost;
+            total = {Text(t.won), Text(t.lost), Text(t.total)};
+            statistics->TabbedNotebook1->setCurrentIndex(2);
+            statistics->rgbType->button(2)->click();  // Not Won
+            for (int c = 0; c < 5; ++c)
+                listRow.push_back(statistics->stgGames->Cells(c, 1));
+            listCount = Text(statistics->lblTotGames);
+            dialog.accept();
+        });
+        Key(Qt::Key_F4);
+    }
+    EXPECT_EQ(game, (std::vector<std::string>{"Klondike", "0", "1", "1", "(0%)", "(100%)"}));
+    EXPECT_TRUE(pieShown) << "a pie of no won game, all lost";
+    EXPECT_EQ(progressionPoints, 2) << "one record draws a flat line of two points";
+    EXPECT_EQ(total, (std::vector<std::string>{"0", "1", "1"}));
+    ASSERT_EQ(listRow.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(listRow.begin(), listRow.begin() + 4),
+              (std::vector<std::string>{"Klondike", "", "1", ""}));
+    EXPECT_EQ(listRow[4] + " %", reference) << "the game's reference, as on the Game page";
+    EXPECT_EQ(listCount, "1");
+    EXPECT_EQ(GetSetting(SettingsRecord::GameNumber), number) << "nothing dealt";
+}
+
+TEST_F(StatisticsProgramTest, APlayerWithNoGamesSeesTheNoValuesPicture)
+{
+    bool noValues = false;
+    bool pie = true;
+    std::string lost;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* statistics = qobject_cast<TfrmStatistics*>(&dialog)) {
+                noValues = statistics->gameWonLost.noValues->isVisible();
+                pie = statistics->gameWonLost.pie->isVisible();
+                lost = Text(statistics->gameWonLost.percentLost);
+            }
+            dialog.reject();
+        });
+        Menu("mnuGameStatistics");
+    }
+    EXPECT_TRUE(noValues);
+    EXPECT_FALSE(pie);
+    EXPECT_EQ(lost, "");
+}
+
+TEST_F(StatisticsProgramTest, PlayFromTheListDealsThatGame)
+{
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            auto* statistics = qobject_cast<TfrmStatistics*>(&dialog);
+            if (statistics == nullptr)
+                return dialog.reject();
+            statistics->TabbedNotebook1->setCurrentIndex(2);
+            for (int r = 1; r < statistics->stgGames->RowCount(); ++r) {
+                if (statistics->stgGames->Cells(0, r) == "Spider")
+                    statistics->stgGames->MoveTo(0, r);
+            }
+            statistics->btnPlay->click();
+        });
+        // Leaving the running Klondike is confirmed.
+        services_.messages.answers = {MessageResult::Ok};
+        Menu("mnuGameStatistics");
+    }
+    EXPECT_EQ(SettingInt(SettingsRecord::Game, -1), 18);
+    EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1);
+    EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 1LL)) << "the Klondike left counts as lost";
+}
+
+TEST_F(StatisticsProgramTest, TheOpenGameDialogsStatisticsButtonShowsTheChosenPlayersGame)
+{
+    LoseTheDealtGame();
+    std::string shown;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* statistics = qobject_cast<TfrmStatistics*>(&dialog))
+                shown = statistics->cboGames->currentText().toStdString() + " " + Text(statistics->gameWonLost.lost);
+            dialog.reject();
+        });
+        ScopedOpenGameRunner statisticsFromOpenGame([](TfrmOpenGame& dialog) {
+            dialog.show();
+            ASSERT_TRUE(dialog.tbStatistics->isEnabled());
+            dialog.tbStatistics->click();
+            dialog.close();
+        });
+        Menu("mnuOpen");
+    }
+    EXPECT_EQ(shown.substr(shown.size() - 2), " 1") << shown;
+}
+
+TEST_F(StatisticsProgramTest, TheLogListsTheLostGameAndReplaysItsDeal)
+{
+    const std::string number = GetSetting(SettingsRecord::GameNumber);
+    LoseTheDealtGame();
+    std::vector<std::string> row;
+    std::string count;
+    bool browseShown = true;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            auto* log = qobject_cast<TfrmStatisLog*>(&dialog);
+            if (log == nullptr)
+                return dialog.reject();
+            for (int c = 0; c < 9; ++c)
+                row.push_back(log->stgLog->Cells(c, 1));
+            count = Text(log->lblRecCount);
+            browseShown = log->cboBrowse->isVisibleTo(log);
+            log->stgLog->MoveTo(0, 1);
+            log->btnPlay->click();
+        });
+        Menu("mnuLogStatistics");
+    }
+    ASSERT_EQ(row.size(), 9u);
+    EXPECT_EQ(row[3], "Klondike");
+    EXPECT_EQ(row[4], "Lost");
+    EXPECT_EQ(row[7], CurrentPlayer());
+    EXPECT_EQ(row[8], TrimmedNumber(number));
+    EXPECT_EQ(count, "1");
+    EXPECT_FALSE(browseShown) << "a short log has no browse choice";
+    // The same deal again, with its number.
+    EXPECT_EQ(TrimmedNumber(GetSetting(SettingsRecord::GameNumber)), TrimmedNumber(number));
+    EXPECT_EQ(Piles(), dealt_);
+}
+
+TEST_F(StatisticsProgramTest, ATypedGameNumberDealsThatDeal)
+{
+    const std::string number = GetSetting(SettingsRecord::GameNumber);
+    const auto typeNumbers = [this](const std::vector<std::string>& typed) {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            auto* select = qobject_cast<TfrmSelectGameNumber*>(&dialog);
+            if (select == nullptr)
+                return dialog.reject();
+            EXPECT_EQ(select->cboGames->currentText().toStdString(), "Klondike");
+            for (const std::string& text : typed) {
+                select->cboNumbers->setEditText(QString::fromStdString(text));
+                select->btnOk->click();
+            }
+        });
+        services_.messages.answers = {MessageResult::Ok, MessageResult::Ok, MessageResult::Ok};
+        Key(Qt::Key_F3);
+    };
+    typeNumbers({"12a", "00000000000000", "42"});
+    ASSERT_FALSE(services_.messages.shown.empty());
+    EXPECT_EQ(services_.messages.shown.front().text, "Numbers only are required.");
+    EXPECT_EQ(GetSetting(SettingsRecord::GameNumber).substr(0, 13), "0000000000042");
+    EXPECT_NE(Piles(), dealt_);
+    EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 1LL)) << "the deal left for the typed one";
+
+    typeNumbers({TrimmedNumber(number)});
+    EXPECT_EQ(GetSetting(SettingsRecord::GameNumber).substr(0, 13), number.substr(0, 13));
+    EXPECT_EQ(Piles(), dealt_) << "the first deal again";
+}
+
+TEST_F(StatisticsProgramTest, TheLostPageOffersOnlyDealsNeverWon)
+{
+    LoseTheDealtGame();
+    std::vector<std::string> lost;
+    std::vector<std::string> previous;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            auto* select = qobject_cast<TfrmSelectGameNumber*>(&dialog);
+            if (select == nullptr)
+                return dialog.reject();
+            select->TabbedNotebook1->setCurrentIndex(1);
+            previous = {select->stgPrevious->Cells(1, 1), select->stgPrevious->Cells(2, 1)};
+            select->TabbedNotebook1->setCurrentIndex(2);
+            lost = {select->cboGamesLost->currentText().toStdString(), select->stgLostGames->Cells(1, 1),
+                    select->stgLostGames->Cells(3, 1)};
+            dialog.reject();
+        });
+        Key(Qt::Key_F3);
+    }
+    EXPECT_EQ(previous, (std::vector<std::string>{"Klondike", "Lost"}));
+    EXPECT_EQ(lost, (std::vector<std::string>{"Klondike", "Lost", CurrentPlayer()}));
+}
+
+}  // namespace

@@ -1,0 +1,637 @@
+// own
+#include "ui/statistics_dialog.h"
+#include "core/main_window_services.h"
+#include "core/pie_chart.h"
+#include "core/preferences.h"
+#include "core/section_file.h"
+#include "core/settings_record.h"
+#include "core/sort_grid.h"
+#include "core/text_helpers.h"
+#include "engine/change_game.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+#include "engine/new_game.h"
+#include "records/record_context.h"
+#include "records/record_names.h"
+#include "records/stat_store.h"
+#include "records/statistics_summary.h"
+#include "ui/game_log_dialog.h"
+#include "ui/hi_score_dialog.h"
+#include "ui/modal_dialog.h"
+#include "ui/open_game_dialog.h"
+#include "ui/stat_charts.h"
+#include "ui/statistics_subdialogs.h"
+
+// Qt
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+StatisticsDialogHooks& MutableStatisticsHooks()
+{
+    static StatisticsDialogHooks hooks;
+    return hooks;
+}
+
+QString StatLatin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
+std::string StatText(const QString& text) { return text.toLatin1().toStdString(); }
+
+QLabel* StatNumberLabel(QWidget* owner)
+{
+    auto* label = new QLabel(owner);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(48);
+    return label;
+}
+
+// The group of won and lost figures with its pie; the labels carry their tags' texts.
+QGroupBox* BuildStatWonLostGroup(QWidget* owner, const char* caption, StatWonLostControls& controls)
+{
+    auto* group = new QGroupBox(caption, owner);
+    auto* grid = new QGridLayout(group);
+    const char* names[] = {"Won:", "Lost:", "Total:"};
+    controls.won = StatNumberLabel(group);
+    controls.lost = StatNumberLabel(group);
+    controls.total = StatNumberLabel(group);
+    controls.percentWon = new QLabel(group);
+    controls.percentLost = new QLabel(group);
+    QLabel* numbers[] = {controls.won, controls.lost, controls.total};
+    for (int i = 0; i < 3; ++i) {
+        grid->addWidget(new QLabel(names[i], group), i, 0);
+        grid->addWidget(numbers[i], i, 1);
+    }
+    grid->addWidget(controls.percentWon, 0, 2);
+    grid->addWidget(controls.percentLost, 1, 2);
+    controls.pie = new C_TPieChart(group);
+    controls.pie->setFixedSize(135, 75);
+    controls.pie->SetMaximum(100);
+    controls.pie->SetDepth(12);
+    controls.pie->SetUsedColor(kStatWonColor);
+    controls.pie->SetUsedShadowColor(kStatWonShadowColor);
+    controls.pie->SetFreeColor(kStatLostColor);
+    controls.pie->SetFreeShadowColor(kStatLostShadowColor);
+    controls.noValues = new QLabel(group);
+    controls.noValues->setFixedSize(135, 75);
+    controls.noValues->setPixmap(QPixmap::fromImage(StatNoValuesPicture(135, 75)));
+    controls.noValues->hide();
+    grid->addWidget(controls.pie, 0, 3, 3, 1);
+    grid->addWidget(controls.noValues, 0, 3, 3, 1);
+    grid->setColumnStretch(2, 1);
+    return group;
+}
+
+QPushButton* StatButton(const char* caption, QWidget* owner, const char* name)
+{
+    auto* button = new QPushButton(caption, owner);
+    button->setObjectName(name);
+    return button;
+}
+
+
+// A chance-of-winning group: the two bars, then "Yours:" and "Average:" with their labels.
+QGroupBox* BuildStatChanceGroup(QWidget* owner, const char* caption, StatBarChart*& bars, QLabel*& yours,
+                                QLabel*& average, QGridLayout*& grid)
+{
+    auto* group = new QGroupBox(caption, owner);
+    bars = new StatBarChart(group);
+    bars->decimals = true;
+    bars->setFixedSize(110, 90);
+    yours = new QLabel(group);
+    average = new QLabel(group);
+    grid = new QGridLayout(group);
+    grid->addWidget(bars, 0, 0, 4, 1);
+    grid->addWidget(new QLabel("Yours:", group), 0, 1);
+    grid->addWidget(yours, 0, 2);
+    grid->addWidget(new QLabel("Average:", group), 1, 1);
+    grid->addWidget(average, 1, 2);
+    grid->setColumnStretch(2, 1);
+    return group;
+}
+
+// A progression group: the line and its Zoom button.
+QGroupBox* BuildStatProgressionGroup(QWidget* owner, const char* caption, ProgressChartView*& chart,
+                                     QPushButton*& zoom, const char* zoomName)
+{
+    auto* group = new QGroupBox(caption, owner);
+    chart = new ProgressChartView(group);
+    chart->setMinimumHeight(150);
+    zoom = StatButton("Zoom...", group, zoomName);
+    auto* column = new QVBoxLayout(group);
+    column->addWidget(chart, 1);
+    column->addWidget(zoom, 0, Qt::AlignRight);
+    return group;
+}
+
+}  // namespace
+
+void SetStatisticsDialogHooks(StatisticsDialogHooks hooks) { MutableStatisticsHooks() = std::move(hooks); }
+const StatisticsDialogHooks& StatisticsHooks() { return MutableStatisticsHooks(); }
+
+void ShowStatWonLost(const StatWonLostControls& controls, long long won, long long lost)
+{
+    controls.won->setText(QString::number(won));
+    controls.lost->setText(QString::number(lost));
+    controls.total->setText(QString::number(won + lost));
+    const double percentWon = Percentage(won, lost);
+    const double percentLost = LostPercentage(won, lost);
+    const bool nothing = percentWon == 0 && percentLost == 0;
+    controls.percentWon->setText(nothing ? QString() : StatLatin1(FormatPercentInBrackets(percentWon)));
+    controls.percentLost->setText(nothing ? QString() : StatLatin1(FormatPercentInBrackets(percentLost)));
+    controls.pie->SetValue(static_cast<int>(percentWon));
+    controls.pie->setVisible(!nothing);
+    controls.noValues->setVisible(nothing);
+}
+
+TfrmStatistics::TfrmStatistics(QWidget* owner, int presetCode, const std::string& presetPlayer)
+    : C_TAdvancedForm(owner)
+{
+    setObjectName("frmStatistics");
+    setWindowTitle("Statistics");
+    EnsureStatisticsFiles();
+
+    TabbedNotebook1 = new QTabWidget(this);
+    TabbedNotebook1->addTab(BuildGamePage(), "Game");
+    TabbedNotebook1->addTab(BuildTotalPage(), "Total");
+    TabbedNotebook1->addTab(BuildListPage(), "List");
+    connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int page) { TabbedNotebook1Change(page); });
+
+    btnOK = StatButton("OK", this, "btnOK");
+    btnOK->setDefault(true);
+    btnHiScore = StatButton("  &Hi-Scores...", this, "btnHiScore");
+    btnPlayers = StatButton("Pla&yers...", this, "btnPlayers");
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnHiScore, &QPushButton::clicked, this, [this] { ShowHiScores(true, 0, "", gameCode_); });
+    connect(btnPlayers, &QPushButton::clicked, this, [this] {
+        TfrmStatisOperat dialog(GameNames(), SelectedGame(), PlayerNames(), this);
+        ExecModalDialog(dialog);
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnHiScore);
+    buttons->addWidget(btnPlayers);
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(TabbedNotebook1);
+    column->addLayout(buttons);
+
+    PopupMenu1 = new QMenu(this);
+    QAction* clear = PopupMenu1->addAction("Clear values...", this, [this] { mnuClearstatisticsClick(); });
+    clear->setObjectName("mnuClearstatistics");
+    clear->setEnabled(static_cast<bool>(StatisticsHooks().showClearValues));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->exec(mapToGlobal(at)); });
+
+    // The games and players, the given (else the current) one selected.
+    const QSignalBlocker quietGames(cboGames);
+    const QSignalBlocker quietPlayers(cboPlayers);
+    std::vector<std::string> names;
+    if (MainGame != nullptr)
+        MainGame->AllGameNames(names);
+    const int code = presetCode >= 0 ? presetCode : SettingInt(SettingsRecord::Game, -1);
+    const std::string current = MainGame != nullptr && code >= 0 ? TrimRightSpaces(MainGame->GameNameByCode(code)) : "";
+    for (const std::string& name : names) {
+        cboGames->addItem(StatLatin1(name));
+        if (TrimRightSpaces(name) == current && cboGames->currentIndex() <= 0)
+            cboGames->setCurrentIndex(cboGames->count() - 1);
+    }
+    const std::string player = presetPlayer.empty() ? CurrentPlayer() : presetPlayer;
+    for (const std::string& name : ReadPlayersList())
+        cboPlayers->addItem(StatLatin1(name));
+    const int playerIndex = cboPlayers->findText(StatLatin1(player), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (playerIndex >= 0) {
+        cboPlayers->setCurrentIndex(playerIndex);
+    } else if (!player.empty()) {
+        cboPlayers->insertItem(0, StatLatin1(player));
+        cboPlayers->setCurrentIndex(0);
+    }
+}
+
+QWidget* TfrmStatistics::BuildGamePage()
+{
+    auto* page = new QWidget;
+    cboPlayers = new QComboBox(page);
+    cboPlayers->setObjectName("cboPlayers");
+    cboGames = new QComboBox(page);
+    cboGames->setObjectName("cboGames");
+    cboGames->setMinimumWidth(200);
+    connect(cboPlayers, &QComboBox::currentIndexChanged, this, [this] { cboPlayersChange(); });
+    connect(cboGames, &QComboBox::currentIndexChanged, this, [this] { ShowGameTab(); });
+    auto* choice = new QHBoxLayout;
+    auto* playerLabel = new QLabel("Player:", page);
+    playerLabel->setBuddy(cboPlayers);
+    auto* gameLabel = new QLabel("Game:", page);
+    gameLabel->setBuddy(cboGames);
+    choice->addWidget(playerLabel);
+    choice->addWidget(cboPlayers, 1);
+    choice->addWidget(gameLabel);
+    choice->addWidget(cboGames, 2);
+
+    QGroupBox* wonLost = BuildStatWonLostGroup(page, "Won / Lost ", gameWonLost);
+
+    QGridLayout* chanceGrid = nullptr;
+    QGroupBox* chance =
+        BuildStatChanceGroup(page, "Chance of Winning ", GraphSer, lblAverageGameYours, lblAverageGame, chanceGrid);
+    lblWonChanceOfWinning = new QLabel(chance);
+    lblGameChanceOfWinning = new QLabel(chance);
+    chanceGrid->addWidget(lblWonChanceOfWinning, 2, 1);
+    chanceGrid->addWidget(lblGameChanceOfWinning, 2, 2);
+    QGroupBox* progression =
+        BuildStatProgressionGroup(page, "Progression % Won ", GraphProgressionGame, btnProgWonZoom, "btnProgWonZoom");
+    connect(btnProgWonZoom, &QPushButton::clicked, this, [this] { ShowZoom(false); });
+
+    btnSequences = StatButton("Se&quences...", page, "btnSequences");
+    btnSession = StatButton("&Session...", page, "btnSession");
+    btnListPlayed = StatButton("List played...", page, "btnListPlayed");
+    chkProgression = new QCheckBox("Show Progression", page);
+    chkProgression->setObjectName("chkProgression");
+    connect(chkProgression, &QCheckBox::clicked, this, [this] { chkProgressionClick(); });
+    connect(btnSequences, &QPushButton::clicked, this, [this] {
+        TfrmStatSequences dialog(gameCode_, SelectedPlayer(), this);
+        ExecModalDialog(dialog);
+    });
+    connect(btnSession, &QPushButton::clicked, this, [this] {
+        TfrmStatSession dialog(gameCode_, SelectedPlayer(), this);
+        ExecModalDialog(dialog);
+    });
+    connect(btnListPlayed, &QPushButton::clicked, this, [this] {
+        if (fnShowLogStatistics(SelectedGame(), this, SelectedPlayer()))
+            accept();
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnSequences);
+    buttons->addWidget(btnSession);
+    buttons->addWidget(btnListPlayed);
+    buttons->addStretch(1);
+    buttons->addWidget(chkProgression);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(wonLost, 3);
+    top->addWidget(chance, 2);
+    auto* column = new QVBoxLayout(page);
+    column->addLayout(choice);
+    column->addLayout(top);
+    column->addWidget(progression, 1);
+    column->addLayout(buttons);
+    return page;
+}
+
+QWidget* TfrmStatistics::BuildTotalPage()
+{
+    auto* page = new QWidget;
+    QGroupBox* wonLost = BuildStatWonLostGroup(page, "Total played Games - Won / Lost ", totalWonLost);
+    QGridLayout* chanceGrid = nullptr;
+    QGroupBox* chance = BuildStatChanceGroup(page, "Total played Games - Chance of Winning ", Chart1,
+                                             lblAverageTotalYours, lblAverageTotalAverage, chanceGrid);
+    QGroupBox* progression = BuildStatProgressionGroup(page, "Total played Games - Progression % Won ",
+                                                       GraphProgressionTotal, btnProgTotalZoom, "btnProgTotalZoom");
+    connect(btnProgTotalZoom, &QPushButton::clicked, this, [this] { ShowZoom(true); });
+    btnLog = StatButton("&Log...", page, "btnLog");
+    connect(btnLog, &QPushButton::clicked, this, [this] {
+        if (fnShowLogStatistics("", this, ""))
+            accept();
+    });
+    auto* top = new QHBoxLayout;
+    top->addWidget(wonLost, 3);
+    top->addWidget(chance, 2);
+    auto* column = new QVBoxLayout(page);
+    column->addLayout(top);
+    column->addWidget(progression, 1);
+    column->addWidget(btnLog, 0, Qt::AlignLeft);
+    return page;
+}
+
+QWidget* TfrmStatistics::BuildListPage()
+{
+    auto* page = new QWidget;
+    stgGames = new TSortGrid(page);
+    stgGames->setObjectName("stgGames");
+    stgGames->SetColCount(5);
+    stgGames->SetRowCount(2);
+    const int widths[] = {129, 40, 39, 38, 30};
+    for (int c = 0; c < 5; ++c)
+        stgGames->SetColWidths(c, widths[c] + (c == 0 ? 60 : 12));
+    stgGames->m_CellsAlignment = "LRRRR";
+    stgGames->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lblTotGames = new QLabel("0", page);
+    lblTotGames->setObjectName("lblTotGames");
+    auto* show = new QGroupBox("Show: ", page);
+    auto* showColumn = new QVBoxLayout(show);
+    rgbType = new QButtonGroup(this);
+    const char* choices[] = {"All games", "Won", "Not Won", "Over Average", "Under Average", "Not Played"};
+    for (int i = 0; i < 6; ++i) {
+        auto* radio = new QRadioButton(choices[i], show);
+        rgbType->addButton(radio, i);
+        showColumn->addWidget(radio);
+    }
+    rgbType->button(0)->setChecked(true);
+    connect(rgbType, &QButtonGroup::idClicked, this, [this] { ShowListTab(); });
+    btnPlay = StatButton("&Play this game", page, "btnPlay");
+    btnTotWon = StatButton("% Won...", page, "btnTotWon");
+    btnTotAverage = StatButton("% Average...", page, "btnTotAverage");
+    connect(btnPlay, &QPushButton::clicked, this, [this] { btnPlayClick(); });
+    connect(btnTotWon, &QPushButton::clicked, this, [this] {
+        TfrmStatTotWon dialog(SelectedPlayer(), this);
+        ExecModalDialog(dialog);
+    });
+    connect(btnTotAverage, &QPushButton::clicked, this, [this] {
+        TfrmStatTotAverage dialog(SelectedPlayer(), ReferenceChances(), this);
+        ExecModalDialog(dialog);
+    });
+    auto* side = new QVBoxLayout;
+    side->addWidget(show);
+    side->addWidget(btnPlay);
+    side->addWidget(btnTotWon);
+    side->addWidget(btnTotAverage);
+    side->addStretch(1);
+    auto* count = new QHBoxLayout;
+    count->addWidget(new QLabel("Tot. solitaires:", page));
+    count->addWidget(lblTotGames);
+    count->addStretch(1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(stgGames, 1);
+    left->addLayout(count);
+    auto* row = new QHBoxLayout(page);
+    row->addLayout(left, 1);
+    row->addLayout(side);
+    return page;
+}
+
+std::string TfrmStatistics::SelectedPlayer() const { return StatText(cboPlayers->currentText()); }
+std::string TfrmStatistics::SelectedGame() const { return TrimRightSpaces(StatText(cboGames->currentText())); }
+
+std::vector<std::string> TfrmStatistics::PlayerNames() const
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < cboPlayers->count(); ++i)
+        names.push_back(StatText(cboPlayers->itemText(i)));
+    return names;
+}
+
+std::vector<std::string> TfrmStatistics::GameNames() const
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < cboGames->count(); ++i)
+        names.push_back(StatText(cboGames->itemText(i)));
+    return names;
+}
+
+const std::vector<double>& TfrmStatistics::ReferenceChances()
+{
+    if (referenceChances_.empty() && MainGame != nullptr) {
+        referenceLines_.clear();
+        ReadGameParameterPairs(517, 518, referenceLines_);
+        for (const std::string& line : referenceLines_)
+            referenceChances_.push_back(ReferencePercentage(line));
+    }
+    return referenceChances_;
+}
+
+void TfrmStatistics::showEvent(QShowEvent* event)
+{
+    C_TAdvancedForm::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    chkProgression->setChecked(ReadPreference("Preference", "Show_Stat_Progression", "Y") == "Y");
+    chkProgressionClick();
+    ShowGameTab();
+}
+
+void TfrmStatistics::chkProgressionClick()
+{
+    const bool on = chkProgression->isChecked();
+    GraphProgressionGame->setVisible(on);
+    GraphProgressionTotal->setVisible(on);
+    btnProgWonZoom->setEnabled(on);
+    btnProgTotalZoom->setEnabled(on);
+    if (on && isVisible()) {
+        // The charts were not filled while hidden.
+        ShowGameTab();
+        totalFilled_ = false;
+        if (TabbedNotebook1->currentIndex() == 1)
+            ShowTotalTab();
+    }
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->geometry();
+        move((area.width() - width()) / 2, (area.height() - height()) / 2 - (area.height() < 500 ? 5 : 0));
+    }
+}
+
+void TfrmStatistics::ShowGameTab()
+{
+    if (MainGame == nullptr)
+        return;
+    ScopedHourglassPointer pointer;
+    gameCode_ = MainGame->GameCodeByName(SelectedGame());
+    const GameStatistics statistics = ReadGameStatistics(nullptr, gameCode_, SelectedPlayer());
+    const GameStatRecord& record = statistics.record;
+    ShowStatWonLost(gameWonLost, record.Won, record.Lost);
+
+    std::array<int, 9> values{};
+    std::array<int, 9> numbers{517, 518, -1, -1, -1, -1, -1, -1, -1};
+    std::int64_t a = 0;
+    std::int64_t b = 0;
+    if (gameCode_ >= 0 && gameCode_ < 8000) {
+        ReadGameParameters(gameCode_, numbers, values);
+        a = values[0] > 0 ? values[0] : 0;
+        b = values[1] > 0 ? values[1] : 0;
+    }
+    const double reference = b > 0 ? Percentage(a, b - a) : 0;
+    const double yours = Percentage(record.Won, record.Lost);
+    GraphSer->Clear();
+    GraphSer->AddBar(yours, kStatYoursColor, "Yours");
+    GraphSer->AddBar(static_cast<int>(reference), kStatReferenceColor, "Average");
+    lblAverageGame->setText(StatLatin1(FormatPercentShort(reference) + " %"));
+    lblAverageGameYours->setText(StatLatin1(FormatPercentShort(yours) + " %"));
+    QFont bold = lblAverageGameYours->font();
+    bold.setBold(yours > reference);
+    lblAverageGameYours->setFont(bold);
+    if (b != 0) {
+        lblWonChanceOfWinning->setText("Won:");
+        lblGameChanceOfWinning->setText(StatLatin1("About " + std::to_string(a) + " in " + std::to_string(b)));
+    } else {
+        lblWonChanceOfWinning->clear();
+        lblGameChanceOfWinning->setText("Customized game");
+    }
+    if (chkProgression->isChecked()) {
+        std::string first;
+        std::string last;
+        FillProgressChart(true, *GraphProgressionGame, {}, last, first, SelectedPlayer(), SelectedGame(), false);
+    }
+}
+
+void TfrmStatistics::ShowTotalTab()
+{
+    if (MainGame == nullptr)
+        return;
+    ScopedHourglassPointer pointer;
+    const std::vector<double>& references = ReferenceChances();
+    std::vector<GameStatRecord> records;
+    const auto path = RecordFilePath(StatFileName);
+    if (path) {
+        SectionFileHandle handle(*path);
+        if (handle.IsOpen()) {
+            for (const std::string& line : MainGame->GameList)
+                records.push_back(ReadGameStatistics(&handle, CodeOfGameListLine(line), SelectedPlayer()).record);
+        }
+    }
+    std::vector<GameStatRecord> all(MainGame->GameList.size());
+    if (records.size() == all.size())
+        all = records;
+    const StatTotals totals = SumStatTotals(all, references);
+    ShowStatWonLost(totalWonLost, totals.won, totals.lost);
+    lblAverageTotalYours->setText(StatLatin1(FormatPercentShort(totals.ownAverage) + " %"));
+    lblAverageTotalAverage->setText(StatLatin1(FormatPercentShort(totals.referenceAverage) + " %"));
+    QFont bold = lblAverageTotalYours->font();
+    bold.setBold(totals.ownAverage > totals.referenceAverage);
+    lblAverageTotalYours->setFont(bold);
+    Chart1->Clear();
+    Chart1->AddBar(totals.ownAverage, kStatYoursColor, "Yours");
+    Chart1->AddBar(totals.referenceAverage, kStatReferenceColor, "Average");
+    if (chkProgression->isChecked()) {
+        std::string first;
+        std::string last;
+        FillProgressChart(true, *GraphProgressionTotal, {}, last, first, SelectedPlayer(), "", true);
+    }
+    totalFilled_ = true;
+}
+
+void TfrmStatistics::ShowListTab()
+{
+    if (MainGame == nullptr)
+        return;
+    const auto path = RecordFilePath(StatFileName);
+    if (!path)
+        return;
+    SectionFileHandle handle(*path);
+    if (!handle.IsOpen())
+        return;
+    ScopedHourglassPointer pointer;
+    stgGames->BeginUpdate();
+    const char* headers[] = {"Game", "Won", "Lost", "%Won", "%Av"};
+    for (int c = 0; c < 5; ++c)
+        stgGames->SetCells(c, 0, headers[c]);
+    const std::vector<double>& references = ReferenceChances();
+    std::vector<std::string> names;
+    MainGame->AllGameNames(names);
+    const auto filter = static_cast<StatListFilter>(rgbType->checkedId() < 0 ? 0 : rgbType->checkedId());
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& name : names) {
+        const int code = MainGame->GameCodeByName(name);
+        if (code < 0 || code >= 8000)
+            continue;
+        const GameStatRecord record = ReadGameStatistics(&handle, code, SelectedPlayer()).record;
+        const double yours = Percentage(record.Won, record.Lost);
+        const int index = MainGame->GameListIndex(code);
+        const double reference =
+            index >= 0 && static_cast<std::size_t>(index) < references.size() ? references[static_cast<std::size_t>(index)] : 0;
+        if (!StatListRowKept(filter, record, yours, reference))
+            continue;
+        rows.push_back({TrimRightSpaces(name), record.Won != 0 ? std::to_string(record.Won) : "",
+                        record.Lost != 0 ? std::to_string(record.Lost) : "", yours != 0 ? FormatPercentShort(yours) : "",
+                        reference != 0 ? FormatPercentShort(reference) : ""});
+    }
+    stgGames->SetRowCount(rows.empty() ? 2 : static_cast<int>(rows.size()) + 1);
+    for (int c = 0; c < 5; ++c)
+        stgGames->SetCells(c, 1, "");
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < 5; ++c)
+            stgGames->SetCells(c, static_cast<int>(r) + 1, rows[r][static_cast<std::size_t>(c)]);
+    }
+    stgGames->MoveTo(0, 1);
+    stgGames->EndUpdate();
+    lblTotGames->setText(QString::number(rows.size()));
+    btnPlay->setEnabled(!stgGames->Cells(0, 1).empty());
+    listFilled_ = true;
+}
+
+void TfrmStatistics::TabbedNotebook1Change(int page)
+{
+    if (page == 1 && !totalFilled_)
+        ShowTotalTab();
+    if (page == 2 && !listFilled_)
+        ShowListTab();
+}
+
+void TfrmStatistics::cboPlayersChange()
+{
+    totalFilled_ = false;
+    listFilled_ = false;
+    referenceChances_.clear();
+    ShowGameTab();
+    TabbedNotebook1Change(TabbedNotebook1->currentIndex());
+}
+
+void TfrmStatistics::btnPlayClick()
+{
+    const int row = stgGames->Row();
+    const std::string name = row >= 1 ? stgGames->Cells(0, row) : "";
+    if (name.empty() || MainGame == nullptr)
+        return;
+    const int code = MainGame->GameCodeByName(name);
+    if (code < 0)
+        return;
+    hide();
+    const std::string player = TrimRightSpaces(GetSetting(SettingsRecord::UserDefault));
+    if (ChangeGame(code, name, player, true, NewGameNumberMode)) {
+        gameStarted_ = true;
+        if (frmOpenGame() != nullptr && frmOpenGame()->isVisible())
+            frmOpenGame()->close();
+        accept();
+        return;
+    }
+    show();
+}
+
+void TfrmStatistics::mnuClearstatisticsClick()
+{
+    if (!StatisticsHooks().showClearValues)
+        return;
+    StatisticsHooks().showClearValues(this);
+    ShowGameTab();
+    totalFilled_ = false;
+    listFilled_ = false;
+    TabbedNotebook1Change(TabbedNotebook1->currentIndex());
+}
+
+bool TfrmStatistics::fnShowLogStatistics(const std::string& gameName, QWidget* ownerForm, const std::string& player)
+{
+    const bool started = ShowGameLogDialog(ownerForm != nullptr ? ownerForm : this, PlayerNames(), GameNames(), gameName,
+                                           player);
+    gameStarted_ = gameStarted_ || started;
+    return started;
+}
+
+void TfrmStatistics::ShowZoom(bool allGames)
+{
+    TfrmStatisProgression dialog(SelectedPlayer(), allGames ? "" : SelectedGame(), allGames, this);
+    ExecModalDialog(dialog);
+}
+
+void TfrmStatistics::done(int result)
+{
+    WritePreference("Preference", "Show_Stat_Progression", chkProgression->isChecked() ? "Y" : "N");
+    C_TAdvancedForm::done(result);
+    Services::MainWindow().UpdateGameWindows();
+}
+
+void ShowStatisticsDialog(QWidget* owner, int code, const std::string& player)
+{
+    TfrmStatistics dialog(owner, code, player);
+    ExecModalDialog(dialog);
+}
