@@ -6,6 +6,7 @@
 #include "core/file_dialogs.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"
+#include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/record_name.h"
 #include "core/records_services.h"

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -251,6 +252,50 @@ TEST_F(StatisticsProgramTest, TheLostPageOffersOnlyDealsNeverWon)
     }
     EXPECT_EQ(previous, (std::vector<std::string>{"Klondike", "Lost"}));
     EXPECT_EQ(lost, (std::vector<std::string>{"Klondike", "Lost", CurrentPlayer()}));
+}
+
+TEST_F(StatisticsProgramTest, ReplayingAnotherPlayersDealKeepsTheCurrentPlayer)
+{
+    // A deal of Player 2 in the log, between two of the current player's.
+    LoseTheDealtGame();
+    GameLogEntry other;
+    other.date = {2025, 3, 14};
+    other.time = {0, 0, 0, 9, 5, 7};
+    other.gameCode = 1;
+    other.gameName = "Klondike";
+    other.player = "Player 2";
+    other.scoringMode = "01";
+    other.score = "12";
+    other.gameNumber = "0000000000042";
+    {
+        const auto path = RecordFilePath(GameLogFileName);
+        ASSERT_TRUE(path);
+        QFile log(QString::fromStdString(*path));
+        ASSERT_TRUE(log.open(QIODevice::Append));
+        log.write(QByteArray::fromStdString(FormatGameLogLine(other) + "\r\n"));
+    }
+    const std::string player = CurrentPlayer();
+    ASSERT_NE(player, "Player 2");
+    std::vector<std::string> shownPlayers;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            auto* log = qobject_cast<TfrmStatisLog*>(&dialog);
+            if (log == nullptr)
+                return dialog.reject();
+            // Only Player 2's games.
+            log->cboPlayers->setCurrentIndex(log->cboPlayers->findText("Player 2"));
+            log->LoadLog();
+            for (int r = 1; r < log->stgLog->RowCount(); ++r)
+                shownPlayers.push_back(log->stgLog->Cells(7, r));
+            log->stgLog->MoveTo(0, 1);
+            log->btnPlay->click();
+        });
+        Menu("mnuLogStatistics");
+    }
+    EXPECT_EQ(shownPlayers, std::vector<std::string>{"Player 2"});
+    EXPECT_EQ(GetSetting(SettingsRecord::GameNumber).substr(0, 13), "0000000000042");
+    EXPECT_EQ(CurrentPlayer(), player) << "the deal is played by the current player";
+    EXPECT_EQ(SettingInt(SettingsRecord::Game, -1), 1);
 }
 
 }  // namespace

@@ -71,12 +71,14 @@ void FillGameNumberGrid(TSortGrid* grid, const std::vector<const char*>& titles,
     grid->EndUpdate();
 }
 
-TSortGrid* GameNumberGrid(QWidget* owner, int columns, const char* name)
+TSortGrid* GameNumberGrid(QWidget* owner, const std::vector<int>& widths, const char* name)
 {
     auto* grid = new TSortGrid(owner);
     grid->setObjectName(name);
-    grid->SetColCount(columns);
+    grid->SetColCount(static_cast<int>(widths.size()));
     grid->SetRowCount(2);
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        grid->SetColWidths(static_cast<int>(c), widths[c]);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     return grid;
 }
@@ -124,7 +126,7 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(QWidget* owner) : C_TAdvancedForm(own
     TabbedNotebook1->addTab(select, "&Select a game");
 
     auto* previous = new QWidget;
-    stgPrevious = GameNumberGrid(previous, 5, "stgPrevious");
+    stgPrevious = GameNumberGrid(previous, {115, 150, 45, 85, 110}, "stgPrevious");
     auto* previousColumn = new QVBoxLayout(previous);
     previousColumn->addWidget(new QLabel("  &Select a previous played game:", previous));
     previousColumn->addWidget(stgPrevious, 1);
@@ -133,7 +135,7 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(QWidget* owner) : C_TAdvancedForm(own
     auto* lost = new QWidget;
     cboGamesLost = new QComboBox(lost);
     cboGamesLost->setObjectName("cboGamesLost");
-    stgLostGames = GameNumberGrid(lost, 4, "stgLostGames");
+    stgLostGames = GameNumberGrid(lost, {130, 55, 100, 200}, "stgLostGames");
     auto* lostColumn = new QVBoxLayout(lost);
     auto* lostLabel = new QLabel("&Select a previous lost game:", lost);
     lostLabel->setBuddy(cboGamesLost);
@@ -184,7 +186,6 @@ void TfrmSelectGameNumber::FillPreviousGames()
     ScopedHourglassPointer pointer;
     FillGameNumberGrid(stgPrevious, {"Game number", "Game", "W/L", "Date", "Player"},
                        PreviousGameRows(GameNumberLogLines(), 100));
-    stgPrevious->AutoSizeColumns();
 }
 
 void TfrmSelectGameNumber::FillLostGames()
@@ -192,7 +193,6 @@ void TfrmSelectGameNumber::FillLostGames()
     ScopedHourglassPointer pointer;
     FillGameNumberGrid(stgLostGames, {"Game number", "W/L", "Date", "Player"},
                        LostDealRows(GameNumberLogLines(), NumberText(cboGamesLost->currentText())));
-    stgLostGames->AutoSizeColumns();
 }
 
 void TfrmSelectGameNumber::btnOkClick()

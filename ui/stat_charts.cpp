@@ -81,7 +81,8 @@ ProgressChartView::ProgressChartView(QWidget* owner)
 {
     QChart* chart = this->chart();
     chart->legend()->hide();
-    chart->setMargins(QMargins(2, 2, 2, 2));
+    // Room on the right for the last point's month, which is centred on it.
+    chart->setMargins(QMargins(2, 2, 16, 2));
     chart->setBackgroundRoundness(0);
     chart->addSeries(series_);
     chart->addAxis(left_, Qt::AlignLeft);
@@ -127,6 +128,7 @@ void ProgressChartView::ShowPoints(const ProgressPoints& points)
             smallest = std::min(smallest, v);
         const double pad = std::max(1.0, (largest - smallest) * 0.1);
         left_->setRange(std::max(0.0, smallest - pad), std::min(100.0, largest + pad));
+        left_->applyNiceNumbers();
     }
     left_->setLabelFormat(largest >= 10 ? "%.0f" : "%.1f");
     FitBottomAxis();

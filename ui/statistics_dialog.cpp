@@ -322,9 +322,9 @@ QWidget* TfrmStatistics::BuildListPage()
     stgGames->setObjectName("stgGames");
     stgGames->SetColCount(5);
     stgGames->SetRowCount(2);
-    const int widths[] = {129, 40, 39, 38, 30};
+    const int widths[] = {180, 48, 48, 52, 48};
     for (int c = 0; c < 5; ++c)
-        stgGames->SetColWidths(c, widths[c] + (c == 0 ? 60 : 12));
+        stgGames->SetColWidths(c, widths[c]);
     stgGames->m_CellsAlignment = "LRRRR";
     stgGames->setSelectionBehavior(QAbstractItemView::SelectRows);
     lblTotGames = new QLabel("0", page);
@@ -466,7 +466,8 @@ void TfrmStatistics::ShowGameTab()
         lblGameChanceOfWinning->setText(StatLatin1("About " + std::to_string(a) + " in " + std::to_string(b)));
     } else {
         lblWonChanceOfWinning->clear();
-        lblGameChanceOfWinning->setText("Customized game");
+        // A built-in game whose chance was never measured is no customized game.
+        lblGameChanceOfWinning->setText(gameCode_ >= 8000 ? "Customized game" : "No reference value");
     }
     if (chkProgression->isChecked()) {
         std::string first;
