@@ -128,7 +128,9 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(QWidget* owner) : C_TAdvancedForm(own
     auto* previous = new QWidget;
     stgPrevious = GameNumberGrid(previous, {115, 150, 45, 85, 110}, "stgPrevious");
     auto* previousColumn = new QVBoxLayout(previous);
-    previousColumn->addWidget(new QLabel("  &Select a previous played game:", previous));
+    auto* previousLabel = new QLabel("  &Select a previous played game:", previous);
+    previousLabel->setBuddy(stgPrevious);
+    previousColumn->addWidget(previousLabel);
     previousColumn->addWidget(stgPrevious, 1);
     TabbedNotebook1->addTab(previous, "&Previous games");
 

@@ -469,12 +469,14 @@ TEST_F(MainWindowCommandsTest, AutoplayPressesTheFourButtonsAndPlaysWhatItCan)
 
 TEST_F(MainWindowCommandsTest, ACommandWhoseWindowIsMissingSaysSo)
 {
-    form_->Action("mnuGameStatistics")->trigger();
+    form_->Action("mnuMultiPlayersStart")->trigger();
     MainGame->StatisticsDisabled() = 1;
+    form_->Action("mnuGameStatistics")->trigger();
     form_->Action("mnuHiScores")->trigger();
     form_->Action("mnuPlayers")->trigger();
     EXPECT_EQ(services_.messages.Texts(),
-              (Lines{"\"Game statistics\" is not available in this version of Quorvane 2004.", StatisticsDisabledText,
+              (Lines{"\"Start Multi-Player Mode\" is not available in this version of Quorvane 2004.",
+                     StatisticsDisabledText, StatisticsDisabledText,
                      "\"Players\" is not available in this version of Quorvane 2004."}));
     EXPECT_EQ(CommandNotAvailableText("A&bout [Program]..."),
               "\"About Quorvane 2004\" is not available in this version of Quorvane 2004.");
