@@ -23,6 +23,7 @@
 #include "table/scroll_view.h"
 #include "table/table_painter.h"
 #include "table/table_surfaces.h"
+#include "table/winning_animation.h"
 
 // std
 #include <algorithm>
@@ -252,6 +253,8 @@ void TableLayerServices::PaintConfiguredBackground() { ::PaintConfiguredBackgrou
 void TableLayerServices::PresentBackBuffer() { ::PresentBackBuffer(); }
 
 void TableLayerServices::HideTableScrollBar() { ::HideTableScrollBar(); }
+
+void TableLayerServices::PlayWinningAnimation() { ::PlayWinningAnimation(); }
 
 void TableLayerServices::DrawBackgroundImage()
 {

@@ -62,6 +62,7 @@ public:
     // Scrolling
     void ApplyTableScroll(bool useCopy, bool presentFirst) override;
     void HideTableScrollBar() override;
+    void PlayWinningAnimation() override;
     // The life of a game
     void PrepareGame() override;
     // The drawing of a move (table/move_drawing.h)

@@ -6,12 +6,12 @@
 #include "engine/main_game.h"
 #include "engine/change_game.h"
 #include "engine/end_game.h"
-#include "engine/game_clock.h"
 #include "engine/timed_face_down.h"
 #include "engine/drop_play.h"
 #include "engine/hints.h"
 #include "engine/mouse_play.h"
 #include "table/back_buffer.h"
+#include "table/pause_screen.h"
 #include "table/scroll_view.h"
 #include "table/table_services.h"
 #include "table/table_painter.h"
@@ -33,11 +33,7 @@ EngineRoutes DefaultEngineRoutes()
     routes.presentBackBuffer = PresentBackBuffer;
     routes.redrawTable = RedrawTable;
     routes.applyTableScroll = [](int) { ApplyTableScroll(false, true); };
-    routes.setPause = [](bool on) {
-        PauseGameClock(on);
-        Services::MainWindow().SetMenuItemChecked(MainMenuItem::Pause, on);
-        Services::MainWindow().SetAppMessageFilter(on ? AppMessageFilter::EndPause : AppMessageFilter::Saved);
-    };
+    routes.setPause = SetPause;
     routes.specialFamilyTimerStep = SpecialFamilyTimerStep;
     routes.endGame = EndGame;
     routes.holdCurrentGame = HoldCurrentGame;

@@ -8,6 +8,7 @@
 
 // std
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,15 @@ public:
     LocalDateTime date{2026, 12, 14, 10, 30, 0, 0};
     std::int64_t TickMs() override { return now; }
     LocalDateTime Now() override { return date; }
-    void SleepMs(int ms) override { now += ms > 0 ? ms : 0; }
+    // Runs after every sleep: a test's way of acting at a moment of a wait (a click posted
+    // while an animation runs).
+    std::function<void()> afterSleep;
+    void SleepMs(int ms) override
+    {
+        now += ms > 0 ? ms : 0;
+        if (afterSleep)
+            afterSleep();
+    }
 };
 
 class FakeRandom final : public IRandomSource {
