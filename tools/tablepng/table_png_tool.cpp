@@ -1,6 +1,6 @@
 // quorvane-tablepng: the table of a dealt game as a picture.
 //
-//   quorvane-tablepng CODE OUTPUT.png [NUMBER [SIZE [WIDTHxHEIGHT [BACKGROUND]]]]
+//   quorvane-tablepng CODE OUTPUT.png [NUMBER [SIZE [WIDTHxHEIGHT [BACKGROUND [SCENE]]]]]
 //
 // Deals game CODE of GAMES.DAT (beside the program) from game number NUMBER (13 digits, default
 // 1000000000001) with cards of SIZE (N, M, B, S or X; default B) on a table of WIDTHxHEIGHT
@@ -8,7 +8,9 @@
 // the table's visible part to OUTPUT.png. Nothing is read from or written to the player's folders:
 // the data folder is a temporary one. BACKGROUND is "fade" (the default green, faded; the default),
 // "#RRGGBB" (a colour, faded), a number (the image library's picture) or the path of a bitmap or
-// JPEG file (tiled as a picture of the player's).
+// JPEG file (tiled as a picture of the player's). SCENE shows what covers the table at times:
+// "pause" (the pause screen), or "win:STYLE:MS" (the table after MS milliseconds of the winning
+// animation STYLE, timed on a clock of the tool's own that moves only when the animation waits).
 
 // own
 #include "core/data_folder.h"
@@ -26,9 +28,11 @@
 #include "table/background.h"
 #include "table/card_sets.h"
 #include "table/game_preparation.h"
+#include "table/pause_screen.h"
 #include "table/table_metrics.h"
 #include "table/table_painter.h"
 #include "table/table_surfaces.h"
+#include "table/winning_animation.h"
 
 // Qt
 #include <QApplication>
@@ -56,11 +60,42 @@ public:
     void Beep() override {}
 };
 
+// A clock that moves only when slept on: an animation's frame at a given time comes out the same
+// however fast the machine draws.
+class SteppedClock : public IClock {
+public:
+    std::int64_t now = 0;
+    std::int64_t TickMs() override { return now; }
+    LocalDateTime Now() override { return {2026, 1, 1, 12, 0, 0, 0}; }
+    void SleepMs(int ms) override { now += ms > 0 ? ms : 0; }
+};
+
+// The scene named on the command line over the drawn table; false for an unknown one.
+bool ShowScene(const std::string& scene)
+{
+    if (scene == "pause") {
+        SetPause(true);
+        return true;
+    }
+    if (scene.rfind("win:", 0) != 0)
+        return false;
+    const std::size_t colon = scene.rfind(':');
+    if (colon <= 4)
+        return false;
+    SteppedClock clock;
+    Services::SetClock(&clock);
+    SetSharedFlag(SharedFlags::WinAnimationRunning, 1);
+    RunWinningStyle(scene.substr(4, colon - 4), ProgramWinningStage(), std::atoi(scene.c_str() + colon + 1));
+    SetSharedFlag(SharedFlags::WinAnimationRunning, 0);
+    Services::SetClock(nullptr);
+    return true;
+}
+
 int Usage(const std::string& problem)
 {
     std::fprintf(stderr,
                  "quorvane-tablepng: %s\n"
-                 "usage: quorvane-tablepng CODE OUTPUT.png [NUMBER [SIZE [WIDTHxHEIGHT [BACKGROUND]]]]\n",
+                 "usage: quorvane-tablepng CODE OUTPUT.png [NUMBER [SIZE [WIDTHxHEIGHT [BACKGROUND [SCENE]]]]]\n",
                  problem.c_str());
     return 2;
 }
@@ -169,6 +204,8 @@ int main(int argc, char** argv)
     SetSharedFlag(SharedFlags::GameInProgress, 1);
     PaintConfiguredBackground(TableBuffer.GetCanvas());
     DrawTable(TableBuffer.GetCanvas(), false);
+    if (argc > 7 && !ShowScene(argv[7]))
+        return Usage("SCENE is pause or win:STYLE:MS");
 
     const QImage table = TableBuffer.Image().copy(0, 0, metrics.clientWidth, metrics.clientHeight);
     if (!table.save(QString::fromStdString(output), "PNG")) {
