@@ -2,6 +2,7 @@
 // its real start-up on the first start's Klondike (tests/support/program_fixture.h).
 
 // own
+#include "core/card_numbers.h"
 #include "core/preferences.h"
 #include "core/shared_tables.h"
 #include "engine/main_game.h"
