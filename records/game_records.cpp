@@ -4,6 +4,8 @@
 #include "records/hi_scores.h"
 #include "records/progress_file.h"
 #include "records/saved_games.h"
+#include "records/series.h"
+#include "records/series_play.h"
 #include "records/stat_store.h"
 
 namespace {
@@ -37,6 +39,16 @@ public:
         if (InstalledGameWonWindow())
             InstalledGameWonWindow()();
     }
+    int GetRunningSeriesNumber() override { return ::GetRunningSeriesNumber(); }
+    std::string GetSeriesName(int number) override { return ::GetSeriesName(number); }
+    void RecordSeriesResult(int code, bool won, int seconds) override { RecordSeriesGame(code, won, seconds); }
+    void PlayNextSeriesGame(bool skip) override { ::PlayNextSeriesGame(skip); }
+    void QuitSeries(bool confirm, bool openManager) override { ::QuitSeries(confirm, openManager); }
+    void EnableSeriesMenus(bool on) override { ::EnableSeriesMenus(on); }
+    void ShowSeriesDisplay() override { ::ShowSeriesDisplay(); }
+    void UpdateSeriesDisplay() override { ::UpdateSeriesDisplay(); }
+    void UpdateSeriesTotalScore() override { ::UpdateSeriesTotalScore(); }
+    SeriesEndChoice AskSeriesEnd(const std::string& caption) override { return ::AskSeriesEnd(caption); }
     bool SavedGamesAvailable() override { return true; }
     bool SaveGame(int mode) override { return ::SaveGame(mode); }
     void LoadGame(int mode, bool, const std::string& path) override { ::LoadGame(mode, path); }

@@ -15,6 +15,7 @@
 #include "engine/main_game.h"
 #include "records/record_context.h"
 #include "records/record_names.h"
+#include "records/series.h"
 #include "records/stat_store.h"
 
 // std
@@ -228,6 +229,17 @@ void HiScoreGameMeasures(int code, int* cardCount, int* topScore)
     *topScore = values[1] == -99 ? -1 : values[1];
 }
 
+// The placeholder scores of a game's list (its card count and top score) or a series' list (its
+// number of games).
+std::vector<int> HiScorePlaceholderScores(HiScoreList kind, int code)
+{
+    if (kind == HiScoreList::Series)
+        return PlaceholderSeriesScores(static_cast<int>(GetSeriesGames(code).size()));
+    int cardCount = 52, topScore = -1;
+    HiScoreGameMeasures(code, &cardCount, &topScore);
+    return PlaceholderGameScores(cardCount, topScore);
+}
+
 }  // namespace
 
 std::string BlankHiScoreEntry() { return std::string(HiScoreEntryWidth - 1, ' ') + "x"; }
@@ -373,10 +385,8 @@ bool WriteHiScoreEntries(HiScoreList kind, int code, const std::string& scoringM
 std::vector<std::string> ReadHiScoreList(HiScoreList kind, int code, const std::string& scoringMode)
 {
     std::vector<std::string> entries = ReadHiScoreEntries(kind, code, scoringMode);
-    if (kind == HiScoreList::Game && HiScorePlaceholdersAllowed(kind, entries)) {
-        int cardCount = 52, topScore = -1;
-        HiScoreGameMeasures(code, &cardCount, &topScore);
-        entries = HiScorePlaceholderEntries(kind, PlaceholderGameScores(cardCount, topScore));
+    if (HiScorePlaceholdersAllowed(kind, entries)) {
+        entries = HiScorePlaceholderEntries(kind, HiScorePlaceholderScores(kind, code));
         WriteHiScoreEntries(kind, code, scoringMode, entries);
     }
     return entries;
@@ -390,10 +400,8 @@ int AddHiScore(HiScoreList kind, int code, const std::string& player, const std:
         return -1;
     std::vector<std::string> entries = ReadHiScoreEntries(kind, code, scoringMode);
     bool changed = false;
-    if (kind == HiScoreList::Game && HiScorePlaceholdersAllowed(kind, entries)) {
-        int cardCount = 52, topScore = -1;
-        HiScoreGameMeasures(code, &cardCount, &topScore);
-        entries = HiScorePlaceholderEntries(kind, PlaceholderGameScores(cardCount, topScore));
+    if (HiScorePlaceholdersAllowed(kind, entries)) {
+        entries = HiScorePlaceholderEntries(kind, HiScorePlaceholderScores(kind, code));
         changed = true;
     }
     const std::string numberField =

@@ -1,5 +1,6 @@
 // own
 #include "ui/main_window.h"
+#include "ui/series_windows.h"
 #include "ui/demo_window.h"
 #include "core/ini_file.h"
 #include "core/resource_library.h"
@@ -188,6 +189,8 @@ TfrmMain::~TfrmMain()
     }
     InputGate::Instance().RemoveGuardedWindow(this);
     SetCardCounterWindow(nullptr);
+    if (seriesWindows_ != nullptr)
+        SetSeriesWindows(nullptr);
     if (g_mainForm == this)
         g_mainForm = nullptr;
 }
@@ -228,6 +231,8 @@ bool TfrmMain::FormCreate()
     SizeTableBitmaps();
     InstallGameChoiceHooks();
     SetCardCounterWindow(new TfrmCardCounter(this));
+    seriesWindows_ = std::make_unique<SeriesWindows>(this);
+    SetSeriesWindows(seriesWindows_.get());
     if (!InitMainProgram(*this))
         return false;
     Timer1->start();

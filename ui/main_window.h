@@ -28,6 +28,7 @@
 
 // std
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ class StatusPanelBar;
 class SurfaceWidget;
 class TableWidget;
 class TfrmDemo;
+class SeriesWindows;
 
 class TfrmMain : public QMainWindow, public IMainWindowServices {
     Q_OBJECT
@@ -196,6 +198,8 @@ public:
     void mnuSeriesSituationClick();
     void mnuSeriesStatisticsClick();
     void mnuSeriesEndClick();
+    // The series window and the rest of the series' windows (created with the window).
+    SeriesWindows* frmSeries() const { return seriesWindows_.get(); }
     // Statistics
     void mnuGameStatisticsClick();
     void mnuHiScoresClick();
@@ -369,6 +373,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    std::unique_ptr<SeriesWindows> seriesWindows_;
     // The table's minimum width: the right edge of the piles of the current layout.
     void FitTableMinimumWidth();
     friend class TableWidget;

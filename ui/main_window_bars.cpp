@@ -652,6 +652,9 @@ void TfrmMain::EnableUndoButtons(bool enabled)
 
 void TfrmMain::EnableRestartButtons(bool enabled)
 {
+    // Restarting a series game would record its abandoned deal as the series' next result.
+    if (MainGame != nullptr && MainGame->SeriesPosition() > 0)
+        enabled = false;
     if (Action("tbRestart_Small")->isEnabled() == enabled && Action("tbRestart_Large")->isEnabled() == enabled)
         return;
     for (const char* suffix : kToolbarSuffixes) {

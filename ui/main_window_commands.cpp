@@ -34,6 +34,9 @@
 #include "ui/main_commands.h"
 #include "ui/main_program.h"
 #include "ui/main_window.h"
+#include "ui/series_hi_score_dialog.h"
+#include "ui/series_manager.h"
+#include "ui/series_windows.h"
 #include "ui/card_counter.h"
 #include "engine/mouse_play.h"
 #include "ui/demo_window.h"
@@ -332,7 +335,8 @@ void TfrmMain::mnuOpenClick()
 
 void TfrmMain::mnuRestartGameClick()
 {
-    if (!GameInProgress() || IsTableBusy())
+    // A series game is not restarted: its abandoned deal would count as the series' next result.
+    if (!GameInProgress() || IsTableBusy() || (MainGame != nullptr && MainGame->SeriesPosition() > 0))
         return;
     if (!commands_.restartGame)
         return NotAvailable("mnuRestartGame");
@@ -549,7 +553,7 @@ void TfrmMain::mnuShowHiddenCardsClick()
 
 // --- Series
 
-void TfrmMain::mnuSeriesManagerClick() { NotAvailable("mnuSeriesManager"); }
+void TfrmMain::mnuSeriesManagerClick() { ShowSeriesManager(this); }
 
 void TfrmMain::mnuSeriesNextGameClick()
 {
@@ -557,13 +561,24 @@ void TfrmMain::mnuSeriesNextGameClick()
         commands_.playNextSeriesGame(true);
 }
 
-void TfrmMain::mnuSeriesDisplayClick() { NotAvailable("mnuSeriesDisplay"); }
-void TfrmMain::mnuSeriesSituationClick() { NotAvailable("mnuSeriesSituation"); }
+void TfrmMain::mnuSeriesDisplayClick()
+{
+    if (seriesWindows_ == nullptr)
+        return;
+    TfrmSeriesDisplay* display = seriesWindows_->Display();
+    if (display->isVisible())
+        display->HideAndRemember();
+    else
+        display->ShowAtPlace();
+    UpdateGameWindows();
+}
+
+void TfrmMain::mnuSeriesSituationClick() { ShowSeriesSituation(this); }
 
 void TfrmMain::mnuSeriesStatisticsClick()
 {
     if (StatisticsOn())
-        NotAvailable("mnuSeriesStatistics");
+        ShowSeriesHiScores(true, 0, "", -1);
 }
 
 void TfrmMain::mnuSeriesEndClick()

@@ -14,6 +14,7 @@
 #include "ui/file_choosers.h"
 #include "ui/game_won_dialog.h"
 #include "ui/hi_score_dialog.h"
+#include "ui/series_hi_score_dialog.h"
 #include "ui/main_program.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -31,10 +32,12 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
     InitGameEngine();
     Services::SetRecords(&GameRecordsServices());
     InstallSpecialFamilies(true);
-    // A result that entered a game's hi-score list is congratulated with the list.
+    // A result that entered a game's or a series' hi-score list is congratulated with the list.
     SetHiScoreWindow([](HiScoreList kind, int rank, const std::string& caption) {
         if (kind == HiScoreList::Game)
             ShowHiScores(false, rank, caption, -1);
+        else
+            ShowSeriesHiScores(false, rank, caption, -1);
     });
     // The dialog's choices are the main window's commands, which start nothing while the winning
     // move is still being carried out: it opens once that move has ended.
