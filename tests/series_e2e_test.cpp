@@ -14,6 +14,7 @@
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "records/hi_scores.h"
+#include "records/record_context.h"
 #include "records/series.h"
 #include "tests/support/fake_open_game.h"
 #include "tests/support/program_fixture.h"
@@ -30,6 +31,7 @@
 #include <QToolButton>
 
 // std
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -103,6 +105,19 @@ TEST_F(SeriesProgramTest, ABuiltInSeriesIsPlayedGameAfterGameAndItsEndEntersTheS
     EXPECT_EQ(Display()->lblCount->text().toStdString(), "1/3  ");
     EXPECT_EQ(Display()->lblCurrentGame->text().toStdString(), TrimRightSpaces(MainGame->GameNameByCode(games[0])));
     EXPECT_TRUE(form_->Action("mnuSeriesDisplay")->isChecked());
+    // The first show stands 20 pixels inside the main window's bottom-right corner; moved, hidden
+    // and shown again by Series Display, the window comes back where it was left.
+    const QRect main = form_->geometry();
+    EXPECT_EQ(Display()->x(), main.right() - Display()->width() - 20);
+    EXPECT_EQ(Display()->y(), main.bottom() - Display()->height() - 20);
+    Display()->move(Display()->x() - 30, Display()->y() - 40);
+    const QPoint moved = Display()->pos();
+    Menu("mnuSeriesDisplay");
+    EXPECT_FALSE(Display()->isVisible());
+    EXPECT_FALSE(form_->Action("mnuSeriesDisplay")->isChecked());
+    Menu("mnuSeriesDisplay");
+    EXPECT_TRUE(Display()->isVisible());
+    EXPECT_EQ(Display()->pos(), moved);
 
     // The first game is left by Next game: it counts as lost and the second opens.
     Menu("mnuSeriesNextGame");

@@ -511,6 +511,9 @@ bool TfrmMain::FormCloseQuery()
 void TfrmMain::FormClose()
 {
     Services::Records().EnableSeriesMenus(false);
+    // The series window keeps its place for the next run.
+    if (seriesWindows_ != nullptr && seriesWindows_->Display()->isVisible())
+        seriesWindows_->Display()->HideAndRemember();
     if (frmCardCounter() != nullptr)
         frmCardCounter()->SaveSettings();
     routes_.endGame();

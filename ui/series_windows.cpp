@@ -2,6 +2,7 @@
 #include "ui/series_windows.h"
 #include "core/preferences.h"
 #include "core/settings_record.h"
+#include "core/shared_tables.h"
 #include "core/sort_grid.h"
 #include "engine/main_game.h"
 #include "ui/main_window.h"
