@@ -163,11 +163,16 @@ TEST_F(SeriesProgramTest, ABuiltInSeriesIsPlayedGameAfterGameAndItsEndEntersTheS
     // Quit Series: confirmed, the last game counts as lost, the sum enters the series' list and
     // the manager opens again.
     std::string congratulation;
+    std::vector<std::string> rowShown;
     bool managerOpened = false;
     {
         ScopedModalDialogRunner runner([&](QDialog& dialog) {
-            if (auto* list = dynamic_cast<TfrmSeriesHiScore*>(&dialog))
+            if (auto* list = dynamic_cast<TfrmSeriesHiScore*>(&dialog)) {
                 congratulation = list->windowTitle().toStdString();
+                const int row = list->slScores->Row();
+                for (int c = 1; c < 7; ++c)
+                    rowShown.push_back(list->slScores->Cells(c, row));
+            }
             managerOpened = managerOpened || dynamic_cast<TfrmSeriesManager*>(&dialog) != nullptr;
             dialog.reject();
         });
@@ -192,6 +197,12 @@ TEST_F(SeriesProgramTest, ABuiltInSeriesIsPlayedGameAfterGameAndItsEndEntersTheS
         }
     }
     EXPECT_EQ(entries, 1);
+    // The list showed the new entry selected: player, score, no maximum, time, result, date.
+    ASSERT_EQ(rowShown.size(), 6u);
+    EXPECT_EQ(rowShown[0], CurrentPlayer());
+    EXPECT_EQ(rowShown[2], "");
+    EXPECT_EQ(rowShown[4], "Lost");
+    EXPECT_EQ(rowShown[5], "2026-12-14");
 }
 
 TEST_F(SeriesProgramTest, AHeldSeriesGameComesBackWithItsSeriesAndItsQuestion)

@@ -4,6 +4,7 @@
 #include "core/settings_record.h"
 #include "core/sort_grid.h"
 #include "core/sounds.h"
+#include "core/text_helpers.h"
 #include "engine/main_game.h"
 #include "records/hi_scores.h"
 #include "ui/main_commands.h"
@@ -19,38 +20,49 @@
 
 namespace {
 
-std::string HiScoreDialogTrimmed(std::string text)
-{
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    while (!text.empty() && text.front() == ' ')
-        text.erase(0, 1);
-    return text;
-}
+std::string HiScoreDialogTrimmed(const std::string& text) { return TrimLeftSpaces(TrimRightSpaces(text)); }
 
 }  // namespace
 
-TfrmHiScore::TfrmHiScore(int code, QWidget* owner) : C_TAdvancedForm(owner)
+HiScoreRowTexts MakeHiScoreRowTexts(const std::string& entry)
 {
-    code_ = code >= 0 ? code : SettingInt(SettingsRecord::Game, -1);
+    HiScoreRowTexts texts;
+    texts.player = HiScoreDialogTrimmed(entry.substr(32, 30));
+    if (HiScoreEntryEmpty(entry))
+        return texts;
+    const int score = HiScoreRankScore(entry);
+    const int seconds = HiScoreRankSeconds(entry);
+    const std::string date = entry.substr(14, 8);
+    if (score != -999999 && seconds != 999999 && IsAllDigits(date)) {
+        texts.score = std::to_string(score);
+        texts.time = SecondsToHMS(seconds, 1);
+        texts.date = date.substr(0, 4) + "-" + date.substr(4, 2) + "-" + date.substr(6, 2);
+    }
+    texts.result = HiScoreDialogTrimmed(entry.substr(79, 4));
+    return texts;
+}
+
+THiScoreListForm::THiScoreListForm(const char* listCaption, const char* alignment, QWidget* owner)
+    : C_TAdvancedForm(owner)
+{
     setWindowTitle("Hi-Scores");
     resize(640, 420);
-    lblGames = new QLabel("&Game:", this);
-    lblGames->setGeometry(10, 8, 180, 16);
-    lsbGames = new QListWidget(this);
-    lsbGames->setGeometry(10, 26, 180, 340);
-    lblGames->setBuddy(lsbGames);
+    lblList = new QLabel(QString::fromLatin1(listCaption), this);
+    lblList->setGeometry(10, 8, 180, 16);
+    lsbList = new QListWidget(this);
+    lsbList->setGeometry(10, 26, 180, 340);
+    lblList->setBuddy(lsbList);
     slScores = new TSortGrid(this);
     slScores->setGeometry(200, 26, 430, 340);
     slScores->SetColCount(7);
     slScores->SetRowCount(21);
-    slScores->m_CellsAlignment = "LLRLLLL";
+    slScores->m_CellsAlignment = alignment;
     slScores->setSelectionBehavior(QAbstractItemView::SelectRows);
     btnOK = new QPushButton("OK", this);
     btnOK->setGeometry(550, 380, 80, 25);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(lsbGames, &QListWidget::currentRowChanged, this, [this] { FillGrid(); });
+    connect(lsbList, &QListWidget::currentRowChanged, this, [this] { FillGrid(); });
 
     PopupMenu1 = new QMenu(this);
     mnuDontShow = PopupMenu1->addAction("&Don't show Hi-Scores dialog box again...");
@@ -69,11 +81,52 @@ TfrmHiScore::TfrmHiScore(int code, QWidget* owner) : C_TAdvancedForm(owner)
     });
 }
 
-void TfrmHiScore::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+void THiScoreListForm::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+
+void THiScoreListForm::TakeCaption(const std::string& usual)
+{
+    if (!pendingCaption.empty()) {
+        setWindowTitle(QString::fromLatin1(pendingCaption.c_str()));
+        pendingCaption.clear();
+    } else {
+        setWindowTitle(QString::fromLatin1(usual.c_str()));
+        slScores->MoveTo(0, 1);
+    }
+}
+
+void THiScoreListForm::StartGrid(const char* const (&headers)[7])
+{
+    for (int c = 0; c < 7; ++c)
+        slScores->SetCells(c, 0, headers[c]);
+    for (int r = 1; r <= HiScoreListSize; ++r) {
+        slScores->SetCells(0, r, IntToStrPadded(r, 2));
+        for (int c = 1; c < 7; ++c)
+            slScores->SetCells(c, r, "");
+    }
+}
+
+void THiScoreListForm::ShowModal(bool view, int row)
+{
+    mnuDontShow->setVisible(!view);
+    mnuSepDontShow->setVisible(!view);
+    const char* sound = view ? "Hi-Scor" : "Scores";
+    const SettingField soundOn = view ? SettingsRecord::Sounds_HiScores : SettingsRecord::Sounds_NewHiScores;
+    PlaySoundIfEnabled(sound, GetSetting(soundOn) == "Y");
+    show();
+    slScores->MoveTo(0, row + 1);
+    ExecModalDialog(*this);
+}
+
+TfrmHiScore::TfrmHiScore(int code, QWidget* owner) : THiScoreListForm("&Game:", "LLRLLLL", owner)
+{
+    code_ = code >= 0 ? code : SettingInt(SettingsRecord::Game, -1);
+    lsbGames = lsbList;
+    lblGames = lblList;
+}
 
 void TfrmHiScore::showEvent(QShowEvent* event)
 {
-    C_TAdvancedForm::showEvent(event);
+    THiScoreListForm::showEvent(event);
     if (lsbGames->count() > 0 || MainGame == nullptr)
         return;
     std::vector<std::string> names;
@@ -95,16 +148,8 @@ void TfrmHiScore::FillGrid()
     if (lsbGames->currentRow() < 0 || MainGame == nullptr)
         return;
     const std::string name = lsbGames->currentItem()->text().toLatin1().toStdString();
-    if (!pendingCaption.empty()) {
-        setWindowTitle(QString::fromLatin1(pendingCaption.c_str()));
-        pendingCaption.clear();
-    } else {
-        setWindowTitle(QString::fromLatin1(("Hi-Scores [" + HiScoreDialogTrimmed(name) + "]").c_str()));
-        slScores->MoveTo(0, 1);
-    }
-    const char* headers[] = {"N.", "Player", "Score", "Time", "W/L", "Date", "Game number"};
-    for (int c = 0; c < 7; ++c)
-        slScores->SetCells(c, 0, headers[c]);
+    TakeCaption("Hi-Scores [" + HiScoreDialogTrimmed(name) + "]");
+    StartGrid({"N.", "Player", "Score", "Time", "W/L", "Date", "Game number"});
     const int code = MainGame->GameCodeByName(name);
     std::vector<std::string> list(HiScoreListSize, BlankHiScoreEntry());
     if (code >= 0) {
@@ -113,23 +158,14 @@ void TfrmHiScore::FillGrid()
     }
     for (int r = 1; r <= HiScoreListSize; ++r) {
         const std::string& entry = list[static_cast<std::size_t>(r - 1)];
-        slScores->SetCells(0, r, IntToStrPadded(r, 2));
-        slScores->SetCells(1, r, HiScoreDialogTrimmed(entry.substr(32, 30)));
-        for (int c = 2; c < 7; ++c)
-            slScores->SetCells(c, r, "");
+        const HiScoreRowTexts texts = MakeHiScoreRowTexts(entry);
+        slScores->SetCells(1, r, texts.player);
         if (HiScoreEntryEmpty(entry))
             continue;
-        const int score = HiScoreRankScore(entry);
-        const int seconds = HiScoreRankSeconds(entry);
-        const std::string date = entry.substr(14, 8);
-        const bool readable = score != -999999 && seconds != 999999 && date.find_first_not_of("0123456789") ==
-                                                                               std::string::npos;
-        if (readable) {
-            slScores->SetCells(2, r, std::to_string(score));
-            slScores->SetCells(3, r, SecondsToHMS(seconds, 1));
-            slScores->SetCells(5, r, date.substr(0, 4) + "-" + date.substr(4, 2) + "-" + date.substr(6, 2));
-        }
-        slScores->SetCells(4, r, HiScoreDialogTrimmed(entry.substr(79, 4)));
+        slScores->SetCells(2, r, texts.score);
+        slScores->SetCells(3, r, texts.time);
+        slScores->SetCells(4, r, texts.result);
+        slScores->SetCells(5, r, texts.date);
         slScores->SetCells(6, r, HiScoreDialogTrimmed(entry.substr(63, 13)));
     }
     slScores->AutoSizeColumns();
@@ -139,12 +175,5 @@ void ShowHiScores(bool view, int row, const std::string& caption, int code)
 {
     TfrmHiScore dialog(code);
     dialog.pendingCaption = caption;
-    dialog.mnuDontShow->setVisible(!view);
-    dialog.mnuSepDontShow->setVisible(!view);
-    const char* sound = view ? "Hi-Scor" : "Scores";
-    const SettingField soundOn = view ? SettingsRecord::Sounds_HiScores : SettingsRecord::Sounds_NewHiScores;
-    PlaySoundIfEnabled(sound, GetSetting(soundOn) == "Y");
-    dialog.show();
-    dialog.slScores->MoveTo(0, row + 1);
-    ExecModalDialog(dialog);
+    dialog.ShowModal(view, row);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// TfrmHiScore: the hi-score list of a game, chosen from the list of every game. Shown for viewing
-// (Statistics > Hi-Scores, F9) and after a result entered a list, with the congratulation as its
-// caption and the new entry selected.
+// The hi-score dialogs: TfrmHiScore, the list of a game chosen from the list of every game, and
+// TfrmSeriesHiScore (ui/series_hi_score_dialog.h), the list of a series. Both are shown for
+// viewing and after a result entered a list, with the congratulation as their caption and the new
+// entry selected; they share their layout, context menu and the texts of a row
+// (THiScoreListForm).
 
 // own
 #include "core/advanced_form.h"
@@ -16,16 +18,23 @@ class QMenu;
 class QPushButton;
 class TSortGrid;
 
-class TfrmHiScore : public C_TAdvancedForm {
+// The texts a grid row shows of an entry; score, time and date stay empty when one of the three
+// cannot be read.
+struct HiScoreRowTexts {
+    std::string player, score, time, result, date;
+};
+HiScoreRowTexts MakeHiScoreRowTexts(const std::string& entry);
+
+class THiScoreListForm : public C_TAdvancedForm {
     Q_OBJECT
 public:
-    // code -1: the current game.
-    explicit TfrmHiScore(int code = -1, QWidget* owner = nullptr);
+    // listCaption: the label of the list ("&Game:"); alignment: the grid's column alignment.
+    THiScoreListForm(const char* listCaption, const char* alignment, QWidget* owner);
 
     TSortGrid* slScores = nullptr;
-    QListWidget* lsbGames = nullptr;
+    QListWidget* lsbList = nullptr;
+    QLabel* lblList = nullptr;
     QPushButton* btnOK = nullptr;
-    QLabel* lblGames = nullptr;
     // The context menu: "Don't show" (only after a new entry) and "Clear values...".
     QMenu* PopupMenu1 = nullptr;
     QAction* mnuDontShow = nullptr;
@@ -34,13 +43,34 @@ public:
 
     // The caption shown instead of the usual one until the grid is next filled.
     std::string pendingCaption;
-    // Fills the grid with the list of the game selected in lsbGames.
-    void FillGrid();
+    // Fills the grid with the list of the entry selected in the list.
+    virtual void FillGrid() = 0;
+    // Shows the dialog modally: view true for plain viewing (sound "Hi-Scor"), false after a new
+    // entry (sound "Scores", "Don't show" offered); row the 0-based rank to select.
+    void ShowModal(bool view, int row);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // The pending caption once; else the usual one with the first row selected.
+    void TakeCaption(const std::string& usual);
+    // The header row and the rank column; the other cells of rows 1 to 20 emptied.
+    void StartGrid(const char* const (&headers)[7]);
+};
+
+class TfrmHiScore : public THiScoreListForm {
+    Q_OBJECT
+public:
+    // code -1: the current game.
+    explicit TfrmHiScore(int code = -1, QWidget* owner = nullptr);
+
+    QListWidget* lsbGames = nullptr;
+    QLabel* lblGames = nullptr;
+
+    void FillGrid() override;
     int GameCode() const { return code_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     int code_ = -1;

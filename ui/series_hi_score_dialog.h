@@ -5,31 +5,21 @@
 // list, with the congratulation as its caption and the new entry selected.
 
 // own
-#include "core/advanced_form.h"
+#include "ui/hi_score_dialog.h"
 
 // std
 #include <string>
 #include <vector>
 
-class QLabel;
-class QListWidget;
-class QPushButton;
-class TSortGrid;
-
-class TfrmSeriesHiScore : public C_TAdvancedForm {
+class TfrmSeriesHiScore : public THiScoreListForm {
     Q_OBJECT
 public:
     // number -1: the running series (the first of the list when none runs).
     explicit TfrmSeriesHiScore(int number = -1, QWidget* owner = nullptr);
 
-    TSortGrid* slScores = nullptr;
     QListWidget* lsbSeries = nullptr;
-    QPushButton* btnOK = nullptr;
 
-    // The caption shown instead of the usual one until the grid is next filled.
-    std::string pendingCaption;
-    // Fills the grid with the list of the series selected in lsbSeries.
-    void FillGrid();
+    void FillGrid() override;
     int SeriesNumber() const { return number_; }
 
 protected:
