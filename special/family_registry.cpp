@@ -6,6 +6,8 @@
 std::unique_ptr<FamilyModule> MakeDealChecks();
 std::unique_ptr<FamilyModule> MakeDiscardsAndCollections();
 std::unique_ptr<FamilyModule> MakeRemovalsAfterMove();
+std::unique_ptr<FamilyModule> MakeGridGeometry();
+std::unique_ptr<FamilyModule> MakeGridRearrangement();
 
 FamilyModules BuiltInFamilyModules()
 {
@@ -13,5 +15,7 @@ FamilyModules BuiltInFamilyModules()
     modules.push_back(MakeDealChecks());
     modules.push_back(MakeDiscardsAndCollections());
     modules.push_back(MakeRemovalsAfterMove());
+    modules.push_back(MakeGridGeometry());
+    modules.push_back(MakeGridRearrangement());
     return modules;
 }

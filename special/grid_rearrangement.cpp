@@ -1,0 +1,288 @@
+// own
+#include "special/grid_rearrangement.h"
+#include "core/message_box.h"
+#include "core/main_window_services.h"
+#include "core/services.h"
+#include "core/settings_record.h"
+#include "core/sounds.h"
+#include "engine/game_params.h"
+#include "engine/table_model.h"
+#include "engine/table_services.h"
+#include "engine/undo_redo.h"
+#include "special/special_families.h"
+
+// std
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int GravityColumns = 5;
+constexpr int GravityPlaces = 20;
+constexpr int CompactRowLength = 7;
+
+std::string& Place(int p) { return TableauPiles[static_cast<std::size_t>(p)]; }
+
+bool ValidPlace(int p) { return p >= 0 && p < MaxTableauPiles; }
+
+bool Occupied(int p) { return ValidPlace(p) && !Place(p).empty(); }
+
+int RearrangedPlaceCount() { return std::clamp(static_cast<int>(GameParams.TableauCount()), 0, MaxTableauPiles); }
+
+// Flies the first card of place `from` to the origin of place `to`.
+void FlyPlaceCard(int from, int to)
+{
+    ITableServices& table = TableServices::Get();
+    const int card = PileCardAt(Place(from), 0);
+    if (card <= 0)
+        return;
+    table.AnimateCardMove(IsCardFaceDown(card) ? -1 : card, table.TableauLeft(from), table.TableauTop(from),
+                          table.TableauLeft(to), table.TableauTop(to), false, false, false, true);
+}
+
+// The whole pile string of `from` goes to the empty place `to`, flown and then drawn there.
+void MovePlace(int from, int to)
+{
+    if (!Occupied(from) || !ValidPlace(to))
+        return;
+    FlyPlaceCard(from, to);
+    Place(to) += Place(from);
+    Place(from).clear();
+}
+
+void RedrawTable()
+{
+    ITableServices& table = TableServices::Get();
+    table.DrawTable();
+    table.PresentBackBuffer();
+}
+
+// Fills empty place p from the waste's top card, else the stock's; nothing when both are empty.
+void FillGridPlaceFromStock(int p)
+{
+    int source = 1;
+    int card = PileTopCard(StockPiles[1]);
+    if (card <= 0) {
+        source = 0;
+        card = PileTopCard(StockPiles[0]);
+    }
+    if (card <= 0 || !ValidPlace(p))
+        return;
+    int x = 0;
+    int y = 0;
+    TableServices::Get().CardPlace(card, x, y);
+    SetCardFace(card, FaceUp);
+    AnimateCardToPile("Fila" + std::to_string(p + 1), p, y, source, card, x);
+}
+
+class GridRearrangement final : public FamilyModule {
+public:
+    const char* Name() const override { return "grid rearrangement"; }
+    std::span<const FamilyRoutine> Routines() const override
+    {
+        static constexpr FamilyRoutine owned[] = {
+            FamilyRoutine::RefillGrid,        FamilyRoutine::RowHasSingleCard,  FamilyRoutine::CompactRow,
+            FamilyRoutine::SwapTableauCards,  FamilyRoutine::FillTableauSpace,  FamilyRoutine::ShiftTableauPiles,
+            FamilyRoutine::SwapCardsAnimated, FamilyRoutine::BounceCard,
+        };
+        return owned;
+    }
+    void RefillGrid() override { ::RefillGrid(); }
+    bool RowHasSingleCard(int pileIndex) override { return ::RowHasSingleCard(pileIndex); }
+    void CompactRow(int pileIndex) override { ::CompactRow(pileIndex); }
+    void SwapTableauCards(int a, int b) override { ::SwapTableauCards(a, b); }
+    void FillTableauSpace() override { ::FillTableauSpace(); }
+    void ShiftTableauPiles() override { ::ShiftTableauPiles(); }
+    void SwapCardsAnimated(int card, int pileIndex) override { ::SwapCardsAnimated(card, pileIndex); }
+    void BounceCard(int card, int pileIndex, int x, int y) override { ::BounceCard(card, pileIndex, x, y); }
+};
+
+}  // namespace
+
+void RefillGrid()
+{
+    // Each fill is a move of its own, and every move of the family ends by refilling: the refill
+    // that a fill starts finds nothing left to do, so it is not run twice at once.
+    static bool refilling = false;
+    if (refilling)
+        return;
+    refilling = true;
+    bool changed = false;
+    const auto drop = [&changed](int to, int from) {
+        if (Occupied(from) && !Occupied(to)) {
+            MovePlace(from, to);
+            changed = true;
+        }
+    };
+    const auto fill = [&changed](int p) {
+        if (!Occupied(p)) {
+            if (changed)
+                RedrawTable();
+            changed = false;
+            FillGridPlaceFromStock(p);
+        }
+    };
+    for (int i = 15; i < GravityPlaces; ++i) {
+        if (Occupied(i))
+            continue;
+        drop(i, i - 5);
+        drop(i - 5, i - 10);
+        drop(i - 10, i - 15);
+        fill(i - 15);
+    }
+    for (int i = 10; i < 15; ++i) {
+        if (Occupied(i))
+            continue;
+        drop(i, i - 5);
+        drop(i - 5, i - 10);
+        fill(i - 10);
+    }
+    for (int i = GravityColumns; i < 10; ++i) {
+        if (Occupied(i))
+            continue;
+        drop(i, i - 5);
+        fill(i - 5);
+    }
+    for (int i = 0; i < GravityColumns; ++i)
+        fill(i);
+    if (changed)
+        RedrawTable();
+    refilling = false;
+}
+
+bool RowHasSingleCard(int index)
+{
+    if (index < 0 || index >= 3 * CompactRowLength)
+        return false;
+    const int first = index / CompactRowLength * CompactRowLength;
+    int count = 0;
+    for (int p = first; p < first + CompactRowLength; ++p)
+        count += Occupied(p) ? 1 : 0;
+    return count == 1;
+}
+
+void CompactRow(int index)
+{
+    if (index < 0 || index >= 3 * CompactRowLength)
+        return;
+    const int first = index / CompactRowLength * CompactRowLength;
+    const int end = first + CompactRowLength;
+    bool moved = false;
+    PlaySoundLooped("Shuffle", SettingIsYes(SettingsRecord::Sounds_Tableau));
+    for (int gap = first; gap < end; ++gap) {
+        if (Occupied(gap))
+            continue;
+        int next = gap + 1;
+        while (next < end && !Occupied(next))
+            ++next;
+        if (next == end)
+            break;
+        MovePlace(next, gap);
+        moved = true;
+    }
+    StopSounds();
+    if (moved)
+        RedrawTable();
+}
+
+void SwapTableauCards(int a, int b)
+{
+    if (!ValidPlace(a) || !ValidPlace(b) || a == b)
+        return;
+    PushUndoState(true, true);
+    PlaySoundIfEnabled("card_up", SettingIsYes(SettingsRecord::Sounds_CardUp));
+    FlyPlaceCard(a, b);
+    FlyPlaceCard(b, a);
+    std::swap(Place(a), Place(b));
+    RedrawTable();
+}
+
+void FillTableauSpace()
+{
+    const int count = RearrangedPlaceCount();
+    int last = count - 1;
+    while (last >= 0 && !Occupied(last))
+        --last;
+    if (last < 0)
+        return;
+    bool moved = false;
+    for (int i = 0; i <= last; ++i) {
+        if (Occupied(i))
+            continue;
+        int b = count - 1;
+        while (b >= 0 && !Occupied(b))
+            --b;
+        last = b - 1;
+        if (b <= i)
+            break;
+        if (!moved)
+            PushUndoState(true, true);
+        moved = true;
+        PlaySoundIfEnabled("Shuffle", SettingIsYes(SettingsRecord::Sounds_Tableau));
+        MovePlace(b, i);
+        i = -1;  // from the first place again
+    }
+    if (!moved) {
+        ShowInfo("No tableau space to fill.");
+        return;
+    }
+    Services::MainWindow().IncMoveCounter();
+    RedrawTable();
+}
+
+void ShiftTableauPiles()
+{
+    const int count = RearrangedPlaceCount();
+    bool moved = false;
+    PlaySoundLooped("Shuffle", SettingIsYes(SettingsRecord::Sounds_Tableau));
+    for (int i = 0; i < count; ++i) {
+        if (Occupied(i))
+            continue;
+        int j = i + 1;
+        while (j < count && !Occupied(j))
+            ++j;
+        if (j >= count)
+            break;
+        MovePlace(j, i);
+        moved = true;
+    }
+    StopSounds();
+    if (moved)
+        RedrawTable();
+}
+
+void SwapCardsAnimated(int card, int pileIndex)
+{
+    // The card the moved one landed on: the one below it on the target pile.
+    if (!ValidPlace(pileIndex))
+        return;
+    const std::string& pile = Place(pileIndex);
+    const int count = PileCardCount(pile);
+    const int second = count >= 2 ? PileCardAt(pile, count - 2) : 0;
+    ITableServices& table = TableServices::Get();
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int secondLeft = 0;
+    int secondTop = 0;
+    if (second <= 0 || !table.GetCardRect(card, left, top, right, bottom) ||
+        !table.GetCardRect(second, secondLeft, secondTop, right, bottom))
+        return;
+    // Only a picture: the move before it is the recorded step, so no step of its own.
+    PlaySoundIfEnabled("card_up", SettingIsYes(SettingsRecord::Sounds_CardUp));
+    table.AnimateCardMove(card, left, top, secondLeft, secondTop, false, false, false, true);
+    table.AnimateCardMove(second, secondLeft, secondTop, left, top, false, false, false, true);
+    RedrawTable();
+}
+
+void BounceCard(int card, int pileIndex, int x, int y)
+{
+    static_cast<void>(pileIndex);
+    ITableServices& table = TableServices::Get();
+    table.AnimateCardMove(card, x, y, x - 30, y - 30, false, false, false, true);
+    table.AnimateCardMove(card, x - 30, y - 30, x, y, true, false, false, true);
+    RedrawTable();
+}
+
+std::unique_ptr<FamilyModule> MakeGridRearrangement() { return std::make_unique<GridRearrangement>(); }

@@ -1,0 +1,146 @@
+// own
+#include "special/grid_rearrangement.h"
+#include "core/card_numbers.h"
+#include "core/shared_tables.h"
+#include "engine/engine_play_steps.h"
+#include "engine/game_params.h"
+#include "engine/play_steps.h"
+#include "engine/table_model.h"
+#include "engine/undo_redo.h"
+#include "tests/support/rules_table_fixture.h"
+
+// std
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Places named by a letter each: the tableau written as a string, one character per place, '.'
+// for an empty place. Each letter stands for the card of that letter's number (a = 1), so a test
+// reads which card went where.
+class GridRearrangementTest : public ::testing::Test {
+protected:
+    void SetUp() override { PlaySteps::Set(&EnginePlaySteps()); }
+    void TearDown() override { PlaySteps::Set(nullptr); }
+
+    void Lay(const std::string& places)
+    {
+        GameParams.Set(Param::TableauCount, static_cast<int>(places.size()));
+        for (std::size_t p = 0; p < places.size(); ++p)
+            TableauPiles[p] = places[p] == '.' ? std::string() : PileOf({places[p] - 'a' + 1});
+    }
+    std::string Places() const
+    {
+        std::string out;
+        for (int p = 0; p < GameParams.TableauCount(); ++p) {
+            const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
+            out += pile.empty() ? '.' : static_cast<char>('a' + ParseCardCode(pile.substr(0, 3)) - 1);
+        }
+        return out;
+    }
+    RulesTable table;
+};
+
+struct RearrangeCase {
+    const char* what;
+    std::string before;
+    std::string waste;  // pile strings of the waste and the stock, cards named by letter
+    std::string stock;
+    std::string after;
+    std::string wasteAfter;
+    std::string stockAfter;
+};
+
+std::string LetterPile(const std::string& letters)
+{
+    std::string pile;
+    for (char c : letters)
+        pile += PileOf({c - 'a' + 1});
+    return pile;
+}
+
+TEST_F(GridRearrangementTest, GravityGridFallsAndRefillsTheTopRow)
+{
+    const RearrangeCase cases[] = {
+        {"a hole at the bottom: the column drops, the top takes the waste", "abcdefghijklmnop.rst", "x", "y",
+         "axcdefbhijkgmnoplrst", "", "y"},
+        {"waste empty: the top comes from the stock", "abcdefghijklmnop.rst", "", "y", "aycdefbhijkgmnoplrst", "",
+         ""},
+        {"waste and stock empty: the top place stays empty", "abcdefghijklmnop.rst", "", "", "a.cdefbhijkgmnoplrst",
+         "", ""},
+        {"two holes: one pass leaves the bottom one", "abcdefghijk.mnop.rst", "", "y", "aycdefbhijkgmnop.rst", "",
+         ""},
+    };
+    for (const RearrangeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetTableModel();
+        Lay(c.before);
+        StockPiles[1] = LetterPile(c.waste);
+        StockPiles[0] = LetterPile(c.stock);
+        RefillGrid();
+        EXPECT_EQ(Places(), c.after);
+        EXPECT_EQ(StockPiles[1], LetterPile(c.wasteAfter));
+        EXPECT_EQ(StockPiles[0], LetterPile(c.stockAfter));
+    }
+}
+
+TEST_F(GridRearrangementTest, RowsOfSevenCloseTheirGaps)
+{
+    Lay("..c..f.hijklmnopqrstu");
+    EXPECT_FALSE(RowHasSingleCard(0));
+    CompactRow(3);
+    EXPECT_EQ(Places(), "cf.....hijklmnopqrstu");
+    Lay("a......hi....n.......");
+    EXPECT_TRUE(RowHasSingleCard(6));
+    EXPECT_FALSE(RowHasSingleCard(7));
+    EXPECT_FALSE(RowHasSingleCard(14)) << "an empty row";
+    EXPECT_FALSE(RowHasSingleCard(21));
+    CompactRow(13);
+    EXPECT_EQ(Places(), "a......hin...........");
+    CompactRow(30);  // off the rows: nothing moves
+    EXPECT_EQ(Places(), "a......hin...........");
+}
+
+TEST_F(GridRearrangementTest, ShiftsKeepTheOrderOfTheOccupiedPlaces)
+{
+    Lay("a.c..fg.i");
+    ShiftTableauPiles();
+    EXPECT_EQ(Places(), "acfgi....");
+    EXPECT_EQ(SnapshotCount(PileHistory), 0) << "the removal before it is the recorded step";
+}
+
+TEST_F(GridRearrangementTest, FillingSpacesFromTheLastPlaces)
+{
+    Lay("a.c.efghij");
+    FillTableauSpace();
+    EXPECT_EQ(Places(), "ajciefgh..");  // place 9 into 1, then place 8 into 3
+    EXPECT_EQ(Places().size(), 10u);
+    EXPECT_EQ(SnapshotCount(PileHistory), 1) << "all the shifts are one step";
+    EXPECT_TRUE(table.services.messages.shown.empty());
+
+    Lay("abcdef....");
+    FillTableauSpace();
+    EXPECT_EQ(table.services.messages.Texts(), std::vector<std::string>{"No tableau space to fill."});
+    EXPECT_EQ(Places(), "abcdef....");
+
+    table.services.messages.shown.clear();
+    Lay("..........");
+    FillTableauSpace();
+    EXPECT_TRUE(table.services.messages.shown.empty()) << "an empty tableau: nothing to say";
+}
+
+TEST_F(GridRearrangementTest, TwoCardsTradePlacesAsOneStep)
+{
+    Lay("abcde");
+    SwapTableauCards(0, 3);
+    EXPECT_EQ(Places(), "dbcae");
+    EXPECT_EQ(SnapshotCount(PileHistory), 1);
+    SetSharedFlag(SharedFlags::GameInProgress, 1);
+    UndoRedoMove(true);
+    EXPECT_EQ(Places(), "abcde");
+}
+
+}  // namespace
