@@ -105,6 +105,8 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 14, 14, "pairs of equal rank, the cards below turning up"},
     {CodeKind::SpecialFamily, 16, 16, "pairs of equal rank of top cards"},
     {CodeKind::SpecialFamily, 17, 18, "pairs to 11 or jack, queen and king; a face card and three to 18"},
+    // Grids of places (special/grid_geometry.cpp, special/grid_rearrangement.cpp).
+    {CodeKind::SpecialFamily, 8, 8, "touching pairs of equal rank on a square of five; the stock closes the gaps"},
 };
 // clang-format on
 

@@ -1,6 +1,8 @@
 // own
 #include "engine/selection_play.h"
 #include "core/card_numbers.h"
+#include "core/code_logs.h"
+#include "core/services.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"
 #include "core/shared_tables.h"
@@ -362,6 +364,133 @@ Verdict PairTwoApartInRow(const std::vector<int>& cards)
     return Verdict::Refuse;
 }
 
+// --- Grids of places
+
+// The tableau index of the pile whose first card is the card; -1 when none holds it there.
+int GridPlaceOf(int card) { return TableauPileStartingWith(card, 40); }
+
+// Families 8 and 84: a pair that touches on the five-column grid, of equal rank (8) or adding up
+// to 13 (84, where a lone king goes by itself). `clickedPlace` is the clicked pile's index.
+Verdict TouchingPair(int family, const std::vector<int>& cards, int clickedPlace)
+{
+    if (cards.size() > 2)
+        return Verdict::Refuse;
+    if (cards.size() == 1)
+        return family == 84 && CardRank(cards[0]) == 13 ? Verdict::Complete : Verdict::Open;
+    if (cards.size() < 2)
+        return Verdict::Open;
+    const int first = GridPlaceOf(cards[0]);
+    const bool ranksMatch = family == 8 ? CardRank(cards[0]) == CardRank(cards[1])
+                                        : CardRank(cards[0]) + CardRank(cards[1]) == 13;
+    if (ranksMatch && first >= 0 && clickedPlace >= 0 &&
+        Services::SpecialFamilies().GridAdjacent5(first, clickedPlace))
+        return Verdict::Complete;
+    return Verdict::Refuse;
+}
+
+// Family 95: a chain of up to four cards, each one rank from the one before (king and ace
+// neighbours), each touching the one before on the grid. A complete chain that leaves eight cards
+// on the table takes them all with it.
+Verdict RankChain(const std::vector<int>& cards, int clickedPlace)
+{
+    if (cards.size() > 4)
+        return Verdict::Refuse;
+    for (std::size_t k = 1; k < cards.size(); ++k) {
+        const int a = CardRank(cards[k - 1]);
+        const int b = CardRank(cards[k]);
+        if (!(std::abs(a - b) == 1 || (a == 1 && b == 13) || (a == 13 && b == 1)))
+            return Verdict::Refuse;
+    }
+    if (cards.size() >= 2) {
+        const int before = GridPlaceOf(cards[cards.size() - 2]);
+        if (before < 0 || clickedPlace < 0 || !Services::SpecialFamilies().GridAdjacent5(before, clickedPlace))
+            return Verdict::Refuse;
+    }
+    return cards.size() == 4 ? Verdict::Complete : Verdict::Open;
+}
+
+// The last eight cards of family 95 go together: every other first card joins the selection.
+void TakeTheLastEight()
+{
+    const int count = std::min(GameParams.TableauCount(), static_cast<int>(TableauPiles.size()));
+    int occupied = 0;
+    for (int i = 0; i < count; ++i)
+        occupied += TableauPiles[static_cast<std::size_t>(i)].empty() ? 0 : 1;
+    if (occupied != 8)
+        return;
+    for (int i = 0; i < count; ++i) {
+        const std::string& pile = TableauPiles[static_cast<std::size_t>(i)];
+        const int first = pile.empty() ? 0 : PileCardAt(pile, 0);
+        if (first > 0 && !CodeInString(CardCodeText(first), SelectedCodes()))
+            SelectedCodes() += CardCodeText(first);
+    }
+}
+
+// Family 45: a pair of one suit in one row or column of the four-column grid; aces never go.
+Verdict SuitPairInLine(const std::vector<int>& cards, int clicked, int clickedPlace)
+{
+    if (CardRank(clicked) == 1 || cards.size() > 2)
+        return Verdict::Refuse;
+    if (cards.size() < 2)
+        return Verdict::Open;
+    const int first = GridPlaceOf(cards[0]);
+    if (CardSuit(cards[0]) == CardSuit(cards[1]) && first >= 0 && clickedPlace >= 0 &&
+        Services::SpecialFamilies().GridSameRowOrColumn(first, clickedPlace, 4))
+        return Verdict::Complete;
+    return Verdict::Refuse;
+}
+
+// Family 75: a pair adding up to 13 in one row or column of the cross, or a lone king.
+Verdict CrossPair(const std::vector<int>& cards)
+{
+    if (cards.size() > 2)
+        return Verdict::Refuse;
+    int sum = 0;
+    for (int card : cards)
+        sum += CardRank(card);
+    if (cards.size() == 2 &&
+        (sum != 13 || !Services::SpecialFamilies().Layout21Adjacent(CardLocation(cards[0]) - 1,
+                                                                    CardLocation(cards[1]) - 1, 5)))
+        return Verdict::Refuse;
+    return sum == 13 ? Verdict::Complete : Verdict::Open;
+}
+
+constexpr char ExchangeQuestion[] =
+    "Would you like to exchange the position of these two cards?\rYou may perform this action only once during a "
+    "game.";
+
+// Family 71: pairs adding up to 14 in one row or column of the five-column grid are removed; once
+// a game, two cards that make no pair may trade places instead.
+Verdict PairOrExchange(bool added, const PixelRect& rect)
+{
+    const std::vector<int> cards = SelectedCards();
+    if (cards.size() < 2)
+        return Verdict::Open;
+    const int a = CardLocation(cards[0]) - 1;
+    const int b = CardLocation(cards[1]) - 1;
+    const bool valid = cards.size() == 2 && CardRank(cards[0]) + CardRank(cards[1]) == 14 && a >= 0 && b >= 0 &&
+                       Services::SpecialFamilies().GridSameRowOrColumn(a, b, 5);
+    if (valid)
+        return Verdict::Complete;
+    if (cards.size() == 2 && added && MainGame->SpecialCounters(0) != 1 && a >= 0 && b >= 0) {
+        MarkCard(rect);
+        const MessageResult answer =
+            Services::Messages().Show(ExchangeQuestion, ProgramTitle, MessageButtons::YesNo, MessageIcon::Information);
+        if (answer == MessageResult::Yes) {
+            MainGame->SpecialCounters(0) = 1;
+            Services::MainWindow().IncMoveCounter();
+            MarkCard(CardRectOf(cards[0]));
+            MarkCard(rect);
+            Services::SpecialFamilies().SwapTableauCards(a, b);
+            ReplaceLastGroup(4);
+            SelectedCodes().clear();
+        } else {
+            MarkCard(rect);
+        }
+    }
+    return Verdict::Refuse;
+}
+
 // The verdict of the families whose rule looks at the selection alone.
 bool RuleOfSelection(int family, int card, bool added, Verdict& verdict)
 {
@@ -416,7 +545,55 @@ void SelectionClickOfFamily(int button, const std::string& pileName, int card, c
             ExecuteMove(0, "Mazzo_Vis");
         return;
     }
-    if (family == 14 || family == 16) {
+    if (family == 8 || family == 84 || family == 95) {
+        if (pileName == "Mazzo") {
+            ExecuteMove(0, "Stock_To_Pile_Monte_Carlo");
+            return;
+        }
+        if ((!onTableau && PileNumber(pileName, "Appogg") == 0) || card <= 0)
+            return;
+        if (family == 95 && CodeInString(CardCodeText(card), SelectedCodes())) {
+            for (int selected : SelectedCards())
+                MarkCard(CardRectOf(selected));
+            SelectedCodes().clear();
+            return;
+        }
+        ToggleSelected(card);
+        verdict = family == 95 ? RankChain(SelectedCards(), n - 1) : TouchingPair(family, SelectedCards(), n - 1);
+        if (verdict == Verdict::Refuse) {
+            refuse();
+            return;
+        }
+        MarkCard(rect);
+        if (verdict == Verdict::Complete) {
+            if (family == 95)
+                TakeTheLastEight();
+            RemoveCompleteSelection();
+        }
+        return;
+    }
+    if (family == 45 || family == 71 || family == 75) {
+        if (pileName == "Mazzo") {
+            if (family == 45)
+                ExecuteMove(0, "Stock_To_Pile_Monte_Carlo");
+            else if (family == 71 && StockPiles[0].empty())
+                Services::SpecialFamilies().FillTableauSpace();
+            return;
+        }
+        if (!onTableau || card <= 0)
+            return;
+        const bool added = ToggleSelected(card);
+        if (family == 45)
+            verdict = SuitPairInLine(SelectedCards(), card, n - 1);
+        else if (family == 75)
+            verdict = CrossPair(SelectedCards());
+        else
+            verdict = PairOrExchange(added, rect);
+        if (family == 71 && verdict == Verdict::Refuse && SelectedCodes().empty()) {
+            Beep();  // after the exchange, as after every refused pair
+            return;
+        }
+    } else if (family == 14 || family == 16) {
         if (card <= 0)
             return;
         if (!onTableau && pileName != "Mazzo_Vis") {
