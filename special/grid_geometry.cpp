@@ -129,6 +129,22 @@ BlockPlace BlockPlaceOf(int place)
 }
 int BlockPlaceNumber(int block, int row, int column) { return block * 16 + row * 4 + column + 1; }
 
+// Whether every place of p's row between p and the centre line (towardsCentre) or between p and
+// its block's outer edge is empty. The left block's centre side is its right, the right block's
+// its left.
+bool IsRowFreeFrom(int place, bool towardsCentre)
+{
+    if (place < 1 || place > 32)
+        return false;
+    const BlockPlace p = BlockPlaceOf(place);
+    const int step = (p.block == 0) == towardsCentre ? 1 : -1;
+    for (int c = p.column + step; c >= 0 && c < 4; c += step) {
+        if (PlaceHoldsCard(BlockPlaceNumber(p.block, p.row, c) - 1))
+            return false;
+    }
+    return true;
+}
+
 class GridGeometry final : public FamilyModule {
 public:
     const char* Name() const override { return "grid geometry"; }
@@ -446,43 +462,9 @@ bool IsAdjacentGridMove(int target)
     return true;
 }
 
-bool IsFreeTowardsCentre(int place)
-{
-    if (place < 1 || place > 32)
-        return false;
-    const BlockPlace p = BlockPlaceOf(place);
-    if (p.block == 0) {
-        for (int c = p.column + 1; c < 4; ++c) {
-            if (PlaceHoldsCard(BlockPlaceNumber(0, p.row, c) - 1))
-                return false;
-        }
-    } else {
-        for (int c = p.column - 1; c >= 0; --c) {
-            if (PlaceHoldsCard(BlockPlaceNumber(1, p.row, c) - 1))
-                return false;
-        }
-    }
-    return true;
-}
+bool IsFreeTowardsCentre(int place) { return IsRowFreeFrom(place, true); }
 
-bool IsFreeTowardsEdge(int place)
-{
-    if (place < 1 || place > 32)
-        return false;
-    const BlockPlace p = BlockPlaceOf(place);
-    if (p.block == 0) {
-        for (int c = p.column - 1; c >= 0; --c) {
-            if (PlaceHoldsCard(BlockPlaceNumber(0, p.row, c) - 1))
-                return false;
-        }
-    } else {
-        for (int c = p.column + 1; c < 4; ++c) {
-            if (PlaceHoldsCard(BlockPlaceNumber(1, p.row, c) - 1))
-                return false;
-        }
-    }
-    return true;
-}
+bool IsFreeTowardsEdge(int place) { return IsRowFreeFrom(place, false); }
 
 void RemoveAdjacentPair(int formerLocation, int to)
 {

@@ -15,6 +15,15 @@
 
 namespace {
 
+struct JumpCase {
+    const char* what;
+    int location;  // 1-based
+    int to;
+    std::vector<int> occupied;
+    bool expected;
+    int over;
+};
+
 // A tableau whose places hold one card each where the test puts one; every other place is empty.
 class GridGeometryTest : public ::testing::Test {
 protected:
@@ -27,7 +36,18 @@ protected:
     }
     void Put(int place, int card) { TableauPiles[static_cast<std::size_t>(place)] = PileOf({card}); }
     void Clear(int place) { TableauPiles[static_cast<std::size_t>(place)].clear(); }
-    int CardAt(int place) const { return PileTopCard(TableauPiles[static_cast<std::size_t>(place)]); }
+    template <std::size_t N>
+    void CheckJumps(const JumpCase (&cases)[N], bool (*jump)(int, int, int&))
+    {
+        for (const JumpCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            ResetTableModel();
+            Occupy(c.occupied);
+            int over = 99;
+            EXPECT_EQ(jump(c.location, c.to, over), c.expected);
+            EXPECT_EQ(over, c.over);
+        }
+    }
     RulesTable table;
 };
 
@@ -108,14 +128,6 @@ TEST_F(GridGeometryTest, TwelvePlaces)
         EXPECT_EQ(AreTwelvePlaceNeighbours(c.a, c.b), c.expected) << c.a << " " << c.b;
 }
 
-struct JumpCase {
-    const char* what;
-    int location;  // 1-based
-    int to;
-    std::vector<int> occupied;
-    bool expected;
-    int over;
-};
 
 TEST_F(GridGeometryTest, JumpsOverOnePlace)
 {
@@ -130,14 +142,7 @@ TEST_F(GridGeometryTest, JumpsOverOnePlace)
         {"up a column", 18, 7, {12}, true, 12},
         {"a source off the table", 0, 2, {1}, false, -1},
     };
-    for (const JumpCase& c : grid) {
-        SCOPED_TRACE(c.what);
-        ResetTableModel();
-        Occupy(c.occupied);
-        int over = 99;
-        EXPECT_EQ(GridNeighbourPair(c.location, c.to, over), c.expected);
-        EXPECT_EQ(over, c.over);
-    }
+    CheckJumps(grid, GridNeighbourPair);
     const JumpCase diamond[] = {
         {"along row 2", 2, 3, {2}, true, 2},
         {"rows 1 and 5 are too far", 1, 12, {2, 3, 5, 9, 10}, false, -1},
@@ -147,14 +152,7 @@ TEST_F(GridGeometryTest, JumpsOverOnePlace)
         {"over an empty place", 13, 7, {}, false, -1},
         {"two rows apart but no line", 2, 11, {5, 6, 7}, false, -1},
     };
-    for (const JumpCase& c : diamond) {
-        SCOPED_TRACE(c.what);
-        ResetTableModel();
-        Occupy(c.occupied);
-        int over = 99;
-        EXPECT_EQ(TriangleNeighbour(c.location, c.to, over), c.expected);
-        EXPECT_EQ(over, c.over);
-    }
+    CheckJumps(diamond, TriangleNeighbour);
     EXPECT_EQ(ThirteenPlaceRow(0), 1);
     EXPECT_EQ(ThirteenPlaceRow(4), 2);
     EXPECT_EQ(ThirteenPlaceRow(7), 3);
