@@ -43,7 +43,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 76, 93, "lower ranks; four of each rank; reserve cards close a foundation; suit cycles; by ones or twos; aces only; own ranks by threes"},
     {CodeKind::BuildingRule, 96, 98, "distinct suits, then in suit; adding the partner's base; a 7 on an ace"},
     // Codes 100-193. Left out until the special families build what they ask: 100, 113, 116,
-    // 122, 138, 139, 149, 150, 151, 158, 159, 160, 167, 169, 170, 174, 175, 182, 187, and 180
+    // 122, 138, 139, 149, 150, 151, 158, 159, 160, 167, 169, 170, 174, 175, 182, and 180
     // (its move swaps cards through a family).
     {CodeKind::BuildingRule, 101, 112, "halves of rows; foundation trend; pile ranks; by twos; after the stock; freed columns"},
     {CodeKind::BuildingRule, 114, 115, "two blocks of the tableau"},
@@ -57,6 +57,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 176, 179, "by the base; tableau cards to spaces; two suits; top cards of fanned piles"},
     {CodeKind::BuildingRule, 181, 181, "down from the tableau, anything else"},
     {CodeKind::BuildingRule, 183, 186, "knight jacks; rank and suit by place; doubles; colour balance"},
+    {CodeKind::BuildingRule, 187, 187, "a jump over a card onto an empty place of the diamond"},
     {CodeKind::BuildingRule, 188, 193, "steps by place; to seven and from eight; paired piles; sums of 13; kings only"},
 
     // Foundation-only rules (CanPlaceOnFoundation, engine/move_legality.cpp).
@@ -107,6 +108,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 17, 18, "pairs to 11 or jack, queen and king; a face card and three to 18"},
     // Grids of places (special/grid_geometry.cpp, special/grid_rearrangement.cpp).
     {CodeKind::SpecialFamily, 8, 8, "touching pairs of equal rank on a square of five; the stock closes the gaps"},
+    {CodeKind::SpecialFamily, 102, 102, "jumps on a diamond of thirteen discard the card jumped over"},
 };
 // clang-format on
 
