@@ -108,6 +108,8 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 17, 18, "pairs to 11 or jack, queen and king; a face card and three to 18"},
     // Grids of places (special/grid_geometry.cpp, special/grid_rearrangement.cpp).
     {CodeKind::SpecialFamily, 8, 8, "touching pairs of equal rank on a square of five; the stock closes the gaps"},
+    {CodeKind::SpecialFamily, 84, 84, "touching pairs adding up to 13 on a square of five, kings alone"},
+    {CodeKind::SpecialFamily, 95, 95, "chains of four touching cards a rank apart on a square of five"},
     {CodeKind::SpecialFamily, 102, 102, "jumps on a diamond of thirteen discard the card jumped over"},
 };
 // clang-format on
