@@ -110,6 +110,8 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 8, 8, "touching pairs of equal rank on a square of five; the stock closes the gaps"},
     {CodeKind::SpecialFamily, 84, 84, "touching pairs adding up to 13 on a square of five, kings alone"},
     {CodeKind::SpecialFamily, 95, 95, "chains of four touching cards a rank apart on a square of five"},
+    {CodeKind::SpecialFamily, 45, 45, "pairs of one suit in a row or column of a square of four, aces staying"},
+    {CodeKind::SpecialFamily, 71, 71, "pairs to 14 in a row or column of a square of five, one exchange a game"},
     {CodeKind::SpecialFamily, 102, 102, "jumps on a diamond of thirteen discard the card jumped over"},
 };
 // clang-format on

@@ -366,7 +366,8 @@ Verdict PairTwoApartInRow(const std::vector<int>& cards)
 
 // --- Grids of places
 
-// The tableau index of the pile whose first card is the card; -1 when none holds it there.
+// The tableau index of the pile whose first card is the card; -1 when none holds it there. (The
+// selected cards are listed in the first foundation too, where a location search finds them first.)
 int GridPlaceOf(int card) { return TableauPileStartingWith(card, 40); }
 
 // Families 8 and 84: a pair that touches on the five-column grid, of equal rank (8) or adding up
@@ -449,8 +450,7 @@ Verdict CrossPair(const std::vector<int>& cards)
     for (int card : cards)
         sum += CardRank(card);
     if (cards.size() == 2 &&
-        (sum != 13 || !Services::SpecialFamilies().Layout21Adjacent(CardLocation(cards[0]) - 1,
-                                                                    CardLocation(cards[1]) - 1, 5)))
+        (sum != 13 || !Services::SpecialFamilies().Layout21Adjacent(GridPlaceOf(cards[0]), GridPlaceOf(cards[1]), 5)))
         return Verdict::Refuse;
     return sum == 13 ? Verdict::Complete : Verdict::Open;
 }
@@ -466,8 +466,8 @@ Verdict PairOrExchange(bool added, const PixelRect& rect)
     const std::vector<int> cards = SelectedCards();
     if (cards.size() < 2)
         return Verdict::Open;
-    const int a = CardLocation(cards[0]) - 1;
-    const int b = CardLocation(cards[1]) - 1;
+    const int a = GridPlaceOf(cards[0]);
+    const int b = GridPlaceOf(cards[1]);
     const bool valid = cards.size() == 2 && CardRank(cards[0]) + CardRank(cards[1]) == 14 && a >= 0 && b >= 0 &&
                        Services::SpecialFamilies().GridSameRowOrColumn(a, b, 5);
     if (valid)
