@@ -43,13 +43,14 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 76, 93, "lower ranks; four of each rank; reserve cards close a foundation; suit cycles; by ones or twos; aces only; own ranks by threes"},
     {CodeKind::BuildingRule, 96, 98, "distinct suits, then in suit; adding the partner's base; a 7 on an ace"},
     // Codes 100-193. Left out until the special families build what they ask: 100, 113, 116,
-    // 122, 138, 139, 149, 150, 151, 158, 159, 160, 167, 169, 170, 174, 175, 182, and 180
+    // 122, 138, 139, 149, 158, 159, 160, 167, 169, 170, 174, 175, 182, and 180
     // (its move swaps cards through a family).
     {CodeKind::BuildingRule, 101, 112, "halves of rows; foundation trend; pile ranks; by twos; after the stock; freed columns"},
     {CodeKind::BuildingRule, 114, 115, "two blocks of the tableau"},
     {CodeKind::BuildingRule, 117, 121, "pyramid of nine; foundations in turn; partner kings; down from the jack"},
     {CodeKind::BuildingRule, 123, 137, "base ranks; one rank collected; suits counted; same rank; shared suit; corners; spaces after full foundations"},
     {CodeKind::BuildingRule, 140, 148, "ten-card foundations; kings apart; own piles; reserve order; aces only; twos of new suits"},
+    {CodeKind::BuildingRule, 150, 151, "rows that cover each other: down in suit upwards, open cards up from the ace"},
     {CodeKind::BuildingRule, 152, 157, "from outside; fixed while in progress; paired ranks; paired foundations; reserve cards only"},
     {CodeKind::BuildingRule, 161, 166, "alternating from the base; spaces after the stock; foundations in turn; row of five"},
     {CodeKind::BuildingRule, 168, 168, "foundations from fixed places"},
