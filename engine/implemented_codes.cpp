@@ -113,6 +113,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 95, 95, "chains of four touching cards a rank apart on a square of five"},
     {CodeKind::SpecialFamily, 45, 45, "pairs of one suit in a row or column of a square of four, aces staying"},
     {CodeKind::SpecialFamily, 71, 71, "pairs to 14 in a row or column of a square of five, one exchange a game"},
+    {CodeKind::SpecialFamily, 89, 89, "a grid of four rows of five that falls down and refills its top row"},
     {CodeKind::SpecialFamily, 102, 102, "jumps on a diamond of thirteen discard the card jumped over"},
 };
 // clang-format on
