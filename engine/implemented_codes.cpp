@@ -114,6 +114,9 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 45, 45, "pairs of one suit in a row or column of a square of four, aces staying"},
     {CodeKind::SpecialFamily, 71, 71, "pairs to 14 in a row or column of a square of five, one exchange a game"},
     {CodeKind::SpecialFamily, 89, 89, "a grid of four rows of five that falls down and refills its top row"},
+    // One long row (special/single_row.cpp).
+    {CodeKind::SpecialFamily, 20, 20, "neighbouring cards of a row adding up to 10, 20 or 30"},
+    {CodeKind::SpecialFamily, 48, 48, "a card one or three places left onto its rank or suit"},
     {CodeKind::SpecialFamily, 102, 102, "jumps on a diamond of thirteen discard the card jumped over"},
 };
 // clang-format on

@@ -455,6 +455,55 @@ Verdict CrossPair(const std::vector<int>& cards)
     return sum == 13 ? Verdict::Complete : Verdict::Open;
 }
 
+// --- One long row
+
+// Family 20: a stretch of the row adding up to 10, 20 or 30, the face cards counting 10.
+Verdict StretchOfTens(const std::vector<int>& cards)
+{
+    int sum = 0;
+    for (int card : cards)
+        sum += std::min(CardRank(card), 10);
+    const bool contiguous = Services::SpecialFamilies().IsSelectionContiguousInRow();
+    return contiguous && cards.size() > 1 && (sum == 10 || sum == 20 || sum == 30) ? Verdict::Complete
+                                                                                    : Verdict::Open;
+}
+
+// Families 21 and 22: one or two neighbouring cards between two cards of one rank or suit; in 22
+// queens and kings stay.
+Verdict BetweenMatchingNeighbours(int family, const std::vector<int>& cards)
+{
+    ISpecialFamilies& families = Services::SpecialFamilies();
+    const bool contiguous = families.IsSelectionContiguousInRow();
+    bool valid = contiguous && cards.size() <= 2;
+    if (family == 22)
+        for (int card : cards)
+            valid = valid && CardRank(card) != 12 && CardRank(card) != 13;
+    if (!valid)
+        return Verdict::Refuse;
+    return !cards.empty() && families.AreSelectionNeighboursMatching() ? Verdict::Complete : Verdict::Open;
+}
+
+// Family 23: a stretch of the row whose ranks add up to a multiple of seven.
+Verdict StretchOfSevens(const std::vector<int>& cards)
+{
+    if (!Services::SpecialFamilies().IsSelectionContiguousInRow())
+        return Verdict::Refuse;
+    int sum = 0;
+    for (int card : cards)
+        sum += CardRank(card);
+    return sum > 0 && sum % 7 == 0 ? Verdict::Complete : Verdict::Open;
+}
+
+// Family 48: a card one or three places left of another of its rank or suit.
+Verdict OneOrThreeApart(const std::vector<int>& cards)
+{
+    if (cards.size() > 2)
+        return Verdict::Refuse;
+    if (cards.size() < 2)
+        return Verdict::Open;
+    return Services::SpecialFamilies().TryMatchOneOrThreeLeft(false) ? Verdict::Complete : Verdict::Refuse;
+}
+
 constexpr char ExchangeQuestion[] =
     "Would you like to exchange the position of these two cards?\rYou may perform this action only once during a "
     "game.";
@@ -572,7 +621,26 @@ void SelectionClickOfFamily(int button, const std::string& pileName, int card, c
         }
         return;
     }
-    if (family == 45 || family == 71 || family == 75) {
+    if (family == 20 || family == 21 || family == 22 || family == 23 || family == 41 || family == 48) {
+        if (pileName == "Mazzo") {
+            ExecuteMove(1, "Add_Tableaus");
+            return;
+        }
+    }
+    if (family == 20 || family == 21 || family == 22 || family == 23 || family == 48) {
+        if (!onTableau || card <= 0)
+            return;
+        ToggleSelected(card);
+        const std::vector<int> cards = SelectedCards();
+        if (family == 20)
+            verdict = StretchOfTens(cards);
+        else if (family == 23)
+            verdict = StretchOfSevens(cards);
+        else if (family == 48)
+            verdict = OneOrThreeApart(cards);
+        else
+            verdict = BetweenMatchingNeighbours(family, cards);
+    } else if (family == 45 || family == 71 || family == 75) {
         if (pileName == "Mazzo") {
             if (family == 45)
                 ExecuteMove(0, "Stock_To_Pile_Monte_Carlo");

@@ -8,6 +8,7 @@ std::unique_ptr<FamilyModule> MakeDiscardsAndCollections();
 std::unique_ptr<FamilyModule> MakeRemovalsAfterMove();
 std::unique_ptr<FamilyModule> MakeGridGeometry();
 std::unique_ptr<FamilyModule> MakeGridRearrangement();
+std::unique_ptr<FamilyModule> MakeSingleRow();
 
 FamilyModules BuiltInFamilyModules()
 {
@@ -17,5 +18,6 @@ FamilyModules BuiltInFamilyModules()
     modules.push_back(MakeRemovalsAfterMove());
     modules.push_back(MakeGridGeometry());
     modules.push_back(MakeGridRearrangement());
+    modules.push_back(MakeSingleRow());
     return modules;
 }

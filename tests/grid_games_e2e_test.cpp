@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,4 +72,59 @@ TEST_F(MonteCarloProgramTest, ATouchingPairLeavesWithTwoClicksTheStockClosesUpAn
     Shortcut(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Piles(), closedUp) << "redo brings back the square as it was closed up";
     EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+namespace {
+
+// Accordion from the built-in catalogue: one long row dealt card by card from the stock.
+class AccordionProgramTest : public ProgramFixture {
+protected:
+    AccordionProgramTest() : ProgramFixture(608, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// The cards of the row, left to right, gaps left out.
+std::vector<int> RowCards()
+{
+    std::vector<int> cards;
+    for (int slot = 0; slot < PileCardCount(TableauPiles[0]); ++slot)
+        if (const int card = PileCardAt(TableauPiles[0], slot); card > 0)
+            cards.push_back(card);
+    return cards;
+}
+
+}  // namespace
+
+TEST_F(AccordionProgramTest, TheStockDealsAlongTheRowAndACardMovesOntoItsNeighbour)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0608");
+    ASSERT_EQ(RowCards().size(), 1u);
+    for (int deal = 0; deal < 6; ++deal)
+        ClickAt(StockPoint());
+    const std::vector<int> row = RowCards();
+    ASSERT_EQ(row.size(), 7u) << "each click deals one card to the row";
+    for (std::size_t k = 1; k < row.size(); ++k) {
+        EXPECT_GT(CardPoint(row[k]).x(), CardPoint(row[k - 1]).x()) << "card " << k << " stands right of the one before";
+        EXPECT_EQ(CardPoint(row[k]).y(), CardPoint(row[0]).y());
+    }
+
+    // The first pair of neighbours, or of cards three apart, sharing a rank or a suit.
+    const auto matches = [](int a, int b) { return CardRank(a) == CardRank(b) || CardSuit(a) == CardSuit(b); };
+    std::size_t left = 0, right = 0;
+    for (std::size_t k = 1; k < row.size() && right == 0; ++k) {
+        if (matches(row[k], row[k - 1]))
+            left = k - 1, right = k;
+        else if (k >= 3 && matches(row[k], row[k - 3]))
+            left = k - 3, right = k;
+    }
+    if (right == 0)
+        GTEST_SKIP() << "this deal's first seven cards hold no move";
+    ClickAt(CardPoint(row[right]));
+    ClickAt(CardPoint(row[left]));
+    std::vector<int> expected = row;
+    expected[left] = row[right];
+    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(right));
+    EXPECT_EQ(RowCards(), expected) << "the card takes its neighbour's place and the row closes up";
+    EXPECT_EQ(FoundationPiles[1], CardCodeText(row[left])) << "the card beneath is kept with the gathered cards";
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(RowCards(), row) << "undo takes the move back";
 }
