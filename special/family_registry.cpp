@@ -9,6 +9,7 @@ std::unique_ptr<FamilyModule> MakeRemovalsAfterMove();
 std::unique_ptr<FamilyModule> MakeGridGeometry();
 std::unique_ptr<FamilyModule> MakeGridRearrangement();
 std::unique_ptr<FamilyModule> MakeSingleRow();
+std::unique_ptr<FamilyModule> MakePokerSquares();
 
 FamilyModules BuiltInFamilyModules()
 {
@@ -19,5 +20,6 @@ FamilyModules BuiltInFamilyModules()
     modules.push_back(MakeGridGeometry());
     modules.push_back(MakeGridRearrangement());
     modules.push_back(MakeSingleRow());
+    modules.push_back(MakePokerSquares());
     return modules;
 }
