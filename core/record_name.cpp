@@ -1,6 +1,9 @@
 // own
 #include "core/record_name.h"
 
+// std
+#include <cctype>
+
 namespace {
 
 bool IsControlByte(unsigned char c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
@@ -34,6 +37,12 @@ std::optional<std::string> RecordNameProblem(const std::string& latin1Name)
         return "The name must not begin or end with a blank.";
     if (first == '.' || last == '.')
         return "The name must not begin or end with a dot.";
+    // A player's section of the overall-score file would be the file's own version section.
+    std::string lower = latin1Name;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "version")
+        return "The name \"Version\" is kept for the record files themselves.";
     return std::nullopt;
 }
 

@@ -35,6 +35,9 @@ TEST(RecordNameTest, NamesThatCannotNameARecord)
         {"C1 control", "a\x85z", false},
         {"leading blank", " Bob", false},
         {"trailing blank", "Bob ", false},
+        {"the files' own section", "Version", false},
+        {"the files' own section in capitals", "VERSION", false},
+        {"a longer name beginning so", "Versionary", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -23,4 +23,8 @@ inline constexpr char Text64Padding = '=';
 inline constexpr std::uint16_t XorAddend = 0xB3C5;
 inline constexpr std::uint16_t XorMultiplier = 0x6A1F;
 
+// The key the overall scores and the published codes are shifted with (ShiftEncode). Added to a
+// digit it gives codes from 129 to 175, all above 127: the files and codes are Latin-1 bytes.
+inline constexpr char OverallScoreKey[] = "QvrZn";
+
 }  // namespace ScramblerConstants

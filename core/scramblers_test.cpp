@@ -27,6 +27,7 @@ TEST(ScramblerConstants, ArePinned)
     EXPECT_STREQ(Text64Alphabet, "cAItl5f3YxQbRiZeMXoJ2d1WOqgUSw9NyvmG78_ah6ksnuHBzpDj0-FrKPC4EVTL");
     EXPECT_EQ(Text64Padding, '=');
     EXPECT_EQ(XorAddend, 0xB3C5);
+    EXPECT_STREQ(OverallScoreKey, "QvrZn");
     EXPECT_EQ(XorMultiplier, 0x6A1F);
     // And the results they give, so that a changed routine shows too.
     EXPECT_EQ(TextChecksum("Quorvane"), 2355);

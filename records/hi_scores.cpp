@@ -486,9 +486,9 @@ bool ClearSeriesHiScores(bool confirm)
     const auto path = HiScorePath(HiScoreList::Series);
     if (!path)
         return true;
-    DeleteFileOk(*path);
+    // The new file replaces the old one in one step: a crash leaves either of them, never none.
+    ReplaceRecordFile(*path, std::string(StatFileHead) + ClearedScoresMark);
     EnsureStatisticsFiles();
-    AppendToRecordFile(*path, "\r\n[Clear scores]\r\nCleared=Y\r\n", true);
     return true;
 }
 

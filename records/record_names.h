@@ -15,3 +15,7 @@ inline constexpr const char* ProgressFilePrefix = "Stat_prg_";
 inline constexpr const char* ProgressFileSuffix = ".dat";
 // The bookmark of the running deal: one saved-game file, replaced by every new bookmark.
 inline constexpr const char* BookmarkFileName = "Bookmark.gam";
+// The head of a new statistics, hi-score or series hi-score file.
+inline constexpr const char* StatFileHead = "[Version]\r\nVersion=0300\r\n";
+// What follows the head of a hi-score file whose lists were cleared: no placeholders come back.
+inline constexpr const char* ClearedScoresMark = "\r\n[Clear scores]\r\nCleared=Y\r\n";

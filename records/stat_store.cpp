@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr const char* StatFileHead = "[Version]\r\nVersion=0300\r\n";
 constexpr const char* OverallScoreFileHead = "[Version]\r\nVOvS=0300\r\n";
 
 struct StatField {

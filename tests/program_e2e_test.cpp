@@ -35,6 +35,7 @@
 #include "ui/hold_and_exit_dialog.h"
 #include "core/sort_grid.h"
 #include "ui/hi_score_dialog.h"
+#include "ui/overall_score_dialog.h"
 #include "ui/game_won_dialog.h"
 #include "core/pie_chart.h"
 #include "core/preferences.h"
@@ -190,6 +191,47 @@ TEST_F(ProgramTest, QuittingTheGameRecordsOneLossInEveryRecord)
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].substr(112, 4), "Lost");
     EXPECT_EQ(DataFile(ProgressFileName()).size(), ProgressRecordSize) << "one progress record";
+}
+
+// A won game reaches the overall score, which Statistics > Overall Score ranks; its details list
+// the game's best.
+TEST_F(ProgramTest, AWonGameRanksThePlayerInTheOverallScore)
+{
+    LeaveOnlyTheLastKing();
+    {
+        ScopedModalDialogRunner runner([](QDialog& dialog) { dialog.reject(); });
+        PlayTheLastKing();
+    }
+    const int score = SettingInt(SettingsRecord::Score, 0);
+    ASSERT_GT(score, 0);
+    std::vector<std::string> row;
+    std::string detailsTitle;
+    std::string detailsScore;
+    std::string detailsGame;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* overall = qobject_cast<TfrmStatisOverall*>(&dialog)) {
+                for (int c = 0; c < 3; ++c)
+                    row.push_back(overall->slScores->Cells(c, 1));
+                if (overall->btnDetails->isEnabled())
+                    overall->btnDetails->click();
+            } else if (auto* details = qobject_cast<TfrmStatisOverallDetails*>(&dialog)) {
+                detailsTitle = details->windowTitle().toStdString();
+                detailsScore = details->lblScore->text().toStdString();
+                for (int r = 1; r < details->slDetails->RowCount(); ++r) {
+                    if (!details->slDetails->Cells(1, r).empty())
+                        detailsGame = details->slDetails->Cells(0, r) + " " + details->slDetails->Cells(1, r);
+                }
+            }
+            dialog.reject();
+        });
+        Menu("mnuOverallScore");
+    }
+    EXPECT_EQ(row, (std::vector<std::string>{"1", CurrentPlayer(), std::to_string(score)}));
+    EXPECT_EQ(detailsTitle, "Overall score details [" + CurrentPlayer() + "]");
+    EXPECT_EQ(detailsScore, std::to_string(score));
+    EXPECT_EQ(detailsGame, "Klondike " + std::to_string(score));
+    EXPECT_TRUE(services_.messages.shown.empty());
 }
 
 TEST_F(ProgramTest, AWonGameIsCounted)

@@ -15,13 +15,17 @@
 #include "tests/support/fake_open_game.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
+#include "ui/clear_values_dialog.h"
 #include "ui/game_log_dialog.h"
 #include "ui/game_number_dialog.h"
 #include "ui/stat_charts.h"
 #include "ui/statistics_dialog.h"
 
 // Qt
+#include <QAction>
 #include <QApplication>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
@@ -296,6 +300,61 @@ TEST_F(StatisticsProgramTest, ReplayingAnotherPlayersDealKeepsTheCurrentPlayer)
     EXPECT_EQ(GetSetting(SettingsRecord::GameNumber).substr(0, 13), "0000000000042");
     EXPECT_EQ(CurrentPlayer(), player) << "the deal is played by the current player";
     EXPECT_EQ(SettingInt(SettingsRecord::Game, -1), 1);
+}
+
+// The statistics dialog's "Clear values..." through the clear-values dialog: the player's
+// statistics of every game are cleared, and F4 shows no values any more.
+TEST_F(StatisticsProgramTest, ClearingThePlayersStatisticsLeavesNoValues)
+{
+    LoseTheDealtGame();
+    const std::string player = CurrentPlayer();
+    int statisticsShown = 0;
+    bool clearEnabled = false;
+    int pageShown = -1;
+    std::vector<std::string> players;
+    std::vector<bool> noValues;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* statistics = qobject_cast<TfrmStatistics*>(&dialog)) {
+                if (statisticsShown++ == 0) {
+                    auto* clear = statistics->PopupMenu1->findChild<QAction*>("mnuClearstatistics");
+                    clearEnabled = clear != nullptr && clear->isEnabled();
+                    if (clearEnabled)
+                        clear->trigger();
+                }
+                noValues.push_back(statistics->gameWonLost.noValues->isVisibleTo(statistics));
+                return dialog.reject();
+            }
+            if (auto* clearValues = qobject_cast<TfrmClearValues*>(&dialog)) {
+                clearValues->rbSelect->setChecked(true);
+                clearValues->cboSelect->setCurrentIndex(0);
+                pageShown = clearValues->nbkClearValues->currentIndex();
+                return clearValues->btnOk->click();
+            }
+            if (auto* choose = qobject_cast<TfrmStatisDelete*>(&dialog)) {
+                for (int i = 0; i < choose->cboPlayers->count(); ++i)
+                    players.push_back(choose->cboPlayers->itemText(i).toStdString());
+                choose->cboPlayers->setCurrentText(QString::fromStdString(player));
+                choose->cboGames->setCurrentIndex(0);
+                return choose->btnOk->click();
+            }
+            dialog.reject();
+        });
+        services_.messages.answers = {MessageResult::Yes};
+        Key(Qt::Key_F4);
+        Key(Qt::Key_F4);
+    }
+    ASSERT_TRUE(clearEnabled) << "start-up installs the clear-values dialog";
+    EXPECT_EQ(pageShown, 1) << "the statistics page of the description";
+    ASSERT_FALSE(players.empty());
+    EXPECT_EQ(players.front(), "[All players]");
+    EXPECT_EQ(services_.messages.Texts(),
+              (std::vector<std::string>{"Are you sure you want to clear the statistics for player: " + player +
+                                            "\rfor game: [All games]?",
+                                        "Statistics have been cleared."}));
+    EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 0LL));
+    EXPECT_TRUE(DataFileLines(GameLogFileName).empty()) << "the player's log lines went with the records";
+    EXPECT_EQ(noValues, (std::vector<bool>{true, true})) << "refilled at once, and at the next F4";
 }
 
 }  // namespace

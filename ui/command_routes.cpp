@@ -6,8 +6,12 @@
 #include "engine/play_steps.h"
 #include "engine/undo_redo.h"
 #include "records/saved_games.h"
+#include "ui/clear_values_dialog.h"
 #include "ui/main_window.h"
 #include "ui/recent_games.h"
+
+// Qt
+#include <QApplication>
 
 CommandRoutes DefaultCommandRoutes()
 {
@@ -44,5 +48,6 @@ CommandRoutes DefaultCommandRoutes()
         if (MainForm() != nullptr)
             MainForm()->ShowHiddenCards(show != 0);
     };
+    routes.showClearValues = [] { ShowClearValuesDialog(QApplication::activeWindow()); };
     return routes;
 }

@@ -34,6 +34,7 @@
 #include "ui/main_commands.h"
 #include "ui/main_program.h"
 #include "ui/main_window.h"
+#include "ui/overall_score_dialog.h"
 #include "ui/series_hi_score_dialog.h"
 #include "ui/series_manager.h"
 #include "ui/series_windows.h"
@@ -618,7 +619,7 @@ void TfrmMain::mnuPopGameInformationClick()
 void TfrmMain::mnuOverallScoreClick()
 {
     if (StatisticsOn())
-        NotAvailable("mnuOverallScore");
+        ShowOverallScoreDialog(this);
 }
 
 void TfrmMain::mnuSingleGameClick() { NotAvailable("mnuSingleGame"); }

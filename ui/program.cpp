@@ -10,16 +10,20 @@
 #include "platform/busy_guard.h"
 #include "records/game_records.h"
 #include "records/hi_scores.h"
+#include "records/overall_score.h"
 #include "special/special_families.h"
+#include "ui/clear_values_dialog.h"
 #include "ui/file_choosers.h"
 #include "ui/game_won_dialog.h"
 #include "ui/hi_score_dialog.h"
 #include "ui/series_hi_score_dialog.h"
 #include "ui/main_program.h"
 #include "ui/main_window.h"
+#include "ui/overall_score_dialog.h"
 #include "ui/message_boxes.h"
 #include "ui/program_fonts.h"
 #include "ui/splash_window.h"
+#include "ui/statistics_dialog.h"
 
 // Qt
 #include <QApplication>
@@ -45,6 +49,11 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
         if (!DeferUntilIdle(ShowGameWonDialog))
             ShowGameWonDialog();
     });
+    // "Clear values..." of the statistics and log dialogs.
+    SetStatisticsDialogHooks({ShowClearValuesDialog});
+    // Every game result and every removed hi-score reaches the overall score.
+    InstallOverallScoreLink();
+    SetOverallChangeNotice(ShowOverallChangeNotice);
     QApplication::setApplicationName("Quorvane");
 
     // The image library holds the splash sound: it is opened before the splash shows.
@@ -54,6 +63,9 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
         InstallSpecialFamilies(false);
         SetHiScoreWindow(nullptr);
         SetGameWonWindow(nullptr);
+        SetStatisticsDialogHooks({});
+        SetOverallScoreLink({});
+        SetOverallChangeNotice(nullptr);
         QApplication::restoreOverrideCursor();
         return nullptr;
     }
@@ -75,6 +87,9 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
         InstallSpecialFamilies(false);
         SetHiScoreWindow(nullptr);
         SetGameWonWindow(nullptr);
+        SetStatisticsDialogHooks({});
+        SetOverallScoreLink({});
+        SetOverallChangeNotice(nullptr);
         QApplication::restoreOverrideCursor();
         return nullptr;
     }
@@ -102,6 +117,9 @@ void FinishProgram()
     InstallSpecialFamilies(false);
     SetHiScoreWindow(nullptr);
     SetGameWonWindow(nullptr);
+    SetStatisticsDialogHooks({});
+    SetOverallScoreLink({});
+    SetOverallChangeNotice(nullptr);
 }
 
 int RunProgram(IMessageBoxes* messages, IFileDialogs* files)

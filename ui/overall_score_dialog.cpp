@@ -1,0 +1,260 @@
+// own
+#include "ui/overall_score_dialog.h"
+#include "core/main_window_services.h"
+#include "core/number_format.h"
+#include "core/sort_grid.h"
+#include "engine/game_params.h"
+#include "records/overall_score.h"
+#include "ui/clear_values_dialog.h"
+#include "ui/main_program.h"
+#include "ui/modal_dialog.h"
+
+// Qt
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+// std
+#include <array>
+
+namespace {
+
+TSortGrid* OverallGrid(QWidget* owner, const std::vector<const char*>& titles, const std::vector<int>& widths,
+                       const char* alignment, const char* name)
+{
+    auto* grid = new TSortGrid(owner);
+    grid->setObjectName(name);
+    grid->SetColCount(static_cast<int>(titles.size()));
+    grid->SetRowCount(2);
+    grid->m_CellsAlignment = alignment;
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (std::size_t c = 0; c < titles.size(); ++c) {
+        grid->SetColWidths(static_cast<int>(c), widths[c]);
+        grid->SetCells(static_cast<int>(c), 0, titles[c]);
+    }
+    return grid;
+}
+
+// The most a game can score: its top score, else four points a card.
+std::int64_t OverallGameMaximum(int code)
+{
+    std::array<int, 9> numbers{386, 52, -1, -1, -1, -1, -1, -1, -1};
+    std::array<int, 9> values{};
+    ReadGameParameters(code, numbers, values);
+    const int cards = values[0] > 0 ? values[0] : 52;
+    return values[1] == -1 || values[1] == -99 ? 4LL * cards : values[1];
+}
+
+QString OverallLatin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
+
+}  // namespace
+
+TfrmStatisOverall::TfrmStatisOverall(QWidget* owner) : C_TAdvancedForm(owner)
+{
+    setObjectName("frmStatisOverall");
+    setWindowTitle("\"Overall Score\" Champions");
+    lblChampionship = new QLabel(OverallLatin1(ExpandTextMacros("[Program_sw] Champions:")), this);
+    lblChampionship->setObjectName("lblChampionship");
+    QFont bold = lblChampionship->font();
+    bold.setBold(true);
+    lblChampionship->setFont(bold);
+    slScores = OverallGrid(this, {"N.", "Player", "Score", "Time"}, {40, 200, 90, 90}, "LLRL", "slScores");
+    btnDetails = new QPushButton("&Details...", this);
+    btnDetails->setObjectName("btnDetails");
+    btnOK = new QPushButton("&Close", this);
+    btnOK->setObjectName("btnOK");
+    btnOK->setDefault(true);
+    auto* note = new QLabel("The overall score is the sum of your best scores in every game; the overall time, the "
+                            "sum of the times of those bests.",
+                            this);
+    note->setWordWrap(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnDetails);
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(lblChampionship);
+    column->addWidget(slScores, 1);
+    column->addWidget(note);
+    column->addLayout(buttons);
+    resize(470, 380);
+
+    PopupMenu1 = new QMenu(this);
+    QAction* clear = PopupMenu1->addAction("Clear values...", this, [this] {
+        ShowClearValuesDialog(this);
+        FillGrid();
+    });
+    clear->setObjectName("mnuClearScores");
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnDetails, &QPushButton::clicked, this, [this] { btnDetailsClick(); });
+    connect(slScores, &QAbstractItemView::clicked, this, [this] { UpdateButtons(); });
+    FillGrid();
+}
+
+void TfrmStatisOverall::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+
+void TfrmStatisOverall::FillGrid()
+{
+    OverallRanking ranking;
+    ReadOverallScores(ranking);
+    players = ranking.names;
+    slScores->BeginUpdate();
+    slScores->SetRowCount(std::max<int>(static_cast<int>(players.size()) + 1, 2));
+    for (int c = 0; c < 4; ++c)
+        slScores->SetCells(c, 1, "");
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        slScores->SetCells(0, row, std::to_string(row));
+        slScores->SetCells(1, row, players[i]);
+        slScores->SetCells(2, row, std::to_string(ranking.scores[i]));
+        slScores->SetCells(3, row, SecondsToHMS(ranking.seconds[i], 2));
+    }
+    slScores->MoveTo(0, 1);
+    slScores->EndUpdate();
+    UpdateButtons();
+}
+
+void TfrmStatisOverall::UpdateButtons()
+{
+    const int row = slScores->Row();
+    btnDetails->setEnabled(row >= 1 && row <= static_cast<int>(players.size()));
+}
+
+void TfrmStatisOverall::btnDetailsClick()
+{
+    const int row = slScores->Row();
+    if (row < 1 || row > static_cast<int>(players.size()))
+        return;
+    TfrmStatisOverallDetails details(players[static_cast<std::size_t>(row) - 1], this);
+    ExecModalDialog(details);
+}
+
+TfrmStatisOverallDetails::TfrmStatisOverallDetails(const std::string& name, QWidget* owner)
+    : C_TAdvancedForm(owner), player(name)
+{
+    setObjectName("frmStatisOverallDetails");
+    setWindowTitle(OverallLatin1("Overall score details [" + player + "]"));
+    slDetails = OverallGrid(this, {"Game", "Score", "Max", "Time"}, {220, 70, 50, 80}, "LRLL", "slDetails");
+    auto* show = new QGroupBox("Show ", this);
+    rbAllGames = new QRadioButton("All games", show);
+    rbAllGames->setChecked(true);
+    rbNoMax = new QRadioButton("No Max Score", show);
+    auto* showRow = new QHBoxLayout(show);
+    showRow->addWidget(rbAllGames);
+    showRow->addWidget(rbNoMax);
+    lblScore = new QLabel(this);
+    lblScore->setObjectName("lblScore");
+    lblTime = new QLabel(this);
+    lblTime->setObjectName("lblTime");
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(new QLabel("Overall score:", this));
+    totals->addWidget(lblScore);
+    totals->addSpacing(20);
+    totals->addWidget(new QLabel("Overall time:", this));
+    totals->addWidget(lblTime);
+    totals->addStretch(1);
+    auto* legend = new QLabel("'Max = Yes': Max score for the Game", this);
+    btnOK = new QPushButton("&Close", this);
+    btnOK->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(legend);
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(slDetails, 1);
+    column->addWidget(show);
+    column->addLayout(totals);
+    column->addLayout(buttons);
+    resize(480, 460);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(rbAllGames, &QRadioButton::toggled, this, [this] { FillGrid(); });
+    FillGrid();
+}
+
+void TfrmStatisOverallDetails::FillGrid()
+{
+    std::int64_t score = 0;
+    std::int64_t seconds = 0;
+    std::vector<OverallGameBest> bests;
+    ReadPlayerGameBests(player, score, seconds, bests);
+    lblScore->setText(QString::number(score));
+    lblTime->setText(OverallLatin1(SecondsToHMS(seconds, 2)));
+    std::vector<std::array<std::string, 4>> rows;
+    for (const OverallGameBest& best : bests) {
+        const bool atMaximum = best.score >= OverallGameMaximum(best.code);
+        if (rbNoMax->isChecked() && atMaximum)
+            continue;
+        rows.push_back({best.name, best.score != 0 ? std::to_string(best.score) : "", atMaximum ? "Yes" : "",
+                        best.seconds != 0 ? SecondsToHMS(best.seconds, 1) : ""});
+    }
+    slDetails->BeginUpdate();
+    slDetails->SetRowCount(std::max<int>(static_cast<int>(rows.size()) + 1, 2));
+    for (int c = 0; c < 4; ++c)
+        slDetails->SetCells(c, 1, "");
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < 4; ++c)
+            slDetails->SetCells(c, static_cast<int>(r) + 1, rows[r][static_cast<std::size_t>(c)]);
+    }
+    slDetails->MoveTo(0, 1);
+    slDetails->EndUpdate();
+}
+
+TfrmStatisOverallChangeData::TfrmStatisOverallChangeData(const std::string& player, std::int64_t stored,
+                                                         std::int64_t sum, QWidget* owner)
+    : C_TAdvancedForm(owner)
+{
+    setObjectName("frmStatisOverallChangeData");
+    setWindowTitle("Overall Score ");
+    auto* text = new QLabel("A difference has been found between your Overall Score (Total value) and the sum of all "
+                            "the values of each single game.",
+                            this);
+    text->setWordWrap(true);
+    auto* group = new QGroupBox(OverallLatin1(" Player: " + player + " "), this);
+    group->setObjectName("grbPlayer");
+    lblOverallScore = new QLabel(QString::number(stored), group);
+    lblSum = new QLabel(QString::number(sum), group);
+    lblSum2 = new QLabel(QString::number(sum), group);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(new QLabel("Previous Overall Score:", group), 0, 0);
+    grid->addWidget(lblOverallScore, 0, 1, Qt::AlignRight);
+    grid->addWidget(new QLabel("Sum of all the values of each single game:", group), 1, 0);
+    grid->addWidget(lblSum, 1, 1, Qt::AlignRight);
+    grid->addWidget(new QLabel("Your Overall Score will be changed to:", group), 2, 0);
+    grid->addWidget(lblSum2, 2, 1, Qt::AlignRight);
+    auto* proceed = new QGroupBox(" Proceed with the change? ", this);
+    rbYes = new QRadioButton("Yes", proceed);
+    rbNo = new QRadioButton("No", proceed);
+    rbNo->setChecked(true);
+    auto* proceedRow = new QHBoxLayout(proceed);
+    proceedRow->addWidget(rbYes);
+    proceedRow->addWidget(rbNo);
+    btnOK = new QPushButton("OK", this);
+    btnOK->setEnabled(false);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(text);
+    column->addWidget(group);
+    column->addWidget(proceed);
+    column->addWidget(btnOK, 0, Qt::AlignRight);
+    connect(rbYes, &QRadioButton::toggled, btnOK, &QPushButton::setEnabled);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void ShowOverallScoreDialog(QWidget* owner)
+{
+    TfrmStatisOverall dialog(owner);
+    ExecModalDialog(dialog);
+    Services::MainWindow().UpdateGameWindows();
+}
+
+void ShowOverallChangeNotice(const std::string& player, std::int64_t stored, std::int64_t sum)
+{
+    TfrmStatisOverallChangeData notice(player, stored, sum, QApplication::activeWindow());
+    ExecModalDialog(notice);
+}
