@@ -27,4 +27,10 @@ inline constexpr std::uint16_t XorMultiplier = 0x6A1F;
 // digit it gives codes from 129 to 175, all above 127: the files and codes are Latin-1 bytes.
 inline constexpr char OverallScoreKey[] = "QvrZn";
 
+// The XorEncrypt start values of the published codes, and the two fixed marker digits of a
+// single game's code.
+inline constexpr std::uint16_t OverallCodeStartKey = 0x5A3C;
+inline constexpr std::uint16_t SingleGameCodeStartKey = 0x2D71;
+inline constexpr char SingleGameMarkerDigits[] = "73";
+
 }  // namespace ScramblerConstants

@@ -28,6 +28,9 @@ TEST(ScramblerConstants, ArePinned)
     EXPECT_EQ(Text64Padding, '=');
     EXPECT_EQ(XorAddend, 0xB3C5);
     EXPECT_STREQ(OverallScoreKey, "QvrZn");
+    EXPECT_EQ(OverallCodeStartKey, 0x5A3C);
+    EXPECT_EQ(SingleGameCodeStartKey, 0x2D71);
+    EXPECT_STREQ(SingleGameMarkerDigits, "73");
     EXPECT_EQ(XorMultiplier, 0x6A1F);
     // And the results they give, so that a changed routine shows too.
     EXPECT_EQ(TextChecksum("Quorvane"), 2355);

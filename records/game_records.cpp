@@ -2,6 +2,7 @@
 #include "records/game_records.h"
 #include "records/game_log.h"
 #include "records/hi_scores.h"
+#include "records/internet_values.h"
 #include "records/progress_file.h"
 #include "records/saved_games.h"
 #include "records/series.h"
@@ -26,6 +27,12 @@ public:
     void AppendProgressRecord(bool won, const LocalDateTime& date) override { ::AppendProgressRecord(won, date); }
     void UpdateGameStatistics(bool won) override { ::UpdateGameStatistics(won); }
     void EnsureStatisticsFiles() override { ::EnsureStatisticsFiles(); }
+    // The scoring mode does not count for the single-game champions.
+    void UpdateInternetGameValues(int code, const std::string& player, const std::string&, bool won,
+                                  bool reset) override
+    {
+        ::UpdateInternetGameValues(code, player, won, reset);
+    }
     int AddHiScore(int listKind, int code, const std::string& player, const std::string& scoringMode, int score,
                    int seconds, const LocalDateTime& date, const LocalDateTime& time, int seriesFlag1,
                    int seriesFlag2) override

@@ -31,11 +31,7 @@ constexpr std::size_t OverallGameLength = 16;
 
 // Filler digits: they only hide the value's digits, so they come from a generator of their own
 // and leave the game's random source (and its scripted sequence in tests) alone.
-char OverallFillerDigit()
-{
-    static std::mt19937 generator{std::random_device{}()};
-    return static_cast<char>('0' + std::uniform_int_distribution<int>(0, 8)(generator));
-}
+char OverallFillerDigit() { return GuardFillerDigit(8); }
 
 std::string OverallDigits(std::int64_t value, int width)
 {
@@ -45,11 +41,8 @@ std::string OverallDigits(std::int64_t value, int width)
     return IntToStrPadded(std::clamp<std::int64_t>(value, 0, most - 1), width);
 }
 
-std::string OverallShift(const std::string& plain) { return ShiftEncode(plain, ScramblerConstants::OverallScoreKey); }
-std::string OverallUnshift(const std::string& stored)
-{
-    return ShiftDecode(stored, ScramblerConstants::OverallScoreKey);
-}
+std::string OverallShift(const std::string& plain) { return ShiftWithOverallKey(plain); }
+std::string OverallUnshift(const std::string& stored) { return UnshiftWithOverallKey(stored); }
 
 // The number made of the digits at those 0-based places; nothing when one is missing or no digit.
 std::optional<std::int64_t> OverallNumberAt(const std::string& plain, std::size_t first, std::size_t count,
@@ -65,43 +58,16 @@ std::optional<std::int64_t> OverallNumberAt(const std::string& plain, std::size_
     return value;
 }
 
-// The places of a game value's six digits: best score, or its time.
-constexpr std::array<std::size_t, 6> OverallScorePlaces{1, 2, 4, 5, 7, 8};
-constexpr std::array<std::size_t, 6> OverallTimePlaces{2, 3, 5, 6, 8, 9};
-
-std::string OverallGamePlain(std::int64_t value, bool time)
-{
-    const std::string digits = OverallDigits(value, 6);
-    const auto& places = time ? OverallTimePlaces : OverallScorePlaces;
-    std::string plain(10, '0');
-    for (char& c : plain)
-        c = OverallFillerDigit();
-    for (std::size_t i = 0; i < places.size(); ++i)
-        plain[places[i]] = digits[i];
-    return plain + OverallDigits(TextChecksum(plain), 6);
-}
-
-// A game value: its number, whether its check holds, or nothing when a field is no number.
 struct OverallGameValue {
     std::int64_t value = 0;
     bool checked = false;
 };
 std::optional<OverallGameValue> DecodeOverallGameValue(const std::string& stored, bool time)
 {
-    const std::string plain = OverallUnshift(stored);
-    const auto& places = time ? OverallTimePlaces : OverallScorePlaces;
-    std::int64_t value = 0;
-    for (const std::size_t at : places) {
-        const auto digit = OverallNumberAt(plain, at, 1, 1);
-        if (!digit)
-            return std::nullopt;
-        value = value * 10 + *digit;
-    }
-    const auto check = OverallNumberAt(plain, 10, 6, 1);
-    if (!check)
+    const auto read = ReadGuardedValue(OverallUnshift(stored), time, "");
+    if (!read)
         return std::nullopt;
-    const bool checked = (value == 0 && *check == 0) || TextChecksum(plain.substr(0, 10)) == *check;
-    return OverallGameValue{value, checked};
+    return OverallGameValue{read->value, read->checked};
 }
 
 std::string OverallZeros(std::size_t count) { return std::string(count, '0'); }
@@ -269,7 +235,64 @@ OverallEncodedTotals EncodeOverallTotals(std::int64_t score, std::int64_t second
     return {OverallShift(t01), OverallShift(t02), OverallShift(t03)};
 }
 
-std::string EncodeOverallGameValue(std::int64_t value, bool time) { return OverallShift(OverallGamePlain(value, time)); }
+std::string EncodeOverallGameValue(std::int64_t value, bool time)
+{
+    return OverallShift(GuardedValuePlain(value, time, ""));
+}
+
+char GuardFillerDigit(int highest)
+{
+    static std::mt19937 generator{std::random_device{}()};
+    return static_cast<char>('0' + std::uniform_int_distribution<int>(0, highest)(generator));
+}
+
+std::string ShiftWithOverallKey(const std::string& plain)
+{
+    return ShiftEncode(plain, ScramblerConstants::OverallScoreKey);
+}
+
+std::string UnshiftWithOverallKey(const std::string& stored)
+{
+    return ShiftDecode(stored, ScramblerConstants::OverallScoreKey);
+}
+
+namespace {
+
+// The places of a guarded value's six digits: the first kind (best score, games won) or the
+// second (time, games lost).
+constexpr std::array<std::size_t, 6> GuardFirstPlaces{1, 2, 4, 5, 7, 8};
+constexpr std::array<std::size_t, 6> GuardSecondPlaces{2, 3, 5, 6, 8, 9};
+
+}  // namespace
+
+std::string GuardedValuePlain(std::int64_t value, bool second, const std::string& checkPrefix)
+{
+    const std::string digits = OverallDigits(value, 6);
+    const auto& places = second ? GuardSecondPlaces : GuardFirstPlaces;
+    std::string plain(10, '0');
+    for (char& c : plain)
+        c = GuardFillerDigit(8);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        plain[places[i]] = digits[i];
+    return plain + OverallDigits(TextChecksum(checkPrefix + plain), 6);
+}
+
+std::optional<GuardedValue> ReadGuardedValue(const std::string& plain, bool second, const std::string& checkPrefix)
+{
+    const auto& places = second ? GuardSecondPlaces : GuardFirstPlaces;
+    std::int64_t value = 0;
+    for (const std::size_t at : places) {
+        const auto digit = OverallNumberAt(plain, at, 1, 1);
+        if (!digit)
+            return std::nullopt;
+        value = value * 10 + *digit;
+    }
+    const auto check = OverallNumberAt(plain, 10, 6, 1);
+    if (!check)
+        return std::nullopt;
+    const bool checked = (value == 0 && *check == 0) || TextChecksum(checkPrefix + plain.substr(0, 10)) == *check;
+    return GuardedValue{value, checked};
+}
 
 void UpdateOverallScore(int code, const std::string& player, bool removal, int seconds, int score)
 {

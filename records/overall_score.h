@@ -11,6 +11,7 @@
 // std
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,23 @@ std::vector<std::string> OverallScorePlayers();
 // older version (player, stored total, sum); the program installs its dialog, nullptr removes it.
 using OverallChangeNotice = std::function<void(const std::string& player, std::int64_t stored, std::int64_t sum)>;
 void SetOverallChangeNotice(OverallChangeNotice notice);
+
+// --- The guarded values, shared with the published-code counts
+// A random digit from 0 to highest (drawn apart from the game's random source).
+char GuardFillerDigit(int highest);
+std::string ShiftWithOverallKey(const std::string& plain);
+std::string UnshiftWithOverallKey(const std::string& stored);
+// The 16-character plain text of a 6-digit value mixed with random digits, at the first kind of
+// places (2-3, 5-6, 8-9) or the second (3-4, 6-7, 9-10), then TextChecksum of checkPrefix and the
+// ten characters as 6 digits.
+std::string GuardedValuePlain(std::int64_t value, bool second, const std::string& checkPrefix);
+// The value and whether its check holds (a zero value with a zero check holds); nothing when a
+// field is no number.
+struct GuardedValue {
+    std::int64_t value = 0;
+    bool checked = false;
+};
+std::optional<GuardedValue> ReadGuardedValue(const std::string& plain, bool second, const std::string& checkPrefix);
 
 // Connects the hi-score lists to the overall score (their results and removals reach it).
 void InstallOverallScoreLink();

@@ -49,6 +49,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QCursor>
 #include <QCheckBox>
@@ -193,9 +195,9 @@ TEST_F(ProgramTest, QuittingTheGameRecordsOneLossInEveryRecord)
     EXPECT_EQ(DataFile(ProgressFileName()).size(), ProgressRecordSize) << "one progress record";
 }
 
-// A won game reaches the overall score, which Statistics > Overall Score ranks; its details list
-// the game's best.
-TEST_F(ProgramTest, AWonGameRanksThePlayerInTheOverallScore)
+// A won game reaches the overall score, which Statistics > Overall Score ranks (its details list
+// the game's best, its code is shown for copying), and the single-game champions' counts.
+TEST_F(ProgramTest, AWonGameReachesTheOverallScoreAndThePublishedCodes)
 {
     LeaveOnlyTheLastKing();
     {
@@ -208,6 +210,10 @@ TEST_F(ProgramTest, AWonGameRanksThePlayerInTheOverallScore)
     std::string detailsTitle;
     std::string detailsScore;
     std::string detailsGame;
+    std::string overallCode;
+    bool overallCodeReadOnly = false;
+    std::vector<std::string> publishable;
+    std::string singleCode;
     {
         ScopedModalDialogRunner runner([&](QDialog& dialog) {
             if (auto* overall = qobject_cast<TfrmStatisOverall*>(&dialog)) {
@@ -215,6 +221,17 @@ TEST_F(ProgramTest, AWonGameRanksThePlayerInTheOverallScore)
                     row.push_back(overall->slScores->Cells(c, 1));
                 if (overall->btnDetails->isEnabled())
                     overall->btnDetails->click();
+                if (overall->btnInternet->isEnabled())
+                    overall->btnInternet->click();
+            } else if (auto* published = qobject_cast<TfrmPublishedCode*>(&dialog)) {
+                overallCode = published->memScore->text().toStdString();
+                overallCodeReadOnly = published->memScore->isReadOnly();
+            } else if (auto* single = qobject_cast<TfrmStatInternetSingleGame*>(&dialog)) {
+                single->rbPublishable->setChecked(true);
+                for (int r = 1; r < single->stgGames->RowCount(); ++r)
+                    publishable.push_back(single->stgGames->Cells(0, r) + " " + single->stgGames->Cells(1, r));
+                single->SelectRow(1);
+                singleCode = single->memScores->text().toStdString();
             } else if (auto* details = qobject_cast<TfrmStatisOverallDetails*>(&dialog)) {
                 detailsTitle = details->windowTitle().toStdString();
                 detailsScore = details->lblScore->text().toStdString();
@@ -226,11 +243,19 @@ TEST_F(ProgramTest, AWonGameRanksThePlayerInTheOverallScore)
             dialog.reject();
         });
         Menu("mnuOverallScore");
+        Menu("mnuSingleGame");
     }
     EXPECT_EQ(row, (std::vector<std::string>{"1", CurrentPlayer(), std::to_string(score)}));
     EXPECT_EQ(detailsTitle, "Overall score details [" + CurrentPlayer() + "]");
     EXPECT_EQ(detailsScore, std::to_string(score));
     EXPECT_EQ(detailsGame, "Klondike " + std::to_string(score));
+    // The published codes: the overall score's, and the single game's of the freshly dealt game.
+    EXPECT_EQ(overallCode.size(), 145u);
+    EXPECT_EQ(overallCode.substr(0, 1), "2");
+    EXPECT_TRUE(overallCodeReadOnly);
+    EXPECT_EQ(publishable, std::vector<std::string>{"Klondike 1"});
+    EXPECT_EQ(singleCode.size(), 105u);
+    EXPECT_EQ(singleCode.substr(0, 1), "2");
     EXPECT_TRUE(services_.messages.shown.empty());
 }
 

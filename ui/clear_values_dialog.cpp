@@ -10,6 +10,7 @@
 #include "engine/main_game.h"
 #include "records/clear_records.h"
 #include "records/hi_scores.h"
+#include "records/internet_values.h"
 #include "records/stat_store.h"
 #include "ui/modal_dialog.h"
 
@@ -238,7 +239,11 @@ void TfrmStatisDelete::btnOkClick()
         if (mode == 1)
             ClearHiScores(DataFolder(), gameCode, name, GetSetting(SettingsRecord::ScoringMode), allGames, allPlayers);
         else
-            ResetStatistics(DataFolder(), gameCode, name, allGames, allPlayers);
+            ResetStatistics(DataFolder(), gameCode, name, allGames, allPlayers,
+                            [](const std::string& section, const std::string& key) {
+                                if (section.size() == 4 && IsAllDigits(section))
+                                    UpdateInternetGameValues(std::atoi(section.c_str()), key, false, true);
+                            });
     }
     const std::string current = TrimRightSpaces(GetSetting(SettingsRecord::Game));
     if (allGames || allPlayers || (!current.empty() && std::atoi(current.c_str()) == code))

@@ -622,7 +622,11 @@ void TfrmMain::mnuOverallScoreClick()
         ShowOverallScoreDialog(this);
 }
 
-void TfrmMain::mnuSingleGameClick() { NotAvailable("mnuSingleGame"); }
+void TfrmMain::mnuSingleGameClick()
+{
+    if (StatisticsOn())
+        ShowSingleGameChampions(this);
+}
 
 // --- Tools
 

@@ -4,13 +4,21 @@
 #include "core/number_format.h"
 #include "core/sort_grid.h"
 #include "engine/game_params.h"
+#include "core/settings_record.h"
+#include "core/text_helpers.h"
+#include "engine/main_game.h"
+#include "records/internet_values.h"
 #include "records/overall_score.h"
+#include "records/stat_store.h"
 #include "ui/clear_values_dialog.h"
 #include "ui/main_program.h"
 #include "ui/modal_dialog.h"
 
 // Qt
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,6 +61,7 @@ std::int64_t OverallGameMaximum(int code)
 }
 
 QString OverallLatin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
+std::string OverallLatin1Text(const QString& text) { return text.toLatin1().toStdString(); }
 
 }  // namespace
 
@@ -68,6 +77,8 @@ TfrmStatisOverall::TfrmStatisOverall(QWidget* owner) : C_TAdvancedForm(owner)
     slScores = OverallGrid(this, {"N.", "Player", "Score", "Time"}, {40, 200, 90, 90}, "LLRL", "slScores");
     btnDetails = new QPushButton("&Details...", this);
     btnDetails->setObjectName("btnDetails");
+    btnInternet = new QPushButton("Published &code...", this);
+    btnInternet->setObjectName("btnInternet");
     btnOK = new QPushButton("&Close", this);
     btnOK->setObjectName("btnOK");
     btnOK->setDefault(true);
@@ -77,6 +88,7 @@ TfrmStatisOverall::TfrmStatisOverall(QWidget* owner) : C_TAdvancedForm(owner)
     note->setWordWrap(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnDetails);
+    buttons->addWidget(btnInternet);
     buttons->addStretch(1);
     buttons->addWidget(btnOK);
     auto* column = new QVBoxLayout(this);
@@ -94,6 +106,7 @@ TfrmStatisOverall::TfrmStatisOverall(QWidget* owner) : C_TAdvancedForm(owner)
     clear->setObjectName("mnuClearScores");
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnDetails, &QPushButton::clicked, this, [this] { btnDetailsClick(); });
+    connect(btnInternet, &QPushButton::clicked, this, [this] { btnInternetClick(); });
     connect(slScores, &QAbstractItemView::clicked, this, [this] { UpdateButtons(); });
     FillGrid();
 }
@@ -105,6 +118,7 @@ void TfrmStatisOverall::FillGrid()
     OverallRanking ranking;
     ReadOverallScores(ranking);
     players = ranking.names;
+    publish = ranking.publish;
     slScores->BeginUpdate();
     slScores->SetRowCount(std::max<int>(static_cast<int>(players.size()) + 1, 2));
     for (int c = 0; c < 4; ++c)
@@ -125,6 +139,21 @@ void TfrmStatisOverall::UpdateButtons()
 {
     const int row = slScores->Row();
     btnDetails->setEnabled(row >= 1 && row <= static_cast<int>(players.size()));
+    btnInternet->setEnabled(btnDetails->isEnabled());
+}
+
+void TfrmStatisOverall::btnInternetClick()
+{
+    const int row = slScores->Row();
+    if (row < 1 || row > static_cast<int>(players.size()))
+        return;
+    const auto index = static_cast<std::size_t>(row) - 1;
+    const std::string code = OverallPublishCode(players[index], publish[index]);
+    if (code.empty())
+        return;
+    TfrmPublishedCode dialog("Your Overall Score code", "The published code of the Overall Score of " + players[index] + ":",
+                             code, this);
+    ExecModalDialog(dialog);
 }
 
 void TfrmStatisOverall::btnDetailsClick()
@@ -244,6 +273,178 @@ TfrmStatisOverallChangeData::TfrmStatisOverallChangeData(const std::string& play
     column->addWidget(btnOK, 0, Qt::AlignRight);
     connect(rbYes, &QRadioButton::toggled, btnOK, &QPushButton::setEnabled);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TfrmPublishedCode::TfrmPublishedCode(const std::string& caption, const std::string& what, const std::string& code,
+                                     QWidget* owner)
+    : C_TAdvancedForm(owner)
+{
+    setObjectName("frmPublishedCode");
+    setWindowTitle(OverallLatin1(caption));
+    auto* text = new QLabel(OverallLatin1(what), this);
+    text->setWordWrap(true);
+    memScore = new QLineEdit(OverallLatin1(code), this);
+    memScore->setObjectName("memScore");
+    memScore->setReadOnly(true);
+    memScore->setCursorPosition(0);
+    auto* hint = new QLabel("(Ctrl+C and Ctrl+V to copy and paste)", this);
+    btnCopy = new QPushButton("Cop&y", this);
+    btnCancel = new QPushButton("&Close", this);
+    btnCancel->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(hint);
+    buttons->addStretch(1);
+    buttons->addWidget(btnCopy);
+    buttons->addWidget(btnCancel);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(text);
+    column->addWidget(memScore);
+    column->addLayout(buttons);
+    resize(620, 130);
+    connect(btnCopy, &QPushButton::clicked, this, [this] {
+        QApplication::clipboard()->setText(memScore->text());
+        memScore->selectAll();
+    });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::accept);
+    memScore->selectAll();
+}
+
+TfrmStatInternetSingleGame::TfrmStatInternetSingleGame(QWidget* owner) : C_TAdvancedForm(owner)
+{
+    setObjectName("frmStatInternetSingleGame");
+    setWindowTitle("\"Single Game\" Champions");
+    cboPlayers = new QComboBox(this);
+    cboPlayers->setObjectName("cboPlayers");
+    const std::string current = TrimRightSpaces(GetSetting(SettingsRecord::UserDefault));
+    for (const std::string& player : ReadPlayersList()) {
+        cboPlayers->addItem(OverallLatin1(player));
+        if (player == current)
+            cboPlayers->setCurrentIndex(cboPlayers->count() - 1);
+    }
+    if (cboPlayers->findText(OverallLatin1(current)) < 0 && !current.empty()) {
+        cboPlayers->insertItem(0, OverallLatin1(current));
+        cboPlayers->setCurrentIndex(0);
+    }
+    stgGames = OverallGrid(this, {"Game", "Tot. Won"}, {240, 70}, "LR", "stgGames");
+    auto* show = new QGroupBox("Show ", this);
+    rbAllGames = new QRadioButton("All the games", show);
+    rbAllGames->setChecked(true);
+    rbPublishable = new QRadioButton("Publishable games", show);
+    auto* showColumn = new QVBoxLayout(show);
+    showColumn->addWidget(rbAllGames);
+    showColumn->addWidget(rbPublishable);
+    showColumn->addStretch(1);
+    lblGameName = new QLabel(this);
+    lblGameName->setObjectName("lblGameName");
+    memScores = new QLineEdit(this);
+    memScores->setObjectName("memScores");
+    memScores->setReadOnly(true);
+    btnCopy = new QPushButton("Cop&y", this);
+    btnCancel = new QPushButton("&Close", this);
+    auto* playerRow = new QHBoxLayout;
+    auto* playerLabel = new QLabel("&Player:", this);
+    playerLabel->setBuddy(cboPlayers);
+    playerRow->addWidget(playerLabel);
+    playerRow->addWidget(cboPlayers, 1);
+    auto* side = new QVBoxLayout;
+    side->addLayout(playerRow);
+    side->addWidget(show);
+    side->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(stgGames, 1);
+    top->addLayout(side);
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(memScores, 1);
+    codeRow->addWidget(btnCopy);
+    auto* note = new QLabel("Note: the \"Total Won\" value is based only on the games played by using the \"New game\" "
+                            "command. (Games played by using \"Restart\", \"Select a game Number\" and \"Save\" "
+                            "commands are not added to this value.)",
+                            this);
+    note->setWordWrap(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(new QLabel("(Ctrl+C and Ctrl+V to copy and paste)", this));
+    buttons->addStretch(1);
+    buttons->addWidget(btnCancel);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(top, 1);
+    column->addWidget(lblGameName);
+    column->addLayout(codeRow);
+    column->addWidget(note);
+    column->addLayout(buttons);
+    resize(620, 480);
+    connect(cboPlayers, &QComboBox::currentIndexChanged, this, [this] { FillGrid(); });
+    connect(rbAllGames, &QRadioButton::toggled, this, [this] { FillGrid(); });
+    connect(stgGames, &QAbstractItemView::clicked, this, [this] { SelectRow(stgGames->Row()); });
+    connect(btnCopy, &QPushButton::clicked, this, [this] {
+        QApplication::clipboard()->setText(memScores->text());
+        memScores->selectAll();
+    });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    FillGrid();
+}
+
+void TfrmStatInternetSingleGame::FillGrid()
+{
+    const std::string player = OverallLatin1Text(cboPlayers->currentText());
+    std::vector<std::string> names;
+    if (MainGame != nullptr)
+        MainGame->AllGameNames(names);
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const std::string& name : names) {
+        InternetGameValues values;
+        const int code = MainGame->GameCodeByName(name);
+        if (code >= 0 && code <= 7999 && !ReadInternetGameValues(code, player, values))
+            break;
+        if (rbPublishable->isChecked() && values.won <= 0)
+            continue;
+        rows.emplace_back(TrimRightSpaces(name), values.won > 0 ? std::to_string(values.won) : "");
+    }
+    stgGames->BeginUpdate();
+    stgGames->SetRowCount(std::max<int>(static_cast<int>(rows.size()) + 1, 2));
+    stgGames->SetCells(0, 1, "");
+    stgGames->SetCells(1, 1, "");
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        stgGames->SetCells(0, static_cast<int>(r) + 1, rows[r].first);
+        stgGames->SetCells(1, static_cast<int>(r) + 1, rows[r].second);
+    }
+    int selected = 1;
+    const std::string current = TrimRightSpaces(GetSetting(SettingsRecord::Game_name));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].first == current)
+            selected = static_cast<int>(r) + 1;
+    }
+    stgGames->MoveTo(0, selected);
+    stgGames->EndUpdate();
+    SelectRow(selected);
+}
+
+void TfrmStatInternetSingleGame::SelectRow(int row)
+{
+    const std::string game = row >= 1 && row < stgGames->RowCount() ? stgGames->Cells(0, row) : "";
+    const std::string won = row >= 1 && row < stgGames->RowCount() ? stgGames->Cells(1, row) : "";
+    memScores->clear();
+    btnCopy->setEnabled(false);
+    if (game.empty() || won.empty()) {
+        lblGameName->setText(OverallLatin1("To publish your statistics you have to have won at least 1 " + game +
+                                           (game.empty() ? "game." : " game.")));
+        return;
+    }
+    const int code = MainGame != nullptr ? MainGame->GameCodeByName(game) : -1;
+    InternetGameValues values;
+    if (!ReadInternetGameValues(code, OverallLatin1Text(cboPlayers->currentText()), values))
+        return;
+    const std::string text = SingleGamePublishCode(code, OverallLatin1Text(cboPlayers->currentText()), values);
+    lblGameName->setText(OverallLatin1("Your code for " + game + ":"));
+    memScores->setText(OverallLatin1(text));
+    memScores->setCursorPosition(0);
+    btnCopy->setEnabled(!text.empty());
+}
+
+void ShowSingleGameChampions(QWidget* owner)
+{
+    TfrmStatInternetSingleGame dialog(owner);
+    ExecModalDialog(dialog);
+    Services::MainWindow().UpdateGameWindows();
 }
 
 void ShowOverallScoreDialog(QWidget* owner)

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
@@ -25,13 +27,16 @@ public:
     QLabel* lblChampionship = nullptr;
     TSortGrid* slScores = nullptr;
     QPushButton* btnDetails = nullptr;
+    QPushButton* btnInternet = nullptr;
     QPushButton* btnOK = nullptr;
     QMenu* PopupMenu1 = nullptr;
     std::vector<std::string> players;
+    std::vector<std::string> publish;
 
     void FillGrid();
     void UpdateButtons();
     void btnDetailsClick();
+    void btnInternetClick();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -67,7 +72,42 @@ public:
     QPushButton* btnOK = nullptr;
 };
 
+// A published code shown for copying: read-only, selected, with a Copy button. There is no page
+// to publish to, so no address is shown.
+class TfrmPublishedCode : public C_TAdvancedForm {
+    Q_OBJECT
+public:
+    TfrmPublishedCode(const std::string& caption, const std::string& what, const std::string& code,
+                      QWidget* owner = nullptr);
+
+    QLineEdit* memScore = nullptr;
+    QPushButton* btnCopy = nullptr;
+    QPushButton* btnCancel = nullptr;
+};
+
+// The single-game champions' counts of a player: the games and their won counts, and the code of
+// the selected game.
+class TfrmStatInternetSingleGame : public C_TAdvancedForm {
+    Q_OBJECT
+public:
+    explicit TfrmStatInternetSingleGame(QWidget* owner = nullptr);
+
+    QComboBox* cboPlayers = nullptr;
+    TSortGrid* stgGames = nullptr;
+    QRadioButton* rbAllGames = nullptr;
+    QRadioButton* rbPublishable = nullptr;
+    QLabel* lblGameName = nullptr;
+    QLineEdit* memScores = nullptr;
+    QPushButton* btnCopy = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+    void FillGrid();
+    void SelectRow(int row);
+};
+
 // Statistics > Overall Score: the ranking, modal, for one use.
 void ShowOverallScoreDialog(QWidget* owner);
+// Statistics > Single Game Champions.
+void ShowSingleGameChampions(QWidget* owner);
 // The change notice, installed at start-up for the overall score's reading.
 void ShowOverallChangeNotice(const std::string& player, std::int64_t stored, std::int64_t sum);
