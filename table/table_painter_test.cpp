@@ -27,33 +27,7 @@ protected:
     void SetUp() override
     {
         PaintingFixture::SetUp();
-        GameParams.Set(Param::TableauCount, 7);
-        GameParams.Set(Param::FoundationCount, 4);
-        GameParams.Set(Param::TableauFanType, 1);
-        GameParams.Set(Param::StockFaceDown, 1);
-        GameParams.Set(Param::StockShown, 1);
-        GameParams.Set(Param::RedealsAllowed, -1);
-        GameParams.Set(Param::RedealMethod, 1);
-        const int step = CardWidth + 10;
-        PlaceStockGroup(0, 10, 10, "");
-        PlaceStockGroup(1, 10 + step, 10, "");
-        for (int f = 0; f < 4; ++f)
-            PlaceFoundation(f, 10 + (3 + f) * step, 10, "");
-        int next = 1;
-        for (int i = 0; i < 7; ++i) {
-            std::string cards;
-            for (int k = 0; k <= i; ++k) {
-                cards += Pile({next});
-                if (k < i)
-                    TurnFaceDown({next});
-                ++next;
-            }
-            PlaceTableau(i, 10 + i * step, 20 + CardHeight, cards);
-        }
-        std::string stock;
-        for (; next <= 52; ++next)
-            stock += Pile({next});
-        StockPiles[0] = stock;
+        LayKlondikeLikeTable();
         PaintConfiguredBackground(TableBuffer.GetCanvas());
     }
 

@@ -11,6 +11,7 @@
 #include "engine/table_model.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
+#include "table/layout_preview.h"
 #include "ui/custom_game_help.h"
 #include "ui/favorite_dialogs.h"
 #include "ui/open_game_dialog.h"
@@ -18,7 +19,9 @@
 #include "tests/support/fake_open_game.h"
 
 // Qt
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -126,6 +129,8 @@ TEST_F(CustomGamesProgramTest, AKlondikeDealingThreeIsMadeInTheWizardPlayedFound
 
     Lines listed;
     Lines rulesBox;
+    bool previewDrawn = false;
+    bool previewHasCards = false;
     {
         ScopedModalDialogRunner boxes([&rulesBox](QDialog& dialog) {
             if (auto* box = qobject_cast<TfrmCustomHelp*>(&dialog))
@@ -139,6 +144,11 @@ TEST_F(CustomGamesProgramTest, AKlondikeDealingThreeIsMadeInTheWizardPlayedFound
             dialog.show();
             listed = CustomizedNodes(dialog);
             dialog.SelectNode(TfrmOpenGame::FindNode(dialog.trvGameGroups, 8000));
+            ASSERT_TRUE(dialog.imgGame->isVisible()) << "the layout preview shows";
+            previewDrawn = dialog.imgGame->pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==
+                           DrawLayoutPreview(1).convertToFormat(QImage::Format_RGB32);
+            previewHasCards = dialog.imgGame->pixmap().toImage().convertToFormat(QImage::Format_RGB32) !=
+                              DrawLayoutPreview(9999).convertToFormat(QImage::Format_RGB32);
             dialog.tbRulesClick();
             services_.messages.answers = {MessageResult::Yes};  // delete it
             dialog.mnuRightClickDeleteCustomGameClick();
@@ -148,6 +158,8 @@ TEST_F(CustomGamesProgramTest, AKlondikeDealingThreeIsMadeInTheWizardPlayedFound
         Menu("mnuOpen");
     }
     EXPECT_EQ(listed, Lines{"Klondike Three Cards"});
+    EXPECT_TRUE(previewDrawn) << "a customized game shows its origin's layout";
+    EXPECT_TRUE(previewHasCards) << "the picture holds more than the background";
     EXPECT_EQ(rulesBox, (Lines{"Help [Klondike Three Cards]", "Klondike", "3", "1", "Unlimited", "King only"}));
     EXPECT_EQ(services_.messages.Texts().back(),
               "You are now playing Klondike Three Cards.\rAre you sure you want to delete this game?\rNote: the "

@@ -14,6 +14,7 @@
 #include "engine/games_file.h"
 #include "engine/main_game.h"
 #include "records/stat_store.h"
+#include "table/layout_preview.h"
 #include "ui/custom_game_help.h"
 #include "ui/game_images.h"
 #include "ui/game_type_table.h"
@@ -509,7 +510,7 @@ void TfrmOpenGame::CreateDescription()
     imgGame = new QLabel(pnlDescGame);
     imgGame->setObjectName("imgGame");
     imgGame->setFixedSize(190, 120);
-    imgGame->hide();  // the layout preview draws here once it exists
+    imgGame->hide();  // shown with the layout preview while "&Preview" is on
     desc->addWidget(imgGame, 2, 0, 1, 3, Qt::AlignHCenter);
     int row = 3;
     const auto addRow = [&](const char* caption, QLabel*& value, QLabel** image, const char* valueName,
@@ -1234,6 +1235,14 @@ void TfrmOpenGame::ShowGameDescription(bool hourglass)
     imgShareware->hide();
     pnlDescGame->show();
     SetDescriptionEnabled(true);
+    PreviewIfEnabled(gameCode);
+}
+
+void TfrmOpenGame::PreviewIfEnabled(int code)
+{
+    imgGame->setVisible(chkPreview->isChecked());
+    if (chkPreview->isChecked())
+        imgGame->setPixmap(QPixmap::fromImage(DrawLayoutPreview(code)));
 }
 
 // --- Buttons

@@ -147,6 +147,8 @@ public:
     // "&Show won and lost" is on).
     void SetNodeImage(int code, int row, QTreeWidgetItem* node);
     void ShowGameDescription(bool hourglass = true);
+    // The layout picture of a game (a customized game's origin) in imgGame while "&Preview" is on.
+    void PreviewIfEnabled(int code);
     void SelectCurrentPlayer();
 
     // --- What the tests and the other Parts look at

@@ -142,6 +142,40 @@ protected:
         MainGame->SetReserveTop(i, y);
         ReservePiles[static_cast<std::size_t>(i)] = cards;
     }
+    // A Klondike-like table: stock (the 24 cards left) and waste in the first row, four empty
+    // foundations right of them, seven tableau piles of 1 to 7 cards below with all but their top
+    // card face down. Piles lie `KlondikeStep()` apart, the tableau at y 20 + CardHeight.
+    static int KlondikeStep() { return CardWidth + 10; }
+    static void LayKlondikeLikeTable()
+    {
+        GameParams.Set(Param::TableauCount, 7);
+        GameParams.Set(Param::FoundationCount, 4);
+        GameParams.Set(Param::TableauFanType, 1);
+        GameParams.Set(Param::StockFaceDown, 1);
+        GameParams.Set(Param::StockShown, 1);
+        GameParams.Set(Param::RedealsAllowed, -1);
+        GameParams.Set(Param::RedealMethod, 1);
+        const int step = KlondikeStep();
+        PlaceStockGroup(0, 10, 10, "");
+        PlaceStockGroup(1, 10 + step, 10, "");
+        for (int f = 0; f < 4; ++f)
+            PlaceFoundation(f, 10 + (3 + f) * step, 10, "");
+        int next = 1;
+        for (int i = 0; i < 7; ++i) {
+            std::string cards;
+            for (int k = 0; k <= i; ++k) {
+                cards += Pile({next});
+                if (k < i)
+                    TurnFaceDown({next});
+                ++next;
+            }
+            PlaceTableau(i, 10 + i * step, 20 + CardHeight, cards);
+        }
+        std::string stock;
+        for (; next <= 52; ++next)
+            stock += Pile({next});
+        StockPiles[0] = stock;
+    }
     // The body colour of a face in the fake art at size B.
     static QRgb FaceColour(int code)
     {

@@ -1,5 +1,6 @@
 // own
 #include "table_pictures.h"
+#include "preview_pictures.h"
 #include "pixel_art.h"
 
 // Qt
@@ -305,6 +306,7 @@ QImage PokerPanel()
 bool GenerateTablePictures(ResourceList& main, ResourceList& addOn)
 {
     AddCursors(main);
+    AddPreviewPictures(main);
     for (const CardSize& size : kCardSizes) {
         ResourceList& lib = IsAddOnSize(size.letter) ? addOn : main;
         const QString s(size.letter);

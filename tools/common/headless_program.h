@@ -1,0 +1,101 @@
+#pragma once
+// What the command-line tools that deal games of the program's games file share: messages printed
+// to the terminal instead of modal boxes, and the program's state set up without a window on a
+// table of a fixed size, with a temporary data folder (nothing of the player's is read or
+// written), the image library and the game list read from beside the program.
+
+// own
+#include "core/data_folder.h"
+#include "core/resource_library.h"
+#include "core/services.h"
+#include "core/settings_record.h"
+#include "core/shared_tables.h"
+#include "engine/games_file.h"
+#include "engine/main_game.h"
+#include "engine/table_model.h"
+#include "table/table_metrics.h"
+
+// Qt
+#include <QDir>
+#include <QTemporaryDir>
+
+// std
+#include <cstdio>
+#include <string>
+
+class ToolMessages : public IMessageBoxes {
+public:
+    explicit ToolMessages(std::string tool) : tool_(std::move(tool)) {}
+    MessageResult Show(const std::string& text, const std::string&, MessageButtons buttons, MessageIcon) override
+    {
+        std::fprintf(stderr, "%s: message: %s\n", tool_.c_str(), text.c_str());
+        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageResult::No
+                                                                                          : MessageResult::Ok;
+    }
+    void Beep() override {}
+
+private:
+    std::string tool_;
+};
+
+class HeadlessProgram {
+public:
+    HeadlessProgram(const std::string& tool, int width, int height) : tool_(tool), messages_(tool)
+    {
+        Services::SetMessages(&messages_);
+        metrics_.screenWidth = width;
+        metrics_.screenHeight = height;
+        metrics_.clientWidth = width;
+        metrics_.clientHeight = height - 80;
+        metrics_.outerHeight = height - 20;
+        SetTableMetrics(&metrics_);
+    }
+    ~HeadlessProgram()
+    {
+        SetResourceLibrary(0);
+        if (library_ != 0)
+            FreeResourceLibrary(library_);
+        FreeMainGame();
+        Services::SetMessages(nullptr);
+        SetTableMetrics(nullptr);
+    }
+    HeadlessProgram(const HeadlessProgram&) = delete;
+    HeadlessProgram& operator=(const HeadlessProgram&) = delete;
+
+    // The settings, the game object, the library and the game list; false (told on the terminal)
+    // when something is missing.
+    bool Start()
+    {
+        if (!dataFolder_.isValid())
+            return Fail("no temporary folder");
+        const std::string root = dataFolder_.path().toStdString() + "/";
+        SetFolderRoots({root + "config", root + "data", root + "documents", ""});
+        QDir().mkpath(QString::fromStdString(root + "data"));
+        SetDataFolder(root + "data/");
+        ResetSettings(true);
+        CreateMainGame();
+        ResetTableModel();
+        ResetSharedTables();
+        library_ = LoadResourceLibrary(ProgramFolder() + kMainLibraryFile);
+        if (library_ == 0)
+            return Fail("cannot open " + ProgramFolder() + kMainLibraryFile);
+        SetResourceLibrary(library_);
+        std::string error;
+        if (!LoadGameListFromGamesFile(error))
+            return Fail(error);
+        return true;
+    }
+    const FixedTableMetrics& Metrics() const { return metrics_; }
+
+private:
+    bool Fail(const std::string& problem)
+    {
+        std::fprintf(stderr, "%s: %s\n", tool_.c_str(), problem.c_str());
+        return false;
+    }
+    std::string tool_;
+    ToolMessages messages_;
+    FixedTableMetrics metrics_;
+    QTemporaryDir dataFolder_;
+    int library_ = 0;
+};
