@@ -1,10 +1,12 @@
 #pragma once
-// What the command-line tools that deal games of the program's games file share: messages printed
-// to the terminal instead of modal boxes, and the program's state set up without a window on a
-// table of a fixed size, with a temporary data folder (nothing of the player's is read or
-// written), the image library and the game list read from beside the program.
+// What the command-line tools that deal games of the program's games file share: messages and
+// advice printed to the terminal instead of modal boxes (a tool never waits for a person), and
+// the program's state set up without a window on a table of a fixed size, with a temporary data
+// folder (nothing of the player's is read or written), the image library and the game list read
+// from beside the program.
 
 // own
+#include "core/advice_boxes.h"
 #include "core/data_folder.h"
 #include "core/resource_library.h"
 #include "core/services.h"
@@ -38,11 +40,28 @@ private:
     std::string tool_;
 };
 
+// Advice boxes (such as the card-size notices of a game's preparation) print and carry on.
+class ToolAdvice : public IAdviceBoxes {
+public:
+    explicit ToolAdvice(std::string tool) : tool_(std::move(tool)) {}
+    AdviceAnswer ShowAdvice(const std::string& text, int) override { return Print(text); }
+    AdviceAnswer ConfirmAdvice(const std::string& text, bool) override { return Print(text); }
+
+private:
+    AdviceAnswer Print(const std::string& text)
+    {
+        std::fprintf(stderr, "%s: advice: %s\n", tool_.c_str(), text.c_str());
+        return {};
+    }
+    std::string tool_;
+};
+
 class HeadlessProgram {
 public:
-    HeadlessProgram(const std::string& tool, int width, int height) : tool_(tool), messages_(tool)
+    HeadlessProgram(const std::string& tool, int width, int height) : tool_(tool), messages_(tool), advice_(tool)
     {
         Services::SetMessages(&messages_);
+        Services::SetAdviceBoxes(&advice_);
         metrics_.screenWidth = width;
         metrics_.screenHeight = height;
         metrics_.clientWidth = width;
@@ -57,6 +76,7 @@ public:
             FreeResourceLibrary(library_);
         FreeMainGame();
         Services::SetMessages(nullptr);
+        Services::SetAdviceBoxes(nullptr);
         SetTableMetrics(nullptr);
     }
     HeadlessProgram(const HeadlessProgram&) = delete;
@@ -95,6 +115,7 @@ private:
     }
     std::string tool_;
     ToolMessages messages_;
+    ToolAdvice advice_;
     FixedTableMetrics metrics_;
     QTemporaryDir dataFolder_;
     int library_ = 0;
