@@ -84,6 +84,7 @@ public:
     void AdvanceClockRotation(int) override {}
     void BounceCard(int, int, int, int) override {}
     void CheckTwinsComplete() override {}
+    void MemoryTimerStep() override {}
     void ClearEqualSequences() override {}
     void CollectSingletonRun() override {}
     bool CollectThirteenRuns() override { return false; }

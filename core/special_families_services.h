@@ -139,6 +139,9 @@ public:
     virtual void BounceCard(int card, int pileIndex, int x, int y) = 0;
     // Family 38: counts the matches and ends the game once all ten piles are used.
     virtual void CheckTwinsComplete() = 0;
+    // Family 38, each second of the main window's timer: the shown cards turn down after ten
+    // seconds and their twins are laid out.
+    virtual void MemoryTimerStep() = 0;
     // Family 88.
     virtual void ClearEqualSequences() = 0;
     // Rule 69.

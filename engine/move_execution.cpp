@@ -473,9 +473,9 @@ void RunCommonTail(int card, const std::string& action, bool stockWasExhausted, 
     if (family == 30 && ActionStartsWith(action, "Dest") && (CardRank(card) == 11 || CardRank(card) == 13))
         families.MoveRelatedCardToFoundation(card);
     if (family == 76 && !TableauPiles[2].empty() && !TableauPiles[3].empty() && TableauPiles[10].empty()) {
+        // The hand and crib are scored once; with the stock used up the game ends there.
         families.ScoreHandAndCrib();
         if (StockPiles[0].empty()) {
-            families.ScoreHandAndCrib();
             if (steps.endGame)
                 steps.endGame();
         }

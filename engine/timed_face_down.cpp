@@ -1,6 +1,7 @@
 // own
 #include "engine/timed_face_down.h"
 #include "core/services.h"
+#include "core/special_families_services.h"
 #include "engine/game_clock.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
@@ -15,14 +16,19 @@ namespace {
 
 // The fan type whose cards lie side by side, each at its own x.
 inline constexpr int SideBySideFanType = 9;
+inline constexpr int MemoryForgetMeNotFamily = 38;
 inline constexpr int TimedFaceDownFamily = 61;
 
 }  // namespace
 
 void SpecialFamilyTimerStep()
 {
-    if (MainGame != nullptr && GameParams.SpecialFamily() == TimedFaceDownFamily && ElapsedSeconds() > 3)
+    if (MainGame == nullptr)
+        return;
+    if (GameParams.SpecialFamily() == TimedFaceDownFamily && ElapsedSeconds() > 3)
         TurnTableauCardsDown();
+    else if (GameParams.SpecialFamily() == MemoryForgetMeNotFamily)
+        Services::SpecialFamilies().MemoryTimerStep();
 }
 
 void TurnTableauCardsDown()

@@ -10,6 +10,9 @@ std::unique_ptr<FamilyModule> MakeGridGeometry();
 std::unique_ptr<FamilyModule> MakeGridRearrangement();
 std::unique_ptr<FamilyModule> MakeSingleRow();
 std::unique_ptr<FamilyModule> MakePokerSquares();
+std::unique_ptr<FamilyModule> MakeCribbageFamilies();
+std::unique_ptr<FamilyModule> MakeMemoryGames();
+std::unique_ptr<FamilyModule> MakeSumFamilies();
 
 FamilyModules BuiltInFamilyModules()
 {
@@ -21,5 +24,8 @@ FamilyModules BuiltInFamilyModules()
     modules.push_back(MakeGridRearrangement());
     modules.push_back(MakeSingleRow());
     modules.push_back(MakePokerSquares());
+    modules.push_back(MakeCribbageFamilies());
+    modules.push_back(MakeMemoryGames());
+    modules.push_back(MakeSumFamilies());
     return modules;
 }

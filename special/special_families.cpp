@@ -290,6 +290,8 @@ void SpecialFamilies::BounceCard(int card, int pileIndex, int x, int y)
     Route(FamilyRoutine::BounceCard).BounceCard(card, pileIndex, x, y);
 }
 
+void SpecialFamilies::MemoryTimerStep() { Route(FamilyRoutine::MemoryTimerStep).MemoryTimerStep(); }
+
 void SpecialFamilies::CheckTwinsComplete()
 {
     Route(FamilyRoutine::CheckTwinsComplete).CheckTwinsComplete();

@@ -76,6 +76,7 @@ enum class FamilyRoutine {
     AdvanceClockRotation,
     BounceCard,
     CheckTwinsComplete,
+    MemoryTimerStep,
     ClearEqualSequences,
     CollectSingletonRun,
     CollectThirteenRuns,
@@ -199,6 +200,7 @@ public:
     void AdvanceClockRotation(int pileIndex) override;
     void BounceCard(int card, int pileIndex, int x, int y) override;
     void CheckTwinsComplete() override;
+    void MemoryTimerStep() override;
     void ClearEqualSequences() override;
     void CollectSingletonRun() override;
     bool CollectThirteenRuns() override;

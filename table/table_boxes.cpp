@@ -5,7 +5,10 @@
 #include "table/table_surfaces.h"
 
 // Qt
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 
 // std
@@ -104,6 +107,38 @@ void DrawWhiteBox(Canvas& canvas, int left, int top, int right, int bottom)
 void DrawWhiteBox(int left, int top, int right, int bottom)
 {
     OnWindowAndBuffer([&](Canvas& canvas, int dy) { DrawWhiteBox(canvas, left, top + dy, right, bottom + dy); });
+}
+
+namespace {
+
+QFont BoxFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    return font;
+}
+
+}  // namespace
+
+int BoxTextWidth(const std::string& text)
+{
+    return QFontMetrics(BoxFont()).horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void DrawBoxedText(Canvas& canvas, int left, int top, int width, int height, const std::string& text)
+{
+    DrawWhiteBox(canvas, left, top, left + width, top + height);
+    canvas.PaintWith(PixelRect{left, top, left + width, top + height}, [&](QPainter& painter) {
+        painter.setFont(BoxFont());
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawText(QRect(left, top, width - 1, height - 1), Qt::AlignCenter,
+                         QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    });
+}
+
+void DrawBoxedText(int left, int top, int width, int height, const std::string& text)
+{
+    OnWindowAndBuffer([&](Canvas& canvas, int dy) { DrawBoxedText(canvas, left, top + dy, width, height, text); });
 }
 
 void DrawInfoBox(Canvas& canvas, int left, int top, int right, int bottom)

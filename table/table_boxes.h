@@ -7,6 +7,9 @@
 // own
 #include "platform/canvas.h"
 
+// std
+#include <string>
+
 // style 0: the arrow's shadow (dotted grey), 1: the arrow (solid yellow). The shaft runs from
 // (fromX, fromY) to (toX, toY); the head, two strokes of 35 pixels at 15 degrees either side of the
 // shaft, sits at (toX, toY). The canvas's pen and brush are restored.
@@ -17,6 +20,12 @@ void DrawHintArrow(Canvas& canvas, int fromX, int fromY, int toX, int toY);
 // A white box with a dark lower and right edge in the canvas's pen colour.
 void DrawWhiteBox(int left, int top, int right, int bottom);
 void DrawWhiteBox(Canvas& canvas, int left, int top, int right, int bottom);
+// A white box (DrawWhiteBox) holding a text centred in it, Tahoma 8 points, black; on the window
+// and into the back buffer. The text is Latin-1.
+void DrawBoxedText(int left, int top, int width, int height, const std::string& text);
+void DrawBoxedText(Canvas& canvas, int left, int top, int width, int height, const std::string& text);
+// The width of a text in the boxes' font.
+int BoxTextWidth(const std::string& text);
 // A box in the info-tip colour with a black frame and a dotted shadow of three greys.
 void DrawInfoBox(int left, int top, int right, int bottom);
 void DrawInfoBox(Canvas& canvas, int left, int top, int right, int bottom);

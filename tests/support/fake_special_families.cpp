@@ -293,6 +293,7 @@ void FakeSpecialFamilies::BounceCard(int card, int pileIndex, int x, int y)
 }
 
 void FakeSpecialFamilies::CheckTwinsComplete() { log_.Add(CallLine("CheckTwinsComplete")); }
+void FakeSpecialFamilies::MemoryTimerStep() { log_.Add(CallLine("MemoryTimerStep")); }
 
 void FakeSpecialFamilies::ClearEqualSequences() { log_.Add(CallLine("ClearEqualSequences")); }
 

@@ -63,6 +63,7 @@ public:
     void AdvanceClockRotation(int pileIndex) override;
     void BounceCard(int card, int pileIndex, int x, int y) override;
     void CheckTwinsComplete() override;
+    void MemoryTimerStep() override;
     void ClearEqualSequences() override;
     void CollectSingletonRun() override;
     bool CollectThirteenRuns() override;

@@ -1,0 +1,301 @@
+// own
+#include "special/memory_games.h"
+#include "core/card_numbers.h"
+#include "core/main_window_services.h"
+#include "core/services.h"
+#include "core/settings_record.h"
+#include "engine/family_codes.h"
+#include "engine/game_clock.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+#include "engine/move_execution.h"
+#include "engine/play_steps.h"
+#include "engine/end_game.h"
+#include "engine/table_model.h"
+#include "engine/table_services.h"
+#include "engine/timed_face_down.h"
+#include "special/special_families.h"
+
+// std
+#include <algorithm>
+
+namespace {
+
+constexpr int TwinPlaces = 10;
+
+std::string& MemoryPile(int i) { return TableauPiles[static_cast<std::size_t>(i)]; }
+int MemoryPiles() { return std::min(GameParams.TableauCount(), static_cast<int>(TableauPiles.size())); }
+
+// The pairs taken so far: two cards a pair on the second waste.
+int PairsTaken() { return static_cast<int>(StockPiles[2].size() / 6); }
+
+struct FaceUpCard {
+    int card = 0;
+    int pile = 0;
+    int slot = 0;
+};
+
+std::vector<FaceUpCard> FaceUpTableauCards()
+{
+    std::vector<FaceUpCard> up;
+    for (int i = 0; i < MemoryPiles(); ++i)
+        for (int slot = 0; slot < PileCardCount(MemoryPile(i)); ++slot) {
+            const int card = PileCardAt(MemoryPile(i), slot);
+            if (card > 0 && !IsCardFaceDown(card))
+                up.push_back({card, i, slot});
+        }
+    return up;
+}
+
+// A matched card flies to the second waste; its place keeps a gap. The removal is no move of the
+// player's and leaves no undo step.
+void TakeMatchedCard(const FaceUpCard& up)
+{
+    ITableServices& table = TableServices::Get();
+    const std::string pileName = "Fila" + std::to_string(up.pile + 1);
+    std::string withGap = MemoryPile(up.pile);
+    withGap.replace(static_cast<std::size_t>(up.slot) * 3, 3, "000");
+    const int fromX = table.PileCardLeft(pileName, up.pile, up.slot, false);
+    const int fromY = table.PileCardTop(pileName, up.pile, up.slot, false);
+    DrawPilesWithoutCard(up.card, true);
+    table.FlyCard(up.card, fromX, fromY, MainGame->StockLeft(2), MainGame->StockTop(2));
+    if (!ExecuteMove(up.card, "Waste", 1))
+        return;
+    MemoryPile(up.pile) = withGap;
+    PlaySteps::Get().DeleteLastSnapshots(true, 1);
+    Services::MainWindow().DecMoveCounter(1);
+}
+
+// Family 38: every foundation card turned face down (down) or up, and drawn so.
+void FlipFoundationCards(bool down)
+{
+    ITableServices& table = TableServices::Get();
+    const int foundations = std::min(GameParams.FoundationCount(), static_cast<int>(FoundationPiles.size()));
+    for (int f = 0; f < foundations; ++f) {
+        const std::string& pile = FoundationPiles[static_cast<std::size_t>(f)];
+        for (int slot = 0; slot < PileCardCount(pile); ++slot) {
+            const int card = PileCardAt(pile, slot);
+            if (card <= 0 || IsCardFaceDown(card) == down)
+                continue;
+            if (down)
+                Services::Clock().SleepMs(200);
+            SetCardFace(card, down ? FaceDown : FaceUp);
+        }
+        table.RedrawPileAndPresent("Dest" + std::to_string(f + 1), f);
+    }
+}
+
+// Family 38: the twin of each foundation card face up on a free pile from 11 on, starting at a
+// random one of piles 11 to 19 and going round piles 11 to the last.
+void PlaceTwinCards()
+{
+    PlaySteps::Get().PushUndoState(true, true);
+    const int piles = MemoryPiles();
+    const int foundations = std::min(GameParams.FoundationCount(), static_cast<int>(FoundationPiles.size()));
+    for (int f = 0; f < foundations && piles > TwinPlaces; ++f) {
+        const int card = PileCardAt(FoundationPiles[static_cast<std::size_t>(f)], 0);
+        if (card <= 0)
+            continue;
+        int index = TwinPlaces + Services::Rng().Random(9);
+        for (int tries = 0; tries < piles && (index >= piles || !MemoryPile(index).empty()); ++tries)
+            index = index + 1 >= piles ? TwinPlaces : index + 1;
+        if (index >= piles || !MemoryPile(index).empty())
+            continue;
+        const int twin = card + 52;
+        MemoryPile(index) += CardCodeText(twin);
+        SetCardFace(twin, FaceUp);
+    }
+    ITableServices& table = TableServices::Get();
+    for (int i = TwinPlaces; i < std::min(piles, TwinPlaces + foundations); ++i) {
+        table.RedrawPileAndPresent("Fila" + std::to_string(i + 1), i);
+        Services::Clock().SleepMs(200);
+    }
+}
+
+}  // namespace
+
+int AceToKingRunLength(const std::string& pile)
+{
+    const int count = PileCardCount(pile);
+    if (count == 0)
+        return 0;
+    if (count == 1)
+        return CardRank(PileCardAt(pile, 0)) == 1 ? 1 : 0;
+    int run = 1;
+    while (run < count && CardRank(PileCardAt(pile, run)) == CardRank(PileCardAt(pile, run - 1)) + 1)
+        ++run;
+    return run == 1 ? 0 : run;
+}
+
+bool MemoryCardsPair(int family, int first, int second)
+{
+    if (first <= 0 || second <= 0 || CardRank(first) != CardRank(second))
+        return false;
+    return family != 37 || first == second + 52 || second == first + 52;
+}
+
+int TwinMatchesOnTable()
+{
+    int matches = 0;
+    for (int j = 0; j < TwinPlaces; ++j) {
+        const int placed = PileCardAt(MemoryPile(j), 0);
+        if (placed <= 0)
+            return 0;
+        matches += placed == PileCardAt(FoundationPiles[static_cast<std::size_t>(j)], 0) + 52 ? 1 : 0;
+    }
+    return matches;
+}
+
+MemoryEndPage MakeMemoryEndPage(int family, bool won)
+{
+    MemoryEndPage page;
+    page.family = family;
+    page.won = won;
+    page.total = SettingInt(SettingsRecord::Score);
+    page.scoreToWin = GameParams.TargetScore();
+    const int misses = MainGame != nullptr ? MainGame->MissCount() : 0;
+    switch (family) {
+        case 37:
+            page.page = "Pairs";
+            page.groupCaption = MemoryPiles() == 3 ? "Grid: 4 x 3" : MemoryPiles() == 5 ? "Grid: 8 x 5" : "Grid: 6 x 4";
+            page.matches = PairsTaken();
+            page.eachMatch = 10;
+            page.misses = misses;
+            page.eachMiss = -2;
+            break;
+        case 36:
+            page.page = "Ace-To-King";
+            page.groupCaption = "Sequence ";
+            page.matches = AceToKingRunLength(ReservePiles[0]);
+            page.eachMatch = 15;
+            page.misses = misses;
+            page.eachMiss = -1;
+            break;
+        case 38:
+            page.page = "Forget me not";
+            page.groupCaption = "Cards: 10 ";
+            page.matches = TwinMatchesOnTable();
+            page.eachMatch = 10;
+            page.misses = TwinPlaces - page.matches;
+            page.eachMiss = 0;
+            page.start = -GameParams.CardCount();
+            break;
+        default:
+            page.page = "Concentration";
+            page.groupCaption = "Cards: 52 ";
+            page.matches = PairsTaken();
+            page.eachMatch = 7;
+            page.misses = misses;
+            page.eachMiss = -1;
+            break;
+    }
+    page.totalMatches = page.matches * page.eachMatch;
+    page.totalMisses = page.misses * page.eachMiss;
+    return page;
+}
+
+void MemoryTimerStep()
+{
+    if (MainGame == nullptr || GameParams.SpecialFamily() != 38 || ElapsedSeconds() <= 10)
+        return;
+    const int shown = PileCardAt(FoundationPiles[0], 0);
+    if (shown <= 0 || IsCardFaceDown(shown) || !MemoryPile(0).empty())
+        return;
+    PlaySteps::Get().PushUndoState(true, true);
+    FlipFoundationCards(true);
+    PlaceTwinCards();
+}
+
+namespace {
+
+class MemoryGames final : public FamilyModule {
+public:
+    const char* Name() const override { return "memory games"; }
+    std::span<const FamilyRoutine> Routines() const override
+    {
+        static constexpr FamilyRoutine owned[] = {FamilyRoutine::ReserveRunLength,  FamilyRoutine::MemoryTurnCard,
+                                                  FamilyRoutine::CountTwinMatches,  FamilyRoutine::CheckTwinsComplete,
+                                                  FamilyRoutine::ShowMemoryGameEnd, FamilyRoutine::MemoryTimerStep};
+        return owned;
+    }
+
+    int ReserveRunLength(const std::string& card) override
+    {
+        std::string trimmed = card;
+        while (!trimmed.empty() && trimmed.back() == ' ')
+            trimmed.pop_back();
+        if (!trimmed.empty())
+            ReservePiles[0] += trimmed;
+        const int run = AceToKingRunLength(ReservePiles[0]);
+        if (!trimmed.empty() && run != PileCardCount(ReservePiles[0])) {
+            // A wrong card: the run starts again from nothing and the table turns face down.
+            ReservePiles[0].clear();
+            TurnTableauCardsDown();
+        }
+        return run;
+    }
+
+    void MemoryTurnCard(int card, int x, int y, int pileIndex) override
+    {
+        if (!IsCardFaceDown(card))
+            return;
+        std::vector<FaceUpCard> up = FaceUpTableauCards();
+        if (up.size() >= 2)
+            return;
+        TurnCardFaceUp(card, x, y, pileIndex);
+        up = FaceUpTableauCards();
+        if (up.size() != 2)
+            return;
+        Services::MainWindow().IncMoveCounter();
+        if (!MemoryCardsPair(GameParams.SpecialFamily(), up[0].card, up[1].card)) {
+            TurnTableauCardsDown();
+            return;
+        }
+        for (const FaceUpCard& taken : up)
+            TakeMatchedCard(taken);
+    }
+
+    int CountTwinMatches(bool highlight) override
+    {
+        const int matches = TwinMatchesOnTable();
+        if (highlight && matches > 0) {
+            ITableServices& table = TableServices::Get();
+            for (int j = 0; j < TwinPlaces; ++j) {
+                const int placed = PileCardAt(MemoryPile(j), 0);
+                if (placed == PileCardAt(FoundationPiles[static_cast<std::size_t>(j)], 0) + 52) {
+                    const int left = table.TableauLeft(j);
+                    const int top = table.TableauTop(j);
+                    table.InvertCard(PixelRect{left, top, left + table.CardWidth(), top + table.CardHeight()});
+                }
+            }
+        }
+        return matches;
+    }
+
+    void CheckTwinsComplete() override
+    {
+        for (int j = 0; j < TwinPlaces; ++j)
+            if (MemoryPile(j).empty())
+                return;
+        FlipFoundationCards(false);
+        CountTwinMatches(true);
+        PlaySteps::Get().UpdateScore();
+        RequestGameEnd();
+    }
+
+    void ShowMemoryGameEnd(bool won) override
+    {
+        const int family = GameParams.SpecialFamily();
+        if (family < 36 || family > 39)
+            return;
+        if (FamilyWindows().showMemoryEnd)
+            FamilyWindows().showMemoryEnd(MakeMemoryEndPage(family, won));
+        Services::MainWindow().UpdateGameWindows();
+    }
+
+    void MemoryTimerStep() override { ::MemoryTimerStep(); }
+};
+
+}  // namespace
+
+std::unique_ptr<FamilyModule> MakeMemoryGames() { return std::make_unique<MemoryGames>(); }
