@@ -103,6 +103,9 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 69, 69, "a column of four cards of one rank goes to the discard pile"},
     {CodeKind::SpecialFamily, 9, 9, "poker squares: the grid's rows and columns scored as poker hands"},
     {CodeKind::SpecialFamily, 59, 59, "poker squares from a stock of its own kind, scored as 9"},
+    {CodeKind::SpecialFamily, 39, 39, "memory: two turned cards of equal rank pair and leave"},
+    {CodeKind::SpecialFamily, 77, 77, "the full 4 x 4 square scored as eight cribbage hands with a starter"},
+    {CodeKind::SpecialFamily, 81, 81, "a 3 x 3 magic square of fifteen"},
     // Selection games (engine/selection_play.cpp).
     {CodeKind::SpecialFamily, 1, 1, "cards adding up to 15, or pairs to 10, or four of a rank from ten up"},
     {CodeKind::SpecialFamily, 7, 7, "pairs of top cards adding up to the game's sum"},

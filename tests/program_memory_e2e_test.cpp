@@ -1,0 +1,75 @@
+// The memory, cribbage and sum games started through the program's real start-up.
+
+// own
+#include "core/card_numbers.h"
+#include "core/settings_record.h"
+#include "engine/main_game.h"
+#include "engine/table_model.h"
+#include "tests/support/program_fixture.h"
+
+// std
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+// Concentration (game 650), four rows of thirteen cards, dealt by the first start's dialog.
+class ConcentrationProgramTest : public ProgramFixture {
+protected:
+    ConcentrationProgramTest() : ProgramFixture(650, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// Two face-down cards of the table whose ranks are equal (same) or differ; {0, 0} when none.
+std::pair<int, int> TwoTableCards(bool same)
+{
+    for (int a = 0; a < 52; ++a)
+        for (int b = 0; b < 52; ++b) {
+            const int first = PileCardAt(TableauPiles[static_cast<std::size_t>(a / 13)], a % 13);
+            const int second = PileCardAt(TableauPiles[static_cast<std::size_t>(b / 13)], b % 13);
+            if (a != b && first > 0 && second > 0 && (CardRank(first) == CardRank(second)) == same)
+                return {first, second};
+        }
+    return {0, 0};
+}
+
+}  // namespace
+
+TEST_F(ConcentrationProgramTest, TwoTurnedCardsAreComparedAPairLeavesAndAMissTurnsBack)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0650");
+    for (int i = 0; i < 4; ++i)
+        for (int slot = 0; slot < 13; ++slot)
+            ASSERT_TRUE(IsCardFaceDown(PileCardAt(TableauPiles[static_cast<std::size_t>(i)], slot)))
+                << "the deck lies face down";
+
+    // Two cards of different ranks: the first stays up until the second is turned, then both go
+    // back down and the miss costs a point.
+    const auto [one, other] = TwoTableCards(false);
+    ASSERT_NE(one, 0);
+    ClickAt(CardPoint(one));
+    EXPECT_FALSE(IsCardFaceDown(one)) << "the first card turns up";
+    ClickAt(CardPoint(other));
+    EXPECT_TRUE(IsCardFaceDown(one));
+    EXPECT_TRUE(IsCardFaceDown(other));
+    EXPECT_EQ(MainGame->MissCount(), 1);
+    EXPECT_EQ(SettingInt(SettingsRecord::Score), -53);
+
+    // Two cards of one rank pair: both go to the discard pile and leave gaps in their places.
+    const auto [first, second] = TwoTableCards(true);
+    ASSERT_NE(first, 0);
+    ClickAt(CardPoint(first));
+    ClickAt(CardPoint(second));
+    EXPECT_EQ(PileCardCount(StockPiles[2]), 2) << "the pair is on the discard pile";
+    EXPECT_NE(StockPiles[2].find(CardCodeText(first)), std::string::npos);
+    EXPECT_NE(StockPiles[2].find(CardCodeText(second)), std::string::npos);
+    int gaps = 0;
+    for (int i = 0; i < 4; ++i)
+        for (int slot = 0; slot < 13; ++slot)
+            gaps += PileCardAt(TableauPiles[static_cast<std::size_t>(i)], slot) == 0 ? 1 : 0;
+    EXPECT_EQ(gaps, 2) << "the other cards keep their places";
+    EXPECT_EQ(MainGame->MissCount(), 1);
+    EXPECT_EQ(SettingInt(SettingsRecord::Score), -46);
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
