@@ -13,6 +13,7 @@
 #include "records/overall_score.h"
 #include "special/special_families.h"
 #include "ui/clear_values_dialog.h"
+#include "ui/family_dialogs.h"
 #include "ui/file_choosers.h"
 #include "ui/game_won_dialog.h"
 #include "ui/hi_score_dialog.h"
@@ -24,6 +25,7 @@
 #include "ui/program_fonts.h"
 #include "ui/splash_window.h"
 #include "ui/statistics_dialog.h"
+#include "ui/table_widget.h"
 
 // Qt
 #include <QApplication>
@@ -94,6 +96,7 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
         return nullptr;
     }
     form->RestoreMainWindowState();
+    InstallFamilyWindows(form->imgSfondo);
     splash.reset();
     if (!form->isVisible())
         form->show();
@@ -115,6 +118,7 @@ void FinishProgram()
     FreeGameWonDialog();
     Services::SetRecords(nullptr);
     InstallSpecialFamilies(false);
+    InstallFamilyWindows(nullptr);
     SetHiScoreWindow(nullptr);
     SetGameWonWindow(nullptr);
     SetStatisticsDialogHooks({});
