@@ -134,6 +134,8 @@ std::vector<std::string> SavedGameLines(const SavedGame& game)
         second += IntToStrPadded(base, 2);
 
     std::vector<std::string> lines{header, second};
+    if (game.specialCounters[2] != 0 || game.specialCounters[3] != 0)
+        lines.push_back(IntToStrPadded(game.specialCounters[2], 4) + IntToStrPadded(game.specialCounters[3], 4));
     lines.resize(SavedGameFirstPositionLine - 1);
     lines.insert(lines.end(), game.positions.begin(), game.positions.end());
     lines.resize(SavedGameLastPositionLine);
@@ -258,6 +260,9 @@ std::optional<std::string> ParseSavedGame(std::vector<std::string> lines, SavedG
     UpgradeSavedGameLayout(lines, version);
 
     const std::string& second = lines[1];
+    if (lines.size() > 2 && !lines[2].empty())
+        SavedGameCounterPair(SavedGameColumns(lines[2], 1, 4), SavedGameColumns(lines[2], 5, 4), game.specialCounters[2],
+                             game.specialCounters[3]);
     game.player = TrimRightSpaces(SavedGameColumns(second, 1, SavedGamePlayerWidth));
     game.gameNumber = TrimRightSpaces(SavedGameColumns(second, 51, 13));
     for (std::size_t f = 0; f < game.foundationBase.size(); ++f) {

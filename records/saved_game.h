@@ -8,7 +8,9 @@
 //               counters (4 + 4), move count (5), undo count (5); 113 characters
 //   line 2      player (50, read back from its first 30), game number (15, read back from 13),
 //               a blank, the base of foundations 1-16 (2 digits each); 98 characters
-//   lines 3-12  empty
+//   line 3      the third and fourth special counters (4 + 4), empty when both are 0 (the row
+//               targets of the row-sums family)
+//   lines 4-12  empty
 //   lines 13-87 the position lines: stock, waste, second waste, foundations 1-16, tableau piles
 //               1-40, reserves 1-16; 4 characters per place (card code and face flag)
 //   then        "[UNDO - Stock]", "[UNDO - Foundations]", "[UNDO - Piles]", "[UNDO - Reserves]"
@@ -51,7 +53,7 @@ struct SavedGame {
     std::string scoringMode;
     int score = 0;
     int stockPass = 0;
-    std::array<int, 2> specialCounters{0, 0};
+    std::array<int, 4> specialCounters{0, 0, 0, 0};
     int moveCount = 0;
     int undoCount = 0;
 

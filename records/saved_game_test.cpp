@@ -106,6 +106,25 @@ TEST(SavedGameTest, TheFileHasItsFixedColumnsAndEveryFieldRoundTrips)
     ExpectSameGame(read, game);
 }
 
+TEST(SavedGameTest, TheThirdAndFourthCountersKeepTheThirdLineAndComeBack)
+{
+    // The row-sums family keeps the targets of rows 3 and 4 there; a file without them reads 0.
+    SavedGame game = SampleSavedGame();
+    game.specialCounters = {22, 25, 28, -3};
+    const Lines lines = SavedGameLines(game);
+    EXPECT_EQ(lines[2], "0028-003");
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[12], "0010002000300040") << "the position lines stay where they were";
+    SavedGame read;
+    ASSERT_EQ(ParseSavedGame(SplitTextLines(SavedGameBytes(game)), read), std::nullopt);
+    EXPECT_EQ(read.specialCounters, game.specialCounters);
+
+    SavedGame older;
+    ASSERT_EQ(ParseSavedGame(SplitTextLines(SavedGameBytes(SampleSavedGame())), older), std::nullopt);
+    EXPECT_EQ(older.specialCounters[2], 0);
+    EXPECT_EQ(older.specialCounters[3], 0);
+}
+
 TEST(SavedGameTest, LineEndsOfEveryKindSplitTheSameWay)
 {
     struct Case {

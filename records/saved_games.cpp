@@ -126,6 +126,8 @@ void PutLoadedGame(const SavedGame& game)
     mainGame.StockPass() = static_cast<std::int16_t>(game.stockPass);
     mainGame.SpecialCounters(0) = static_cast<std::int16_t>(game.specialCounters[0]);
     mainGame.SpecialCounters(1) = static_cast<std::int16_t>(game.specialCounters[1]);
+    mainGame.SpecialCounters(2) = static_cast<std::int16_t>(game.specialCounters[2]);
+    mainGame.SpecialCounters(3) = static_cast<std::int16_t>(game.specialCounters[3]);
     SetSharedInt(SharedInts::MoveCount, game.moveCount);
     SetSharedInt(SharedInts::UndoCount, game.undoCount);
     if (changed)
@@ -207,7 +209,8 @@ SavedGame CaptureSavedGame()
     game.score = SettingInt(SettingsRecord::Score);
     if (MainGame != nullptr) {
         game.stockPass = MainGame->StockPass();
-        game.specialCounters = {MainGame->SpecialCounters(0), MainGame->SpecialCounters(1)};
+        for (std::size_t k = 0; k < game.specialCounters.size(); ++k)
+            game.specialCounters[k] = MainGame->SpecialCounters(static_cast<int>(k));
     }
     game.moveCount = GetSharedInt(SharedInts::MoveCount);
     game.undoCount = GetSharedInt(SharedInts::UndoCount);
