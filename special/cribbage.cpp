@@ -336,17 +336,24 @@ void ScoreCribbageSquare()
 
 namespace {
 
-// "Crib", "Hand" and "Starter" in white boxes left of their places.
+// "Crib", "Hand" and "Starter" in white boxes: left of their first place where there is room,
+// else above it (the places may lie in one row from the table's left edge).
 void DrawCribbagePlaceLabels()
 {
     ITableServices& table = TableServices::Get();
     const int lineHeight = TextLineHeight();
-    const auto label = [&](const char* text, int x, int place) {
-        DrawBoxedText(x, table.TableauTop(place) + table.CardHeight() / 2 - lineHeight / 2, 39, lineHeight, text);
+    const auto label = [&](const char* text, int place) {
+        const int left = table.TableauLeft(place);
+        const int top = table.TableauTop(place);
+        const bool roomLeft = left - 50 >= 0 && (place == 0 || table.TableauLeft(place - 1) + table.CardWidth() < left - 50);
+        if (roomLeft)
+            DrawBoxedText(left - 50, top + table.CardHeight() / 2 - lineHeight / 2, 45, lineHeight, text);
+        else
+            DrawBoxedText(left, top - lineHeight - 4, 45, lineHeight, text);
     };
-    label("Crib", table.TableauLeft(0) - 50, 0);
-    label("Hand", table.TableauLeft(0) - 50, 4);
-    label("Starter", table.TableauLeft(CribbageStarterPlace) - 50, CribbageStarterPlace);
+    label("Crib", 0);
+    label("Hand", 4);
+    label("Starter", CribbageStarterPlace);
 }
 
 class CribbageFamilies final : public FamilyModule {
