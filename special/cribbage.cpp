@@ -184,6 +184,16 @@ const char* const LayAwayText = "Lay away two cards from the Hand to the Crib";
 const char* const ContinueText = "Click on the Stock to continue";
 
 std::string& Place(int i) { return TableauPiles[static_cast<std::size_t>(i)]; }
+
+// The panels' place below the row of places; then the panels shown with their values.
+void ShowCribbagePanels()
+{
+    ITableServices& table = TableServices::Get();
+    CribbagePanels& panels = CurrentCribbagePanels();
+    panels.left = std::max(0, table.TableauLeft(0));
+    panels.top = table.TableauTop(0) + table.CardHeight() + 30;
+    RefreshCribbagePanels();
+}
 int PlaceCard(int i) { return Place(i).empty() ? -1 : PileCardAt(Place(i), 0); }
 int StockCards() { return PileCardCount(StockPiles[0]); }
 
@@ -277,7 +287,7 @@ void ScoreHandAndCrib()
     panels.info = StockCards() > 0 ? ContinueText : "";
     panels.dealsLeft = CribbageDealsLeftText(StockCards());
     PublishScore(panels.total);
-    RefreshCribbagePanels();
+    ShowCribbagePanels();
     TableServices::Get().DrawTable();
     Services::MainWindow().UpdateGameWindows();
 }
@@ -291,7 +301,7 @@ void CribbageNextStep()
     panels.scoreVisible = false;
     if (StockCards() == 0) {
         // The last hand was scored already; the game ends without counting it again.
-        RefreshCribbagePanels();
+        ShowCribbagePanels();
         RequestGameEnd();
         return;
     }
@@ -299,11 +309,11 @@ void CribbageNextStep()
     panels.dealsLeft = CribbageDealsLeftText(StockCards());
     if (StockCards() > 0) {
         panels.info = LayAwayText;
-        RefreshCribbagePanels();
+        ShowCribbagePanels();
         return;
     }
     panels.info.clear();
-    RefreshCribbagePanels();
+    ShowCribbagePanels();
     ScoreHandAndCrib();
     Services::Clock().SleepMs(400);
     RequestGameEnd();
@@ -379,7 +389,7 @@ public:
             panels.info = LayAwayText;
             panels.dealsLeft = CribbageDealsLeftText(StockCards());
         }
-        RefreshCribbagePanels();
+        ShowCribbagePanels();
     }
     void DrawCribbageLabels(Canvas* canvas) override;
 };
@@ -390,7 +400,7 @@ void CribbageFamilies::DrawCribbageLabels(Canvas*)
     panels.dealsLeft = CribbageDealsLeftText(StockCards());
     if (panels.info.empty() && !panels.scoreVisible && StockCards() > 0)
         panels.info = LayAwayText;
-    RefreshCribbagePanels();
+    ShowCribbagePanels();
     DrawCribbagePlaceLabels();
 }
 

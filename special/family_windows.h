@@ -20,6 +20,9 @@ struct CribbagePanels {
     int total = 0;     // previous plus this deal's points; the game's score
     std::string info;  // the instruction line
     std::string dealsLeft;
+    // Where the panels go on the table (window coordinates): below the row of places.
+    int left = 0;
+    int top = 0;
 };
 
 // The result page of a memory game: one line for matches and one for misses, as

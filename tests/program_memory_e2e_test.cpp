@@ -5,7 +5,12 @@
 #include "core/settings_record.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
+#include "special/cribbage.h"
+#include "special/family_windows.h"
 #include "tests/support/program_fixture.h"
+
+// Qt
+#include <QWidget>
 
 // std
 #include <gtest/gtest.h>
@@ -71,5 +76,62 @@ TEST_F(ConcentrationProgramTest, TwoTurnedCardsAreComparedAPairLeavesAndAMissTur
     EXPECT_EQ(gaps, 2) << "the other cards keep their places";
     EXPECT_EQ(MainGame->MissCount(), 1);
     EXPECT_EQ(SettingInt(SettingsRecord::Score), -46);
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+namespace {
+
+// Cribbage Patience (game 653) dealt by the first start's dialog.
+class CribbagePatienceProgramTest : public ProgramFixture {
+protected:
+    CribbagePatienceProgramTest() : ProgramFixture(653, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+}  // namespace
+
+TEST_F(CribbagePatienceProgramTest, LayingAwayTwoCardsScoresTheDealAndTheStockDealsTheNext)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0653");
+    ASSERT_EQ(PileCardCount(StockPiles[0]), 44);
+    const int crib1 = PileCardAt(TableauPiles[0], 0);
+    const int crib2 = PileCardAt(TableauPiles[1], 0);
+    ASSERT_TRUE(IsCardFaceDown(crib1));
+
+    // The stock does nothing before the crib is laid away.
+    ClickAt(StockPoint());
+    EXPECT_EQ(PileCardCount(StockPiles[0]), 44);
+
+    Drag(CardPoint(PileCardAt(TableauPiles[8], 0)), PilePoint("Fila3"));
+    ASSERT_EQ(PileCardCount(TableauPiles[2]), 1) << "the first card laid away";
+    EXPECT_TRUE(TableauPiles[10].empty()) << "no starter yet";
+    Drag(CardPoint(PileCardAt(TableauPiles[9], 0)), PilePoint("Fila4"));
+    ASSERT_EQ(PileCardCount(TableauPiles[3]), 1) << "the second card laid away";
+
+    const int starter = PileCardAt(TableauPiles[10], 0);
+    ASSERT_GT(starter, 0) << "the starter is turned up";
+    EXPECT_EQ(PileCardCount(StockPiles[0]), 43);
+    EXPECT_FALSE(IsCardFaceDown(crib1));
+    EXPECT_FALSE(IsCardFaceDown(crib2));
+    const CribbagePanels& panels = CurrentCribbagePanels();
+    EXPECT_TRUE(panels.scoreVisible);
+    EXPECT_EQ(panels.info, "Click on the Stock to continue");
+    const CribbageScore hand = ScoreCribbageHand(
+        true, {PileCardAt(TableauPiles[4], 0), PileCardAt(TableauPiles[5], 0), PileCardAt(TableauPiles[6], 0),
+               PileCardAt(TableauPiles[7], 0)},
+        starter);
+    const CribbageScore crib = ScoreCribbageHand(
+        false, {crib1, crib2, PileCardAt(TableauPiles[2], 0), PileCardAt(TableauPiles[3], 0)}, starter);
+    EXPECT_EQ(SettingInt(SettingsRecord::Score), hand.Total() + crib.Total());
+    const auto* shown = form_->findChild<QWidget*>(QStringLiteral("pnlCribbage"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible()) << "the score panel is on the table";
+
+    ClickAt(StockPoint());
+    EXPECT_EQ(PileCardCount(StockPiles[0]), 36) << "the starter went under the stock, eight cards were dealt";
+    EXPECT_EQ(PileCardCount(StockPiles[2]), 8) << "the last deal's cards are on the discard pile";
+    EXPECT_TRUE(TableauPiles[2].empty());
+    EXPECT_TRUE(TableauPiles[10].empty());
+    EXPECT_FALSE(CurrentCribbagePanels().scoreVisible);
+    EXPECT_EQ(CurrentCribbagePanels().dealsLeft, "5");
     EXPECT_TRUE(services_.messages.shown.empty());
 }

@@ -244,7 +244,7 @@ public:
         totals_[2]->setText(QString::number(panels.total));
         score_->setVisible(panels.scoreVisible);
         adjustSize();
-        move(4, 4);
+        move(panels.left, panels.top);
         setVisible(!panels.info.empty() || !panels.dealsLeft.empty() || panels.scoreVisible);
         raise();
     }
