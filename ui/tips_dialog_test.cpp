@@ -5,6 +5,7 @@
 #include "tests/support/scoped_data_folder.h"
 
 // Qt
+#include <QCheckBox>
 #include <QLabel>
 #include <QStackedWidget>
 
