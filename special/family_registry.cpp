@@ -3,6 +3,7 @@
 
 // The factory of each family module, defined in the module's own file. Adding a family: one line
 // here and one in the list below.
+std::unique_ptr<FamilyModule> MakeBuildingRuleTests();
 std::unique_ptr<FamilyModule> MakeDealChecks();
 std::unique_ptr<FamilyModule> MakeDiscardsAndCollections();
 std::unique_ptr<FamilyModule> MakeRemovalsAfterMove();
@@ -17,6 +18,7 @@ std::unique_ptr<FamilyModule> MakeSumFamilies();
 FamilyModules BuiltInFamilyModules()
 {
     FamilyModules modules;
+    modules.push_back(MakeBuildingRuleTests());
     modules.push_back(MakeDealChecks());
     modules.push_back(MakeDiscardsAndCollections());
     modules.push_back(MakeRemovalsAfterMove());
