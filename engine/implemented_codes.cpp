@@ -25,7 +25,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 0, 3, "in suit, same colour, any suit, alternating colours"},
     {CodeKind::BuildingRule, 4, 4, "no building"},
     // Special codes. Left out until the special families build what they ask: 5, 38, 45, 48, 58,
-    // 62, 64, 67, 71, 94, 95 and 99 (their rows ask a family's routine), 69 (its move collects a
+    // 62, 64, 71, 94, 95 and 99 (their rows ask a family's routine), 69 (its move collects a
     // run through a family) and 72, 75 (the joker values are shown by a family). 10 and 22 are
     // foundation-only rules.
     {CodeKind::BuildingRule, 6, 9, "takes nothing on a card; down in the other colour while the first column is empty; by the direction"},
@@ -37,6 +37,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 59, 61, "by the direction; up or down in suit; by twos in suit turning at the top"},
     {CodeKind::BuildingRule, 63, 63, "in suit, each half of the tableau to its foundations in the first pass"},
     {CodeKind::BuildingRule, 65, 66, "by the direction"},
+    {CodeKind::BuildingRule, 67, 67, "only a card from outside the tableau onto a space"},
     {CodeKind::BuildingRule, 68, 68, "up or down in any suit, both wraps"},
     {CodeKind::BuildingRule, 70, 70, "from a neighbouring place of the grid onto a space"},
     {CodeKind::BuildingRule, 73, 74, "each pile one rank; by the direction"},
@@ -44,6 +45,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 96, 98, "distinct suits, then in suit; adding the partner's base; a 7 on an ace"},
     // Codes 100-193. Left out until the special families build what they ask: 100, 113, 116,
     // 122, 138, 139, 149, 158, 159, 160, 167, 169, 170, 174, 175, 182, and 180
+    // 122, 138, 139, 150, 151, 158, 159, 160, 167, 169, 170, 174, 175, 182, 187, and 180
     // (its move swaps cards through a family).
     {CodeKind::BuildingRule, 101, 112, "halves of rows; foundation trend; pile ranks; by twos; after the stock; freed columns"},
     {CodeKind::BuildingRule, 114, 115, "two blocks of the tableau"},
@@ -51,6 +53,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 123, 137, "base ranks; one rank collected; suits counted; same rank; shared suit; corners; spaces after full foundations"},
     {CodeKind::BuildingRule, 140, 148, "ten-card foundations; kings apart; own piles; reserve order; aces only; twos of new suits"},
     {CodeKind::BuildingRule, 150, 151, "rows that cover each other: down in suit upwards, open cards up from the ace"},
+    {CodeKind::BuildingRule, 149, 149, "down, or up once the player turned the pile round"},
     {CodeKind::BuildingRule, 152, 157, "from outside; fixed while in progress; paired ranks; paired foundations; reserve cards only"},
     {CodeKind::BuildingRule, 161, 166, "alternating from the base; spaces after the stock; foundations in turn; row of five"},
     {CodeKind::BuildingRule, 168, 168, "foundations from fixed places"},
@@ -107,6 +110,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 76, 76, "cribbage hands of six with a crib and a starter, scored by the cribbage count"},
     {CodeKind::SpecialFamily, 77, 77, "the full 4 x 4 square scored as eight cribbage hands with a starter"},
     {CodeKind::SpecialFamily, 81, 81, "a 3 x 3 magic square of fifteen"},
+    {CodeKind::SpecialFamily, 79, 79, "piles 3 to 10 turned round by Ctrl+click once the stock is out, building up until turned again"},
     // Selection games (engine/selection_play.cpp).
     {CodeKind::SpecialFamily, 1, 1, "cards adding up to 15, or pairs to 10, or four of a rank from ten up"},
     {CodeKind::SpecialFamily, 7, 7, "pairs of top cards adding up to the game's sum"},

@@ -9,6 +9,7 @@
 #include "engine/mouse_play.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
+#include "engine/pile_directions.h"
 #include "engine/play_steps.h"
 #include "engine/table_changes.h"
 #include "engine/table_services.h"
@@ -175,6 +176,7 @@ void UndoRedoMove(bool undo)
             MainGame->StockPass() += step;
         if (CodeInLastGroup(from, 4))
             MainGame->SpecialCounters(0) = undo ? 0 : 1;
+        ToggleReversedPilesOfGroup(from);
         const std::string group = LastCodeGroup(from);
         DropLastGroup(to);
         AppendCodeGroup(to, group);

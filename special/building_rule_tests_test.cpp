@@ -4,6 +4,7 @@
 #include "engine/table_model.h"
 #include "special/special_families.h"
 #include "tests/support/mouse_play_fixture.h"
+#include "tests/support/suit_cards.h"
 
 // std
 #include <gtest/gtest.h>
@@ -12,11 +13,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int Hearts(int rank) { return PlayCard(rank, PlaySuit::Hearts); }
-constexpr int Diamonds(int rank) { return PlayCard(rank, PlaySuit::Diamonds); }
-constexpr int Clubs(int rank) { return PlayCard(rank, PlaySuit::Clubs); }
-constexpr int Spades(int rank) { return PlayCard(rank, PlaySuit::Spades); }
 
 // A one-deck game whose rule routines read a position set up per case.
 class BuildingRuleTestsTest : public MousePlayFixture {

@@ -14,6 +14,7 @@ std::unique_ptr<FamilyModule> MakePokerSquares();
 std::unique_ptr<FamilyModule> MakeCribbageFamilies();
 std::unique_ptr<FamilyModule> MakeMemoryGames();
 std::unique_ptr<FamilyModule> MakeSumFamilies();
+std::unique_ptr<FamilyModule> MakeReversiblePiles();
 
 FamilyModules BuiltInFamilyModules()
 {
@@ -29,5 +30,6 @@ FamilyModules BuiltInFamilyModules()
     modules.push_back(MakeCribbageFamilies());
     modules.push_back(MakeMemoryGames());
     modules.push_back(MakeSumFamilies());
+    modules.push_back(MakeReversiblePiles());
     return modules;
 }

@@ -104,7 +104,10 @@ void ProgramFixture::Shortcut(int key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(form_->imgSfondo, static_cast<Qt::Key>(key), modifiers);
 }
 
-void ProgramFixture::ClickAt(QPoint at) { QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, Qt::NoModifier, at); }
+void ProgramFixture::ClickAt(QPoint at, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mouseClick(form_->imgSfondo, Qt::LeftButton, modifiers, at);
+}
 
 void ProgramFixture::Drag(QPoint from, QPoint to)
 {

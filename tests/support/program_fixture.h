@@ -55,7 +55,7 @@ protected:
     // A key with its modifiers sent to the main window: menu shortcuts (Ctrl+Z) run their command.
     void Shortcut(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // A left click, and a drag with a few moves in between, at table points.
-    void ClickAt(QPoint at);
+    void ClickAt(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Drag(QPoint from, QPoint to);
     // The menu command of that name, as a click on the menu item (only when it is enabled).
     void Menu(const std::string& name);
