@@ -99,7 +99,9 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 62, 62, "won with the stock and the first nine columns empty"},
     {CodeKind::SpecialFamily, 66, 66, "a saved game remembers whether the one draw was used"},
     {CodeKind::SpecialFamily, 72, 72, "won with five cards on every column"},
+    {CodeKind::SpecialFamily, 73, 73, "won with ten cards on every foundation and king, queen, jack on every row; the empty stock redeals"},
     {CodeKind::SpecialFamily, 78, 78, "won with stock, waste, columns and reserves cleared"},
+    {CodeKind::SpecialFamily, 94, 94, "won with the stock and the waste empty"},
     // Families with routines of their own (special/).
     {CodeKind::SpecialFamily, 51, 51, "the stock deals only once no tableau pile is empty"},
     {CodeKind::SpecialFamily, 29, 29, "four of a kind on top of a column go to the discard pile"},
