@@ -85,6 +85,17 @@ std::vector<ScenarioPile> FullColumns(int columns, int size, const std::vector<i
     return piles;
 }
 
+// A FreeCell position: a king alone on the first column, the run on the second, single low cards
+// on the next five and the piles of `more` (cards in the cells); the rest goes to the eighth column.
+std::vector<ScenarioPile> RunBesideAKing(std::vector<int> run, std::vector<ScenarioPile> more)
+{
+    std::vector<ScenarioPile> piles = {{"Fila1", {Spade(13)}}, {"Fila2", std::move(run)}, {"Fila3", {Club(2)}},
+                                       {"Fila4", {Diamond(2)}}, {"Fila5", {Club(3)}},   {"Fila6", {Diamond(3)}},
+                                       {"Fila7", {Club(4)}}};
+    piles.insert(piles.end(), more.begin(), more.end());
+    return piles;
+}
+
 struct ScenarioCount {
     std::string pile;
     int cards;
@@ -2278,13 +2289,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
     // --- FreeCell with fewer cells: runs as long as the empty cells allow
     {.code = 167,
      .rule = "a run of three moves with both cells empty",
-     .position = {{"Fila1", {Spade(13)}},
-                  {"Fila2", {Heart(12), Spade(11), Heart(10)}},
-                  {"Fila3", {Club(2)}},
-                  {"Fila4", {Diamond(2)}},
-                  {"Fila5", {Club(3)}},
-                  {"Fila6", {Diamond(3)}},
-                  {"Fila7", {Club(4)}}},
+     .position = RunBesideAKing({Heart(12), Spade(11), Heart(10)}, {}),
      .restTo = "Fila8",
      .gesture = kDrag,
      .card = Heart(12),
@@ -2293,14 +2298,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .counts = {}},
     {.code = 167,
      .rule = "a run of three does not move with one cell full",
-     .position = {{"Fila1", {Spade(13)}},
-                  {"Fila2", {Heart(12), Spade(11), Heart(10)}},
-                  {"Fila3", {Club(2)}},
-                  {"Fila4", {Diamond(2)}},
-                  {"Fila5", {Club(3)}},
-                  {"Fila6", {Diamond(3)}},
-                  {"Fila7", {Club(4)}},
-                  {"Appogg1", {Heart(2)}}},
+     .position = RunBesideAKing({Heart(12), Spade(11), Heart(10)}, {{"Appogg1", {Heart(2)}}}),
      .restTo = "Fila8",
      .gesture = kDrag,
      .card = Heart(12),
@@ -2309,13 +2307,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .counts = {}},
     {.code = 168,
      .rule = "a run of four moves with three empty cells",
-     .position = {{"Fila1", {Spade(13)}},
-                  {"Fila2", {Heart(12), Spade(11), Heart(10), Club(9)}},
-                  {"Fila3", {Club(2)}},
-                  {"Fila4", {Diamond(2)}},
-                  {"Fila5", {Club(3)}},
-                  {"Fila6", {Diamond(3)}},
-                  {"Fila7", {Club(4)}}},
+     .position = RunBesideAKing({Heart(12), Spade(11), Heart(10), Club(9)}, {}),
      .restTo = "Fila8",
      .gesture = kDrag,
      .card = Heart(12),
@@ -2324,14 +2316,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .counts = {}},
     {.code = 168,
      .rule = "a run of four does not move with one cell full",
-     .position = {{"Fila1", {Spade(13)}},
-                  {"Fila2", {Heart(12), Spade(11), Heart(10), Club(9)}},
-                  {"Fila3", {Club(2)}},
-                  {"Fila4", {Diamond(2)}},
-                  {"Fila5", {Club(3)}},
-                  {"Fila6", {Diamond(3)}},
-                  {"Fila7", {Club(4)}},
-                  {"Appogg1", {Heart(2)}}},
+     .position = RunBesideAKing({Heart(12), Spade(11), Heart(10), Club(9)}, {{"Appogg1", {Heart(2)}}}),
      .restTo = "Fila8",
      .gesture = kDrag,
      .card = Heart(12),
