@@ -713,7 +713,8 @@ void PlaceAcesOfFirstReserve()
                 break;
             }
         }
-        if (aceSlot < 0 || foundation >= 16)
+        // Only foundations in play take an ace; the others would hide it from the table.
+        if (aceSlot < 0 || foundation >= std::min(MaxFoundations, GameParams.FoundationCount()))
             break;
         const int ace = PileCardAt(reserve, aceSlot);
         reserve.erase(static_cast<std::size_t>(aceSlot) * 3, 3);

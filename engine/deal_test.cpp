@@ -11,6 +11,7 @@
 
 // std
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -506,6 +507,26 @@ TEST_F(DealTest, AcesOfTheFirstReserveAndTheWaste)
     EXPECT_EQ(reserve[30], 43);
     EXPECT_EQ(reserve[31], 15);
     EXPECT_FALSE(IsCardFaceDown(48)) << "all of reserve 1 is face up";
+    EXPECT_EQ(CardsOnTable(), 52);
+}
+
+// A reserve holding more aces than there are foundations after the first keeps the rest: no ace
+// goes to a foundation that is not in play.
+TEST_F(DealTest, ReserveAcesGoOnlyToFoundationsInPlay)
+{
+    GameParams.Set(Param::SpecialFamily, 11);
+    GameParams.Set(Param::FoundationCount, 2);
+    GameParams.Set(Param::WasteDealCount, 4);
+    GameParams.Set(Param::ReserveCount, 1);
+    SetArray(Param::ReserveDealCount, {48});
+    SetArray(Param::ReserveDealFaces, {1});
+    Deal();
+    ASSERT_EQ(Cards(FoundationPiles[1]).size(), 1u);
+    EXPECT_EQ(CardRank(Cards(FoundationPiles[1])[0]), 1);
+    for (std::size_t f = 2; f < FoundationPiles.size(); ++f)
+        EXPECT_TRUE(FoundationPiles[f].empty()) << "foundation " << f + 1 << " is not in play";
+    const std::vector<int> reserve = Cards(ReservePiles[0]);
+    EXPECT_GE(std::count_if(reserve.begin(), reserve.end(), [](int card) { return CardRank(card) == 1; }), 2);
     EXPECT_EQ(CardsOnTable(), 52);
 }
 

@@ -88,11 +88,13 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     // Special families.
     {CodeKind::SpecialFamily, 0, 0, "the plain game"},
     {CodeKind::SpecialFamily, 2, 2, "a clicked top card to the discard pile a rank up or down, no turn between king and ace"},
+    {CodeKind::SpecialFamily, 11, 11, "the reserve's aces sent up at the deal and replaced from the waste"},
     {CodeKind::SpecialFamily, 12, 12, "a clicked top card to the discard pile a rank up or down, king and ace both ways"},
     {CodeKind::SpecialFamily, 15, 15, "a clicked top card to the discard pile by the pile's building test, king and ace both ways"},
     {CodeKind::SpecialFamily, 27, 27, "won with the stock dealt and one card alone on every column"},
     {CodeKind::SpecialFamily, 28, 28, "every stock deal counted for the rank called"},
     {CodeKind::SpecialFamily, 31, 31, "won with the stock dealt and one ace on every column"},
+    {CodeKind::SpecialFamily, 35, 35, "won by score: 10 a card on the discard pile from -52"},
     {CodeKind::SpecialFamily, 43, 43, "won with a column of exactly the nine down to the ace"},
     {CodeKind::SpecialFamily, 52, 52, "won with eight cards on the first reserve and nothing else outside the foundations"},
     {CodeKind::SpecialFamily, 61, 61, "the face-up deal turned down after three seconds; a wrong click costs two stock cards"},
@@ -101,7 +103,9 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 72, 72, "won with five cards on every column"},
     {CodeKind::SpecialFamily, 73, 73, "won with ten cards on every foundation and king, queen, jack on every row; the empty stock redeals"},
     {CodeKind::SpecialFamily, 78, 78, "won with stock, waste, columns and reserves cleared"},
+    {CodeKind::SpecialFamily, 80, 80, "a stock click levels the columns up to the longest"},
     {CodeKind::SpecialFamily, 94, 94, "won with the stock and the waste empty"},
+    {CodeKind::SpecialFamily, 101, 101, "won when no column is empty"},
     // Families with routines of their own (special/).
     {CodeKind::SpecialFamily, 51, 51, "the stock deals only once no tableau pile is empty"},
     {CodeKind::SpecialFamily, 29, 29, "four of a kind on top of a column go to the discard pile"},

@@ -96,6 +96,26 @@ std::vector<ScenarioPile> RunBesideAKing(std::vector<int> run, std::vector<Scena
     return piles;
 }
 
+// Fila1, Fila2 ... holding one card each of `cards` in turn, followed by the piles of `more`.
+std::vector<ScenarioPile> OneCardEach(const std::vector<int>& cards, std::vector<ScenarioPile> more)
+{
+    std::vector<ScenarioPile> piles;
+    for (std::size_t k = 0; k < cards.size(); ++k)
+        piles.push_back({"Fila" + std::to_string(k + 1), {cards[k]}});
+    piles.insert(piles.end(), more.begin(), more.end());
+    return piles;
+}
+
+// The piles of `more` and the pile `pile` holding the first `count` cards of the deck in card order.
+std::vector<ScenarioPile> FirstCardsOn(const std::string& pile, int count, std::vector<ScenarioPile> more)
+{
+    ScenarioPile first{pile, {}};
+    for (int card = 1; card <= count; ++card)
+        first.cards.push_back(card);
+    more.push_back(std::move(first));
+    return more;
+}
+
 struct ScenarioCount {
     std::string pile;
     int cards;
@@ -2334,6 +2354,82 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .pile = "Appogg1",
      .expected = {{"Appogg1", {Heart(5)}}, {"Fila1", {Spade(9)}}},
      .counts = {}},
+    // --- Thirteen Places: a place takes its own rank; won when no place is empty
+    {.code = 178,
+     .rule = "a place takes a card of its rank",
+     .position = {{"Mazzo_Vis", {Heart(5)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(5),
+     .pile = "Fila5",
+     .expected = {{"Fila5", {Heart(5)}}, {"Mazzo_Vis", {}}},
+     .counts = {}},
+    {.code = 178,
+     .rule = "a place takes no card of another rank",
+     .position = {{"Mazzo_Vis", {Heart(5)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Heart(5),
+     .pile = "Fila4",
+     .expected = {{"Fila4", {}}, {"Mazzo_Vis", {Heart(5)}}},
+     .counts = {}},
+    {.code = 178,
+     .rule = "the card that fills the last place wins the game",
+     .position = OneCardEach({Heart(1), Heart(2), Heart(3), Heart(4), Heart(5), Heart(6), Heart(7), Heart(8), Heart(9),
+                              Heart(10), Heart(11), Heart(12)},
+                             {{"Mazzo_Vis", {Spade(13)}}}),
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Spade(13),
+     .pile = "Fila13",
+     .expected = {{"Fila13", {Spade(13)}}},
+     .counts = {},
+     .wonAfter = 1},
+
+    // --- Level Up: a stock click levels the columns, then deals a row
+    {.code = 179,
+     .rule = "a stock click deals onto the short columns up to the longest",
+     .position = OneCardEach({Heart(1), Heart(2), Heart(3), Heart(4), Heart(5), Heart(6), Heart(7)},
+                             {{"Fila8", {Club(13), Heart(12), Club(11)}}}),
+     .restTo = "Mazzo",
+     .gesture = kStockClick,
+     .card = 0,
+     .pile = "",
+     .expected = {{"Fila8", {Club(13), Heart(12), Club(11)}}},
+     .counts = {{"Fila1", 3}, {"Fila4", 3}, {"Fila7", 3}, {"Mazzo", 28}}},
+    {.code = 179,
+     .rule = "with the columns level a stock click deals a card onto each",
+     .position = OneCardEach({Heart(1), Heart(2), Heart(3), Heart(4), Heart(5), Heart(6), Heart(7), Heart(8)}, {}),
+     .restTo = "Mazzo",
+     .gesture = kStockClick,
+     .card = 0,
+     .pile = "",
+     .expected = {},
+     .counts = {{"Fila1", 2}, {"Fila8", 2}, {"Mazzo", 36}}},
+    // --- Fifteen Up: cards adding up to fifteen leave; won by score
+    {.code = 183,
+     .rule = "three cards adding up to fifteen leave the table and the stock fills their places",
+     .position = {{"Fila1", {Spade(4)}}, {"Fila2", {Spade(5)}}, {"Fila3", {Spade(6)}}, {"Fila4", {Spade(13)}}},
+     .restTo = "Mazzo",
+     .gesture = kClicks,
+     .card = 0,
+     .pile = "",
+     .expected = {{"Mazzo_Waste", {Spade(4), Spade(5), Spade(6)}}, {"Fila4", {Spade(13)}}},
+     .counts = {{"Fila1", 1}, {"Fila10", 1}, {"Mazzo", 39}},
+     .clicks = {Spade(4), Spade(5), Spade(6)},
+     .wonAfter = 0},
+    {.code = 183,
+     .rule = "the removal that lifts the score to 300 wins the game",
+     .position = FirstCardsOn("Mazzo_Waste", 33,
+                              {{"Fila1", {Spade(4)}}, {"Fila2", {Spade(5)}}, {"Fila3", {Spade(6)}}, {"Fila4", {Spade(13)}}}),
+     .restTo = "Mazzo",
+     .gesture = kClicks,
+     .card = 0,
+     .pile = "",
+     .expected = {},
+     .counts = {{"Mazzo_Waste", 36}},
+     .clicks = {Spade(4), Spade(5), Spade(6)},
+     .wonAfter = 1},
     // --- Selection games
     {100,
      "two cards adding up to thirteen leave the table together, the stock fills their places",
@@ -2504,6 +2600,14 @@ const SharedScenario kSharedScenarios[] = {
     {176, 5, "a run of two does not move"},
     {176, 5, "a single card goes on the next higher one of its suit"},
     {176, 5, "the stock is gone through once"},
+    {177, 6, "the reserve's top card fills the emptied column"},
+    {177, 6, "with the reserve empty, any card fills an empty column"},
+    {180, 1, "a queen does not fill an empty column"},
+    {180, 3, "a run of three moves with two empty cells"},
+    {181, 5, "a run of two does not move"},
+    {181, 8, "a card goes on the next higher one regardless of suit"},
+    {182, 5, "a run of two does not move"},
+    {182, 8, "a card goes on the next higher one regardless of suit"},
 };
 
 std::vector<CatalogueScenario>::const_iterator FindOwnScenario(const SharedScenario& shared)
@@ -2806,6 +2910,25 @@ bool EmptyColumnsTakeTheRankBelowTheBase()
     return true;
 }
 
+// Every started foundation begins with an ace, and an ace stays in the reserve only when every
+// foundation from the second on was started.
+bool ReserveAcesWentUp()
+{
+    bool laterStarted = true;
+    for (int k = 0; k < GameParams.FoundationCount(); ++k) {
+        const std::string& pile = FoundationPiles[static_cast<std::size_t>(k)];
+        if (!pile.empty() && CardRank(PileCardAt(pile, 0)) != 1)
+            return false;
+        if (k > 0 && pile.empty())
+            laterStarted = false;
+    }
+    const std::string& reserve = ReservePiles[0];
+    for (int slot = 0; slot < PileCardCount(reserve); ++slot)
+        if (CardRank(PileCardAt(reserve, slot)) == 1 && !laterStarted)
+            return false;
+    return true;
+}
+
 const CatalogueDealRule kCatalogueDealRules[] = {
     {7, "kings lie under the other cards of their column", KingsLieUnderTheOtherCards},
     {39, "kings lie under the other cards of their column", KingsLieUnderTheOtherCards},
@@ -2827,6 +2950,7 @@ const CatalogueDealRule kCatalogueDealRules[] = {
     {75, "the aces start the foundations", EachFoundationStartsWithItsAce},
     {171, "the aces start the foundations", EachFoundationStartsWithItsAce},
     {174, "the aces start the foundations", EachFoundationStartsWithItsAce},
+    {177, "the reserve's aces went up, from the second foundation on", ReserveAcesWentUp},
 };
 
 class CatalogueDealTest : public MousePlayFixture {};
