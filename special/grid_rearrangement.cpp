@@ -21,19 +21,19 @@ constexpr int GravityColumns = 5;
 constexpr int GravityPlaces = 20;
 constexpr int CompactRowLength = 7;
 
-std::string& Place(int p) { return TableauPiles[static_cast<std::size_t>(p)]; }
+std::string& GridPlaceText(int p) { return TableauPiles[static_cast<std::size_t>(p)]; }
 
-bool ValidPlace(int p) { return p >= 0 && p < MaxTableauPiles; }
+bool IsGridPlaceIndex(int p) { return p >= 0 && p < MaxTableauPiles; }
 
-bool Occupied(int p) { return ValidPlace(p) && !Place(p).empty(); }
+bool GridPlaceHoldsCard(int p) { return IsGridPlaceIndex(p) && !GridPlaceText(p).empty(); }
 
 int RearrangedPlaceCount() { return std::clamp(static_cast<int>(GameParams.TableauCount()), 0, MaxTableauPiles); }
 
 // Flies the first card of place `from` to the origin of place `to`.
-void FlyPlaceCard(int from, int to)
+void FlyGridPlaceCard(int from, int to)
 {
     ITableServices& table = TableServices::Get();
-    const int card = PileCardAt(Place(from), 0);
+    const int card = PileCardAt(GridPlaceText(from), 0);
     if (card <= 0)
         return;
     table.AnimateCardMove(IsCardFaceDown(card) ? -1 : card, table.TableauLeft(from), table.TableauTop(from),
@@ -41,16 +41,16 @@ void FlyPlaceCard(int from, int to)
 }
 
 // The whole pile string of `from` goes to the empty place `to`, flown and then drawn there.
-void MovePlace(int from, int to)
+void MoveGridPlace(int from, int to)
 {
-    if (!Occupied(from) || !ValidPlace(to))
+    if (!GridPlaceHoldsCard(from) || !IsGridPlaceIndex(to))
         return;
-    FlyPlaceCard(from, to);
-    Place(to) += Place(from);
-    Place(from).clear();
+    FlyGridPlaceCard(from, to);
+    GridPlaceText(to) += GridPlaceText(from);
+    GridPlaceText(from).clear();
 }
 
-void RedrawTable()
+void RedrawRearrangedTable()
 {
     ITableServices& table = TableServices::Get();
     table.DrawTable();
@@ -66,7 +66,7 @@ void FillGridPlaceFromStock(int p)
         source = 0;
         card = PileTopCard(StockPiles[0]);
     }
-    if (card <= 0 || !ValidPlace(p))
+    if (card <= 0 || !IsGridPlaceIndex(p))
         return;
     int x = 0;
     int y = 0;
@@ -109,21 +109,21 @@ void RefillGrid()
     refilling = true;
     bool changed = false;
     const auto drop = [&changed](int to, int from) {
-        if (Occupied(from) && !Occupied(to)) {
-            MovePlace(from, to);
+        if (GridPlaceHoldsCard(from) && !GridPlaceHoldsCard(to)) {
+            MoveGridPlace(from, to);
             changed = true;
         }
     };
     const auto fill = [&changed](int p) {
-        if (!Occupied(p)) {
+        if (!GridPlaceHoldsCard(p)) {
             if (changed)
-                RedrawTable();
+                RedrawRearrangedTable();
             changed = false;
             FillGridPlaceFromStock(p);
         }
     };
     for (int i = 15; i < GravityPlaces; ++i) {
-        if (Occupied(i))
+        if (GridPlaceHoldsCard(i))
             continue;
         drop(i, i - 5);
         drop(i - 5, i - 10);
@@ -131,14 +131,14 @@ void RefillGrid()
         fill(i - 15);
     }
     for (int i = 10; i < 15; ++i) {
-        if (Occupied(i))
+        if (GridPlaceHoldsCard(i))
             continue;
         drop(i, i - 5);
         drop(i - 5, i - 10);
         fill(i - 10);
     }
     for (int i = GravityColumns; i < 10; ++i) {
-        if (Occupied(i))
+        if (GridPlaceHoldsCard(i))
             continue;
         drop(i, i - 5);
         fill(i - 5);
@@ -146,7 +146,7 @@ void RefillGrid()
     for (int i = 0; i < GravityColumns; ++i)
         fill(i);
     if (changed)
-        RedrawTable();
+        RedrawRearrangedTable();
     refilling = false;
 }
 
@@ -157,7 +157,7 @@ bool RowHasSingleCard(int index)
     const int first = index / CompactRowLength * CompactRowLength;
     int count = 0;
     for (int p = first; p < first + CompactRowLength; ++p)
-        count += Occupied(p) ? 1 : 0;
+        count += GridPlaceHoldsCard(p) ? 1 : 0;
     return count == 1;
 }
 
@@ -170,47 +170,47 @@ void CompactRow(int index)
     bool moved = false;
     PlaySoundLooped("Shuffle", SettingIsYes(SettingsRecord::Sounds_Tableau));
     for (int gap = first; gap < end; ++gap) {
-        if (Occupied(gap))
+        if (GridPlaceHoldsCard(gap))
             continue;
         int next = gap + 1;
-        while (next < end && !Occupied(next))
+        while (next < end && !GridPlaceHoldsCard(next))
             ++next;
         if (next == end)
             break;
-        MovePlace(next, gap);
+        MoveGridPlace(next, gap);
         moved = true;
     }
     StopSounds();
     if (moved)
-        RedrawTable();
+        RedrawRearrangedTable();
 }
 
 void SwapTableauCards(int a, int b)
 {
-    if (!ValidPlace(a) || !ValidPlace(b) || a == b)
+    if (!IsGridPlaceIndex(a) || !IsGridPlaceIndex(b) || a == b)
         return;
     PushUndoState(true, true);
     PlaySoundIfEnabled("card_up", SettingIsYes(SettingsRecord::Sounds_CardUp));
-    FlyPlaceCard(a, b);
-    FlyPlaceCard(b, a);
-    std::swap(Place(a), Place(b));
-    RedrawTable();
+    FlyGridPlaceCard(a, b);
+    FlyGridPlaceCard(b, a);
+    std::swap(GridPlaceText(a), GridPlaceText(b));
+    RedrawRearrangedTable();
 }
 
 void FillTableauSpace()
 {
     const int count = RearrangedPlaceCount();
     int last = count - 1;
-    while (last >= 0 && !Occupied(last))
+    while (last >= 0 && !GridPlaceHoldsCard(last))
         --last;
     if (last < 0)
         return;
     bool moved = false;
     for (int i = 0; i <= last; ++i) {
-        if (Occupied(i))
+        if (GridPlaceHoldsCard(i))
             continue;
         int b = count - 1;
-        while (b >= 0 && !Occupied(b))
+        while (b >= 0 && !GridPlaceHoldsCard(b))
             --b;
         last = b - 1;
         if (b <= i)
@@ -219,7 +219,7 @@ void FillTableauSpace()
             PushUndoState(true, true);
         moved = true;
         PlaySoundIfEnabled("Shuffle", SettingIsYes(SettingsRecord::Sounds_Tableau));
-        MovePlace(b, i);
+        MoveGridPlace(b, i);
         i = -1;  // from the first place again
     }
     if (!moved) {
@@ -227,7 +227,7 @@ void FillTableauSpace()
         return;
     }
     Services::MainWindow().IncMoveCounter();
-    RedrawTable();
+    RedrawRearrangedTable();
 }
 
 void ShiftTableauPiles()
@@ -236,27 +236,27 @@ void ShiftTableauPiles()
     bool moved = false;
     PlaySoundLooped("Shuffle", SettingIsYes(SettingsRecord::Sounds_Tableau));
     for (int i = 0; i < count; ++i) {
-        if (Occupied(i))
+        if (GridPlaceHoldsCard(i))
             continue;
         int j = i + 1;
-        while (j < count && !Occupied(j))
+        while (j < count && !GridPlaceHoldsCard(j))
             ++j;
         if (j >= count)
             break;
-        MovePlace(j, i);
+        MoveGridPlace(j, i);
         moved = true;
     }
     StopSounds();
     if (moved)
-        RedrawTable();
+        RedrawRearrangedTable();
 }
 
 void SwapCardsAnimated(int card, int pileIndex)
 {
     // The card the moved one landed on: the one below it on the target pile.
-    if (!ValidPlace(pileIndex))
+    if (!IsGridPlaceIndex(pileIndex))
         return;
-    const std::string& pile = Place(pileIndex);
+    const std::string& pile = GridPlaceText(pileIndex);
     const int count = PileCardCount(pile);
     const int second = count >= 2 ? PileCardAt(pile, count - 2) : 0;
     ITableServices& table = TableServices::Get();
@@ -273,7 +273,7 @@ void SwapCardsAnimated(int card, int pileIndex)
     PlaySoundIfEnabled("card_up", SettingIsYes(SettingsRecord::Sounds_CardUp));
     table.AnimateCardMove(card, left, top, secondLeft, secondTop, false, false, false, true);
     table.AnimateCardMove(second, secondLeft, secondTop, left, top, false, false, false, true);
-    RedrawTable();
+    RedrawRearrangedTable();
 }
 
 void BounceCard(int card, int pileIndex, int x, int y)
@@ -282,7 +282,7 @@ void BounceCard(int card, int pileIndex, int x, int y)
     ITableServices& table = TableServices::Get();
     table.AnimateCardMove(card, x, y, x - 30, y - 30, false, false, false, true);
     table.AnimateCardMove(card, x - 30, y - 30, x, y, true, false, false, true);
-    RedrawTable();
+    RedrawRearrangedTable();
 }
 
 std::unique_ptr<FamilyModule> MakeGridRearrangement() { return std::make_unique<GridRearrangement>(); }
