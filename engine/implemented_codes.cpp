@@ -99,6 +99,8 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 51, 51, "the stock deals only once no tableau pile is empty"},
     {CodeKind::SpecialFamily, 29, 29, "four of a kind on top of a column go to the discard pile"},
     {CodeKind::SpecialFamily, 69, 69, "a column of four cards of one rank goes to the discard pile"},
+    {CodeKind::SpecialFamily, 9, 9, "poker squares: the grid's rows and columns scored as poker hands"},
+    {CodeKind::SpecialFamily, 59, 59, "poker squares from a stock of its own kind, scored as 9"},
     // Selection games (engine/selection_play.cpp).
     {CodeKind::SpecialFamily, 1, 1, "cards adding up to 15, or pairs to 10, or four of a rank from ten up"},
     {CodeKind::SpecialFamily, 7, 7, "pairs of top cards adding up to the game's sum"},

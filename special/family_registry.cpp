@@ -6,6 +6,7 @@
 std::unique_ptr<FamilyModule> MakeDealChecks();
 std::unique_ptr<FamilyModule> MakeDiscardsAndCollections();
 std::unique_ptr<FamilyModule> MakeRemovalsAfterMove();
+std::unique_ptr<FamilyModule> MakePokerSquares();
 
 FamilyModules BuiltInFamilyModules()
 {
@@ -13,5 +14,6 @@ FamilyModules BuiltInFamilyModules()
     modules.push_back(MakeDealChecks());
     modules.push_back(MakeDiscardsAndCollections());
     modules.push_back(MakeRemovalsAfterMove());
+    modules.push_back(MakePokerSquares());
     return modules;
 }

@@ -80,6 +80,8 @@ void GridBlock068(LayoutContext& c)
     // The rows step by CH + 3 even on a low screen, where s is 1.
     PlaceGrid(c, LTab, 0, 5, 5, x0, y0, c.CW + 3, c.CH + 3);
     PlacePile(c, LStk, 1, x0 - c.CW - 50, c.Y(5));
+    // The stock, when the game shows it, stands above the waste.
+    PlacePile(c, LStk, 0, c.SX(1), c.Y(0));
 }
 
 void GridBlock079(LayoutContext& c)

@@ -19,6 +19,7 @@
 #include "records/game_records.h"
 #include "records/hi_scores.h"
 #include "records/progress_file.h"
+#include "special/poker_squares.h"
 #include "special/special_families.h"
 #include "records/record_context.h"
 #include "records/record_names.h"
@@ -763,6 +764,10 @@ using QuickGlanceProgramTest = BuiltinGameProgramTest<151>;
 // Black Widow: the stock refuses a row, saying why, while a column is empty.
 using BlackWidowProgramTest = BuiltinGameProgramTest<460>;
 
+// Poker Squares: cards from the stock go one by one onto the grid; a full row scores as a poker
+// hand on the panel beside the grid.
+using PokerSquaresProgramTest = BuiltinGameProgramTest<463>;
+
 }  // namespace
 
 TEST_F(PuttPuttProgramTest, AColumnTopARankOffTheDiscardPileGoesThere)
@@ -849,4 +854,30 @@ TEST_F(BlackWidowProgramTest, TheStockWaitsForTheEmptyColumnToBeFilled)
     ClickAt(StockPoint());
     EXPECT_EQ(PileCardCount(StockPiles[0]), stock - 10);
     EXPECT_EQ(services_.messages.shown.size(), 1u);
+}
+
+TEST_F(PokerSquaresProgramTest, AFullRowIsScoredOnThePanel)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0463");
+    ASSERT_GE(MainGame->PokerPanelLeft(), 0) << "the table drawing placed the panel";
+    // Five cards, each turned from the stock and dragged to the next place of the first row.
+    for (int place = 1; place <= 5; ++place) {
+        ClickAt(StockPoint());
+        const int card = PileTopCard(StockPiles[1]);
+        ASSERT_GT(card, 0) << "the stock turned a card";
+        Drag(CardPoint(card), PilePoint("Fila" + std::to_string(place)));
+        ASSERT_EQ(PileTopCard(TableauPiles[static_cast<std::size_t>(place - 1)]), card);
+    }
+    const std::string total = std::to_string(PokerSquaresTotal());
+    EXPECT_EQ(GetSetting(SettingsRecord::Score), total);
+    EXPECT_EQ(form_->lblScore->text().toStdString(), total);
+    // The panel's total line holds dark text pixels on its white ground, in the back buffer.
+    const int left = MainGame->PokerPanelLeft();
+    const int top = MainGame->PokerPanelTableTop();
+    int dark = 0;
+    for (int y = top + 41; y < top + 55; ++y)
+        for (int x = left + 7; x < left + 60; ++x)
+            dark += qGray(TableBuffer.GetCanvas().Pixel(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(dark, 20) << "\"Total\" is written on the panel";
+    EXPECT_TRUE(services_.messages.shown.empty());
 }

@@ -281,6 +281,25 @@ void AddCursors(ResourceList& main)
     }
 }
 
+// The poker squares' score panel: a white card for three lines of text in a grey frame with a
+// light top-left and a dark bottom-right edge.
+QImage PokerPanel()
+{
+    QImage panel(120, 60, QImage::Format_RGB32);
+    panel.fill(QColor(192, 192, 192));
+    QPainter painter(&panel);
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(0, 0, panel.width() - 1, 0);
+    painter.drawLine(0, 0, 0, panel.height() - 1);
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawLine(0, panel.height() - 1, panel.width() - 1, panel.height() - 1);
+    painter.drawLine(panel.width() - 1, 0, panel.width() - 1, panel.height() - 1);
+    painter.fillRect(QRect(3, 3, panel.width() - 6, panel.height() - 6), Qt::white);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(4, 38, panel.width() - 5, 38);
+    return panel;
+}
+
 }  // namespace
 
 bool GenerateTablePictures(ResourceList& main, ResourceList& addOn)
@@ -298,6 +317,7 @@ bool GenerateTablePictures(ResourceList& main, ResourceList& addOn)
     }
     // The first picture slides to and fro within the width of the second, so it is the narrower.
     main.AddBitmap("BMP_PAUSE_1", PauseText("Paused", 64, QColor(255, 230, 120)));
+    main.AddBitmap("Panel_pk", PokerPanel());
     main.AddBitmap("BMP_PAUSE_2", PauseText("Click or press a key to go on playing", 30, QColor(230, 245, 230)));
     return true;
 }
