@@ -3,10 +3,13 @@
 #include "core/message_box.h"
 #include "engine/game_params.h"
 #include "engine/table_model.h"
+#include "engine/undo_redo.h"
 #include "special/special_families.h"
 
 // std
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,11 +23,13 @@ public:
     std::span<const FamilyRoutine> Routines() const override
     {
         static constexpr FamilyRoutine owned[] = {FamilyRoutine::CheckFoundationsFilledBeforeReserveDeal,
-                                                  FamilyRoutine::HasEmptyTableauPile};
+                                                  FamilyRoutine::HasEmptyTableauPile,
+                                                  FamilyRoutine::CheckSecondRowFilled};
         return owned;
     }
     bool CheckFoundationsFilledBeforeReserveDeal() override { return ::CheckFoundationsFilledBeforeReserveDeal(); }
     bool HasEmptyTableauPile() override { return ::HasEmptyTableauPile(); }
+    bool CheckSecondRowFilled() override { return ::CheckSecondRowFilled(); }
 };
 
 }  // namespace
@@ -46,6 +51,91 @@ bool HasEmptyTableauPile()
         if (IsTableauSpace(p))
             return true;
     }
+    return false;
+}
+
+namespace {
+// The second row of family 60: tableau piles 1 to 13; the cards that can fill it lie on the waste
+// and on piles 14 to 22.
+constexpr int kSecondRowPiles = 13;
+constexpr int kSecondRowSupplyFirst = 13;
+constexpr int kSecondRowSupplyLast = 21;
+
+// Every line from first to last of the list is non-empty (true when last < first).
+bool AreListLinesFilled(const std::vector<std::string>& list, int first, int last)
+{
+    for (int k = first; k <= last; ++k) {
+        if (k < 0 || k >= static_cast<int>(list.size()) || list[static_cast<std::size_t>(k)].empty())
+            return false;
+    }
+    return true;
+}
+
+// Piles 1 to 13 were all filled in snapshot s of the undo history (-1: the table now).
+bool SecondRowFilledAt(int s)
+{
+    if (s < 0) {
+        for (int p = 0; p < kSecondRowPiles; ++p) {
+            if (IsTableauSpace(p))
+                return false;
+        }
+        return true;
+    }
+    const int first = s * SnapshotLines[2];
+    return AreListLinesFilled(PileHistory[2], first, first + kSecondRowPiles - 1);
+}
+
+int StockLineLength(int s) { return static_cast<int>(PileHistory[0][static_cast<std::size_t>(s * SnapshotLines[0])].size()); }
+}  // namespace
+
+bool CheckSecondRowFilled()
+{
+    const int snapshots = static_cast<int>(PileHistory[0].size()) / SnapshotLines[0];
+    if (snapshots < 3 || static_cast<int>(PileHistory[2].size()) < snapshots * SnapshotLines[2])
+        return true;
+    int spaces = 0;
+    for (int p = 0; p < kSecondRowPiles; ++p)
+        spaces += IsTableauSpace(p) ? 1 : 0;
+    if (spaces == 0)
+        return true;
+    // The stock sizes are read from the snapshot after the last one with the row complete (counted
+    // back from the table now: 1 is the newest snapshot); with none complete, from the newest.
+    int back = 1;
+    for (int n = 1; n <= snapshots; ++n) {
+        if (SecondRowFilledAt(snapshots - n)) {
+            back = n - 1;
+            break;
+        }
+    }
+    // The stock sizes from then on, each remembered with its snapshot (-1: the table now).
+    struct StockSize {
+        int length;
+        int snapshot;
+    };
+    std::vector<StockSize> sizes;
+    for (int s = snapshots - back; s < snapshots && sizes.size() < 4; ++s) {
+        const int length = StockLineLength(s);
+        if (sizes.empty() || sizes.back().length != length)
+            sizes.push_back({length, s});
+    }
+    if (sizes.size() < 4)
+        sizes.push_back({PileCardCount(StockPiles[0]) * 4, -1});
+    if (sizes.size() != 4)
+        return true;
+    for (std::size_t k = 1; k < sizes.size(); ++k) {
+        if (sizes[k].length != sizes[k - 1].length - 4)
+            return true;
+    }
+    for (const StockSize& size : sizes) {
+        if (SecondRowFilledAt(size.snapshot))
+            return true;
+    }
+    int supply = PileCardCount(StockPiles[1]);
+    for (int p = kSecondRowSupplyFirst; p <= kSecondRowSupplyLast; ++p)
+        supply += PileCardCount(TableauPiles[static_cast<std::size_t>(p)]);
+    if (supply < spaces)
+        return true;
+    ShowInfo("Fill all the vacancies in the 2nd row.");
     return false;
 }
 

@@ -3,6 +3,8 @@
 #include "special/deal_checks.h"
 #include "engine/game_params.h"
 #include "engine/table_model.h"
+#include "engine/undo_redo.h"
+#include "core/card_numbers.h"
 #include "tests/support/fake_services.h"
 
 // std
@@ -140,6 +142,83 @@ TEST_F(DealChecksTest, SpacesThatHoldBackTheDeal)
             EXPECT_EQ(services.messages.Texts(),
                       std::vector<std::string>{
                           "You must fill any space(s) on the foundations before dealing new cards to the reserve."});
+    }
+}
+
+// Family 60: the undo history as the engine records it, one snapshot before each move, with the
+// stock's size and whether piles 1 to 13 were all filled.
+class SecondRowTest : public DealChecksTest {
+protected:
+    void SetUp() override
+    {
+        DealChecksTest::SetUp();
+        ClearHistory(PileHistory);
+        Tableau(22, {});
+    }
+    void TearDown() override
+    {
+        ClearHistory(PileHistory);
+        DealChecksTest::TearDown();
+    }
+    // A snapshot of the table as it would be with `stockCards` in the stock and the row full or not.
+    void Snapshot(int stockCards, bool rowFull)
+    {
+        for (int k = 0; k < 3; ++k)
+            PileHistory[0].push_back(k == 0 ? std::string(static_cast<std::size_t>(stockCards) * 4, '1') : "");
+        PileHistory[1].insert(PileHistory[1].end(), 16, "");
+        for (int p = 0; p < 40; ++p)
+            PileHistory[2].push_back(p < 22 && (rowFull || p != 4) ? "0011" : "");
+        PileHistory[3].insert(PileHistory[3].end(), 16, "");
+    }
+    void Now(int stockCards, bool rowFull)
+    {
+        StockPiles[0] = std::string(static_cast<std::size_t>(stockCards) * 3, '0');
+        for (int k = 0; k < stockCards; ++k)
+            StockPiles[0].replace(static_cast<std::size_t>(k) * 3, 3, CardCodeText(k + 1));
+        TableauPiles[4] = rowFull ? "001" : "";
+    }
+};
+
+TEST_F(SecondRowTest, ASpaceLeftOpenThroughThreeSingleCardDealsRefusesTheFourth)
+{
+    // The row was full; a card left it, then three deals of one card each.
+    Snapshot(10, true);
+    Snapshot(10, false);
+    Snapshot(9, false);
+    Snapshot(8, false);
+    Now(7, false);
+    EXPECT_FALSE(CheckSecondRowFilled());
+    EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{"Fill all the vacancies in the 2nd row."});
+}
+
+TEST_F(SecondRowTest, TheDealGoesAheadInEveryOtherCase)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, bool>> snapshots;
+        bool rowFullNow;
+        bool supplyEmpty;
+    };
+    const Case cases[] = {
+        {"fewer than three snapshots", {{10, true}, {9, false}}, false, false},
+        {"no space now", {{10, true}, {10, false}, {9, false}, {8, false}}, true, false},
+        {"only two deals since the row was full", {{10, true}, {10, true}, {10, false}, {9, false}}, false, false},
+        {"a deal of two cards among them", {{11, true}, {11, false}, {9, false}, {8, false}}, false, false},
+        {"no card on the waste or piles 14 to 22 to fill the space", {{10, true}, {10, false}, {9, false}, {8, false}}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearHistory(PileHistory);
+        Tableau(22, {});
+        services.messages.shown.clear();
+        for (const auto& [stock, full] : c.snapshots)
+            Snapshot(stock, full);
+        Now(c.snapshots.back().first - 1, c.rowFullNow);
+        if (c.supplyEmpty)
+            for (int p = 13; p < 22; ++p)
+                TableauPiles[static_cast<std::size_t>(p)].clear();
+        EXPECT_TRUE(CheckSecondRowFilled());
+        EXPECT_TRUE(services.messages.shown.empty());
     }
 }
 

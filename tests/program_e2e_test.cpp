@@ -764,6 +764,30 @@ using QuickGlanceProgramTest = BuiltinGameProgramTest<151>;
 // Black Widow: the stock refuses a row, saying why, while a column is empty.
 using BlackWidowProgramTest = BuiltinGameProgramTest<460>;
 
+// Beehive and Quartets: four of a kind leave a column by themselves, counted as one move in
+// Beehive and as four in Quartets.
+using BeehiveProgramTest = BuiltinGameProgramTest<461>;
+using QuartetsProgramTest = BuiltinGameProgramTest<462>;
+
+// Stages three sevens on the first column and the fourth on top of the waste, taken from wherever
+// the deal put them, as a player would meet them after some play.
+void StageThreeSevensAndOneInHand()
+{
+    std::vector<int> sevens;
+    for (int suit = 0; suit < 4; ++suit)
+        sevens.push_back(Card(7, suit));
+    for (PileList* piles : {&StockPiles, &TableauPiles, &ReservePiles})
+        for (std::string& pile : *piles)
+            for (int seven : sevens)
+                if (const std::size_t at = pile.find(CardCodeText(seven)); at != std::string::npos && at % 3 == 0)
+                    pile.erase(at, 3);
+    StockPiles[0] = TableauPiles[0] + StockPiles[0];
+    TableauPiles[0] = CardCodeText(sevens[0]) + CardCodeText(sevens[1]) + CardCodeText(sevens[2]);
+    StockPiles[1] += CardCodeText(sevens[3]);
+    for (int seven : sevens)
+        SetCardFace(seven, FaceUp);
+}
+
 // Poker Squares: cards from the stock go one by one onto the grid; a full row scores as a poker
 // hand on the panel beside the grid.
 using PokerSquaresProgramTest = BuiltinGameProgramTest<463>;
@@ -880,4 +904,31 @@ TEST_F(PokerSquaresProgramTest, AFullRowIsScoredOnThePanel)
             dark += qGray(TableBuffer.GetCanvas().Pixel(x, y)) < 100 ? 1 : 0;
     EXPECT_GT(dark, 20) << "\"Total\" is written on the panel";
     EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+TEST_F(BeehiveProgramTest, FourOfAKindOnAColumnFlyToTheDiscardPileAsOneMore)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0461");
+    StageThreeSevensAndOneInHand();
+    const int moves = GetSharedInt(SharedInts::MoveCount);
+    const int seven = PileTopCard(StockPiles[1]);
+    Drag(CardPoint(seven), CardPoint(PileTopCard(TableauPiles[0])));
+    EXPECT_EQ(PileCardCount(StockPiles[2]), 4) << "the four sevens are on the discard pile";
+    EXPECT_EQ(PileTopCard(StockPiles[2]), Card(7, 0)) << "the column's bottom seven went last";
+    EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), moves + 2) << "the drop and the discard";
+    // One undo takes the drop and the discard back together.
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PileCardCount(StockPiles[2]), 0);
+    EXPECT_EQ(PileTopCard(StockPiles[1]), seven);
+}
+
+TEST_F(QuartetsProgramTest, AColumnOfFourOfAKindLeavesCountingEachCard)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0462");
+    StageThreeSevensAndOneInHand();
+    const int moves = GetSharedInt(SharedInts::MoveCount);
+    Drag(CardPoint(PileTopCard(StockPiles[1])), CardPoint(PileTopCard(TableauPiles[0])));
+    EXPECT_EQ(PileCardCount(StockPiles[2]), 4);
+    EXPECT_TRUE(TableauPiles[0].empty());
+    EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), moves + 5) << "the drop and four discards";
 }
