@@ -15,7 +15,6 @@ std::unique_ptr<FamilyModule> MakeCribbageFamilies();
 std::unique_ptr<FamilyModule> MakeMemoryGames();
 std::unique_ptr<FamilyModule> MakeSumFamilies();
 std::unique_ptr<FamilyModule> MakeReversiblePiles();
-std::unique_ptr<FamilyModule> MakePokerSquares();
 
 FamilyModules BuiltInFamilyModules()
 {
@@ -32,6 +31,5 @@ FamilyModules BuiltInFamilyModules()
     modules.push_back(MakeMemoryGames());
     modules.push_back(MakeSumFamilies());
     modules.push_back(MakeReversiblePiles());
-    modules.push_back(MakePokerSquares());
     return modules;
 }
