@@ -837,11 +837,15 @@ TEST(SpecialCodeTableTest, ListsTheCodesWhoseTestsAreInPlace)
     const std::vector<int> waitingForFamilies = {69, 72, 75, 180};
     // Decided by the foundation placement test before any building rule.
     const std::vector<int> foundationOnly = {10, 22};
+    // Their families' routines are built and a built-in game plays them.
+    const std::vector<int> builtWithFamilies = {149, 150, 151, 187};
     for (int code = BuildingCode::FirstSpecial; code <= BuildingCode::LastSpecial; ++code) {
         const auto listed = [&](const std::vector<int>& codes) {
             return std::find(codes.begin(), codes.end(), code) != codes.end();
         };
-        const bool expected = !SpecialCodeAsksFamilies(code) && !listed(waitingForFamilies) && !listed(foundationOnly);
+        const bool expected =
+            (!SpecialCodeAsksFamilies(code) && !listed(waitingForFamilies) && !listed(foundationOnly)) ||
+            listed(builtWithFamilies);
         EXPECT_EQ(IsCodeImplemented(CodeKind::BuildingRule, code), expected) << code;
     }
     EXPECT_TRUE(IsCodeImplemented(CodeKind::ReserveRule, 81));
