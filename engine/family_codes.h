@@ -133,7 +133,7 @@ enum class Family : int {
     BaccaratPoints = 64,
     // The current suit shown in a box.
     SuitIndicator = 65,
-    // A branch of the saved-game loader (Part 5.101).
+    // Its saved games are read by a branch of their own in the saved-game reader.
     SavedGameBranch = 66,
     // As 4 without the joker.
     ThirteensCoveredA = 67,
