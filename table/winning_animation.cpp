@@ -52,6 +52,19 @@ public:
         return WinningFlagSet();
     }
     static int RandomCard() { return Services::Rng().Random(kWinningDeckCards) + 1; }
+    // A random card stamped; after every fifth stamp (counted in `count`) half a step's wait and
+    // the waiting events let through. False once the flag is cleared.
+    bool StampPaced(int x, int y, int& count)
+    {
+        if (!Stamp(RandomCard(), x, y))
+            return false;
+        if (++count == 5) {
+            count = 0;
+            Wait(HalfSpeed());
+            Messages();
+        }
+        return true;
+    }
     // The card on the window and into the back buffer, the flag tested before each; false once
     // the flag is cleared.
     bool Stamp(int code, int x, int y)
@@ -119,13 +132,8 @@ void AnimateOpenOrder(WinningShow& show)
     while (show.GoOn()) {
         const int y = Services::Rng().Random(hh + s.windowHeight) - hh;
         const int x = Services::Rng().Random(hw + s.windowWidth) - hw;
-        if (!show.Stamp(WinningShow::RandomCard(), x, y))
+        if (!show.StampPaced(x, y, count))
             return;
-        if (++count == 5) {
-            count = 0;
-            show.Wait(show.HalfSpeed());
-            show.Messages();
-        }
     }
 }
 
@@ -138,13 +146,8 @@ void AnimateLeftToRight(WinningShow& show)
     int count = 0;
     const auto wrapX = [&] { return wraps % 2 == 1 ? -(s.cardWidth / 3) : -(s.cardWidth / 4); };
     while (show.GoOn()) {
-        if (!show.Stamp(WinningShow::RandomCard(), x, y))
+        if (!show.StampPaced(x, y, count))
             return;
-        if (++count == 5) {
-            count = 0;
-            show.Wait(show.HalfSpeed());
-            show.Messages();
-        }
         x += static_cast<int>(s.cardWidth / 5.8);
         if (x >= s.windowWidth) {
             ++wraps;

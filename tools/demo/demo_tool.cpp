@@ -12,6 +12,7 @@
 // folders.
 
 // own
+#include "tools/common/headless_program.h"
 #include "core/data_folder.h"
 #include "core/resource_library.h"
 #include "core/services.h"
@@ -34,8 +35,6 @@
 
 // Qt
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 // std
 #include <algorithm>
@@ -123,40 +122,14 @@ int main(int argc, char** argv)
     if (code <= 0 || first <= 0 || count <= 0)
         return Usage("CODE, FIRST and COUNT are positive numbers");
 
+    HeadlessProgram program("quorvane-demo", 1280, 1024);
+    if (!program.Start())
+        return 1;
+    // The demonstration's own messages are counted, not printed.
     SilentMessages messages;
     Services::SetMessages(&messages);
     JumpingClock clock;
     Services::SetClock(&clock);
-    QTemporaryDir dataFolder;
-    if (!dataFolder.isValid())
-        return Usage("no temporary folder");
-    const std::string root = dataFolder.path().toStdString() + "/";
-    SetFolderRoots({root + "config", root + "data", root + "documents", ""});
-    QDir().mkpath(QString::fromStdString(root + "data"));
-    SetDataFolder(root + "data/");
-
-    FixedTableMetrics metrics;
-    metrics.screenWidth = 1280;
-    metrics.screenHeight = 1024;
-    metrics.clientWidth = 1280;
-    metrics.clientHeight = 940;
-    metrics.outerHeight = 1000;
-    SetTableMetrics(&metrics);
-
-    ResetSettings(true);
-    CreateMainGame();
-    ResetSharedTables();
-    const int library = LoadResourceLibrary(ProgramFolder() + kMainLibraryFile);
-    if (library == 0) {
-        std::fprintf(stderr, "quorvane-demo: cannot open %s%s\n", ProgramFolder().c_str(), kMainLibraryFile);
-        return 1;
-    }
-    SetResourceLibrary(library);
-    std::string error;
-    if (!LoadGameListFromGamesFile(error)) {
-        std::fprintf(stderr, "quorvane-demo: %s\n", error.c_str());
-        return 1;
-    }
     if (MainGame->GameNameByCode(code).empty()) {
         std::fprintf(stderr, "quorvane-demo: the games file has no game %d\n", code);
         return 1;
@@ -226,10 +199,6 @@ int main(int argc, char** argv)
                 Percentile(stepMicros, 0.95), Percentile(stepMicros, 1.0), stepMicros.size());
 
     InstallTableServices(false);
-    SetResourceLibrary(0);
-    FreeResourceLibrary(library);
-    Services::SetMessages(nullptr);
     Services::SetClock(nullptr);
-    SetTableMetrics(nullptr);
     return problems == 0 ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 // animation STYLE, timed on a clock of the tool's own that moves only when the animation waits).
 
 // own
+#include "tools/common/headless_program.h"
 #include "core/data_folder.h"
 #include "core/preferences.h"
 #include "core/resource_library.h"
@@ -36,9 +37,7 @@
 
 // Qt
 #include <QApplication>
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 
 // std
 #include <cstdio>
@@ -46,19 +45,6 @@
 #include <string>
 
 namespace {
-
-// Messages go to the terminal instead of a modal box.
-class PrintedMessages : public IMessageBoxes {
-public:
-    MessageResult Show(const std::string& text, const std::string& caption, MessageButtons buttons,
-                       MessageIcon) override
-    {
-        std::fprintf(stderr, "quorvane-tablepng: message: %s\n", text.c_str());
-        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageResult::No
-                                                                                          : MessageResult::Ok;
-    }
-    void Beep() override {}
-};
 
 // A clock that moves only when slept on: an animation's frame at a given time comes out the same
 // however fast the machine draws.
@@ -147,39 +133,9 @@ int main(int argc, char** argv)
         return Usage("CODE has up to 4 digits, NUMBER up to 13");
     number = std::string(13 - number.size(), '0') + number;
 
-    PrintedMessages messages;
-    Services::SetMessages(&messages);
-    QTemporaryDir dataFolder;
-    if (!dataFolder.isValid())
-        return Usage("no temporary folder");
-    const std::string root = dataFolder.path().toStdString() + "/";
-    SetFolderRoots({root + "config", root + "data", root + "documents", ""});
-    QDir().mkpath(QString::fromStdString(root + "data"));
-    SetDataFolder(root + "data/");
-
-    FixedTableMetrics metrics;
-    metrics.screenWidth = width;
-    metrics.screenHeight = height;
-    metrics.clientWidth = width;
-    metrics.clientHeight = height - 80;
-    metrics.outerHeight = height - 20;
-    SetTableMetrics(&metrics);
-
-    ResetSettings(true);
-    CreateMainGame();
-    ResetTableModel();
-    ResetSharedTables();
-    const int library = LoadResourceLibrary(ProgramFolder() + kMainLibraryFile);
-    if (library == 0) {
-        std::fprintf(stderr, "quorvane-tablepng: cannot open %s%s\n", ProgramFolder().c_str(), kMainLibraryFile);
+    HeadlessProgram program("quorvane-tablepng", width, height);
+    if (!program.Start())
         return 1;
-    }
-    SetResourceLibrary(library);
-    std::string error;
-    if (!LoadGameListFromGamesFile(error)) {
-        std::fprintf(stderr, "quorvane-tablepng: %s\n", error.c_str());
-        return 1;
-    }
     if (MainGame->GameNameByCode(std::stoi(code)).empty()) {
         std::fprintf(stderr, "quorvane-tablepng: the games file has no game %s\n", code.c_str());
         return 1;
@@ -207,17 +163,12 @@ int main(int argc, char** argv)
     if (argc > 7 && !ShowScene(argv[7]))
         return Usage("SCENE is pause or win:STYLE:MS");
 
-    const QImage table = TableBuffer.Image().copy(0, 0, metrics.clientWidth, metrics.clientHeight);
+    const QImage table = TableBuffer.Image().copy(0, 0, program.Metrics().clientWidth, program.Metrics().clientHeight);
     if (!table.save(QString::fromStdString(output), "PNG")) {
         std::fprintf(stderr, "quorvane-tablepng: cannot write %s\n", output.c_str());
         return 1;
     }
     std::printf("%s: game %s (%s), number %s, table bottom %d\n", output.c_str(), code.c_str(),
                 MainGame->GameNameByCode(std::stoi(code)).c_str(), number.c_str(), MainGame->TableBottom());
-    SetResourceLibrary(0);
-    FreeResourceLibrary(library);
-    FreeMainGame();
-    Services::SetMessages(nullptr);
-    SetTableMetrics(nullptr);
     return 0;
 }
