@@ -43,10 +43,9 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 73, 74, "each pile one rank; by the direction"},
     {CodeKind::BuildingRule, 76, 93, "lower ranks; four of each rank; reserve cards close a foundation; suit cycles; by ones or twos; aces only; own ranks by threes"},
     {CodeKind::BuildingRule, 96, 98, "distinct suits, then in suit; adding the partner's base; a 7 on an ace"},
-    // Codes 100-193. Left out until the special families build what they ask: 100, 113, 116,
-    // 122, 138, 139, 149, 158, 159, 160, 167, 169, 170, 174, 175, 182, and 180
-    // 122, 138, 139, 150, 151, 158, 159, 160, 167, 169, 170, 174, 175, 182, 187, and 180
-    // (its move swaps cards through a family).
+    // Codes 100-193. Left out until a built-in game plays them through its family's routines:
+    // 100, 113, 116, 122, 138, 139, 158, 159, 160, 167, 169, 170, 174, 175, 182, and 180 (its
+    // move swaps cards through a family).
     {CodeKind::BuildingRule, 101, 112, "halves of rows; foundation trend; pile ranks; by twos; after the stock; freed columns"},
     {CodeKind::BuildingRule, 114, 115, "two blocks of the tableau"},
     {CodeKind::BuildingRule, 117, 121, "pyramid of nine; foundations in turn; partner kings; down from the jack"},
