@@ -2,6 +2,7 @@
 #include "tests/support/mouse_play_fixture.h"
 #include "core/card_numbers.h"
 #include "core/code_logs.h"
+#include "core/preferences.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/deal.h"
@@ -80,6 +81,9 @@ void MousePlayFixture::SetUp()
     SetSetting(SettingsRecord::Piles_TT, "N");
     SetSetting(SettingsRecord::Card_Size, "B");
     SetSetting(SettingsRecord::Card, "001");
+    // A won scenario ends without the celebration: on the fake clock its thirty seconds would be
+    // a hundred thousand card stamps.
+    WritePreference("Preference", "Winning_Animations", "(None)");
     art.AddStandardArt({"001", "003"}, {"005", "011"});
     metrics.SetWindow(kFixtureScreenWidth, kFixtureScreenHeight, kFixtureTableWidth, kFixtureTableHeight);
     window.SetSize(kFixtureTableWidth, kFixtureTableHeight);
