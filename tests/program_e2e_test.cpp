@@ -2,6 +2,7 @@
 // every case begins with the first start's Klondike dealt (tests/support/program_fixture.h).
 
 // own
+#include "core/text_helpers.h"
 #include "core/card_numbers.h"
 #include "core/data_folder.h"
 #include "core/records_services.h"
@@ -256,6 +257,69 @@ TEST_F(ProgramTest, AWonGameReachesTheOverallScoreAndThePublishedCodes)
     EXPECT_EQ(publishable, std::vector<std::string>{"Klondike 1"});
     EXPECT_EQ(singleCode.size(), 105u);
     EXPECT_EQ(singleCode.substr(0, 1), "2");
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+TEST_F(ProgramTest, TheScoreWindowsDealTheGameChosenInThem)
+{
+    LeaveOnlyTheLastKing();
+    {
+        ScopedModalDialogRunner runner([](QDialog& dialog) { dialog.reject(); });
+        PlayTheLastKing();
+    }
+    // The details of the overall score deal their row's game again, with a new number, and every
+    // window of the overall score closes.
+    int detailsSeen = 0;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* overall = qobject_cast<TfrmStatisOverall*>(&dialog)) {
+                overall->btnDetails->click();
+                if (overall->isVisible())
+                    dialog.reject();
+            } else if (auto* details = qobject_cast<TfrmStatisOverallDetails*>(&dialog)) {
+                ++detailsSeen;
+                ASSERT_TRUE(details->btnPlay->isEnabled());
+                for (int r = 1; r < details->slDetails->RowCount(); ++r) {
+                    if (details->slDetails->Cells(0, r) == "Klondike")
+                        details->slDetails->MoveTo(0, r);
+                }
+                details->btnPlay->click();
+                EXPECT_TRUE(details->GameStarted());
+                if (details->isVisible())
+                    dialog.reject();
+            } else {
+                dialog.reject();
+            }
+        });
+        Menu("mnuOverallScore");
+    }
+    EXPECT_EQ(detailsSeen, 1);
+    EXPECT_EQ(TrimRightSpaces(GetSetting(SettingsRecord::Game_name)), "Klondike");
+    EXPECT_EQ(PileCardCount(StockPiles[0]), 24) << "Klondike dealt afresh (the won table had no stock)";
+
+    // The single-game champions deal another game and keep it as the player's choice.
+    std::string chosen;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* single = qobject_cast<TfrmStatInternetSingleGame*>(&dialog)) {
+                for (int r = 1; r < single->stgGames->RowCount() && chosen.empty(); ++r) {
+                    if (single->stgGames->Cells(0, r) != "Klondike") {
+                        chosen = single->stgGames->Cells(0, r);
+                        single->stgGames->MoveTo(0, r);
+                        single->SelectRow(r);
+                    }
+                }
+                ASSERT_FALSE(chosen.empty());
+                single->btnPlay->click();
+                if (single->isVisible())
+                    dialog.reject();
+            } else {
+                dialog.reject();
+            }
+        });
+        Menu("mnuSingleGame");
+    }
+    EXPECT_EQ(TrimRightSpaces(GetSetting(SettingsRecord::Game_name)), chosen);
     EXPECT_TRUE(services_.messages.shown.empty());
 }
 

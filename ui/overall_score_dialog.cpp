@@ -10,9 +10,13 @@
 #include "records/internet_values.h"
 #include "records/overall_score.h"
 #include "records/stat_store.h"
+#include "engine/change_game.h"
+#include "engine/new_game.h"
 #include "ui/clear_values_dialog.h"
+#include "ui/game_won_dialog.h"
 #include "ui/main_program.h"
 #include "ui/modal_dialog.h"
+#include "ui/open_game_dialog.h"
 
 // Qt
 #include <QApplication>
@@ -33,6 +37,22 @@
 #include <array>
 
 namespace {
+
+// Deals a game chosen in one of these windows: a new number, the game kept as the player's choice.
+// The open-a-game and game-won windows the choice was made over are closed once the game is dealt.
+bool DealChosenGame(const std::string& name, const std::string& player)
+{
+    if (name.empty() || MainGame == nullptr)
+        return false;
+    const int code = MainGame->GameCodeByName(name);
+    if (code < 0 || !ChangeGame(code, name, player, true, NewGameNumberMode))
+        return false;
+    if (frmOpenGame() != nullptr && frmOpenGame()->isVisible())
+        frmOpenGame()->close();
+    if (frmGameWon() != nullptr && frmGameWon()->isVisible())
+        frmGameWon()->close();
+    return true;
+}
 
 TSortGrid* OverallGrid(QWidget* owner, const std::vector<const char*>& titles, const std::vector<int>& widths,
                        const char* alignment, const char* name)
@@ -163,6 +183,8 @@ void TfrmStatisOverall::btnDetailsClick()
         return;
     TfrmStatisOverallDetails details(players[static_cast<std::size_t>(row) - 1], this);
     ExecModalDialog(details);
+    if (details.GameStarted())
+        accept();
 }
 
 TfrmStatisOverallDetails::TfrmStatisOverallDetails(const std::string& name, QWidget* owner)
@@ -190,11 +212,14 @@ TfrmStatisOverallDetails::TfrmStatisOverallDetails(const std::string& name, QWid
     totals->addWidget(lblTime);
     totals->addStretch(1);
     auto* legend = new QLabel("'Max = Yes': Max score for the Game", this);
+    btnPlay = new QPushButton("&Play this game", this);
+    btnPlay->setObjectName("btnPlay");
     btnOK = new QPushButton("&Close", this);
     btnOK->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(legend);
     buttons->addStretch(1);
+    buttons->addWidget(btnPlay);
     buttons->addWidget(btnOK);
     auto* column = new QVBoxLayout(this);
     column->addWidget(slDetails, 1);
@@ -204,7 +229,22 @@ TfrmStatisOverallDetails::TfrmStatisOverallDetails(const std::string& name, QWid
     resize(480, 460);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(rbAllGames, &QRadioButton::toggled, this, [this] { FillGrid(); });
+    connect(btnPlay, &QPushButton::clicked, this, [this] { btnPlayClick(); });
     FillGrid();
+}
+
+void TfrmStatisOverallDetails::btnPlayClick()
+{
+    const int row = slDetails->Row();
+    if (row < 1 || row >= slDetails->RowCount())
+        return;
+    hide();
+    if (DealChosenGame(slDetails->Cells(0, row), player)) {
+        gameStarted_ = true;
+        accept();
+        return;
+    }
+    show();
 }
 
 void TfrmStatisOverallDetails::FillGrid()
@@ -233,6 +273,7 @@ void TfrmStatisOverallDetails::FillGrid()
     }
     slDetails->MoveTo(0, 1);
     slDetails->EndUpdate();
+    btnPlay->setEnabled(!slDetails->Cells(0, 1).empty());
 }
 
 TfrmStatisOverallChangeData::TfrmStatisOverallChangeData(const std::string& player, std::int64_t stored,
@@ -340,6 +381,8 @@ TfrmStatInternetSingleGame::TfrmStatInternetSingleGame(QWidget* owner) : C_TAdva
     memScores->setObjectName("memScores");
     memScores->setReadOnly(true);
     btnCopy = new QPushButton("Cop&y", this);
+    btnPlay = new QPushButton("&Play this game", this);
+    btnPlay->setObjectName("btnPlay");
     btnCancel = new QPushButton("&Close", this);
     auto* playerRow = new QHBoxLayout;
     auto* playerLabel = new QLabel("&Player:", this);
@@ -364,6 +407,7 @@ TfrmStatInternetSingleGame::TfrmStatInternetSingleGame(QWidget* owner) : C_TAdva
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel("(Ctrl+C and Ctrl+V to copy and paste)", this));
     buttons->addStretch(1);
+    buttons->addWidget(btnPlay);
     buttons->addWidget(btnCancel);
     auto* column = new QVBoxLayout(this);
     column->addLayout(top, 1);
@@ -379,8 +423,27 @@ TfrmStatInternetSingleGame::TfrmStatInternetSingleGame(QWidget* owner) : C_TAdva
         QApplication::clipboard()->setText(memScores->text());
         memScores->selectAll();
     });
+    connect(btnPlay, &QPushButton::clicked, this, [this] { btnPlayClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     FillGrid();
+}
+
+void TfrmStatInternetSingleGame::btnPlayClick()
+{
+    const int row = stgGames->Row();
+    const std::string game = row >= 1 && row < stgGames->RowCount() ? stgGames->Cells(0, row) : "";
+    if (game.empty())
+        return;
+    if (game == TrimRightSpaces(GetSetting(SettingsRecord::Game_name))) {
+        accept();
+        return;
+    }
+    hide();
+    if (DealChosenGame(game, TrimRightSpaces(GetSetting(SettingsRecord::UserDefault)))) {
+        accept();
+        return;
+    }
+    show();
 }
 
 void TfrmStatInternetSingleGame::FillGrid()
@@ -424,6 +487,7 @@ void TfrmStatInternetSingleGame::SelectRow(int row)
     const std::string won = row >= 1 && row < stgGames->RowCount() ? stgGames->Cells(1, row) : "";
     memScores->clear();
     btnCopy->setEnabled(false);
+    btnPlay->setEnabled(!game.empty());
     if (game.empty() || won.empty()) {
         lblGameName->setText(OverallLatin1("To publish your statistics you have to have won at least 1 " + game +
                                            (game.empty() ? "game." : " game.")));

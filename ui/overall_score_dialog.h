@@ -53,9 +53,16 @@ public:
     QRadioButton* rbNoMax = nullptr;
     QLabel* lblScore = nullptr;
     QLabel* lblTime = nullptr;
+    QPushButton* btnPlay = nullptr;
     QPushButton* btnOK = nullptr;
 
     void FillGrid();
+    // Deals the selected row's game for this player; the details close when it was dealt.
+    void btnPlayClick();
+    bool GameStarted() const { return gameStarted_; }
+
+private:
+    bool gameStarted_ = false;
 };
 
 class TfrmStatisOverallChangeData : public C_TAdvancedForm {
@@ -99,10 +106,13 @@ public:
     QLabel* lblGameName = nullptr;
     QLineEdit* memScores = nullptr;
     QPushButton* btnCopy = nullptr;
+    QPushButton* btnPlay = nullptr;
     QPushButton* btnCancel = nullptr;
 
     void FillGrid();
     void SelectRow(int row);
+    // Deals the selected game for the current player, or only closes when it is the game on the table.
+    void btnPlayClick();
 };
 
 // Statistics > Overall Score: the ranking, modal, for one use.
