@@ -5,6 +5,8 @@
 #include "core/text_helpers.h"
 #include "core/card_numbers.h"
 #include "core/data_folder.h"
+#include "core/number_format.h"
+#include "core/safe_file.h"
 #include "core/records_services.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
@@ -654,6 +656,28 @@ TEST_F(ProgramTest, AHeldGameIsBackAtTheNextStartAndNothingIsRecorded)
     EXPECT_TRUE(GameLog().empty());
     Menu("mnuUndo");
     EXPECT_EQ(Piles(), dealt_);
+}
+
+TEST_F(ProgramTest, AnOldHiScoreFileIsWidenedAtTheNextStart)
+{
+    form_->close();
+    ASSERT_EQ(MainGame, nullptr) << "the program closed";
+    // A list of the older format: 83-character entries, version 0200; an old "S" preference.
+    const LocalDateTime when{2026, 1, 2, 3, 4, 5, 0};
+    std::string old = "[Version]\r\nVersion=0200\r\n\r\n[0001]\r\n";
+    for (int rank = 1; rank <= 20; ++rank)
+        old += "01-" + IntToStrPadded(rank, 2) + "=" +
+               MakeHiScoreEntry(100 - rank, 60, when, when, "Ann", "1", true).substr(0, 83) + "\r\n";
+    ASSERT_TRUE(WriteFileAtomically(DataFolder() + HiScoreFileName, old));
+    WritePreference("Preference", "ConfirmQuit", "S");
+
+    StartTheProgramAgain();
+    EXPECT_EQ(DataFile(HiScoreFileName).rfind("[Version]\r\nVersion=0300\r\n", 0), 0u);
+    const std::vector<std::string> list = ReadHiScoreEntries(HiScoreList::Game, 1, "01");
+    EXPECT_EQ(list[0], MakeHiScoreEntry(99, 60, when, when, "Ann", "1", true));
+    EXPECT_EQ(ReadPreference("Preference", "ConfirmQuit", ""), "Y");
+    for (const auto& shown : services_.messages.shown)
+        EXPECT_EQ(shown.text.find("damaged"), std::string::npos) << "widened before any list is read";
 }
 
 TEST_F(ProgramTest, TheStatusBarNamesThePileUnderTheMouseWithItsRuleAndCards)
