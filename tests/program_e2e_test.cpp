@@ -26,7 +26,9 @@
 #include "special/special_families.h"
 #include "records/record_context.h"
 #include "records/record_names.h"
+#include "table/back_buffer.h"
 #include "table/card_size.h"
+#include "table/hit_testing.h"
 #include "table/pile_origins.h"
 #include "table/table_surfaces.h"
 #include "table/table_services.h"
@@ -755,6 +757,62 @@ TEST_F(ProgramTest, F8OpensTheCardCounterWhichMarksTheDealtCardsAndFollowsThePla
     Shortcut(Qt::Key_F8);
     EXPECT_FALSE(frmCardCounter()->isVisible());
     EXPECT_FALSE(form_->Action("mnuCardCounter")->isChecked());
+}
+
+TEST_F(ProgramTest, TheCardCounterShowsTheCardUnderTheMouseOnTheTableUntilTheMouseIsBack)
+{
+    Shortcut(Qt::Key_F8);
+    TfrmCardCounter& counter = *frmCardCounter();
+    ASSERT_TRUE(counter.mnuHighLight->isChecked());
+    // The grid point of a card: its rank's column, its suit's row.
+    const auto cellOf = [&](int card) {
+        for (int y = 0; y < counter.height(); ++y) {
+            for (int x = 0; x < counter.width(); ++x) {
+                if (CardCounterCardAt(x, y, TfrmCardCounter::RowHeight) == card)
+                    return QPoint(x, y);
+            }
+        }
+        return QPoint(-1, -1);
+    };
+    const auto hoverCounter = [&](int card) {
+        const QPoint at = cellOf(card);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), counter.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&counter, &move);
+    };
+    Canvas& window = *WindowCanvas();
+    const auto differsFromTheBuffer = [&](int card) {
+        int x = 0;
+        int y = 0;
+        EXPECT_TRUE(FindCardPoint(card, x, y));
+        int differing = 0;
+        for (int dy = 4; dy < CardHeight - 4; ++dy) {
+            for (int dx = 4; dx < CardWidth - 4; ++dx)
+                differing += window.Pixel(x + dx, y + dy) != TableBuffer.GetCanvas().Pixel(x + dx, y + dy);
+        }
+        return differing;
+    };
+
+    // A card still face down is not shown.
+    const int hidden = PileCardAt(TableauPiles[6], 0);
+    hoverCounter(hidden);
+    EXPECT_EQ(counter.HighlightedCard(), -1);
+    EXPECT_EQ(differsFromTheBuffer(hidden), 0);
+
+    // A face-up card is marked on the window only; the mouse back on the table puts it back.
+    const int shown = PileTopCard(TableauPiles[3]);
+    hoverCounter(shown);
+    EXPECT_EQ(counter.HighlightedCard(), shown);
+    EXPECT_GT(differsFromTheBuffer(shown), 100) << "the hatched mark lies over the card";
+    HoverAt(StockPoint());
+    EXPECT_EQ(counter.HighlightedCard(), -1);
+    EXPECT_EQ(differsFromTheBuffer(shown), 0);
+
+    // With "Highlight cards" off nothing is shown.
+    counter.mnuHighLight->trigger();
+    hoverCounter(shown);
+    EXPECT_EQ(counter.HighlightedCard(), -1);
+    EXPECT_EQ(differsFromTheBuffer(shown), 0);
 }
 
 namespace {

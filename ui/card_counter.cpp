@@ -5,6 +5,13 @@
 #include "core/shared_tables.h"
 #include "engine/game_params.h"
 #include "engine/table_model.h"
+#include "table/back_buffer.h"
+#include "table/card_size.h"
+#include "table/card_corners.h"
+#include "table/card_painting.h"
+#include "table/hit_testing.h"
+#include "table/highlight_marks.h"
+#include "table/table_surfaces.h"
 
 // std
 #include <algorithm>
@@ -16,6 +23,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -229,6 +237,7 @@ TfrmCardCounter::TfrmCardCounter(QWidget* mainWindow)
     mnuHighLight = addItem("mnuHighLight", "&Highlight cards");
     mnuTableau->setChecked(filters_.tableauOnly);
     mnuHighLight->setChecked(filters_.highlight);
+    setMouseTracking(true);
     connect(btnOptions, &QPushButton::clicked, this, [this] {
         popCardCounter->popup(mapToGlobal(QPoint(btnOptions->x() + btnOptions->width() / 2, btnOptions->y() + 20)));
     });
@@ -325,6 +334,53 @@ void TfrmCardCounter::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TfrmCardCounter::mouseMoveEvent(QMouseEvent* event)
+{
+    HighlightCardAt(event->position().toPoint().x(), event->position().toPoint().y());
+    QWidget::mouseMoveEvent(event);
+}
+
+void TfrmCardCounter::HighlightCardAt(int x, int y)
+{
+    if (!filters_.highlight || GetSharedFlag(SharedFlags::GameInProgress) != 1)
+        return;
+    const int card = CardCounterCardAt(x, y, RowHeight);
+    if (card == highlightedCard_)
+        return;
+    RemoveHighlight();
+    if (card <= 0 || card > grid_.CardCount())
+        return;
+    // A card the player has not seen stays hidden.
+    if (IsCardFaceDown(card))
+        return;
+    int left = 0;
+    int top = 0;
+    if (!FindCardPoint(card, left, top))
+        return;
+    top -= TableScrollPosition();
+    Canvas* window = WindowCanvas();
+    if (window == nullptr || left <= 0 || top <= 0)
+        return;
+    highlightedCard_ = card;
+    highlightX_ = left;
+    highlightY_ = top;
+    const PixelRect place{left, top, left + CardWidth, top + CardHeight};
+    DrawCard(card, left, top, -1, -1, *window, false);
+    CopyBottomCornerPixels(TableBuffer.GetCanvas(),
+                           PixelRect{left, top + TableScrollPosition(), left + CardWidth,
+                                     top + TableScrollPosition() + CardHeight},
+                           *window, place);
+    DrawHighlightMark(left, top, CardWidth, CardHeight, *window, HighlightMark::Hatched, 1, false);
+}
+
+void TfrmCardCounter::RemoveHighlight()
+{
+    if (highlightedCard_ < 0)
+        return;
+    PresentBackBufferArea(PixelRect{highlightX_, highlightY_, highlightX_ + CardWidth, highlightY_ + CardHeight});
+    highlightedCard_ = -1;
 }
 
 void TfrmCardCounter::SaveSettings()

@@ -75,7 +75,12 @@ public:
     void RecountIfPlaying();
     void DrawLayout();
     void Recount();
-    void RemoveHighlight() {}
+    // The card under a point of the grid shown on the table, face up under a hatched mark, while
+    // "Highlight cards" is on and a game is in progress. The mark is drawn on the window only.
+    void HighlightCardAt(int x, int y);
+    // Puts the window back as the back buffer holds it where a card was highlighted.
+    void RemoveHighlight();
+    int HighlightedCard() const { return highlightedCard_; }
     void SaveSettings();
     // Reads the filters and the place; true when the window was open at the last close.
     bool LoadSettings();
@@ -99,12 +104,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void FilterChanged(QAction* item);
     CardCounterGrid grid_;
     CardCounterFilters filters_;
     QWidget* mainWindow_;
+    int highlightedCard_ = -1;
+    int highlightX_ = 0;
+    int highlightY_ = 0;
 };
 
 // The one card counter of the run (nullptr before the main window creates it).
