@@ -138,7 +138,7 @@ public:
     virtual bool IsCursorInPlayArea() = 0;
     // Places the panels, the scroll bar and the back buffers after a resize, then redraws.
     virtual void RelayoutMainWindow() = 0;
-    virtual void UpdateMainWindow() = 0;  // repaint pending areas at once
+    virtual void UpdateMainWindow() = 0;  // paint the table's pending areas at once (not the whole window)
     virtual void FocusMainWindow() = 0;
     // Repaints the main window, the card counter and the quick-search window at once.
     virtual void UpdateGameWindows() = 0;

@@ -2,6 +2,7 @@
 #include "core/services.h"
 
 // std
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -57,6 +58,18 @@ public:
     {
         if (ms > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+    // steady_clock is CLOCK_MONOTONIC: the deadline is slept to directly, a signal only resumes
+    // the same sleep.
+    void SleepUntilUs(std::int64_t deadlineUs) override
+    {
+        if (deadlineUs <= TickUs())
+            return;
+        timespec deadline{};
+        deadline.tv_sec = static_cast<time_t>(deadlineUs / 1'000'000);
+        deadline.tv_nsec = static_cast<long>(deadlineUs % 1'000'000) * 1000;
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+        }
     }
 };
 

@@ -37,6 +37,15 @@ public:
     virtual LocalDateTime Now() = 0;
     // Sleeps the calling thread; a fake clock only advances its time.
     virtual void SleepMs(int ms) = 0;
+    // Sleeps until TickUs() reaches deadlineUs (at once when it has). The real clock sleeps to the
+    // absolute deadline without spinning; a clock of whole milliseconds sleeps the milliseconds
+    // left, rounded up.
+    virtual void SleepUntilUs(std::int64_t deadlineUs)
+    {
+        const std::int64_t remainingUs = deadlineUs - TickUs();
+        if (remainingUs > 0)
+            SleepMs(static_cast<int>((remainingUs + 999) / 1000));
+    }
 };
 
 class IRandomSource {

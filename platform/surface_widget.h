@@ -1,12 +1,15 @@
 #pragma once
 // A widget that shows a window surface: painting copies the surface out, nothing else. Changes
-// drawn on the surface repaint the widget's area at once; resizing the widget resizes the
-// surface. The main window's table builds on it (mouse handling is the table's own).
+// drawn on the surface mark their rectangles and ask for a paint; the marked area is painted once,
+// when the event loop comes round or at the next FlushPaints() (platform/waits.h: every animation
+// step's wait), whichever comes first. Resizing the widget resizes the surface. The main window's
+// table builds on it (mouse handling is the table's own).
 
 // own
 #include "platform/window_surface.h"
 
 // Qt
+#include <QRegion>
 #include <QWidget>
 
 class SurfaceWidget : public QWidget {
@@ -15,6 +18,8 @@ public:
     ~SurfaceWidget() override;
 
     WindowSurface& Surface() { return surface_; }
+    // Paints the area changed since the last paint now, in one paint; nothing when none is.
+    void FlushPendingPaint();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,4 +27,5 @@ protected:
 
 private:
     WindowSurface& surface_;
+    QRegion pending_;
 };

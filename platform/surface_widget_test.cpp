@@ -1,5 +1,6 @@
 // own
 #include "platform/surface_widget.h"
+#include "platform/waits.h"
 
 // Qt
 #include <QCoreApplication>
@@ -17,43 +18,88 @@ namespace {
 class PaintRecorder : public QObject {
 public:
     std::vector<QRect> areas;
+    std::vector<QRegion> regions;
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             areas.push_back(static_cast<QPaintEvent*>(event)->rect());
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        }
         return false;
     }
 };
 
-TEST(SurfaceWidget, ShowsExactlyTheSurfaceAndRepaintsEachChangeAtOnce)
-{
+class SurfaceWidgetPaintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        widget.resize(40, 30);
+        widget.show();
+        // Let the window be exposed; from then on only the test lets events through.
+        QCoreApplication::processEvents();
+        ASSERT_EQ(surface.Width(), 40);
+        ASSERT_EQ(surface.Height(), 30);
+        widget.installEventFilter(&recorder);
+    }
+    // A few changes of different sizes, as a drawing step makes them.
+    void DrawAStep()
+    {
+        Canvas& canvas = surface.GetCanvas();
+        canvas.brush = {ColourGreen, BrushStyle::Solid};
+        canvas.FillRect({0, 0, 40, 20});
+        canvas.brush = {ColourBlue, BrushStyle::DiagCross};
+        canvas.FillRect({5, 5, 25, 20});
+        canvas.SetPixel(39, 29, ColourWhite);
+        canvas.InvertRect({30, 25, 50, 40});
+    }
+    // What the widget shows (a grab paints the widget anew: the recorder does not count it).
+    bool ShowsTheSurface()
+    {
+        widget.removeEventFilter(&recorder);
+        const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        widget.installEventFilter(&recorder);
+        return shown.size() == surface.GetBitmap().Image().size() && shown == surface.GetBitmap().Image();
+    }
+
     WindowSurface surface;
-    SurfaceWidget widget(surface);
-    widget.resize(40, 30);
-    widget.show();
-    // Let the window be exposed; from then on nothing below processes events.
-    QCoreApplication::processEvents();
-    ASSERT_EQ(surface.Width(), 40);
-    ASSERT_EQ(surface.Height(), 30);
-
+    SurfaceWidget widget{surface};
     PaintRecorder recorder;
-    widget.installEventFilter(&recorder);
-    Canvas& canvas = surface.GetCanvas();
-    canvas.brush = {ColourGreen, BrushStyle::Solid};
-    canvas.FillRect({0, 0, 40, 30});
-    canvas.brush = {ColourBlue, BrushStyle::DiagCross};
-    canvas.FillRect({5, 5, 25, 20});
-    canvas.SetPixel(39, 29, ColourWhite);
-    canvas.InvertRect({30, 0, 50, 10});
-    // Each change was painted before the drawing call returned, no event loop involved.
-    ASSERT_EQ(recorder.areas.size(), 4u);
-    EXPECT_EQ(recorder.areas[1], QRect(5, 5, 20, 15));
-    EXPECT_EQ(recorder.areas[2], QRect(39, 29, 1, 1));
-    EXPECT_EQ(recorder.areas[3], QRect(30, 0, 10, 10));
+};
 
-    const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), surface.GetBitmap().Image().size());
-    EXPECT_TRUE(shown == surface.GetBitmap().Image());
+TEST_F(SurfaceWidgetPaintTest, AStepOfChangesIsPaintedOnceAtTheFlushOfItsWait)
+{
+    DrawAStep();
+    EXPECT_TRUE(recorder.areas.empty()) << "drawing only marks the changed areas";
+    FlushPaints();
+    ASSERT_EQ(recorder.areas.size(), 1u) << "the whole step is one paint";
+    EXPECT_EQ(recorder.regions[0], QRegion(0, 0, 40, 20) + QRegion(39, 29, 1, 1) + QRegion(30, 25, 10, 5))
+        << "only the changed rectangles are painted";
+    EXPECT_TRUE(ShowsTheSurface());
+
+    // Nothing left to paint: neither the next flush nor the event loop paints again.
+    FlushPaints();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.areas.size(), 1u);
+}
+
+TEST_F(SurfaceWidgetPaintTest, WithoutAWaitTheEventLoopPaintsTheChangesOnce)
+{
+    DrawAStep();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(recorder.areas.size(), 1u);
+    FlushPaints();
+    EXPECT_EQ(recorder.areas.size(), 1u) << "what the event loop painted is no longer pending";
+    EXPECT_TRUE(ShowsTheSurface());
+}
+
+TEST_F(SurfaceWidgetPaintTest, ManySmallChangesArePaintedAsTheirBoundingBox)
+{
+    for (int i = 0; i < 30; ++i)
+        surface.GetCanvas().SetPixel(i, i % 7 * 3, ColourBlue);
+    FlushPaints();
+    ASSERT_EQ(recorder.areas.size(), 1u);
+    EXPECT_EQ(recorder.areas[0], QRect(0, 0, 30, 19));
+    EXPECT_TRUE(ShowsTheSurface());
 }
 
 TEST(SurfaceWidget, ResizingKeepsWhatFitsAndReportsChangesClipped)

@@ -8,6 +8,8 @@
 
 // std
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -46,6 +48,55 @@ TEST(Waits, BothWaitsSpendExactlyTheirTimeOnTheClock)
     }
     BusyWait(-5);
     WaitWithMessages(-5);
+}
+
+// Counts what a wait asks of the clock: a wait that spins reads the clock over and over.
+class CountingClock final : public IClock {
+public:
+    std::int64_t now = 1'000'000;
+    int reads = 0;
+    std::vector<int> sleeps;
+    std::vector<std::string>* events = nullptr;
+    std::int64_t TickMs() override
+    {
+        ++reads;
+        return now;
+    }
+    LocalDateTime Now() override { return {}; }
+    void SleepMs(int ms) override
+    {
+        sleeps.push_back(ms);
+        now += ms;
+        if (events)
+            events->push_back("sleep " + std::to_string(ms));
+    }
+};
+
+TEST(Waits, ABusyWaitShowsTheStepThenSleepsOnceToItsDeadline)
+{
+    ScopedFakeServices services;
+    CountingClock clock;
+    std::vector<std::string> events;
+    clock.events = &events;
+    Services::SetClock(&clock);
+    SetPaintFlush([&events] { events.push_back("flush"); });
+    BusyWait(40);
+    BusyWaitAlt(0);
+    BusyWait(3);
+    SetPaintFlush(nullptr);
+    Services::SetClock(&services.clock);
+    EXPECT_EQ(events, (std::vector<std::string>{"flush", "sleep 40", "flush", "flush", "sleep 3"}));
+    EXPECT_LE(clock.reads, 6) << "the waits read the clock a few times, they do not spin on it";
+}
+
+TEST(Waits, WaitWithMessagesSleepsInSlicesThatEndOnItsDeadline)
+{
+    ScopedFakeServices services;
+    CountingClock clock;
+    Services::SetClock(&clock);
+    WaitWithMessages(7);
+    Services::SetClock(&services.clock);
+    EXPECT_EQ(clock.sleeps, (std::vector<int>{2, 2, 2, 1}));
 }
 
 TEST(Waits, ATimerFiresDuringWaitWithMessagesAndNotDuringBusyWait)

@@ -1,7 +1,7 @@
 #pragma once
 // The picture of a window's client area. Drawing "on the window" draws on this surface's canvas;
 // every change is handed at once to the repaint handler, which the window widget sets so that it
-// repaints that area synchronously (its paint handler only copies the surface out). The surface
+// marks that area for its next paint (its paint handler only copies the surface out). The surface
 // has the client's size: the widget resizes it with the window, keeping what lies inside both
 // sizes.
 
