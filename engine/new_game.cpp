@@ -17,6 +17,8 @@
 #include "engine/table_changes.h"
 #include "engine/table_services.h"
 #include "engine/table_model.h"
+#include "platform/busy_guard.h"
+#include "platform/waits.h"
 
 // std
 #include <string>
@@ -101,7 +103,15 @@ void RunAutoplayAfterTheDeal()
     IMainWindowServices& window = Services::MainWindow();
     if (!window.IsMenuItemChecked(MainMenuItem::AutoPlay) || !window.IsMenuItemEnabled(MainMenuItem::AutoPlay))
         return;
-    Services::Clock().SleepMs(800);  // the player sees the deal before cards move
+    {
+        // The player sees the deal before cards move: the window keeps painting and the timers
+        // run, while the table is busy and the player's input is held back.
+        ScopedBusy busy;
+        DealInputBlock block;
+        WaitWithMessages(800);
+    }
+    if (GetSharedFlag(SharedFlags::GameInProgress) != 1)
+        return;
     IPlaySteps& steps = PlaySteps::Get();
     steps.AutoplayToFoundations(false);
     do {
