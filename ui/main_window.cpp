@@ -18,6 +18,7 @@
 #include "engine/new_game.h"
 #include "platform/busy_guard.h"
 #include "platform/input_gate.h"
+#include "platform/waits.h"
 #include "records/hi_scores.h"
 #include "table/table_services.h"
 #include "table/table_surfaces.h"
@@ -544,7 +545,6 @@ void TfrmMain::NewGameNumber()
 void TfrmMain::RefreshMovesLabel()
 {
     lblMoves->setText(QString::number(GetSharedInt(SharedInts::MoveCount) + GetSharedInt(SharedInts::UndoCount)));
-    lblMoves->repaint();
 }
 
 void TfrmMain::DecMoveCounter(int n)
@@ -562,19 +562,20 @@ void TfrmMain::IncMoveCounter()
 void TfrmMain::SetMovesLabel(int moves)
 {
     lblMoves->setText(QString::number(moves));
-    lblMoves->repaint();
 }
 
 void TfrmMain::SetScoreLabel(const std::string& score)
 {
     lblScore->setText(FromLatin1(score));
-    lblScore->repaint();
 }
 
 void TfrmMain::SetTimeLabel(const std::string& time)
 {
-    lblTempo->setText(FromLatin1(time));
-    lblTempo->repaint();
+    // The clock ticks every second: only a changed text repaints, and only the label.
+    const QString text = FromLatin1(time);
+    if (lblTempo->text() == text)
+        return;
+    lblTempo->setText(text);
 }
 
 std::string TfrmMain::TimeLabel() { return lblTempo->text().toLatin1().toStdString(); }
@@ -662,7 +663,7 @@ void TfrmMain::SetTableScrollBar(const ScrollBarState& state)
 
 bool TfrmMain::IsCursorInPlayArea() { return imgSfondo->rect().contains(imgSfondo->mapFromGlobal(QCursor::pos())); }
 
-void TfrmMain::UpdateMainWindow() { repaint(); }
+void TfrmMain::UpdateMainWindow() { FlushPaints(); }
 
 void TfrmMain::FocusMainWindow()
 {
@@ -875,6 +876,7 @@ void TfrmMain::SetDemoPlayButtonDown(bool down)
 void TfrmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    SizeTableBitmaps();
     if (GetSharedFlag(SharedFlags::FirstActivation) == 0)
         RelayoutMainWindow();
     else
