@@ -115,9 +115,12 @@ void TfrmMain::imgRestoreAfterFSClick()
 
 void TfrmMain::SizeTableBitmaps()
 {
-    // The table's bitmaps cover the screen and a margin; the scroll view makes them taller.
-    const int width = std::max(ScreenWidth(), imgSfondo->width()) + 30;
-    const int height = std::max(ScreenHeight(), imgSfondo->height()) + 30;
+    // The table's bitmaps cover the table widget and a margin, and grow when it grows (never
+    // shrink); the scroll view makes them taller. Until the widget is shown the window's own size
+    // stands in for it.
+    const QSize table = imgSfondo->isVisible() ? imgSfondo->size() : size();
+    const int width = table.width() + 30;
+    const int height = table.height() + 30;
     if (TableBuffer.Width() < width || TableBuffer.Height() < height) {
         TableBuffer.SetSize(std::max(width, TableBuffer.Width()), std::max(height, TableBuffer.Height()));
         TableBackground.SetSize(std::max(width, TableBackground.Width()), std::max(height, TableBackground.Height()));
