@@ -7,6 +7,8 @@
 #include "core/settings_record.h"
 #include "core/message_box.h"
 #include "core/system_info.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
 #include "table/card_art_library.h"
 #include "table/card_images.h"
 #include "table/card_size.h"
@@ -138,6 +140,9 @@ void ApplyCardSet()
     DragRect = CardRect;
     LoadCardBitmaps();
     DragImage.Assign(CardImages[0]);
+    // The faces now follow the game's mono-colour mode: preparing that game need not build them again.
+    if (MainGame)
+        MainGame->MonoSuitModeApplied() = static_cast<std::int16_t>(GameParams.MonoColourSuits());
 }
 
 void UsePredefinedCardSize(char sizeLetter)
