@@ -1,7 +1,10 @@
 #pragma once
-// The preferences file Cfg.dat in the data folder. Nothing holds it open: every routine opens the
-// file, reads or writes its keys and lets it go, so every write is in the file at once. A write
-// that fails is reported to the player (once until a write works again) and answers false.
+// The preferences file Cfg.dat in the data folder. It is read once and kept in memory; every write
+// goes through to the file at once (written whole and renamed into place). The copy in memory is
+// read again only when the file is no longer the one it holds (a writer that opened the file
+// itself, another data folder), which a look at the file's inode, size and time tells without
+// reading it. A write that fails is reported to the player (once until a write works again),
+// answers false and leaves what the disk holds to be read again.
 
 // std
 #include <string>

@@ -1,5 +1,6 @@
 // own
 #include "core/advice_boxes.h"
+#include "core/ini_file.h"
 #include "core/preferences.h"
 #include "core/safe_file.h"
 #include "core/settings_record.h"
@@ -18,6 +19,9 @@
 
 // std
 #include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +44,46 @@ TEST_F(PreferencesTest, ReadsAndWritesCfgDatInTheDataFolder)
     EXPECT_EQ(ReadPreference("preference", "card_size", "B"), "X");
     EXPECT_EQ(RunExeCount(), 4);
     EXPECT_EQ(ReadFileBytes(Cfg()).value_or(""), "[Preference]\r\nCard_Size=X\r\n\r\n[Parameters]\r\nRun_Exe=4\r\n");
+}
+
+// The preferences are kept in memory between reads; every other way the file changes in this
+// process must show in the next read.
+TEST_F(PreferencesTest, WhatIsReadFollowsEveryWriterOfTheFile)
+{
+    struct Case {
+        const char* writer;
+        std::function<void()> write;
+        std::string expected;  // "Card_Size" of "Preference" read afterwards (fallback "none")
+    };
+    const std::string otherData = folders_.Root() + "other-data/";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(otherData)));
+    ASSERT_TRUE(WriteFileAtomically(otherData + "Cfg.dat", "[Preference]\r\nCard_Size=O\r\n"));
+    const Case cases[] = {
+        {"this module", [] { WritePreference("Preference", "Card_Size", "A"); }, "A"},
+        {"an IniFile of its own", [this] { IniFile(Cfg()).WriteString("Preference", "Card_Size", "B"); }, "B"},
+        {"a whole new file", [this] { WriteFileAtomically(Cfg(), "[Preference]\r\nCard_Size=C\r\n"); }, "C"},
+        {"a file rewritten in place",
+         [this] {
+             std::ofstream out(Cfg(), std::ios::binary | std::ios::trunc);
+             out << "[Preference]\r\nCard_Size=DD\r\n";
+         },
+         "DD"},
+        {"the file removed", [this] { std::remove(Cfg().c_str()); }, "none"},
+        {"another data folder", [&otherData] { SetDataFolder(otherData); }, "O"},
+        {"back to the first folder", [this] { SetDataFolder(folders_.Data()); }, "none"},
+        {"a write that fails",
+         [this] {
+             SetDataFolder(folders_.Root() + "missing-folder/");
+             WritePreference("Preference", "Card_Size", "E");
+         },
+         "none"},
+    };
+    for (const Case& c : cases) {
+        ReadPreference("Preference", "Card_Size", "none");  // the copy in memory is up to date
+        c.write();
+        EXPECT_EQ(ReadPreference("Preference", "Card_Size", "none"), c.expected) << c.writer;
+    }
+    SetDataFolder(folders_.Data());
 }
 
 TEST_F(PreferencesTest, StatusBarDefaultsToShown)
