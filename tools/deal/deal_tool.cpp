@@ -1,8 +1,10 @@
 // quorvane-deal: prints what a game number deals.
 //
-//   quorvane-deal GAMESFILE CODE NUMBER      the deck order of game CODE for game number NUMBER
+//   quorvane-deal GAMESFILE CODE NUMBER...   the deck order of game CODE for game number NUMBER
 //                                            (3-digit codes), then "name position-string" for
-//                                            every pile that holds cards
+//                                            every pile that holds cards; several numbers (or
+//                                            ranges FIRST-LAST) deal in turn in one run, their
+//                                            blocks separated by an empty line
 //   quorvane-deal --order CARDCOUNT JOKERS NUMBER   the deck order alone
 //   quorvane-deal --list GAMESFILE           "code type name" for every game of the game list
 
@@ -26,7 +28,7 @@ int Usage(const std::string& problem)
 {
     std::fprintf(stderr,
                  "quorvane-deal: %s\n"
-                 "usage: quorvane-deal GAMESFILE CODE NUMBER\n"
+                 "usage: quorvane-deal GAMESFILE CODE NUMBER...\n"
                  "       quorvane-deal --order CARDCOUNT JOKERS NUMBER\n"
                  "       quorvane-deal --list GAMESFILE\n",
                  problem.c_str());
@@ -123,11 +125,36 @@ int PrintOrder(const std::string& cardCountText, const std::string& jokersText, 
     return 0;
 }
 
-int DealGame(const std::string& path, const std::string& codeText, const std::string& number)
+// The game numbers of the arguments: each a NUMBER, or FIRST-LAST for every number from FIRST to
+// LAST; false (told) when one is not.
+bool ParseGameNumbers(const std::vector<std::string>& arguments, std::vector<std::string>& numbers)
+{
+    for (const std::string& argument : arguments) {
+        const auto dash = argument.find('-');
+        if (dash == std::string::npos) {
+            if (ParseDigits(argument, 13) < 0)
+                return false;
+            numbers.push_back(argument);
+            continue;
+        }
+        const long long first = ParseDigits(argument.substr(0, dash), 13);
+        const long long last = ParseDigits(argument.substr(dash + 1), 13);
+        if (first < 0 || last < first || last - first >= 10'000'000)
+            return false;
+        for (long long number = first; number <= last; ++number)
+            numbers.push_back(std::to_string(number));
+    }
+    return !numbers.empty();
+}
+
+// Deals every number in turn on the one game object; blocks of more than one deal are separated by
+// an empty line. A deal prints what the tool printed for that number alone.
+int DealGames(const std::string& path, const std::string& codeText, const std::vector<std::string>& numberArguments)
 {
     const long long code = ParseDigits(codeText, 4);
-    if (code < 0 || ParseDigits(number, 13) < 0)
-        return Usage("CODE (up to 4 digits) and NUMBER (up to 13 digits) must be whole numbers");
+    std::vector<std::string> numbers;
+    if (code < 0 || !ParseGameNumbers(numberArguments, numbers))
+        return Usage("CODE (up to 4 digits) and NUMBER (up to 13 digits, or FIRST-LAST) must be whole numbers");
     GamesFile file;
     if (!LoadGamesFile(path, file))
         return 1;
@@ -135,21 +162,32 @@ int DealGame(const std::string& path, const std::string& codeText, const std::st
     MainGame->GameList = file.GameList();
     if (!LoadGameParametersFrom(file, static_cast<int>(code), GameParams)) {
         std::fprintf(stderr, "quorvane-deal: game %lld is not in the game list of %s\n", code, path.c_str());
+        FreeMainGame();
         return 1;
     }
     InitSettings();
-    SetSetting(SettingsRecord::GameNumber, number);
-    SaveRestorePileRules(false);
-    ResetTableModel();
-
+    // A deal may change the game's parameters (a random foundation base): each starts from the
+    // game as loaded.
+    const TGameParams loaded = GameParams;
     std::vector<std::string> deck;
-    fnGameNumberCardsArray(deck);
-    if (deck.empty())
-        return 1;
-    PrintDeckOrder(deck);
-    ClearTable(false, true);
-    DealCards();
-    PrintPiles();
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        GameParams = loaded;
+        SetSetting(SettingsRecord::GameNumber, numbers[i]);
+        SaveRestorePileRules(false);
+        ResetTableModel();
+        deck.clear();
+        fnGameNumberCardsArray(deck);
+        if (deck.empty()) {
+            FreeMainGame();
+            return 1;
+        }
+        if (i > 0)
+            std::fputs("\n", stdout);
+        PrintDeckOrder(deck);
+        ClearTable(false, true);
+        DealCards();
+        PrintPiles();
+    }
     FreeMainGame();
     return 0;
 }
@@ -163,7 +201,7 @@ int main(int argc, char* argv[])
         return ListGames(args[1]);
     if (args.size() == 4 && args[0] == "--order")
         return PrintOrder(args[1], args[2], args[3]);
-    if (args.size() == 3 && args[0].rfind("--", 0) != 0)
-        return DealGame(args[0], args[1], args[2]);
+    if (args.size() >= 3 && args[0].rfind("--", 0) != 0)
+        return DealGames(args[0], args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     return Usage("wrong arguments");
 }

@@ -183,6 +183,29 @@ TEST(DealTool, TheProgramsGamesDealTheSameTwice)
     EXPECT_GT(games, 0);
 }
 
+TEST_F(DealToolTest, ABatchDealsEachNumberAsASingleRunWould)
+{
+    // Game 12 has random parts beyond the deck order (jokers, reserves): every deal of the batch
+    // must start from the game as loaded.
+    for (const char* code : {"7", "12"}) {
+        std::string expected;
+        for (const char* number : {"5", "6", "7", "9", "5"}) {
+            const ToolRun single = RunDealTool({gamesFile, code, number});
+            ASSERT_EQ(single.exitCode, 0) << single.err;
+            expected += (expected.empty() ? "" : "\n") + single.out;
+        }
+        const ToolRun batch = RunDealTool({gamesFile, code, "5-7", "9", "5"});
+        ASSERT_EQ(batch.exitCode, 0) << batch.err;
+        EXPECT_EQ(batch.out, expected) << "game " << code;
+    }
+    for (const QStringList& bad : {QStringList{gamesFile, "7", "1", "x"}, QStringList{gamesFile, "7", "9-5"},
+                                   QStringList{gamesFile, "7", "1-"}, QStringList{gamesFile, "7", "-3"}}) {
+        const ToolRun run = RunDealTool(bad);
+        EXPECT_EQ(run.exitCode, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(run.out.empty()) << bad.join(' ').toStdString();
+    }
+}
+
 TEST_F(DealToolTest, DeckOrderAloneAndBadArguments)
 {
     const ToolRun order = RunDealTool({"--order", "104", "0", "7"});
