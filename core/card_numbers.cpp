@@ -86,6 +86,10 @@ std::string RankLabel(int rank)
 
 std::string CardCodeText(int code)
 {
+    // The common case without the formatting machinery: a deal writes hundreds of codes.
+    if (code >= 0 && code <= 999)
+        return {static_cast<char>('0' + code / 100), static_cast<char>('0' + code / 10 % 10),
+                static_cast<char>('0' + code % 10)};
     char text[16];
     std::snprintf(text, sizeof text, "%03d", code);
     return text;

@@ -40,13 +40,17 @@ std::string CardStateLineFor(int code)
     return name + suitDigit + CardCodeText(code) + FaceUp;
 }
 
+// Every card's line as a new table holds it; built once, copied at every reset.
 std::vector<std::string> AllCardStateLines()
 {
-    std::vector<std::string> lines;
-    lines.reserve(LastCardCode);
-    for (int code = 1; code <= LastCardCode; ++code)
-        lines.push_back(CardStateLineFor(code));
-    return lines;
+    static const std::vector<std::string> fresh = [] {
+        std::vector<std::string> lines;
+        lines.reserve(LastCardCode);
+        for (int code = 1; code <= LastCardCode; ++code)
+            lines.push_back(CardStateLineFor(code));
+        return lines;
+    }();
+    return fresh;
 }
 
 }  // namespace
