@@ -1,6 +1,7 @@
 // own
 #include "engine/games_catalogue.h"
 #include "core/substitution.h"
+#include "engine/rules_text.h"
 
 // std
 #include <algorithm>
@@ -14,6 +15,9 @@
 #include <sstream>
 
 namespace {
+
+// The key of a game source that starts a rules-text entry.
+constexpr std::string_view RulesTextKeyPrefix = "rules-text.";
 
 std::string CatalogueTrim(const std::string& text)
 {
@@ -161,6 +165,23 @@ bool ParseGameSource(const std::string& text, const std::string& fileName, GameD
                     return fail("\"" + key + "\" takes a number from 0 to 999");
                 (key == "code" ? game.code : key == "type" ? game.type : game.baseCode) = static_cast<int>(*number);
             }
+            continue;
+        }
+
+        // A rules-text entry: "rules-text.T000 = text" (pile three of the tableau: "T003"; every
+        // tableau pile: "T000"; the tableau's name and count: "TD00 = Row,04").
+        if (key.rfind(RulesTextKeyPrefix, 0) == 0) {
+            const std::string pile = key.substr(RulesTextKeyPrefix.size());
+            if (pile.size() != 4 || std::string_view("SWTFR").find(pile[0]) == std::string_view::npos)
+                return fail("\"" + key + "\" takes a kind letter (S, W, T, F, R) and three characters");
+            for (const auto& entry : game.rulesTexts) {
+                if (entry.first == pile)
+                    return fail("\"" + key + "\" is given twice");
+            }
+            std::string line;
+            if (!MakeRulesTextLine("0000" + pile, value, line))
+                return fail("the text of \"" + key + "\" cannot be stored in the rules-text file");
+            game.rulesTexts.emplace_back(pile, value);
             continue;
         }
 
@@ -445,5 +466,28 @@ bool WriteGamesFile(const std::vector<GameDefinition>& games, const std::string&
     std::string text;
     for (const std::string& line : lines)
         text += line + '\n';
+    return WriteBuildFile(path, text, error);
+}
+
+bool WriteRulesTextFile(const std::vector<GameDefinition>& games, const std::string& path, std::string& error)
+{
+    std::vector<const GameDefinition*> ordered;
+    for (const GameDefinition& game : games)
+        ordered.push_back(&game);
+    std::sort(ordered.begin(), ordered.end(),
+              [](const GameDefinition* a, const GameDefinition* b) { return a->code < b->code; });
+    std::string text;
+    for (const GameDefinition* game : ordered) {
+        char code[8];
+        std::snprintf(code, sizeof code, "%04d", game->code);
+        for (const auto& [pile, plain] : game->rulesTexts) {
+            std::string line;
+            if (!MakeRulesTextLine(code + pile, plain, line)) {
+                error = game->source + ": the rules-text entry " + pile + " cannot be stored (a line break)";
+                return false;
+            }
+            text += line + "\r\n";
+        }
+    }
     return WriteBuildFile(path, text, error);
 }

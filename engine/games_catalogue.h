@@ -12,6 +12,7 @@
 // std
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One game of the catalogue, with its base game's parameters already applied.
@@ -27,6 +28,10 @@ struct GameDefinition {
     std::set<std::string> lists;  // "popular", "original", "children"
     TGameParams params;
     std::set<int> setNumbers;  // the parameter numbers the file itself sets
+    // The game's own entries of the rules-text file ("rules-text.T000 = ..."): the pile part of
+    // the key (a kind letter and three characters) and the plain text. A derived game does not
+    // take its base's entries.
+    std::vector<std::pair<std::string, std::string>> rulesTexts;
 };
 
 // Reads one game's source text. False with a message naming the file and the line on any fault:
@@ -54,3 +59,7 @@ bool WriteGamesFileLines(const std::vector<GameDefinition>& games, std::vector<s
 bool WriteBuildFile(const std::string& path, const std::string& text, std::string& error);
 // Writes the file (LF line ends) the same way.
 bool WriteGamesFile(const std::vector<GameDefinition>& games, const std::string& path, std::string& error);
+// Writes the rules-text file from the games' own entries, each game's lines together, in code
+// order (CR LF line ends). False with a message when an entry would not survive the file: a
+// scrambled field holding a line break.
+bool WriteRulesTextFile(const std::vector<GameDefinition>& games, const std::string& path, std::string& error);

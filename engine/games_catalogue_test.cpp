@@ -2,6 +2,8 @@
 #include "engine/games_catalogue.h"
 #include "engine/game_checker.h"
 #include "engine/games_file.h"
+#include "engine/main_game.h"
+#include "engine/rules_text.h"
 #include "tests/support/game_files_fixture.h"
 
 // std
@@ -75,6 +77,9 @@ TEST(GameSourceTest, RefusesFaultsWithFileAndLine)
         {"code too large", "code = 1000\ntype = 1\nname = X\n", "x.game:1: \"code\" takes a number from 0 to 999"},
         {"no code", "type = 1\nname = X\n", "the game has no code"},
         {"no name", "code = 3\ntype = 1\n", "the game has no name"},
+        {"rules text of no kind", head + "rules-text.X000 = Text\n", "takes a kind letter (S, W, T, F, R)"},
+        {"rules text pile too long", head + "rules-text.T0001 = Text\n", "takes a kind letter"},
+        {"rules text twice", head + "rules-text.T000 = A\nrules-text.T000 = B\n", "\"rules-text.T000\" is given twice"},
     };
     for (const Case& c : cases) {
         GameDefinition game;
@@ -121,6 +126,40 @@ TEST(GameSourceTest, CatalogueFaultsAreRefused)
                                        parse("code = 4\nbase = 3\nname = B\n", "b.game")};
     EXPECT_FALSE(ResolveGameBases(circle, error));
     EXPECT_TRUE(MessageHas(error, "form a circle")) << error;
+}
+
+TEST(RulesTextWriterTest, EachGamesOwnTextsAreWrittenTogetherAndReadBackByTheProgram)
+{
+    const std::string head = "type = 1\nCardCount = 52\n";
+    GameDefinition later;
+    GameDefinition earlier;
+    GameDefinition derived;
+    std::string error;
+    ASSERT_TRUE(ParseGameSource("code = 18\nname = B\n" + head +
+                                    "rules-text.T000 = Build down regardless of suit [s]\nrules-text.TD00 = Column,10\n",
+                                "b.game", later, error))
+        << error;
+    ASSERT_TRUE(ParseGameSource("code = 2\nname = A\n" + head + "rules-text.F003 = By threes\n", "a.game", earlier, error))
+        << error;
+    ASSERT_TRUE(ParseGameSource("code = 19\nname = C\nbase = 18\n", "c.game", derived, error)) << error;
+    std::vector<GameDefinition> games{later, earlier, derived};
+    ASSERT_TRUE(ResolveGameBases(games, error)) << error;
+    EXPECT_TRUE(games[2].rulesTexts.empty()) << "a derived game names its own piles";
+
+    ScopedGameFiles files;
+    ASSERT_TRUE(WriteRulesTextFile(games, GameFilePaths::RulesTextFile(), error)) << error;
+    MainGame->LoadRulesLines(18);
+    ASSERT_EQ(MainGame->RulesLines.size(), 2u);
+    std::string value;
+    EXPECT_TRUE(MainGame->FindRulesValue(RulesTextScramble("0018T000"), value));
+    EXPECT_EQ(value, "Build down regardless of suit [s]");
+    EXPECT_TRUE(MainGame->FindRulesValue(RulesTextScramble("0018TD00"), value));
+    EXPECT_EQ(value, "Column,10");
+    MainGame->LoadRulesLines(2);
+    EXPECT_TRUE(MainGame->FindRulesValue(RulesTextScramble("0002F003"), value));
+    EXPECT_EQ(value, "By threes");
+    MainGame->LoadRulesLines(19);
+    EXPECT_TRUE(MainGame->RulesLines.empty());
 }
 
 TEST(GamesFileWriterTest, CodesSitOnTheLineOfTheSameIndexWherePossible)

@@ -85,15 +85,6 @@ protected:
     // The game log's lines and the seconds of one (columns 19-24).
     std::vector<std::string> GameLog() const { return DataFileLines(GameLogFileName); }
     static int LoggedSeconds(const std::string& line) { return std::stoi(line.substr(18, 6)); }
-    // The mouse resting at a table point: the pointer is put there and the table told it moved.
-    void HoverAt(QPoint at)
-    {
-        QCursor::setPos(form_->imgSfondo->mapToGlobal(at));
-        QMouseEvent move(QEvent::MouseMove, at, form_->imgSfondo->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(form_->imgSfondo, &move);
-    }
-    std::string StatusPanel(int panel) const { return form_->sbStatusBar->PanelText(panel).toStdString(); }
     // Every card on the foundations but the king of spades, which lies alone on the first column.
     static void LeaveOnlyTheLastKing();
     // The king's drag to its foundation, which wins the game.
@@ -564,6 +555,23 @@ protected:
 };
 
 }  // namespace
+
+// The status bar takes the game's own texts from the rules-text file written from the catalogue.
+TEST_F(CalculationProgramTest, TheStatusBarTellsEachFoundationsStepAndNamesTheWastePiles)
+{
+    HoverAt(PilePoint("Dest2"));
+    EXPECT_EQ(StatusPanel(0), "Foundation");
+    EXPECT_EQ(StatusPanel(1), "4");
+    EXPECT_EQ(StatusPanel(3), "Build up by twos regardless of suit (2, 4, 6 ... J, K)");
+    HoverAt(PilePoint("Dest4"));
+    EXPECT_EQ(StatusPanel(3), "Build up by fours regardless of suit (4, 8, Q ... 9, K)");
+
+    // The tableau piles are the game's waste piles, named so with their count.
+    HoverAt(PilePoint("Fila3"));
+    EXPECT_EQ(StatusPanel(0), "Waste pile");
+    EXPECT_EQ(StatusPanel(1), "04");
+    EXPECT_EQ(StatusPanel(3), "Takes any card from the stock; its top card plays only to a foundation");
+}
 
 TEST_F(CalculationProgramTest, TheTwoFoundationTakesAFourAndAWastePileKeepsItsCard)
 {

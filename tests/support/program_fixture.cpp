@@ -15,11 +15,14 @@
 #include "table/hit_testing.h"
 #include "tests/support/fake_open_game.h"
 #include "ui/program.h"
+#include "platform/status_panel_bar.h"
 #include "ui/table_widget.h"
 
 // Qt
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -61,6 +64,7 @@ void ProgramFixture::SetUp()
     ASSERT_TRUE(WriteGamesFile(games, program + "GAMES.DAT", error)) << error;
     CopyBuiltProgramFiles(program);
     ASSERT_TRUE(WriteHelpContents(games, program + "help/index.html", error)) << error;
+    ASSERT_TRUE(WriteRulesTextFile(games, program + "zubr.dat", error)) << error;
 
     // The first start opens the open-a-game dialog, which deals the fixture's game.
     const int code = firstGame_;
@@ -179,3 +183,13 @@ std::pair<long long, long long> ProgramFixture::WonAndLost(int gameCode) const
     const GameStatistics statistics = ReadGameStatistics(nullptr, gameCode, CurrentPlayer());
     return {statistics.record.Won, statistics.record.Lost};
 }
+
+void ProgramFixture::HoverAt(QPoint at)
+{
+    QCursor::setPos(form_->imgSfondo->mapToGlobal(at));
+    QMouseEvent move(QEvent::MouseMove, at, form_->imgSfondo->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(form_->imgSfondo, &move);
+}
+
+std::string ProgramFixture::StatusPanel(int panel) const { return form_->sbStatusBar->PanelText(panel).toStdString(); }

@@ -59,6 +59,10 @@ protected:
     void Drag(QPoint from, QPoint to);
     // The menu command of that name, as a click on the menu item (only when it is enabled).
     void Menu(const std::string& name);
+    // The mouse resting at a table point: the pointer is put there and the table told it moved.
+    void HoverAt(QPoint at);
+    // The text of a status-bar panel.
+    std::string StatusPanel(int panel) const;
 
     // --- Where things are on the table (table coordinates)
     QPoint StockPoint() const;

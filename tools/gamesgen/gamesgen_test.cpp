@@ -34,6 +34,15 @@ TEST(GamesGeneratorTest, WritesAFileTheProgramReads)
     std::string error;
     ASSERT_TRUE(file.Load(output.toStdString(), error)) << error;
     EXPECT_EQ(file.ColumnCount(), 4);
+
+    // With the contents page and the rules-text file asked for, both are written.
+    const QString contents = dir.filePath("index.html");
+    const QString rulesText = dir.filePath("zubr.dat");
+    const GeneratorRun all = RunGenerator(
+        {QString::fromLatin1(QV_SOURCE_DIR "/tests/fixtures/games"), output, contents, rulesText});
+    ASSERT_EQ(all.exitCode, 0) << all.errors;
+    EXPECT_TRUE(QFile::exists(contents));
+    EXPECT_TRUE(QFile::exists(rulesText));
 }
 
 TEST(GamesGeneratorTest, RefusesAnUnplayableGameAndBadArguments)

@@ -1,6 +1,7 @@
-// quorvane-gamesgen FOLDER OUTPUT [CONTENTS]
-//   Reads every *.game file of FOLDER, checks every game and writes the games file OUTPUT, and
-//   the help contents page CONTENTS (every listed game linked to its rules page) when given.
+// quorvane-gamesgen FOLDER OUTPUT [CONTENTS [RULESTEXT]]
+//   Reads every *.game file of FOLDER, checks every game and writes the games file OUTPUT, the
+//   help contents page CONTENTS (every listed game linked to its rules page) when given, and the
+//   rules-text file RULESTEXT (the games' own pile texts) when given.
 // quorvane-gamesgen --check FOLDER
 //   Reads and checks only.
 // Exit code 0 on success; 1 with the messages on standard error when a source is wrong or a game
@@ -20,8 +21,9 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const bool checkOnly = args.size() == 2 && args[0] == "--check";
-    if (args.size() != 2 && !(args.size() == 3 && args[0] != "--check")) {
-        std::fprintf(stderr, "usage: quorvane-gamesgen FOLDER OUTPUT [CONTENTS]\n       quorvane-gamesgen --check FOLDER\n");
+    if (args.size() < 2 || args.size() > 4 || (args.size() > 2 && args[0] == "--check")) {
+        std::fprintf(stderr, "usage: quorvane-gamesgen FOLDER OUTPUT [CONTENTS [RULESTEXT]]\n"
+                             "       quorvane-gamesgen --check FOLDER\n");
         return 2;
     }
     const std::string folder = checkOnly ? args[1] : args[0];
@@ -43,7 +45,8 @@ int main(int argc, char** argv)
     }
     if (checkOnly)
         return 0;
-    if (!WriteGamesFile(games, args[1], error) || (args.size() == 3 && !WriteHelpContents(games, args[2], error))) {
+    if (!WriteGamesFile(games, args[1], error) || (args.size() >= 3 && !WriteHelpContents(games, args[2], error)) ||
+        (args.size() == 4 && !WriteRulesTextFile(games, args[3], error))) {
         std::fprintf(stderr, "quorvane-gamesgen: %s\n", error.c_str());
         return 1;
     }
