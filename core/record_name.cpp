@@ -1,5 +1,6 @@
 // own
 #include "core/record_name.h"
+#include "core/text_helpers.h"
 
 // std
 #include <cctype>
@@ -57,6 +58,31 @@ std::optional<std::string> RecordNameProblem(const QString& name)
     const QByteArray bytes = name.toLatin1();
     return RecordNameProblem(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
+
+std::optional<std::string> PlayerNameProblem(const std::string& latin1Name)
+{
+    if (latin1Name.empty())
+        return "Please enter at least 1 character.";
+    if (!IsValidFileName(latin1Name))
+        return PlayerNameCharactersMessage;
+    if (latin1Name.size() > PlayerNameWidth)
+        return "A Player name has at most " + std::to_string(PlayerNameWidth) + " characters.";
+    if (const auto problem = RecordNameProblem(latin1Name))
+        return "This Player name cannot be used. " + *problem;
+    return std::nullopt;
+}
+
+std::optional<std::string> PlayerNameProblem(const QString& name)
+{
+    for (const QChar ch : name) {
+        if (ch.unicode() > 0xFF)
+            return "This Player name cannot be used. The name holds a character that cannot be stored.";
+    }
+    const QByteArray bytes = name.toLatin1();
+    return PlayerNameProblem(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+bool IsValidPlayerName(const std::string& latin1Name) { return !PlayerNameProblem(latin1Name); }
 
 std::optional<std::string> PathInFolder(const std::string& folder, const std::string& fileName)
 {

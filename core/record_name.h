@@ -20,6 +20,21 @@ bool IsValidRecordName(const std::string& latin1Name);
 // The same check for a name typed by the player, which must also fit in Latin-1.
 std::optional<std::string> RecordNameProblem(const QString& name);
 
+// The longest player name: the game log and the hi-score lists keep a player in 30 columns.
+inline constexpr std::size_t PlayerNameWidth = 30;
+
+// The one check of a player's name, wherever a name enters: typed in the players dialog, read from
+// the players list, a saved game or the multi-player set-up. On top of RecordNameProblem it
+// refuses the characters that file names or our own lists forbid (IsValidFileName) and names
+// longer than PlayerNameWidth. The answer is the message the player is shown; nothing when the
+// name can be used.
+std::optional<std::string> PlayerNameProblem(const std::string& latin1Name);
+std::optional<std::string> PlayerNameProblem(const QString& name);
+bool IsValidPlayerName(const std::string& latin1Name);
+// The message for a name holding one of the characters IsValidFileName refuses.
+inline constexpr const char* PlayerNameCharactersMessage =
+    "A Player name cannot contain any of the following characters: \\ / : * ? \" < > |";
+
 // folder + fileName, with one "/" between them, when fileName is a plain file name that keeps
 // the path inside the folder; nothing otherwise ("", ".", "..", separators, NUL).
 std::optional<std::string> PathInFolder(const std::string& folder, const std::string& fileName);

@@ -156,13 +156,13 @@ void RemoveStaleTemporaryFiles(const std::string& path)
 
 namespace {
 
-// The first free "<path>.bad-YYYYMMDD-HHMMSS[-n]" name, or nothing after many taken names.
-std::optional<std::string> FreeAsideName(const std::string& path)
+// The first free "<path>.<mark>-YYYYMMDD-HHMMSS[-n]" name, or nothing after many taken names.
+std::optional<std::string> FreeAsideName(const std::string& path, const std::string& mark)
 {
     const LocalDateTime now = Services::Clock().Now();
     const std::string stamp = std::to_string(now.year) + TwoDigits(now.month) + TwoDigits(now.day) + "-" +
                               TwoDigits(now.hour) + TwoDigits(now.minute) + TwoDigits(now.second);
-    const std::string base = path + ".bad-" + stamp;
+    const std::string base = path + "." + mark + "-" + stamp;
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const std::string candidate = attempt == 0 ? base : base + "-" + std::to_string(attempt);
         struct stat st {};
@@ -174,18 +174,18 @@ std::optional<std::string> FreeAsideName(const std::string& path)
 
 }  // namespace
 
-std::optional<std::string> MoveFileAside(const std::string& path)
+std::optional<std::string> MoveFileAside(const std::string& path, const std::string& mark)
 {
-    const auto candidate = FreeAsideName(path);
+    const auto candidate = FreeAsideName(path, mark);
     if (!candidate || ::rename(NativePath(path).c_str(), NativePath(*candidate).c_str()) != 0)
         return std::nullopt;
     return candidate;
 }
 
-std::optional<std::string> CopyFileAside(const std::string& path)
+std::optional<std::string> CopyFileAside(const std::string& path, const std::string& mark)
 {
     const auto bytes = ReadFileBytes(path);
-    const auto candidate = FreeAsideName(path);
+    const auto candidate = FreeAsideName(path, mark);
     if (!bytes || !candidate || !WriteFileAtomically(*candidate, *bytes))
         return std::nullopt;
     return candidate;

@@ -37,10 +37,11 @@ void RemoveStaleTemporaryFiles(const std::string& path);
 
 // Moves a damaged file out of the way instead of deleting it: renamed to
 // "<path>.bad-YYYYMMDD-HHMMSS" (a number is added when that name is taken). Returns the new path,
-// or nothing when the file could not be moved.
-std::optional<std::string> MoveFileAside(const std::string& path);
+// or nothing when the file could not be moved. mark stands for "bad" where the file is kept for
+// another reason (the records of a deleted player).
+std::optional<std::string> MoveFileAside(const std::string& path, const std::string& mark = "bad");
 
 // Keeps a copy of a file whose content is about to be repaired: written (safely) to
 // "<path>.bad-YYYYMMDD-HHMMSS" like MoveFileAside, the file itself stays. Returns the copy's
 // path, or nothing when the file could not be read or the copy not written.
-std::optional<std::string> CopyFileAside(const std::string& path);
+std::optional<std::string> CopyFileAside(const std::string& path, const std::string& mark = "bad");

@@ -5,7 +5,9 @@
 #include "core/settings_record.h"
 #include "core/text_helpers.h"
 #include "engine/main_game.h"
+#include "core/message_box.h"
 #include "records/hi_scores.h"
+#include "records/internet_values.h"
 #include "records/progress_file.h"
 #include "records/record_context.h"
 #include "core/record_name.h"
@@ -14,6 +16,7 @@
 #include "records/stat_store.h"
 
 // std
+#include <set>
 #include <unistd.h>
 #include <vector>
 
@@ -38,6 +41,37 @@ std::string ClearLogBytes()
 {
     const auto path = RecordFilePath(GameLogFileName);
     return path ? ReadFileBytes(*path, FileLinks::Refuse).value_or(std::string()) : std::string();
+}
+
+// Takes the player's section ("[Bob]" up to the next header) out of a file of one section per
+// player, through a temporary file. Nothing when the file holds no such section.
+void RemovePlayerSection(const std::string& path, const std::string& player)
+{
+    const auto bytes = ReadFileBytes(path, FileLinks::Refuse);
+    if (!bytes)
+        return;
+    const std::string header = "[" + player + "]";
+    std::string kept;
+    bool inSection = false;
+    bool removed = false;
+    std::size_t start = 0;
+    while (start < bytes->size()) {
+        const std::size_t end = bytes->find('\n', start);
+        const std::size_t next = end == std::string::npos ? bytes->size() : end + 1;
+        std::string line = bytes->substr(start, next - start);
+        std::string text = line;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        if (!text.empty() && text.front() == '[')
+            inSection = text == header;
+        if (inSection)
+            removed = true;
+        else
+            kept += line;
+        start = next;
+    }
+    if (removed)
+        ReplaceRecordFile(path, kept);
 }
 
 void RemoveCurrentProgressFile()
@@ -120,4 +154,56 @@ void ClearAllRecords()
     ClearHiScores(folder, "0000", "", "01", true, true);
     ClearSeriesHiScores(false);
     DeleteProgressFiles();
+}
+
+bool DeletePlayerRecords(const std::string& player)
+{
+    const std::string name = TrimRightSpaces(player);
+    const std::string folder = DataFolder();
+    if (!IsValidRecordName(name) || folder.empty())
+        return false;
+    const std::string mark = "deleted-" + name;
+    if (PlayerHasRecords(folder, name)) {
+        for (const char* file : {StatFileName, GameLogFileName, HiScoreFileName, OverallScoreFileName,
+                                 InternetValuesFileName}) {
+            const auto path = RecordFilePathIn(folder, file);
+            if (!path || !ReadFileBytes(*path, FileLinks::Refuse))
+                continue;
+            if (!CopyFileAside(*path, mark)) {
+                ShowInfo("The records of " + name + " were not deleted: no copy of " + *path + " could be kept.");
+                return false;
+            }
+        }
+    }
+    ResetStatistics(folder, "", name, true, false, [](const std::string& section, const std::string& key) {
+        if (section.size() == 4 && IsAllDigits(section))
+            UpdateInternetGameValues(std::atoi(section.c_str()), key, false, true);
+    });
+    if (const auto scores = RecordFilePathIn(folder, HiScoreFileName)) {
+        std::vector<std::string> sections;
+        ListSections(*scores, sections);
+        for (const std::string& section : sections) {
+            if (section.size() != 4 || !IsAllDigits(section))
+                continue;
+            std::vector<std::string> keys;
+            ReadSectionKeys(*scores, section, keys);
+            std::set<std::string> modes;
+            for (const std::string& key : keys) {
+                if (key.size() == 5 && key[2] == '-')
+                    modes.insert(key.substr(0, 2));
+            }
+            for (const std::string& mode : modes)
+                RemovePlayerHiScores(std::atoi(section.c_str()), name, mode, false);
+        }
+    }
+    // What is left of the player in the overall score and the published-code counts goes whole.
+    for (const char* file : {OverallScoreFileName, InternetValuesFileName}) {
+        if (const auto path = RecordFilePathIn(folder, file))
+            RemovePlayerSection(*path, name);
+    }
+    if (const auto progress = RecordFilePathIn(folder, ProgressFileName(name))) {
+        if (ReadFileBytes(*progress, FileLinks::Refuse))
+            MoveFileAside(*progress, mark);
+    }
+    return true;
 }

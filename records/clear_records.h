@@ -30,3 +30,12 @@ bool ClearGameLog();
 // Every record of every player: statistics, the published-code counts and the log, the session
 // counters, the hi-score lists, the overall scores, the series lists and the progress files.
 void ClearAllRecords();
+
+// Deletes one player's records: the statistics of every game (zero records, and the published-code
+// counts), the player's lines of the game log, the player's entries of the game hi-score lists
+// (and so the overall score), the player's sections of the overall score and of the published-code
+// counts, and the progress file. Nothing is lost: every record file that held
+// the player's records is first copied to "<file>.deleted-<player>-YYYYMMDD-HHMMSS", and the
+// progress file is moved to such a name. False, with nothing changed, when the name cannot name
+// records or a copy could not be written.
+bool DeletePlayerRecords(const std::string& player);

@@ -1,7 +1,10 @@
 // own
 #include "records/clear_records.h"
 #include "core/preferences.h"
+#include "records/game_log.h"
 #include "records/hi_scores.h"
+#include "records/internet_values.h"
+#include "core/text_helpers.h"
 #include "records/progress_file.h"
 #include "records/record_names.h"
 #include "records/stat_store.h"
@@ -11,6 +14,7 @@
 // std
 #include <csignal>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -158,6 +162,76 @@ TEST_F(ClearRecordsTest, ClearingEverythingLeavesFreshFilesAndNoRecordOfAnyPlaye
     // Nothing was moved aside: what was cleared was asked for.
     for (const QString& entry : Entries())
         EXPECT_FALSE(entry.contains(".bad-")) << entry.toStdString();
+}
+
+TEST_F(ClearRecordsTest, DeletingAPlayerTakesOutOnlyTheirRecordsAndKeepsCopies)
+{
+    for (const std::string player : {"Bob", "Bobby", "Ann"}) {
+        PlayGame(18, player, 5);
+        UpdateGameStatistics(true);
+        AppendGameLog(true, 60, ClearWhen, ClearWhen);
+    }
+    WriteList(18, "01", {"Bob", "Ann", "Bobby"});
+    WriteList(19, "02", {"Ann", "Bob"});
+    Write(ProgressFileName("Bob"), "progress");
+    Write(ProgressFileName("Bobby"), "progress");
+    MainGame->FreshDealNumber() = 1;
+    for (const std::string player : {"Bobby", "Bob", "Ann"})
+        UpdateInternetGameValues(18, player, true, false);
+    const auto sections = [&] {
+        std::vector<std::string> names;
+        for (const std::string& line : SplitTextLines(Read(InternetValuesFileName)))
+            if (!line.empty() && line.front() == '[')
+                names.push_back(line);
+        return names;
+    };
+    ASSERT_EQ(sections(), (std::vector<std::string>{"[Bobby]", "[Bob]", "[Ann]"}));
+    const std::string counts = Read(InternetValuesFileName);
+    const std::string stat = Read(StatFileName);
+    const std::string scores = Read(HiScoreFileName);
+    const auto logPlayers = [&] {
+        std::vector<std::string> players;
+        for (std::size_t at = 0; at + GameLogLineLength <= Read(GameLogFileName).size(); at += GameLogLineLength + 2)
+            players.push_back(GameLogPlayer(Read(GameLogFileName).substr(at, GameLogLineLength)));
+        return players;
+    };
+    ASSERT_EQ(logPlayers(), (std::vector<std::string>{"Bob", "Bobby", "Ann"}));
+
+    ASSERT_TRUE(DeletePlayerRecords("Bob"));
+
+    EXPECT_EQ(ReadGameStatistics(nullptr, 18, "Bob").record, GameStatRecord{});
+    EXPECT_EQ(ReadGameStatistics(nullptr, 18, "Bobby").record.Won, 1);
+    EXPECT_EQ(ReadGameStatistics(nullptr, 18, "Ann").record.Won, 1);
+    EXPECT_EQ(logPlayers(), (std::vector<std::string>{"Bobby", "Ann"}));
+    EXPECT_EQ(Names(18, "01"), (std::vector<std::string>{"Ann", "Bobby"}));
+    EXPECT_EQ(Names(19, "02"), (std::vector<std::string>{"Ann"})) << "every scoring kind's list";
+    EXPECT_FALSE(Exists(ProgressFileName("Bob")));
+    EXPECT_TRUE(Exists(ProgressFileName("Bobby")));
+    EXPECT_EQ(sections(), (std::vector<std::string>{"[Bobby]", "[Ann]"}));
+    InternetGameValues values;
+    EXPECT_TRUE(ReadInternetGameValues(18, "Ann", values));
+    EXPECT_EQ(values.won, 1) << "the others' counts still pass their checks";
+    EXPECT_FALSE(PlayerHasRecords(folder, "Bob")) << "the name is free for another player";
+
+    // Nothing is lost: the files as they were before, and the progress file, lie beside.
+    std::map<std::string, std::string> kept;
+    for (const QString& entry : Entries()) {
+        const std::string name = entry.toStdString();
+        const auto mark = name.find(".deleted-Bob-");
+        if (mark != std::string::npos)
+            kept[name.substr(0, mark)] = Read(name);
+    }
+    EXPECT_EQ(kept[StatFileName], stat);
+    EXPECT_EQ(kept[HiScoreFileName], scores);
+    EXPECT_EQ(kept[ProgressFileName("Bob")], "progress");
+    EXPECT_EQ(kept.count(GameLogFileName), 1U);
+    EXPECT_EQ(kept[InternetValuesFileName], counts);
+
+    // A name that cannot name records changes nothing.
+    const std::string before = Read(StatFileName);
+    EXPECT_FALSE(DeletePlayerRecords("../Ann"));
+    EXPECT_FALSE(DeletePlayerRecords(""));
+    EXPECT_EQ(Read(StatFileName), before);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ void PutLoadedGame(const SavedGame& game)
     SetSetting(SettingsRecord::Game_name, mainGame.GameNameByCode(game.gameCode));
     SetSetting(SettingsRecord::Show_Time, ReadPreference("Preference", "Time", "Y"));
     // A name that could not be a player's records keeps the current player.
-    if (IsValidRecordName(game.player))
+    if (IsValidPlayerName(game.player))
         SetSetting(SettingsRecord::UserDefault, game.player);
     SetSetting(SettingsRecord::GameNumber, game.gameNumber);
 

@@ -390,6 +390,43 @@ void DeleteProgressFiles(const std::vector<std::string>& players)
 
 void DeleteProgressFiles() { DeleteProgressFiles(ReadPlayersList()); }
 
+bool PlayerHasRecords(const std::string& folder, const std::string& player)
+{
+    const std::string name = TrimRightSpaces(player);
+    if (name.empty())
+        return false;
+    const auto lines = [&](const char* file) {
+        const auto path = RecordFilePathIn(folder, file);
+        const auto bytes = path ? ReadFileBytes(*path, FileLinks::Refuse) : std::nullopt;
+        return SplitTextLines(bytes.value_or(std::string()));
+    };
+    const std::string key = name + "=";
+    for (const std::string& line : lines(StatFileName)) {
+        GameStatRecord record;
+        if (line.compare(0, key.size(), key) == 0 &&
+            !(ParseGameStatRecord(line.substr(key.size()), record) && record == GameStatRecord{}))
+            return true;
+    }
+    // The game log and the hi-score lists keep the player in a fixed column, 30 wide.
+    const std::string padded = PadRight(name, 30);
+    const std::pair<const char*, std::size_t> columns[] = {
+        {GameLogFileName, 81}, {HiScoreFileName, 38}, {SeriesHiScoreFileName, 38}};
+    for (const auto& [file, column] : columns) {
+        for (const std::string& line : lines(file)) {
+            if (line.size() >= column + padded.size() && line.compare(column, padded.size(), padded) == 0)
+                return true;
+        }
+    }
+    const std::string header = "[" + name + "]";
+    for (const char* file : {OverallScoreFileName, InternetValuesFileName}) {
+        for (const std::string& line : lines(file)) {
+            if (line == header)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool RenamePlayerInStatistics(const std::string& folder, const std::string& oldName, const std::string& newName,
                               const std::function<void(int)>& progress)
 {
@@ -401,6 +438,11 @@ bool RenamePlayerInStatistics(const std::string& folder, const std::string& oldN
     }
     if (from.empty() || from == to)
         return true;
+    // Two players' records under one name could never be told apart again.
+    if (PlayerHasRecords(folder, to)) {
+        ShowInfo("The player cannot be renamed to \"" + to + "\": that name already has records.");
+        return false;
+    }
     const auto in = [&](const char* name) { return RecordFilePathIn(folder, name).value_or(std::string()); };
     ReplaceColumnInFile(in(StatFileName), 1, from + "=", progress, to + "=");
     ReplaceColumnInFile(in(OverallScoreFileName), 1, "[" + from + "]", progress, "[" + to + "]");

@@ -85,8 +85,13 @@ void ResetStatistics(
 void DeleteProgressFiles(const std::vector<std::string>& players);
 void DeleteProgressFiles();
 
+// Whether some record file holds the player's records: a statistics record that is not all zeros,
+// a line of the game log, an entry of a hi-score list, a section of the overall score or of the
+// published-code counts. (A progress file alone is built from the log and does not count.)
+bool PlayerHasRecords(const std::string& folder, const std::string& player);
+
 // Gives a player's records a new name in every statistics file and renames the progress file.
 // progress, when given, is told the count of lines processed. False (with a message) when the
-// new name cannot name records.
+// new name cannot name records, or already names records of its own.
 bool RenamePlayerInStatistics(const std::string& folder, const std::string& oldName, const std::string& newName,
                               const std::function<void(int)>& progress = nullptr);

@@ -440,6 +440,40 @@ TEST_F(StatResetTest, RenamingToABadNameChangesNothing)
     }
 }
 
+TEST_F(StatResetTest, RenamingOntoANameThatHasRecordsIsRefused)
+{
+    // The fixture's players Ann, Bob and Bobby have statistics and log lines of their own.
+    Write(HiScoreFileName, "[0018]\r\n01-01=" + std::string(32, 'x') + PadRight("Hiro", 30) + "|\r\n");
+    Write(OverallScoreFileName, "[Version]\r\nVOvS=0300\r\n[Olga]\r\nV=1\r\n");
+    ResetStatistics(folder, "", "Bobby", true, false);  // zero records and no log line left
+    struct Case {
+        const char* what;
+        const char* name;
+        bool hasRecords;
+    } cases[] = {
+        {"statistics and log lines", "Ann", true},
+        {"a hi-score entry", "Hiro", true},
+        {"an overall score", "Olga", true},
+        {"only zero records left by a deletion", "Bobby", false},
+        {"a longer name beginning so", "Anne", false},
+        {"the same name in other capitals", "ann", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PlayerHasRecords(folder, c.name), c.hasRecords);
+    }
+    const std::string stat = Read(StatFileName);
+    const std::string log = Read(GameLogFileName);
+    services.messages.shown.clear();
+    EXPECT_FALSE(RenamePlayerInStatistics(folder, "Bob", "Ann"));
+    EXPECT_EQ(Read(StatFileName), stat) << "Bob's and Ann's records stay apart";
+    EXPECT_EQ(Read(GameLogFileName), log);
+    EXPECT_EQ(services.messages.Texts(),
+              (std::vector<std::string>{"The player cannot be renamed to \"Ann\": that name already has records."}));
+    EXPECT_TRUE(RenamePlayerInStatistics(folder, "Bob", "ann"));
+    EXPECT_EQ(Stored(18, "ann"), Record(1, 0, 1, 0, 1, 0, 7));
+}
+
 TEST_F(StatResetTest, RenamingOntoAnExistingProgressFileKeepsItAside)
 {
     BuildProgressFile("Bob");

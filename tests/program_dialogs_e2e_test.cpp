@@ -8,6 +8,7 @@
 #include "core/preferences.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
+#include "records/stat_store.h"
 #include "engine/table_model.h"
 #include "platform/links.h"
 #include "tests/support/program_fixture.h"
@@ -18,6 +19,7 @@
 #include "ui/game_info_dialog.h"
 #include "ui/main_program.h"
 #include "ui/news_dialogs.h"
+#include "ui/players_dialog.h"
 #include "ui/table_widget.h"
 #include "ui/tips_dialog.h"
 
@@ -28,6 +30,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -307,6 +311,43 @@ TEST_F(ProgramDialogsTest, PlayerNamesAreCheckedOnceAtTheFirstStart)
     services_.messages.shown.clear();
     RestartProgram();
     EXPECT_TRUE(services_.messages.shown.empty()) << "the check runs once only";
+}
+
+TEST_F(ProgramDialogsTest, APlayerAddedInThePlayersDialogPlaysAndLosesUnderTheirOwnName)
+{
+    const auto lost = [](const std::string& player) { return ReadGameStatistics(nullptr, 1, player).record.Lost; };
+    SetSetting(SettingsRecord::ConfirmQuitGame, "Y");  // the player is asked before a game is left
+    std::vector<std::string> titles;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            titles.push_back(dialog.windowTitle().toStdString());
+            if (auto* ask = dynamic_cast<TfrmPlayers2*>(&dialog)) {
+                ask->edtOperatore->setText("Anna");
+                return ask->btnOK->click();
+            }
+            auto& players = dynamic_cast<TfrmPlayers&>(dialog);
+            players.tbNew->click();
+            const auto anna = players.lboOperatori->findItems("Anna", Qt::MatchExactly);
+            ASSERT_EQ(anna.size(), 1);
+            players.lboOperatori->setCurrentItem(anna.front());
+            players.btnOK->click();
+        });
+        Menu("mnuPlayers");
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Players", "Add a player"}));
+    EXPECT_EQ(services_.messages.Texts(), std::vector<std::string>{"Start a new game for player Anna?"});
+    EXPECT_EQ(GetSetting(SettingsRecord::UserDefault), "Anna");
+    EXPECT_EQ(Preference("Preference", "UserDefault"), "Anna");
+    EXPECT_EQ(Preference("Users", "User001"), "Anna");
+    ASSERT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1) << "a game dealt for Anna";
+    EXPECT_EQ(lost("Player 1"), 1) << "the game left on the table was Player 1's";
+    EXPECT_EQ(lost("Anna"), 0);
+
+    Menu("mnuQuitGame");
+    EXPECT_EQ(services_.messages.Texts().back(), "Quit this game?");
+    EXPECT_EQ(lost("Anna"), 1);
+    EXPECT_EQ(lost("Player 1"), 1) << "Anna's loss is not Player 1's";
+    EXPECT_NE(DataFile("Stat.dat").find("\r\nAnna=000000 000001 "), std::string::npos);
 }
 
 }  // namespace

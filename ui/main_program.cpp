@@ -1,5 +1,6 @@
 // own
 #include "ui/main_program.h"
+#include "core/record_name.h"
 #include "ui/favorites.h"
 #include "core/advice_boxes.h"
 #include "core/data_folder.h"
@@ -111,7 +112,7 @@ bool PlayerNamesValid()
     std::vector<std::string> names = ReadPlayersList();
     names.push_back(TrimRightSpaces(GetSetting(SettingsRecord::UserDefault)));
     for (const std::string& name : names) {
-        if (!IsValidFileName(name))
+        if (!IsValidPlayerName(name))
             return false;
     }
     return true;

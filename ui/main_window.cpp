@@ -30,6 +30,7 @@
 #include "ui/main_program.h"
 #include "ui/news_dialogs.h"
 #include "ui/open_game_dialog.h"
+#include "ui/players_dialog.h"
 #include "ui/table_widget.h"
 
 // Qt
@@ -266,7 +267,7 @@ void TfrmMain::m_AppActivate()
         mnuTipsClick();
     // Player names that cannot name the records files are put right once.
     if (CheckPlayerNamesOnce())
-        mnuPlayersClick();
+        ShowPlayersDialog(this, true);
     const bool counterWasOpen = frmCardCounter() != nullptr && frmCardCounter()->LoadSettings();
     if (!ResumeHeldGame(true))
         mnuOpenClick();

@@ -212,6 +212,9 @@ public:
     void mnuOrganizeFavoriteClick();
     // The favourites organizer over a window (the open-a-game dialog opens it over itself).
     void ShowFavoritesOrganizer(QWidget* owner);
+    // The configured background over the whole table, on the window and in the back buffer: the
+    // table once a game has ended without another being dealt.
+    void PaintEmptyTable();
     // Rebuilds the generated items of the Favorites menu from the stored favourites.
     void BuildFavoritesMenu();
     // A generated item: starts the game it names.

@@ -35,6 +35,7 @@
 #include "ui/main_program.h"
 #include "ui/main_window.h"
 #include "ui/overall_score_dialog.h"
+#include "ui/players_dialog.h"
 #include "ui/series_hi_score_dialog.h"
 #include "ui/series_manager.h"
 #include "ui/series_windows.h"
@@ -326,10 +327,12 @@ void TfrmMain::mnuOpenClick()
     if (MainGame == nullptr || DeferUntilIdle([this] { mnuOpenClick(); }))
         return;
     // The dialog may switch the player to show another's results; the switch counts only for the
-    // game chosen there.
+    // game chosen there. A player chosen or renamed in the players dialog opened from it stays.
     const std::string player = TrimRightSpaces(GetSetting(SettingsRecord::UserDefault));
+    const std::string storedPlayer = ReadPreference("Preference", "UserDefault", "");
     const OpenGameChoice choice = ShowOpenGameDialog(this);
-    SetSetting(SettingsRecord::UserDefault, player);
+    const std::string storedAfter = ReadPreference("Preference", "UserDefault", "");
+    SetSetting(SettingsRecord::UserDefault, storedAfter != storedPlayer ? storedAfter : player);
     if (choice.chosen)
         ChangeGame(choice.code, choice.name, choice.player, false, NewGameNumberMode);
 }
@@ -381,7 +384,25 @@ void TfrmMain::mnuSaveClick()
     commands_.saveGame();
 }
 
-void TfrmMain::mnuPlayersClick() { NotAvailable("mnuPlayers"); }
+void TfrmMain::PaintEmptyTable()
+{
+    if (Canvas* canvas = MainCanvas())
+        DrawBackgroundImage(*canvas);
+    DrawBackgroundImage(TableBuffer.GetCanvas());
+}
+
+void TfrmMain::mnuPlayersClick()
+{
+    if (MainGame == nullptr || IsTableBusy() || !ShowPlayersDialog(this))
+        return;
+    // The game of the player before has ended: an empty table, and a game for the new player.
+    PaintEmptyTable();
+    if (frmOpenGame() != nullptr && frmOpenGame()->isVisible())
+        return;
+    if (frmOpenGame() != nullptr)
+        frmOpenGame()->chkWonLostClick();
+    mnuOpenClick();
+}
 
 void TfrmMain::mnuHoldAndExitClick()
 {
@@ -440,9 +461,7 @@ void TfrmMain::mnuQuitGameClick()
     // and another game chosen.
     if (routes_.endGame())
         return;
-    if (Canvas* canvas = MainCanvas())
-        DrawBackgroundImage(*canvas);
-    DrawBackgroundImage(TableBuffer.GetCanvas());
+    PaintEmptyTable();
     mnuOpenClick();
 }
 

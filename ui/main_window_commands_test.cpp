@@ -473,11 +473,9 @@ TEST_F(MainWindowCommandsTest, ACommandWhoseWindowIsMissingSaysSo)
     MainGame->StatisticsDisabled() = 1;
     form_->Action("mnuGameStatistics")->trigger();
     form_->Action("mnuHiScores")->trigger();
-    form_->Action("mnuPlayers")->trigger();
     EXPECT_EQ(services_.messages.Texts(),
               (Lines{"\"Start Multi-Player Mode\" is not available in this version of Quorvane 2004.",
-                     StatisticsDisabledText, StatisticsDisabledText,
-                     "\"Players\" is not available in this version of Quorvane 2004."}));
+                     StatisticsDisabledText, StatisticsDisabledText}));
     EXPECT_EQ(CommandNotAvailableText("A&bout [Program]..."),
               "\"About Quorvane 2004\" is not available in this version of Quorvane 2004.");
     // A caption with quotes of its own is not quoted twice.

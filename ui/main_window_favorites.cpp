@@ -20,6 +20,7 @@
 #include "ui/main_window.h"
 #include "ui/modal_dialog.h"
 #include "ui/open_game_dialog.h"
+#include "ui/players_dialog.h"
 #include "ui/recent_games.h"
 #include "ui/statistics_dialog.h"
 
@@ -174,6 +175,15 @@ void TfrmMain::InstallGameChoiceHooks()
             RecreateFastSearch();
     };
     hooks.deleteCustomGame = [](QWidget*, int code, const std::string& name) { DeleteCustomGame(code, name); };
+    hooks.showPlayers = [](QWidget* owner) {
+        if (!ShowPlayersDialog(owner))
+            return;
+        // The game of the player before has ended; the dialog shows the new player's results.
+        if (MainForm() != nullptr)
+            MainForm()->PaintEmptyTable();
+        if (frmOpenGame() != nullptr)
+            frmOpenGame()->chkWonLostClick();
+    };
     SetOpenGameDialogHooks(std::move(hooks));
 }
 

@@ -1,5 +1,6 @@
 // own
 #include "ui/open_game_dialog.h"
+#include "ui/players_dialog.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"
 #include "core/preferences.h"
@@ -1341,8 +1342,7 @@ void TfrmOpenGame::SelectCurrentPlayer()
 {
     const QString current = OpenGameText(OpenGameTrim(GetSetting(SettingsRecord::UserDefault)));
     cboPlayers->clear();
-    for (const std::string& player : ReadPlayersList())
-        cboPlayers->addItem(OpenGameText(player));
+    FillPlayersCombo(cboPlayers);
     // The current player is chosen even when the list does not hold the name, so that the game
     // chosen here is never dealt to nobody.
     int index = cboPlayers->findText(current);
