@@ -6,6 +6,7 @@
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/table_services.h"
+#include "platform/waits.h"
 #include "engine/table_model.h"
 
 // std
@@ -43,8 +44,8 @@ void TurnTableauCardsDown()
             const int card = PileCardAt(pile, slot);
             if (card == 0 || IsCardFaceDown(card))
                 continue;
-            // The same wait as a busy wait: nothing else runs while the cards turn.
-            Services::Clock().SleepMs(200);
+            // Nothing else runs while the cards turn; the card turned before shows first.
+            BusyWait(200);
             SetCardFace(card, FaceDown);
             const int x = GameParams.TableauFanType() == SideBySideFanType
                               ? TableServices::Get().TableauFanCardLeft(slot, i)

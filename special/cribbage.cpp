@@ -12,6 +12,7 @@
 #include "engine/scoring.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
+#include "platform/waits.h"
 #include "special/family_windows.h"
 #include "special/special_families.h"
 #include "table/table_boxes.h"
@@ -236,7 +237,7 @@ void DealCribbageHands()
         Place(i) = CardCodeText(card);
         SetCardFace(card, i < 2 ? FaceDown : FaceUp);
         table.FlyCard(card, MainGame->StockLeft(0), MainGame->StockTop(0), table.TableauLeft(i), table.TableauTop(i));
-        Services::Clock().SleepMs(10);
+        BusyWait(10);
     }
     table.DrawTable();
 }
@@ -245,7 +246,7 @@ void DealCribbageHands()
 
 void ScoreHandAndCrib()
 {
-    Services::Clock().SleepMs(200);
+    BusyWait(200);
     // The hand's remaining cards close up into places 4 to 7.
     for (int i = 4; i <= 7; ++i) {
         if (!Place(i).empty())
@@ -270,7 +271,7 @@ void ScoreHandAndCrib()
     for (int i = 0; i < 2; ++i) {
         const int card = PlaceCard(i);
         if (card > 0 && IsCardFaceDown(card)) {
-            Services::Clock().SleepMs(200);
+            BusyWait(200);
             TurnCardFaceUp(card, TableServices::Get().TableauLeft(i), TableServices::Get().TableauTop(i), i);
             PlaySteps::Get().DeleteLastSnapshots(true, 1);
         }
@@ -315,7 +316,7 @@ void CribbageNextStep()
     panels.info.clear();
     ShowCribbagePanels();
     ScoreHandAndCrib();
-    Services::Clock().SleepMs(400);
+    BusyWait(400);
     RequestGameEnd();
 }
 

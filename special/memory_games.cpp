@@ -13,6 +13,7 @@
 #include "engine/end_game.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
+#include "platform/waits.h"
 #include "engine/timed_face_down.h"
 #include "special/special_families.h"
 
@@ -78,7 +79,7 @@ void FlipFoundationCards(bool down)
             if (card <= 0 || IsCardFaceDown(card) == down)
                 continue;
             if (down)
-                Services::Clock().SleepMs(200);
+                BusyWait(200);
             SetCardFace(card, down ? FaceDown : FaceUp);
         }
         table.RedrawPileAndPresent("Dest" + std::to_string(f + 1), f);
@@ -108,7 +109,7 @@ void PlaceTwinCards()
     ITableServices& table = TableServices::Get();
     for (int i = TwinPlaces; i < std::min(piles, TwinPlaces + foundations); ++i) {
         table.RedrawPileAndPresent("Fila" + std::to_string(i + 1), i);
-        Services::Clock().SleepMs(200);
+        BusyWait(200);
     }
 }
 
