@@ -8,7 +8,11 @@
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
+#include "platform/busy_guard.h"
 #include "tests/support/life_cycle_fixture.h"
+
+// Qt
+#include <QTimer>
 
 // std
 #include <algorithm>
@@ -145,6 +149,39 @@ TEST_F(NewGameTest, AutomaticPlayAfterTheDealRunsUntilNothingMoves)
     StartNewGame(true, true, NewGameNumberMode, false);
     const auto names = fakes.log.Names();
     EXPECT_NE(std::find(names.begin(), names.end(), "mnuAutoPlayClick"), names.end());
+}
+
+TEST_F(NewGameTest, ThePauseBeforeAutomaticPlayKeepsTheWindowLiveWithTheInputHeld)
+{
+    fakes.mainWindow.menuChecked[MainMenuItem::AutoPlay] = true;
+    fakes.mainWindow.menuEnabled[MainMenuItem::AutoPlay] = true;
+    steps.autoplayMoves = 1;
+    // A waiting event (a paint, the clock's tick) is handled during the pause, not after it.
+    struct Seen {
+        bool fired = false;
+        bool busy = false;
+        std::vector<std::string> filters;
+        bool autoplayStarted = false;
+        std::int64_t at = 0;
+    } seen;
+    QTimer::singleShot(0, [&] {
+        seen.fired = true;
+        seen.busy = IsTableBusy();
+        seen.filters = fakes.log.Only({"SetAppMessageFilter"});
+        seen.autoplayStarted = fakes.log.Count("AutoplayToFoundations") > 0;
+        seen.at = services.clock.now;
+    });
+    const auto before = services.clock.now;
+    StartNewGame(true, true, NewGameNumberMode, false);
+    ASSERT_TRUE(seen.fired) << "the pause lets events through";
+    EXPECT_TRUE(seen.busy) << "the table starts nothing meanwhile";
+    ASSERT_FALSE(seen.filters.empty());
+    EXPECT_EQ(seen.filters.back(), "SetAppMessageFilter(filter=BlockInput)") << "the player's input is held back";
+    EXPECT_FALSE(seen.autoplayStarted);
+    EXPECT_LT(seen.at - before, 800);
+    EXPECT_EQ(services.clock.now - before, 800);
+    EXPECT_FALSE(IsTableBusy());
+    EXPECT_EQ(fakes.log.Only({"SetAppMessageFilter"}).back(), "SetAppMessageFilter(filter=Saved)");
 }
 
 namespace {
