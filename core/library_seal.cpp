@@ -74,10 +74,16 @@ bool SealDataIsSound(QByteArrayView bytes, std::uint64_t at, unsigned flags)
 
 }  // namespace
 
+namespace {
+
+constexpr QCryptographicHash::Algorithm kLibrarySealDigest = QCryptographicHash::Blake2b_256;
+
+}  // namespace
+
 QByteArray SealLibrary(const QByteArray& resourceData)
 {
     QByteArray sealed(kLibrarySealMagic, kSealMagicSize);
-    sealed += QCryptographicHash::hash(resourceData, QCryptographicHash::Sha256);
+    sealed += QCryptographicHash::hash(resourceData, kLibrarySealDigest);
     sealed += resourceData;
     return sealed;
 }
@@ -90,7 +96,7 @@ std::optional<qsizetype> SealedLibraryDataOffset(const QByteArray& sealedFile)
     const QByteArrayView data = QByteArrayView(sealedFile).sliced(kLibrarySealHeaderSize);
     const QByteArrayView digest =
         QByteArrayView(sealedFile).sliced(kSealMagicSize, kLibrarySealHeaderSize - kSealMagicSize);
-    if (QCryptographicHash::hash(data, QCryptographicHash::Sha256) != digest)
+    if (QCryptographicHash::hash(data, kLibrarySealDigest) != digest)
         return std::nullopt;
     return kLibrarySealHeaderSize;
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The sealed form of a resource library file: rcc's binary output behind a header of our own that
-// carries a SHA-256 digest of it. Qt checks little more than the first bytes of a binary resource
+// carries a BLAKE2b-256 digest of it (as strong as SHA-256 and several times faster to check: the
+// main library is checked at every start). Qt checks little more than the first bytes of a binary resource
 // file before it follows the offsets inside, so a damaged library could send it anywhere; the
 // program registers a library only after its digest matched and every offset of its resource
 // tree was found inside the file.
 //
-//   bytes 0-7    "QVLIB01\n"
-//   bytes 8-39   SHA-256 of everything after byte 39
+//   bytes 0-7    "QVLIB02\n"
+//   bytes 8-39   BLAKE2b-256 of everything after byte 39
 //   bytes 40-    the rcc binary resource data
 
 // Qt
@@ -16,7 +17,7 @@
 #include <cstdint>
 #include <optional>
 
-inline constexpr char kLibrarySealMagic[] = "QVLIB01\n";
+inline constexpr char kLibrarySealMagic[] = "QVLIB02\n";
 inline constexpr qsizetype kLibrarySealHeaderSize = 40;
 
 // The sealed file's bytes for rcc's output.
