@@ -5,8 +5,8 @@
 // the window is repainted from it. TableBackground is the clean table without cards; every erase
 // copies from it. Both are in table coordinates (table y = window y + the scroll position); the
 // window and every drawer's arguments are in window coordinates. They live for the whole run and
-// are resized, never recreated: to the screen size + 30 by the main window, taller by the scroll
-// view.
+// are resized, never recreated: to the table widget's size + 30 by the main window (grown, never
+// shrunk, when the widget grows), taller by the scroll view.
 
 // own
 #include "platform/bitmap.h"
