@@ -89,6 +89,8 @@ int ReadPreferenceInt(const std::string& section, const std::string& key, int fa
     return CurrentPreferencesFile().ReadInteger(section, key, fallback);
 }
 
+IniFile PreferencesSnapshot() { return CurrentPreferencesFile(); }
+
 bool WritePreference(const std::string& section, const std::string& key, const std::string& value)
 {
     IniFile& ini = CurrentPreferencesFile();

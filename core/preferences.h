@@ -6,6 +6,9 @@
 // reading it. A write that fails is reported to the player (once until a write works again),
 // answers false and leaves what the disk holds to be read again.
 
+// own
+#include "core/ini_file.h"
+
 // std
 #include <string>
 
@@ -14,6 +17,9 @@ std::string PreferencesPath();
 
 std::string ReadPreference(const std::string& section, const std::string& key, const std::string& fallback);
 int ReadPreferenceInt(const std::string& section, const std::string& key, int fallback);
+// A copy of the preferences as kept in memory, for readers of many keys at once; writes to the
+// copy go nowhere (write with WritePreference, or an IniFile of the file's own).
+IniFile PreferencesSnapshot();
 bool WritePreference(const std::string& section, const std::string& key, const std::string& value);
 bool WritePreferenceInt(const std::string& section, const std::string& key, int value);
 

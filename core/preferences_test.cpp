@@ -82,6 +82,7 @@ TEST_F(PreferencesTest, WhatIsReadFollowsEveryWriterOfTheFile)
         ReadPreference("Preference", "Card_Size", "none");  // the copy in memory is up to date
         c.write();
         EXPECT_EQ(ReadPreference("Preference", "Card_Size", "none"), c.expected) << c.writer;
+        EXPECT_EQ(PreferencesSnapshot().ReadString("Preference", "Card_Size", "none"), c.expected) << c.writer;
     }
     SetDataFolder(folders_.Data());
 }

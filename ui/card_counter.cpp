@@ -399,7 +399,7 @@ void TfrmCardCounter::SaveSettings()
 
 bool TfrmCardCounter::LoadSettings()
 {
-    const IniFile ini(PreferencesPath());
+    const IniFile ini = PreferencesSnapshot();
     const bool stock = IsYes(ini.ReadString("Preference", "CardCounter_Stock", "N"));
     const bool tableau = IsYes(ini.ReadString("Preference", "CardCounter_Tableau", "Y"));
     int left = ini.ReadInteger("Preference", "CardCounter_Left", -1);

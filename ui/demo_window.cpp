@@ -184,7 +184,7 @@ void TfrmDemo::showEvent(QShowEvent* event)
     if (firstShow_) {
         firstShow_ = false;
         adjustSize();
-        const IniFile ini(PreferencesPath());
+        const IniFile ini = PreferencesSnapshot();
         const int ownerHeight = parentWidget() != nullptr ? parentWidget()->height() : 600;
         move(ini.ReadInteger("Settings", "Tutor_Demo_Form_Left", 10),
              ini.ReadInteger("Settings", "Tutor_Demo_Form_Top", ownerHeight - height() - 15));

@@ -129,7 +129,7 @@ TfrmFastSearch::TfrmFastSearch(QWidget* mainWindow) : QWidget(mainWindow, Qt::To
     mnuStayOnTop = popFastSearch->addAction("Stay on top");
     mnuStayOnTop->setObjectName("mnuStayOnTop");
     mnuStayOnTop->setCheckable(true);
-    mnuStayOnTop->setChecked(IniFile(PreferencesPath()).ReadBool(kFastSearchSettings, "Games_Fast_Search_Stay_On_Top", false));
+    mnuStayOnTop->setChecked(PreferencesSnapshot().ReadBool(kFastSearchSettings, "Games_Fast_Search_Stay_On_Top", false));
     connect(btnOptions, &QPushButton::clicked, this,
             [this] { popFastSearch->popup(btnOptions->mapToGlobal(QPoint(btnOptions->width() / 2, btnOptions->height() / 2 + 20))); });
 
@@ -211,7 +211,7 @@ void TfrmFastSearch::SaveSettings()
 
 void TfrmFastSearch::RestorePosition()
 {
-    const IniFile ini(PreferencesPath());
+    const IniFile ini = PreferencesSnapshot();
     const int left = ini.ReadInteger(kFastSearchSettings, "Games_Fast_Search_Left", x());
     const int top = ini.ReadInteger(kFastSearchSettings, "Games_Fast_Search_Top", y());
     const int w = ini.ReadInteger(kFastSearchSettings, "Games_Fast_Search_Width", width());

@@ -92,7 +92,7 @@ FavoriteEntry ParseFavoriteEntry(const std::string& value)
 
 std::vector<FavoriteEntry> ReadFavoriteEntries()
 {
-    IniFile ini(PreferencesPath());
+    const IniFile ini = PreferencesSnapshot();
     std::vector<FavoriteEntry> entries;
     for (int i = 0;; ++i) {
         const std::string value = ini.ReadString(kFavoritesSection, FavoriteKey(i, 4), "");

@@ -40,7 +40,7 @@ QRect TfrmMain::NormalBounds() const
 
 void TfrmMain::RestoreMainWindowState()
 {
-    const IniFile ini(PreferencesPath());
+    const IniFile ini = PreferencesSnapshot();
     const QScreen* screen = this->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QRect whole = screen ? screen->geometry() : available;

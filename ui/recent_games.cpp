@@ -59,7 +59,7 @@ int RecentGameListCode(const std::string& line) { return line.size() >= 7 ? std:
 
 std::vector<std::string> ReadRecentList(const std::string& section)
 {
-    IniFile ini(PreferencesPath());
+    const IniFile ini = PreferencesSnapshot();
     std::vector<std::string> values;
     for (int i = 1; i <= RecentListLength; ++i)
         values.push_back(TrimRightSpaces(ini.ReadString(section, RecentKey(i), "")));
