@@ -115,6 +115,13 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 76, 76, "cribbage hands of six with a crib and a starter, scored by the cribbage count"},
     {CodeKind::SpecialFamily, 77, 77, "the full 4 x 4 square scored as eight cribbage hands with a starter"},
     {CodeKind::SpecialFamily, 81, 81, "a 3 x 3 magic square of fifteen"},
+    {CodeKind::SpecialFamily, 86, 86, "a row or column of the 4 x 4 square holding a run of four goes to the discard pile"},
+    {CodeKind::SpecialFamily, 88, 88, "two columns of the same ranks go to the discard pile and are refilled"},
+    {CodeKind::SpecialFamily, 90, 90, "a card put on the other colour sends the covered card back"},
+    {CodeKind::SpecialFamily, 92, 92, "bottom cards running ace to king round thirteen columns gather the table"},
+    {CodeKind::SpecialFamily, 103, 103, "a top pair of one suit adding up to 13 goes to the first foundation"},
+    {CodeKind::SpecialFamily, 44, 44, "won when the top cards add up to 91"},
+    {CodeKind::SpecialFamily, 82, 82, "score -104 and 5 a card on the first eight columns; won with stock, waste and cells empty"},
     {CodeKind::SpecialFamily, 79, 79, "piles 3 to 10 turned round by Ctrl+click once the stock is out, building up until turned again"},
     // Selection games (engine/selection_play.cpp).
     {CodeKind::SpecialFamily, 1, 1, "cards adding up to 15, or pairs to 10, or four of a rank from ten up"},
