@@ -42,6 +42,31 @@ void DeleteFromDeckWhere(DeckList& deck, const std::function<bool(int)>& test)
     std::erase_if(deck, [&test](const std::string& entry) { return test(std::max(0, ParseCardCode(entry))); });
 }
 
+// Moves the deck cards that satisfy the test to `setAside`, in deck order.
+void SetAsideFromDeckWhere(DeckList& deck, const std::function<bool(int)>& test, DeckList& setAside)
+{
+    for (std::size_t i = 0; i < deck.size(); ++i) {
+        if (test(DeckCardAt(deck, i)))
+            setAside.push_back(deck[i]);
+    }
+    DeleteFromDeckWhere(deck, test);
+}
+
+// The cards a deal variant leaves out of play lie face down under the stock, which the games of
+// those variants do not show: the table still holds every card of the deck once.
+void PutSetAsideUnderStock(const DeckList& setAside)
+{
+    std::string under;
+    for (std::size_t i = 0; i < setAside.size(); ++i) {
+        const int card = DeckCardAt(setAside, i);
+        if (card <= 0)
+            continue;
+        under += CardCodeText(card);
+        SetCardFace(card, FaceDown);
+    }
+    StockPiles[0] = under + StockPiles[0];
+}
+
 int FoundationsInPlay() { return std::clamp(GameParams.FoundationCount(), 0, 16); }
 int TableauPilesInPlay() { return std::clamp(GameParams.TableauCount(), 0, 40); }
 int ReservesInDeal() { return std::clamp(GameParams.ReserveCount(), 0, 16); }
@@ -360,16 +385,16 @@ void DealBalancedSelection(const DeckList& deck)
     }
 }
 
-void PrepareDeckForVariant(DeckList& deck)
+void PrepareDeckForVariant(DeckList& deck, DeckList& setAside)
 {
     const int tableauCount = GameParams.TableauCount();
     switch (GameParams.DealVariant()) {
         case 9:
             if (tableauCount > 13)
-                DeleteFromDeckWhere(deck,
-                                    [tableauCount](int c) { return (c >= 14 && c <= 26) || c > tableauCount + 13; });
+                SetAsideFromDeckWhere(
+                    deck, [tableauCount](int c) { return (c >= 14 && c <= 26) || c > tableauCount + 13; }, setAside);
             else
-                DeleteFromDeckWhere(deck, [tableauCount](int c) { return c > tableauCount; });
+                SetAsideFromDeckWhere(deck, [tableauCount](int c) { return c > tableauCount; }, setAside);
             break;
         case 11:
             KeepOneCardPerRank(deck, tableauCount, -1);
@@ -383,7 +408,8 @@ void PrepareDeckForVariant(DeckList& deck)
                 keep.insert(keep.end(), {9, 23, 33, 37, 47, 51, 61, 75, 85, 89, 99, 103});
             if (tableauCount != 3 && tableauCount != 4)
                 keep.insert(keep.end(), {2, 10, 16, 24, 30, 38, 44, 52, 54, 62, 68, 76, 82, 90, 96, 104});
-            DeleteFromDeckWhere(deck, [&keep](int c) { return std::find(keep.begin(), keep.end(), c) == keep.end(); });
+            SetAsideFromDeckWhere(
+                deck, [&keep](int c) { return std::find(keep.begin(), keep.end(), c) == keep.end(); }, setAside);
             break;
         }
         case 16:
@@ -1007,7 +1033,8 @@ void DealCards()
     if (deck.empty())
         return;
 
-    PrepareDeckForVariant(deck);
+    DeckList setAside;
+    PrepareDeckForVariant(deck, setAside);
     DealFoundationStartCards(deck);
     if (GameParams.SpecialFamily() == 50)
         DoubleBasesOfSecondHalf();
@@ -1069,6 +1096,7 @@ void DealCards()
         MoveQueenAndKingOfHearts();
 
     RearrangeForVariant(deck);
+    PutSetAsideUnderStock(setAside);
 
     if (GameParams.TableauFanType() == 8)
         SpreadFirstGridPile();

@@ -553,29 +553,41 @@ TEST_F(DealTest, KingsToBottomAndGridGapsAfterTheDeal)
 }
 
 // Preparation variants act on the deck before it is dealt: here everything left goes to the stock.
+// The cards variants 9 and 12 leave out of play lie face down under it: the kept cards are the
+// stock's top cards, and the table still holds the whole deck.
 TEST_F(DealTest, VariantsThatPrepareTheDeck)
 {
     struct Case {
         const char* what;
         int variant, tableauCount;
         std::vector<int> stock;
+        bool outOfPlayUnder = false;
     };
     const Case cases[] = {
-        {"9: codes up to the tableau count", 9, 4, {4, 2, 3, 1}},
+        {"9: codes up to the tableau count", 9, 4, {4, 2, 3, 1}, true},
         {"9: with more than 13 piles, hearts and two more clubs",
          9,
          15,
-         {4, 6, 7, 11, 27, 10, 12, 2, 3, 5, 13, 9, 28, 8, 1}},
+         {4, 6, 7, 11, 27, 10, 12, 2, 3, 5, 13, 9, 28, 8, 1},
+         true},
         {"11: the first card of each rank up to the tableau count", 11, 3, {40, 15, 16}},
         {"14: ranks 1-9 in the suit of the deck's first card", 14, 9, {40, 43, 45, 46, 48, 41, 42, 44, 47}},
-        {"12: the fixed selection of three piles", 12, 3, {43, 15, 5, 19, 29, 1}},
+        {"12: the fixed selection of three piles", 12, 3, {43, 15, 5, 19, 29, 1}, true},
     };
     for (const Case& c : cases) {
         GameParams.Set(Param::DealVariant, c.variant);
         GameParams.Set(Param::TableauCount, c.tableauCount);
         GameParams.Set(Param::StockDealCount, 52);
         Deal();
-        EXPECT_EQ(Cards(StockPiles[0]), c.stock) << c.what;
+        std::vector<int> stock = Cards(StockPiles[0]);
+        const std::size_t under = c.outOfPlayUnder ? stock.size() - std::min(stock.size(), c.stock.size()) : 0;
+        EXPECT_EQ(std::vector<int>(stock.begin() + static_cast<std::ptrdiff_t>(under), stock.end()), c.stock)
+            << c.what;
+        if (c.outOfPlayUnder) {
+            EXPECT_EQ(CardsOnTable(), 52) << c.what;
+            for (std::size_t k = 0; k < under; ++k)
+                EXPECT_TRUE(IsCardFaceDown(stock[k])) << c.what << ": the card left out of play lies face down";
+        }
     }
 
     GameParams.Set(Param::DealVariant, 16);

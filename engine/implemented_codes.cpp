@@ -111,6 +111,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 69, 69, "a column of four cards of one rank goes to the discard pile"},
     {CodeKind::SpecialFamily, 9, 9, "poker squares: the grid's rows and columns scored as poker hands"},
     {CodeKind::SpecialFamily, 59, 59, "poker squares from a stock of its own kind, scored as 9"},
+    {CodeKind::SpecialFamily, 37, 37, "memory: the same card of both decks pairs and leaves"},
     {CodeKind::SpecialFamily, 39, 39, "memory: two turned cards of equal rank pair and leave"},
     {CodeKind::SpecialFamily, 76, 76, "cribbage hands of six with a crib and a starter, scored by the cribbage count"},
     {CodeKind::SpecialFamily, 77, 77, "the full 4 x 4 square scored as eight cribbage hands with a starter"},

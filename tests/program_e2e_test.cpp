@@ -1153,3 +1153,71 @@ TEST_F(QuartetsProgramTest, AColumnOfFourOfAKindLeavesCountingEachCard)
     EXPECT_TRUE(TableauPiles[0].empty());
     EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), moves + 5) << "the drop and four discards";
 }
+
+namespace {
+
+// Hit or Miss: every stock card turned is counted, ace to king and round again; the waste card of
+// the rank called goes up.
+using HitOrMissProgramTest = BuiltinGameProgramTest<156>;
+
+// Suit Partners: a column's top pair of one suit adding up to 13 leaves for the first foundation.
+using SuitPartnersProgramTest = BuiltinGameProgramTest<466>;
+
+// Takes a card out of whichever pile the deal put it in.
+void TakeOutOfItsPile(int card)
+{
+    for (PileList* piles : {&StockPiles, &TableauPiles, &ReservePiles})
+        for (std::string& pile : *piles)
+            if (const std::size_t at = pile.find(CardCodeText(card)); at != std::string::npos && at % 3 == 0)
+                pile.erase(at, 3);
+}
+
+}  // namespace
+
+TEST_F(HitOrMissProgramTest, TheWasteCardOfTheRankCalledGoesUpAndAMissStays)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0156");
+    int turned = 0;
+    int hit = 0;
+    bool missTried = false;
+    while (hit == 0 && !StockPiles[0].empty()) {
+        ClickAt(StockPoint());
+        ++turned;
+        const int top = PileTopCard(StockPiles[1]);
+        ASSERT_EQ(PileCardCount(StockPiles[1]), turned) << "each click turns one card";
+        if (CardRank(top) == (turned - 1) % 13 + 1) {
+            hit = top;
+        } else if (!missTried) {
+            Drag(CardPoint(top), PilePoint("Dest1"));
+            EXPECT_TRUE(FoundationPiles[0].empty()) << "card " << top << " is not the rank called";
+            EXPECT_EQ(PileTopCard(StockPiles[1]), top);
+            missTried = true;
+        }
+    }
+    ASSERT_NE(hit, 0) << "no card of the rank called in the whole stock";
+    Drag(CardPoint(hit), PilePoint("Dest1"));
+    EXPECT_EQ(PileTopCard(FoundationPiles[0]), hit);
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+TEST_F(SuitPartnersProgramTest, ATopPairAddingUpToThirteenLeavesForThePartnersPile)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0466");
+    // The nine of clubs on top of the first column, the four of clubs on top of the second.
+    const int nine = Card(9, 2);
+    const int four = Card(4, 2);
+    TakeOutOfItsPile(nine);
+    TakeOutOfItsPile(four);
+    TableauPiles[0] += CardCodeText(nine);
+    TableauPiles[1] += CardCodeText(four);
+    const int under = PileCardAt(TableauPiles[0], PileCardCount(TableauPiles[0]) - 2);
+    const int columns = PileCardCount(TableauPiles[0]) + PileCardCount(TableauPiles[1]);
+
+    Drag(CardPoint(four), CardPoint(nine));
+    ASSERT_EQ(PileCardCount(FoundationPiles[0]), 2) << "the pair on the partners' pile";
+    EXPECT_EQ(PileCardAt(FoundationPiles[0], 0), four) << "the top card went first";
+    EXPECT_EQ(PileCardAt(FoundationPiles[0], 1), nine);
+    EXPECT_EQ(PileTopCard(TableauPiles[0]), under);
+    EXPECT_EQ(PileCardCount(TableauPiles[0]) + PileCardCount(TableauPiles[1]), columns - 2);
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
