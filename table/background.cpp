@@ -1,5 +1,6 @@
 // own
 #include "table/background.h"
+#include "table/look_names.h"
 #include "core/data_folder.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"
@@ -77,7 +78,7 @@ void PaintLibraryPicture(const std::vector<Canvas*>& targets, int type)
 QImage CustomizedPicture(const std::string& argument)
 {
     const std::string name =
-        argument.empty() ? ReadPreference("Preference", "Customized_Background", "") : argument;
+        argument.empty() ? LookName("Customized_Background") : argument;
     const std::string path = PicturePath(name);
     ICardArtLibrary& library = Services::CardArt();
     if (!name.empty() && library.IsValidPictureFile(path)) {
@@ -95,7 +96,7 @@ QImage CustomizedPicture(const std::string& argument)
 QImage AddOnPicture(const std::string& argument)
 {
     const std::string name =
-        argument.empty() ? ReadPreference("Preference", "Additional_Background", "") : argument;
+        argument.empty() ? LookName("Additional_Background") : argument;
     QImage picture = Services::CardArt().LibraryJpeg(AddOnBackgroundLibraryFile, name);
     if (picture.isNull()) {
         ShowInfo("Error loading the Background: " + name + "\r" + "Please install again Quorvane Plus!");

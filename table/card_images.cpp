@@ -1,5 +1,6 @@
 // own
 #include "table/card_images.h"
+#include "table/look_names.h"
 #include "core/data_folder.h"
 #include "core/message_box.h"
 #include "core/preferences.h"
@@ -265,7 +266,7 @@ void LoadCustomCardSet(const std::string& givenName, bool resetOnFailure)
     std::string name = givenName;
     if (name.empty()) {
         if (SettingIsYes(SettingsRecord::HasCustomizedCardsSet)) {
-            const std::string chosen = ReadPreference("Preference", "Customized_Cards_Set", "");
+            const std::string chosen = LookName("Customized_Cards_Set");
             name = CustomCardSetPath(chosen);
             // A name that would lead out of the folder is not looked for anywhere else.
             if (name.empty() && !chosen.empty()) {
@@ -275,7 +276,7 @@ void LoadCustomCardSet(const std::string& givenName, bool resetOnFailure)
                 return;
             }
         } else {
-            name = ReadPreference("Preference", "Additional_Cards_Set", "");
+            name = LookName("Additional_Cards_Set");
         }
     }
     if (name.empty())
@@ -353,7 +354,7 @@ void LoadCardBack()
 void LoadCustomCardBack(Bitmap& target, bool customized)
 {
     const std::string key = customized ? "Customized_Deck" : "Additional_Deck";
-    std::string name = ReadPreference("Preference", key, "");
+    std::string name = LookName(key);
     if (name.empty())
         return;
     ICardArtLibrary& library = Services::CardArt();

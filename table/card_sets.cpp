@@ -1,5 +1,6 @@
 // own
 #include "table/card_sets.h"
+#include "table/look_names.h"
 #include "core/data_folder.h"
 #include "core/preferences.h"
 #include "core/record_name.h"
@@ -71,7 +72,7 @@ bool GetCardSetSize(const std::string& sheetName, char& sizeLetter)
     std::string name = sheetName;
     if (name.empty()) {
         const bool customized = SettingIsYes(SettingsRecord::HasCustomizedCardsSet);
-        name = ReadPreference("Preference", customized ? "Customized_Cards_Set" : "Additional_Cards_Set", "");
+        name = LookName(customized ? "Customized_Cards_Set" : "Additional_Cards_Set");
         if (isFile) {
             for (const char* moved : kCardSetsMovedToAddOn) {
                 if (name != moved || QFile::exists(QString::fromLatin1(CustomCardSetPath(name))))

@@ -673,15 +673,6 @@ void TfrmMain::mnuPopChangeCardSetClick() { ShowCustomizeAndSkins(1); }
 void TfrmMain::mnuPopChangeDeckClick() { ShowCustomizeAndSkins(2); }
 void TfrmMain::mnuPopChangebackgroundClick() { ShowCustomizeAndSkins(3); }
 
-void TfrmMain::ShowCustomizeAndSkins(int page)
-{
-    // ShowCustomizeDialog (page) comes with the customize dialog; the skin chosen there is applied
-    // after it closes.
-    static const char* const kPageCommands[] = {"mnuCustomize", "mnuPopChangeCardSet", "mnuPopChangeDeck",
-                                                "mnuPopChangebackground"};
-    NotAvailable(kPageCommands[page >= 0 && page < 4 ? page : 0]);
-}
-
 // --- Help
 
 void TfrmMain::mnuRulesClick() { ShowGameRules(-1); }

@@ -1,0 +1,129 @@
+// The customize dialog and its advanced options as a player meets them: Tools > Customize
+// (Ctrl+U), the changes kept over a restart, and the data folder moved while a game is played
+// (tests/support/program_fixture.h).
+
+// own
+#include "core/data_folder.h"
+#include "core/preferences.h"
+#include "core/safe_file.h"
+#include "core/settings_record.h"
+#include "core/shared_tables.h"
+#include "engine/table_model.h"
+#include "tests/support/program_fixture.h"
+#include "tests/support/scoped_modal_runner.h"
+#include "ui/advanced_options_dialog.h"
+#include "ui/customize_dialog.h"
+
+// Qt
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+
+// std
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramCustomizeTest : public ProgramFixture {
+protected:
+    // Ctrl+U (or Tools > Customize) with the player's hands on the dialogs it opens.
+    void Customize(const std::function<void(TfrmCustomize&)>& onCustomize,
+                   const std::function<void(TfrmOptionsAdvanced&)>& onAdvanced = {}, bool byMenu = false)
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* customize = dynamic_cast<TfrmCustomize*>(&dialog))
+                onCustomize(*customize);
+            else if (auto* advanced = dynamic_cast<TfrmOptionsAdvanced*>(&dialog); advanced && onAdvanced)
+                onAdvanced(*advanced);
+            else
+                dialog.reject();
+        });
+        if (byMenu)
+            Menu("mnuCustomize");
+        else
+            Shortcut(Qt::Key_U, Qt::ControlModifier);
+    }
+};
+
+TEST_F(ProgramCustomizeTest, TheCardSpeedAndTheUndoLevelChosenAreKeptOverARestart)
+{
+    bool opened = false;
+    Customize(
+        [&](TfrmCustomize& dialog) {
+            opened = true;
+            dialog.findChild<QSlider*>("trbSpeed")->setValue(1);
+            dialog.btnAdvanced->click();
+            dialog.btnOK->click();
+        },
+        [](TfrmOptionsAdvanced& advanced) {
+            advanced.rbUndo[1]->setChecked(true);
+            advanced.btnOK->click();
+        });
+    ASSERT_TRUE(opened) << "Ctrl+U opens the customize dialog";
+    EXPECT_TRUE(services_.messages.shown.empty()) << "no \"not available\" message";
+    EXPECT_EQ(GetSetting(SettingsRecord::Speed_Move_Card), "50");
+    EXPECT_EQ(GetSetting(SettingsRecord::Undo_Enabled), "1");
+
+    form_->close();
+    StartTheProgramAgain();
+    EXPECT_EQ(GetSetting(SettingsRecord::Speed_Move_Card), "50");
+    EXPECT_EQ(GetSetting(SettingsRecord::Undo_Enabled), "1");
+    int shownSpeed = 0;
+    bool oneStepUndo = false;
+    Customize(
+        [&](TfrmCustomize& dialog) {
+            shownSpeed = dialog.findChild<QSlider*>("trbSpeed")->value();
+            dialog.btnAdvanced->click();
+            dialog.btnCancel->click();
+        },
+        [&](TfrmOptionsAdvanced& advanced) {
+            oneStepUndo = advanced.rbUndo[1]->isChecked();
+            advanced.btncancel->click();
+        },
+        true);
+    EXPECT_EQ(shownSpeed, 1);
+    EXPECT_TRUE(oneStepUndo);
+}
+
+TEST_F(ProgramCustomizeTest, CancelLeavesThePreferencesFileAsItWas)
+{
+    const std::string before = DataFile("Cfg.dat");
+    ASSERT_FALSE(before.empty());
+    Customize([](TfrmCustomize& dialog) {
+        dialog.findChild<QSlider*>("trbSpeed")->setValue(5);
+        dialog.PreviewLook();
+        dialog.btnCancel->click();
+    });
+    EXPECT_EQ(DataFile("Cfg.dat"), before);
+}
+
+TEST_F(ProgramCustomizeTest, ANewDataFolderTakesTheRecordsFromThenOnWithoutLosingTheGameOnTheTable)
+{
+    const std::string oldFolder = DataFolder();
+    const std::string newFolder = home_.Root() + "cards records/";
+    const std::string oldStat = DataFile("Stat.dat");
+    Customize(
+        [](TfrmCustomize& dialog) {
+            dialog.btnAdvanced->click();
+            EXPECT_FALSE(dialog.isVisible()) << "the customize dialog closes after the move";
+        },
+        [&](TfrmOptionsAdvanced& advanced) {
+            advanced.chkFolderOther->setChecked(true);
+            advanced.edtFolderOther->setText(QString::fromStdString(newFolder));
+            advanced.btnOK->click();
+        });
+    ASSERT_EQ(DataFolder(), newFolder);
+    EXPECT_EQ(ReadFileBytes(DataFolderPointerFile()).value_or(""), newFolder + "\r\n");
+    EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1) << "the game on the table goes on";
+    EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 0LL)) << "the switch recorded no loss";
+
+    // The next game given up lands in the new folder; the old folder's records stay as they were.
+    ClickAt(StockPoint());
+    Shortcut(Qt::Key_F2);
+    EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 1LL));
+    EXPECT_EQ(ReadFileBytes(oldFolder + "Stat.dat").value_or(""), oldStat);
+}
+
+}  // namespace
