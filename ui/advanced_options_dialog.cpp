@@ -142,7 +142,10 @@ std::string DataFolderProblem(const std::string& folder)
 {
     if (folder.empty() || folder[0] != '/')
         return "Please give the full path of a folder (beginning with \"/\"): " + folder;
-    const QFileInfo info(AdvText(folder));
+    std::string bare = folder;
+    while (bare.size() > 1 && bare.back() == '/')
+        bare.pop_back();
+    const QFileInfo info(AdvText(bare));
     if (info.exists() && !info.isDir())
         return "This is a file, not a folder: " + folder;
     if (!IsWritableFolder(folder))
