@@ -48,7 +48,7 @@ bool IsRun(const std::array<int, 5>& ranks)
     return true;
 }
 
-int PlaceCard(int place)
+int PokerPlaceCard(int place)
 {
     const int card = PileCardAt(TableauPiles[static_cast<std::size_t>(place)], 0);
     return card > 0 ? card : 0;
@@ -58,7 +58,7 @@ int PlaceCard(int place)
 bool LineCards(const PokerLine& line, std::array<int, 5>& cards)
 {
     for (std::size_t k = 0; k < line.size(); ++k) {
-        cards[k] = PlaceCard(line[k]);
+        cards[k] = PokerPlaceCard(line[k]);
         if (cards[k] == 0)
             return false;
     }
