@@ -343,10 +343,16 @@ void TfrmMain::ApplyLook()
     sheet += QString("QFrame#coolBarStatusBar { background: %1; }\n").arg(face.name());
     sheet +=
         QString("QFrame#pnlToolBarTop { background: %1; }\n").arg(look_ == ToolbarLook::XP ? "#c0c0c0" : "#ffffff");
-    for (QFrame* panel : {pnlTempo, pnlMoves, pnlScore})
-        panel->setStyleSheet(
-            QString("QFrame#%1 { background: %2; }").arg(panel->objectName(), face.lighter(104).name()));
-    setStyleSheet(sheet);
+    // A style sheet set again restyles every widget below it even when it has not changed (the
+    // start-up sets the look several times): only a changed sheet is set.
+    for (QFrame* panel : {pnlTempo, pnlMoves, pnlScore}) {
+        const QString panelSheet =
+            QString("QFrame#%1 { background: %2; }").arg(panel->objectName(), face.lighter(104).name());
+        if (panel->styleSheet() != panelSheet)
+            panel->setStyleSheet(panelSheet);
+    }
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
     sbStatusBar->SetBarColour(face);
     PaintToolbarGradient();
 }
@@ -357,14 +363,19 @@ void TfrmMain::PaintToolbarGradient()
     // older look's are plain.
     if (look_ != ToolbarLook::XP) {
         for (QFrame* cool : {coolBarToolBarLarge, coolBarToolBarSmall})
-            cool->setStyleSheet(QString());
+            if (!cool->styleSheet().isEmpty())
+                cool->setStyleSheet(QString());
         return;
     }
     const QColor face = ToolbarFaceColour(look_);
     for (QFrame* cool : {coolBarToolBarLarge, coolBarToolBarSmall}) {
-        cool->setStyleSheet(QString("QFrame#%1 { background: qlineargradient(x1:0, y1:0, x2:0.5, y2:0, "
-                                    "stop:0 rgb(239, 238, 232), stop:1 %2); border-bottom: 1px solid #c5c2b8; }")
-                                .arg(cool->objectName(), face.name()));
+        const QString sheet = QString(
+                                  "QFrame#%1 { background: qlineargradient(x1:0, y1:0, x2:0.5, y2:0, "
+                                  "stop:0 rgb(239, 238, 232), stop:1 %2); border-bottom: 1px solid #c5c2b8; }")
+                                  .arg(cool->objectName(), face.name());
+        // Every relayout passes here: an unchanged sheet is not set again (that restyles the bar).
+        if (cool->styleSheet() != sheet)
+            cool->setStyleSheet(sheet);
     }
 }
 
