@@ -129,7 +129,9 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 7, 7, "pairs of top cards adding up to the game's sum"},
     {CodeKind::SpecialFamily, 14, 14, "pairs of equal rank, the cards below turning up"},
     {CodeKind::SpecialFamily, 16, 16, "pairs of equal rank of top cards"},
+    {CodeKind::SpecialFamily, 24, 24, "pairs adding up to nine, a nine alone, or a ten, jack, queen and king"},
     {CodeKind::SpecialFamily, 17, 18, "pairs to 11 or jack, queen and king; a face card and three to 18"},
+    {CodeKind::SpecialFamily, 85, 85, "three rising ranks picked in order, the king followed by the ace"},
     // Grids of places (special/grid_geometry.cpp, special/grid_rearrangement.cpp).
     {CodeKind::SpecialFamily, 8, 8, "touching pairs of equal rank on a square of five; the stock closes the gaps"},
     {CodeKind::SpecialFamily, 84, 84, "touching pairs adding up to 13 on a square of five, kings alone"},
