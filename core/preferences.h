@@ -23,6 +23,9 @@ IniFile PreferencesSnapshot();
 bool WritePreference(const std::string& section, const std::string& key, const std::string& value);
 bool WritePreferenceInt(const std::string& section, const std::string& key, int value);
 
+// The multi-player mode's section: its players, options and totals.
+inline constexpr char MultiPlayerSection[] = "Multi_Player_Mode";
+
 // The key "Run_Exe" of "Parameters" (default 0): how many times the program was started.
 int RunExeCount();
 // The key "Statusbar" of "Preference" is "Y" (default "Y").

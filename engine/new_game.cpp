@@ -3,6 +3,7 @@
 #include "core/main_window_services.h"
 #include "core/message_box.h"
 #include "core/preferences.h"
+#include "core/record_name.h"
 #include "core/services.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-inline constexpr char MultiPlayerSection[] = "Multi_Player_Mode";
 
 // The input-dropping filter for the length of the animated deal; the saved handler comes back
 // also when the drawing is left by an exception.
@@ -137,10 +137,16 @@ bool BeginMultiPlayerTurn()
 
     const std::string name = ReadPreference(MultiPlayerSection, key, "");
     const bool keepNumber = ReadPreference(MultiPlayerSection, "Same_Game_Num", "") == "Y" && next != 2;
+    // A name edited into the preferences that no record can hold never becomes the player: the
+    // deal stays with the player of the moment.
+    if (const auto problem = PlayerNameProblem(name)) {
+        ShowInfo("Player " + std::to_string(turn) + " of the Multi-Player Mode (\"" + name +
+                 "\") cannot play. " + *problem);
+        return keepNumber;
+    }
     SetSetting(SettingsRecord::UserDefault, name);
     Services::MainWindow().UpdateMainCaption();
-    if (!name.empty())
-        ShowInfo("Now play: " + name);
+    ShowInfo("Now play: " + name);
     return keepNumber;
 }
 

@@ -1,5 +1,6 @@
 // own
 #include "engine/new_game.h"
+#include "core/record_name.h"
 #include "core/preferences.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
@@ -229,6 +230,24 @@ TEST_F(NewGameTest, MultiPlayerTurnsRotateAndReplayTheSameNumber)
             EXPECT_EQ(services.messages.shown.back().text, "Now play: " + player);
         }
     }
+}
+
+TEST_F(NewGameTest, AMultiPlayerNameThatNoRecordCanHoldNeverBecomesThePlayer)
+{
+    WritePreference("Multi_Player_Mode", "Player_1", "a/b");
+    WritePreference("Multi_Player_Mode", "Player_2", "Ben");
+    WritePreference("Multi_Player_Mode", "Player_3", "");
+    SetSetting(SettingsRecord::UserDefault, "Ann");
+    MainGame->MultiPlayerTurn() = 1;
+    services.messages.shown.clear();
+    StartNewGame(true, true, NewGameNumberMode, false);
+    EXPECT_EQ(GetSetting(SettingsRecord::UserDefault), "Ann");
+    ASSERT_FALSE(services.messages.shown.empty());
+    EXPECT_EQ(services.messages.shown.back().text, "Player 1 of the Multi-Player Mode (\"a/b\") cannot play. " +
+                                                   std::string(PlayerNameCharactersMessage));
+    EXPECT_EQ(MainGame->MultiPlayerTurn(), 2) << "the turns go on";
+    StartNewGame(true, true, NewGameNumberMode, false);
+    EXPECT_EQ(GetSetting(SettingsRecord::UserDefault), "Ben");
 }
 
 TEST_F(NewGameTest, ADealThatIsAlreadySolvedEndsWhenTheStartIsOver)

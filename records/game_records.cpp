@@ -3,6 +3,7 @@
 #include "records/game_log.h"
 #include "records/hi_scores.h"
 #include "records/internet_values.h"
+#include "records/multi_player.h"
 #include "records/progress_file.h"
 #include "records/saved_games.h"
 #include "records/series.h"
@@ -40,6 +41,10 @@ public:
         const HiScoreList kind = listKind == HiScoreListGame ? HiScoreList::Game : HiScoreList::Series;
         return ::AddHiScore(kind, code, player, scoringMode, score, seconds, date, time, seriesFlag1 != 0,
                             seriesFlag2 != 0);
+    }
+    void AddMultiPlayerResult(const std::string& player, bool won, int score, int seconds) override
+    {
+        ::AddMultiPlayerResult(player, won, score, seconds);
     }
     void ShowGameWonDialog() override
     {

@@ -313,6 +313,32 @@ TEST_F(ProgramDialogsTest, PlayerNamesAreCheckedOnceAtTheFirstStart)
     EXPECT_TRUE(services_.messages.shown.empty()) << "the check runs once only";
 }
 
+TEST_F(ProgramDialogsTest, AStoredPlayerNameThatCannotBeUsedIsRenamedAtTheNextFirstStart)
+{
+    WritePreference("Users", "User002", "Ann/Bob");
+    WritePreference("Parameters", "Players_Names_V01", "N");
+    std::vector<std::string> shown;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* ask = dynamic_cast<TfrmPlayers2*>(&dialog)) {
+                shown.push_back(ask->windowTitle().toStdString() + ": " + ask->edtOperatore->text().toStdString());
+                ask->edtOperatore->setText("Ann Bob");
+                return ask->btnOK->click();
+            }
+            auto* players = dynamic_cast<TfrmPlayers*>(&dialog);
+            if (players == nullptr)
+                return dialog.reject();
+            shown.push_back(players->lboOperatori->currentItem()->text().toStdString() + " selected");
+            players->btnAnnulla->click();  // the close renames the bad name first
+            players->btnAnnulla->click();
+        });
+        RestartProgram();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Ann/Bob selected", "Edit a player: Ann/Bob"}));
+    EXPECT_EQ(Preference("Users", "User001"), "Ann Bob");
+    EXPECT_TRUE(PlayerNamesValid());
+}
+
 TEST_F(ProgramDialogsTest, APlayerAddedInThePlayersDialogPlaysAndLosesUnderTheirOwnName)
 {
     const auto lost = [](const std::string& player) { return ReadGameStatistics(nullptr, 1, player).record.Lost; };

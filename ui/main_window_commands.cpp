@@ -34,6 +34,7 @@
 #include "ui/main_commands.h"
 #include "ui/main_program.h"
 #include "ui/main_window.h"
+#include "ui/multi_player_dialogs.h"
 #include "ui/overall_score_dialog.h"
 #include "ui/players_dialog.h"
 #include "ui/series_hi_score_dialog.h"
@@ -465,9 +466,19 @@ void TfrmMain::mnuQuitGameClick()
     mnuOpenClick();
 }
 
-void TfrmMain::mnuMultiPlayersStartClick() { NotAvailable("mnuMultiPlayersStart"); }
-void TfrmMain::mnuMultiPlayersStatisticsClick() { NotAvailable("mnuMultiPlayersStatistics"); }
-void TfrmMain::mnuMultiPlayersQuitClick() { NotAvailable("mnuMultiPlayersQuit"); }
+void TfrmMain::mnuMultiPlayersStartClick()
+{
+    // The item's tick shows the mode; a click only opens the set-up.
+    QAction* start = Action("mnuMultiPlayersStart");
+    start->setChecked(MainGame != nullptr && MainGame->MultiPlayerTurn() > 0);
+    if (MainGame == nullptr || IsTableBusy())
+        return;
+    StartMultiPlayerMode(this);
+}
+
+void TfrmMain::mnuMultiPlayersStatisticsClick() { ShowMultiPlayerStatistics(this); }
+
+void TfrmMain::mnuMultiPlayersQuitClick() { EndMultiPlayerMode(this); }
 
 void TfrmMain::mnuTutorSuggestMoveClick()
 {

@@ -469,13 +469,11 @@ TEST_F(MainWindowCommandsTest, AutoplayPressesTheFourButtonsAndPlaysWhatItCan)
 
 TEST_F(MainWindowCommandsTest, ACommandWhoseWindowIsMissingSaysSo)
 {
-    form_->Action("mnuMultiPlayersStart")->trigger();
     MainGame->StatisticsDisabled() = 1;
     form_->Action("mnuGameStatistics")->trigger();
     form_->Action("mnuHiScores")->trigger();
     EXPECT_EQ(services_.messages.Texts(),
-              (Lines{"\"Start Multi-Player Mode\" is not available in this version of Quorvane 2004.",
-                     StatisticsDisabledText, StatisticsDisabledText}));
+              (Lines{StatisticsDisabledText, StatisticsDisabledText}));
     EXPECT_EQ(CommandNotAvailableText("A&bout [Program]..."),
               "\"About Quorvane 2004\" is not available in this version of Quorvane 2004.");
     // A caption with quotes of its own is not quoted twice.

@@ -66,15 +66,7 @@ TfrmPlayers2::TfrmPlayers2(bool newPlayer, const QString& name, QWidget* owner) 
     edtOperatore->setMaxLength(static_cast<int>(PlayerNameWidth));
     edtOperatore->setMinimumWidth(220);
     label->setBuddy(edtOperatore);
-    btnOK = new QPushButton("OK", this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton("Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    auto* buttons = DialogButtonRow(this, btnOK, "OK", btnCancel, "Cancel");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(edtOperatore);
@@ -114,15 +106,7 @@ TfrmPlayers::TfrmPlayers(QWidget* owner) : C_TAdvancedForm(owner)
     working->addWidget(lblRename1);
     working->addWidget(lblRename2, 1);
 
-    btnOK = new QPushButton("Select", this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    btnAnnulla = new QPushButton("Cancel", this);
-    btnAnnulla->setObjectName("btnAnnulla");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnAnnulla);
+    auto* buttons = DialogButtonRow(this, btnOK, "Select", btnAnnulla, "Cancel", "btnAnnulla");
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(toolbar);
@@ -264,6 +248,12 @@ void TfrmPlayers::EditPlayer(bool newPlayer)
         return;
     listChanged_ = true;
     *std::find(players_.begin(), players_.end(), old) = name;
+    // The multi-player mode keeps its players under their new names.
+    for (int n = 1; n <= 3; ++n) {
+        const std::string key = "Player_" + std::to_string(n);
+        if (ReadPreference(MultiPlayerSection, key, "") == old)
+            WritePreference(MultiPlayerSection, key, name);
+    }
     if (old == openingPlayer_)
         openingPlayer_ = name;
     Fill(name);
@@ -352,6 +342,21 @@ void TfrmPlayers::SavePlayers(const std::string& name)
     window.UpdateMainCaption();
     hide();
     window.UpdateGameWindows();
+}
+
+QHBoxLayout* DialogButtonRow(QWidget* form, QPushButton*& ok, const char* okCaption, QPushButton*& cancel,
+                             const char* cancelCaption, const char* cancelName)
+{
+    ok = new QPushButton(QString::fromLatin1(okCaption), form);
+    ok->setObjectName("btnOK");
+    ok->setDefault(true);
+    cancel = new QPushButton(QString::fromLatin1(cancelCaption), form);
+    cancel->setObjectName(cancelName);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    return buttons;
 }
 
 bool ShowPlayersDialog(QWidget* owner, bool onlyWhenNamesFail)

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -86,6 +87,11 @@ private:
 // With onlyWhenNamesFail the dialog shows only when a stored name cannot be used. True when the
 // current player changed.
 bool ShowPlayersDialog(QWidget* owner, bool onlyWhenNamesFail = false);
+
+// The row of a dialog's two buttons, right-aligned: the default one ("btnOK") and the one that
+// leaves (named cancelName), made on the form.
+QHBoxLayout* DialogButtonRow(QWidget* form, QPushButton*& ok, const char* okCaption, QPushButton*& cancel,
+                             const char* cancelCaption, const char* cancelName = "btnCancel");
 
 // The players that can be chosen, in list order (stored names that cannot be used are left out:
 // no game is dealt to a name the records refuse).

@@ -126,8 +126,10 @@ TEST_F(PlayersDialogTest, AddRenameAndDeleteCarryTheRecordsAndTheListIsWrittenAt
 
     // Bob to Rob: his record follows him, Bobby's stays; a rename onto a listed name is refused.
     SelectRow(dialog, "Bob");
+    WritePreference(MultiPlayerSection, "Player_2", "Bob");
     typed = {"Bobby", "Rob"};
     dialog.tbEdit->click();
+    EXPECT_EQ(ReadPreference(MultiPlayerSection, "Player_2", ""), "Rob") << "the multi-player mode follows";
     EXPECT_EQ(nameDialogs, (Names{"Add a player: ", "Edit a player: Bob", "Edit a player: Bobby"}));
     EXPECT_EQ(Listed(dialog), (Names{"Ann", "Bobby", "Carl", "Rob"}));
     EXPECT_EQ(Lost("Rob"), 1);
