@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTabWidget>
