@@ -3,6 +3,7 @@
 #include "core/data_folder.h"
 #include "core/ini_file.h"
 #include "core/message_box.h"
+#include "core/picked_look.h"
 #include "core/settings_record.h"
 #include "core/system_info.h"
 
@@ -93,6 +94,9 @@ IniFile PreferencesSnapshot() { return CurrentPreferencesFile(); }
 
 bool WritePreference(const std::string& section, const std::string& key, const std::string& value)
 {
+    // The player's own choice of a look key ends the random pick of the deal for that key.
+    if (section == "Preference")
+        ClearPickedLook({key.c_str()});
     IniFile& ini = CurrentPreferencesFile();
     const bool written = ReportPreferenceWrite(ini, ini.WriteString(section, key, value));
     CachedPreferencesFile& cache = PreferencesCache();

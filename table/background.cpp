@@ -4,6 +4,7 @@
 #include "core/data_folder.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"
+#include "core/picked_look.h"
 #include "core/picture_files.h"
 #include "core/preferences.h"
 #include "core/settings_record.h"
@@ -105,15 +106,17 @@ QImage AddOnPicture(const std::string& argument)
     return picture;
 }
 
-// After a picture that could not be used the default background is chosen for good.
+// After a picture that could not be used the default background is chosen for good, unless the
+// picture was the random pick of the deal: then only the deal falls back, and the player's own
+// choice stays stored.
 void ChooseDefaultBackground()
 {
     SetSetting(SettingsRecord::HasCustomizedBackground, "N");
     SetSetting(SettingsRecord::HasAdditionalBackground, "N");
     SetSetting(SettingsRecord::Background_def, "Y");
+    if (ForgetLookPreferences({"Customized_Background", "Additional_Background"}))
+        return;
     SetSetting(SettingsRecord::Fade_Background, "Y");
-    WritePreference("Preference", "Customized_Background", "");
-    WritePreference("Preference", "Additional_Background", "");
     WritePreference("Preference", "Background_Def", "Y");
     WritePreference("Preference", "Fade_Background", "Y");
 }

@@ -3,6 +3,7 @@
 #include "table/look_names.h"
 #include "core/data_folder.h"
 #include "core/message_box.h"
+#include "core/picked_look.h"
 #include "core/preferences.h"
 #include "core/services.h"
 #include "core/settings_record.h"
@@ -391,8 +392,7 @@ void LoadCustomCardBack(Bitmap& target, bool customized)
         SetSetting(SettingsRecord::HasCustomizedDeck, "N");
         SetSetting(SettingsRecord::HasAdditionalDeck, "N");
         SetSetting(SettingsRecord::Back_Card, "011");
-        WritePreference("Preference", "Customized_Deck", "");
-        WritePreference("Preference", "Additional_Deck", "");
+        ForgetLookPreferences({"Customized_Deck", "Additional_Deck"});
         LoadRequiredCardPicture(target, "D" + SizeText() + "011");
     }
     RoundBackCorners(target);

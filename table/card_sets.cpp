@@ -2,6 +2,7 @@
 #include "table/card_sets.h"
 #include "table/look_names.h"
 #include "core/data_folder.h"
+#include "core/picked_look.h"
 #include "core/preferences.h"
 #include "core/record_name.h"
 #include "core/services.h"
@@ -130,10 +131,11 @@ void ApplyCardSet()
                 SetSetting(SettingsRecord::Card, "003");
                 SetSetting(SettingsRecord::Card_Size, "M");
             }
-            WritePreference("Preference", "Card", GetSetting(SettingsRecord::Card));
-            WritePreference("Preference", "Card_Size", GetSetting(SettingsRecord::Card_Size));
-            WritePreference("Preference", "Customized_Cards_Set", "");
-            WritePreference("Preference", "Additional_Cards_Set", "");
+            // A random pick that fails changes the deal only; the player's own set is stored anew.
+            if (!ForgetLookPreferences({"Customized_Cards_Set", "Additional_Cards_Set"})) {
+                WritePreference("Preference", "Card", GetSetting(SettingsRecord::Card));
+                WritePreference("Preference", "Card_Size", GetSetting(SettingsRecord::Card_Size));
+            }
         }
     }
     SetCardSize(CurrentCardSizeLetter());
@@ -160,10 +162,9 @@ void ResetCardSet()
     for (SettingField flag : {SettingsRecord::HasCustomizedCardsSet, SettingsRecord::HasAdditionalCardsSet,
                               SettingsRecord::HasCustomizedDeck, SettingsRecord::HasAdditionalDeck})
         SetSetting(flag, "N");
-    for (const char* key : {"Customized_Cards_Set", "Additional_Cards_Set", "Customized_Deck", "Additional_Deck"})
-        WritePreference("Preference", key, "");
     SetSetting(SettingsRecord::Card, DefaultCardSetForScreen());
-    WritePreference("Preference", "Card", GetSetting(SettingsRecord::Card));
+    if (!ForgetLookPreferences({"Customized_Cards_Set", "Additional_Cards_Set", "Customized_Deck", "Additional_Deck"}))
+        WritePreference("Preference", "Card", GetSetting(SettingsRecord::Card));
     ApplyCardSet();
 }
 

@@ -255,5 +255,7 @@ bool InitMainProgram(TfrmMain& form)
     form.EnableUndoButtons(GetSetting(SettingsRecord::Undo_Enabled) != "2");
     CheckCardSet004IfChosen();
     ApplyCardSet();
+    if (SettingIsYes(SettingsRecord::Random_Background))
+        form.ApplyRandomLook();
     return true;
 }

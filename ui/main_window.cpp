@@ -20,6 +20,7 @@
 #include "platform/input_gate.h"
 #include "platform/waits.h"
 #include "records/hi_scores.h"
+#include "table/random_look.h"
 #include "table/table_services.h"
 #include "table/table_surfaces.h"
 #include "ui/card_counter.h"
@@ -535,7 +536,11 @@ void TfrmMain::FormClose()
 
 // --- IMainWindowServices
 
-void TfrmMain::ApplyRandomLook() {}
+void TfrmMain::ApplyRandomLook()
+{
+    ApplyRandomLookChoices();
+    TableServices::Get().PaintConfiguredBackground();
+}
 
 void TfrmMain::NewGameNumber()
 {

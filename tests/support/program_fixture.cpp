@@ -41,7 +41,7 @@ void CopyBuiltProgramFiles(const std::string& programFolder)
     const QString to = QString::fromStdString(programFolder);
     QDir().mkpath(to + "plus");
     QDir().mkpath(to + "help/rules");
-    for (const char* file : {"ZUB.RGF", "plus/zubadd.rgf", "help/help.css", "zubp.dat"})
+    for (const char* file : {"ZUB.RGF", "plus/zubadd.rgf", "plus/c01.rgf", "plus/c01.dat", "help/help.css", "zubp.dat"})
         QFile::copy(from + file, to + file);
     for (const QString& page : QDir(from + "help/rules").entryList(QDir::Files))
         QFile::copy(from + "help/rules/" + page, to + "help/rules/" + page);

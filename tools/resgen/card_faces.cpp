@@ -99,7 +99,7 @@ bool ReadDeckTable(const QString& path, std::vector<DeckUse>& uses)
         const QStringList f = line.split(QRegularExpression("\\s+"));
         DeckUse use;
         bool ok = f.size() >= 4;
-        if (ok && f[0] == "set" && f.size() == 4) {
+        if (ok && (f[0] == "set" || f[0] == "sheet") && f.size() == 4) {
             use = {f[0], f[1], f[2], QString(), f[3].toDouble(&ok)};
         } else if (ok && f[0] == "joker" && f.size() == 4) {
             use = {f[0], QString(), f[1], f[2], f[3].toDouble(&ok)};
@@ -186,6 +186,34 @@ bool GenerateCardFaces(const QString& decksFolder, const std::vector<DeckUse>& u
                 (IsAddOnSize(size.letter) ? addOn : main).AddBitmap(QString("JOKER_%1").arg(size.letter), joker);
             }
         }
+    }
+    return ok;
+}
+
+bool GenerateCardSheets(const QString& decksFolder, const std::vector<DeckUse>& uses, ResourceList& sheets)
+{
+    static const char suits[] = {'H', 'D', 'C', 'S'};
+    const CardSize& size = *std::find_if(kCardSizes.begin(), kCardSizes.end(),
+                                         [](const CardSize& candidate) { return candidate.letter == 'B'; });
+    bool ok = true;
+    for (const DeckUse& use : uses) {
+        if (use.what != "sheet")
+            continue;
+        const QString svgPath = decksFolder + "/" + use.file;
+        QImage sheet(5 * size.width, 12 * size.height, QImage::Format_RGB32);
+        sheet.fill(kTableGreen);
+        QPainter p(&sheet);
+        for (int s = 0; s < 4; ++s)
+            for (int rank = 1; rank <= 13; ++rank) {
+                const QImage face = RenderDeckCard(svgPath, ElementOf(rank, suits[s]), size.width, size.height, use.crop);
+                if (face.isNull()) {
+                    ok = false;
+                    continue;
+                }
+                p.drawImage((rank - 1) % 5 * size.width, (3 * s + (rank - 1) / 5) * size.height, face);
+            }
+        p.end();
+        sheets.AddBitmap(use.number, sheet);
     }
     return ok;
 }

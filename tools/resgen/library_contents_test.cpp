@@ -200,6 +200,37 @@ TEST_F(LibraryContents, CutsFiftyTwoDistinctFacesOfEachSetAtEachSize)
         }
 }
 
+TEST(AddOnCardSets, EveryCatalogueLineNamesASheetOfFiftyTwoDistinctFacesAtSizeB)
+{
+    const QString catalogue = QString::fromStdString(BuiltLibrary("plus/c01.dat"));
+    QFile file(catalogue);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << "the build copies " << catalogue.toStdString();
+    const int sheets = LoadResourceLibrary(BuiltLibrary("plus/c01.rgf"));
+    ASSERT_NE(sheets, 0);
+    int lines = 0;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('['))
+            continue;
+        ++lines;
+        const std::string key = line.section('=', 0, 0).toStdString();
+        const QImage sheet = LoadBitmapResource(sheets, key);
+        ASSERT_EQ(sheet.size(), QSize(355, 1152)) << key;
+        std::set<QByteArray> seen;
+        for (int suit = 0; suit < 4; ++suit)
+            for (const QImage& face : CutStrip(sheet.copy(0, suit * 288, 355, 288), 71, 96)) {
+                EXPECT_NE(face.pixel(35, 3), qRgb(0, 128, 0)) << key;
+                seen.insert(QCryptographicHash::hash(
+                    QByteArray(reinterpret_cast<const char*>(face.constBits()), face.sizeInBytes()),
+                    QCryptographicHash::Sha1));
+            }
+        EXPECT_EQ(seen.size(), 52u) << key;
+    }
+    FreeResourceLibrary(sheets);
+    EXPECT_GE(lines, 2);
+}
+
 // The pixels the table replaces when it draws a card: one at each corner below 50 pixels of
 // width, three (the corner and its two neighbours along the edges) from 50 up.
 bool IsReplacedCornerPixel(int x, int y, int w, int h)

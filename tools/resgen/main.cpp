@@ -1,10 +1,11 @@
 // qv_resgen: writes the pictures of one part of the resource libraries and their resource lists.
 //
-//   qv_resgen --part faces|backs|table|backgrounds|interface|toolbars --decks DIR --icons DIR --assets DIR
-//             --out DIR
+//   qv_resgen --part faces|backs|table|backgrounds|interface|toolbars|sheets --decks DIR --icons DIR
+//             --assets DIR --out DIR
 //
 // Each part writes "zub_<part>.qrc" (main library) and "zubadd_<part>.qrc" (the extra-large
-// add-on) with the pictures beside them; rcc then builds the libraries from the lists.
+// add-on) with the pictures beside them; rcc then builds the libraries from the lists. The part
+// "sheets" writes only "c01_sheets.qrc", the card-set sheets of the add-on library plus/c01.rgf.
 
 // own
 #include "background_tiles.h"
@@ -27,7 +28,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOption({"part", "faces, backs, table, backgrounds, interface or toolbars", "part"});
+    parser.addOption({"part", "faces, backs, table, backgrounds, interface, toolbars or sheets", "part"});
     parser.addOption({"decks", "folder of the SVG card decks", "folder"});
     parser.addOption({"icons", "folder of the Tango icon theme", "folder"});
     parser.addOption({"assets", "the assets folder", "folder"});
@@ -35,6 +36,15 @@ int main(int argc, char* argv[])
     parser.process(app);
     const QString part = parser.value("part");
     const QString out = parser.value("out") + "/" + part;
+
+    if (part == "sheets") {
+        ResourceList sheets(out);
+        std::vector<DeckUse> uses;
+        bool ok = ReadDeckTable(parser.value("assets") + "/decks.txt", uses) &&
+                  GenerateCardSheets(parser.value("decks"), uses, sheets);
+        ok = sheets.WriteQrc("c01_sheets.qrc") && ok;
+        return ok ? 0 : 1;
+    }
 
     ResourceList main(out);
     ResourceList addOn(out);
