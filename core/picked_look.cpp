@@ -16,7 +16,7 @@ std::map<std::string, std::string>& PickedLookNames()
 
 }  // namespace
 
-std::string LookPreference(const std::string& key)
+std::string LookName(const std::string& key)
 {
     const auto picked = PickedLookNames().find(key);
     if (picked != PickedLookNames().end())
@@ -50,4 +50,23 @@ bool ForgetLookPreferences(std::initializer_list<const char*> keys)
     for (const char* key : keys)
         WritePreference("Preference", key, "");
     return false;
+}
+
+ScopedLookNames::ScopedLookNames(const std::map<std::string, std::string>& names)
+{
+    for (const auto& [key, name] : names) {
+        const auto handed = PickedLookNames().find(key);
+        saved_[key] = handed == PickedLookNames().end() ? std::nullopt : std::optional<std::string>(handed->second);
+        PickedLookNames()[key] = name;
+    }
+}
+
+ScopedLookNames::~ScopedLookNames()
+{
+    for (const auto& [key, name] : saved_) {
+        if (name)
+            PickedLookNames()[key] = *name;
+        else
+            PickedLookNames().erase(key);
+    }
 }

@@ -189,7 +189,7 @@ TEST_F(RandomLook, PickChangesTheDealButNeverThePlayersStoredChoice)
     ApplyRandomLookChoices();
 
     EXPECT_EQ(IniFile(PreferencesPath()).Text(), storedBefore);
-    EXPECT_EQ(LookPreference("Customized_Background"), sand);
+    EXPECT_EQ(LookName("Customized_Background"), sand);
     EXPECT_EQ(GetSetting(SettingsRecord::HasCustomizedBackground), "Y");
     EXPECT_EQ(GetSetting(SettingsRecord::HasCustomizedDeck), "N");
     EXPECT_EQ(GetSetting(SettingsRecord::Back_Card), "018");
@@ -202,7 +202,7 @@ TEST_F(RandomLook, PickChangesTheDealButNeverThePlayersStoredChoice)
 
     // The player choosing again ends the pick.
     WritePreference("Preference", "Customized_Background", mine);
-    EXPECT_EQ(LookPreference("Customized_Background"), mine);
+    EXPECT_EQ(LookName("Customized_Background"), mine);
 }
 
 TEST_F(RandomLook, PickedPictureThatFailsFallsBackForTheDealOnly)
