@@ -86,43 +86,55 @@ void PickBackground()
     }
 }
 
-void PickCardBack()
+// The customized and add-on switches and names of a back or a card set.
+struct ItemLookKeys {
+    LookKind kind;
+    SettingField customizedFlag;
+    SettingField addOnFlag;
+    const char* customizedKey;
+    const char* addOnKey;
+};
+
+// Picks a back or a card set: a customized or add-on item is handed to the drawing by name; a
+// built-in one gives its number, or the fallback for a damaged line that names none (rather than a
+// missing picture). Answers 0 for a customized or add-on item.
+int PickItem(const ItemLookKeys& keys, char cardSize, int fallback)
 {
-    const RandomLookPick pick = PickRandomLine(LookKind::Decks, ' ');
-    SetSetting(SettingsRecord::HasCustomizedDeck, "N");
-    SetSetting(SettingsRecord::HasAdditionalDeck, "N");
-    ClearPickedLook({"Customized_Deck", "Additional_Deck"});
+    const RandomLookPick pick = PickRandomLine(keys.kind, cardSize);
+    SetSetting(keys.customizedFlag, "N");
+    SetSetting(keys.addOnFlag, "N");
+    ClearPickedLook({keys.customizedKey, keys.addOnKey});
     const int number = pick.Number();
     if (number == LookNumber::Customized) {
-        SetSetting(SettingsRecord::HasCustomizedDeck, "Y");
-        SetPickedLook("Customized_Deck", pick.key);
-    } else if (number == LookNumber::AddOn) {
-        SetSetting(SettingsRecord::HasAdditionalDeck, "Y");
-        SetPickedLook("Additional_Deck", AddOnKeyByValue(pick.key, "Decks"));
-    } else {
-        // A damaged line names no back: the default back rather than a missing picture.
-        SetSetting(SettingsRecord::Back_Card, ThreeDigits(number > 0 ? number : 11));
+        SetSetting(keys.customizedFlag, "Y");
+        SetPickedLook(keys.customizedKey, pick.key);
+        return 0;
     }
+    if (number == LookNumber::AddOn) {
+        SetSetting(keys.addOnFlag, "Y");
+        SetPickedLook(keys.addOnKey, AddOnKeyByValue(pick.key, LookKindName(keys.kind)));
+        return 0;
+    }
+    return number > 0 ? number : fallback;
+}
+
+void PickCardBack()
+{
+    const int number = PickItem({LookKind::Decks, SettingsRecord::HasCustomizedDeck, SettingsRecord::HasAdditionalDeck,
+                                 "Customized_Deck", "Additional_Deck"},
+                                ' ', 11);
+    if (number > 0)
+        SetSetting(SettingsRecord::Back_Card, ThreeDigits(number));
     LoadCardBack();
 }
 
 void PickCardSet()
 {
-    const RandomLookPick pick = PickRandomLine(LookKind::Cards, CurrentCardSizeLetter());
-    SetSetting(SettingsRecord::HasCustomizedCardsSet, "N");
-    SetSetting(SettingsRecord::HasAdditionalCardsSet, "N");
-    ClearPickedLook({"Customized_Cards_Set", "Additional_Cards_Set"});
-    const int number = pick.Number();
-    if (number == LookNumber::Customized) {
-        SetSetting(SettingsRecord::HasCustomizedCardsSet, "Y");
-        SetPickedLook("Customized_Cards_Set", pick.key);
-    } else if (number == LookNumber::AddOn) {
-        SetSetting(SettingsRecord::HasAdditionalCardsSet, "Y");
-        SetPickedLook("Additional_Cards_Set", AddOnKeyByValue(pick.key, "Cards"));
-    } else {
-        // A damaged line names no set: the first set rather than missing faces.
-        SetSetting(SettingsRecord::Card, ThreeDigits(number > 0 ? number : 1));
-    }
+    const int number = PickItem({LookKind::Cards, SettingsRecord::HasCustomizedCardsSet,
+                                 SettingsRecord::HasAdditionalCardsSet, "Customized_Cards_Set", "Additional_Cards_Set"},
+                                CurrentCardSizeLetter(), 1);
+    if (number > 0)
+        SetSetting(SettingsRecord::Card, ThreeDigits(number));
     ApplyCardSet();
 }
 
