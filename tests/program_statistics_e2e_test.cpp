@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QLineSeries>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
