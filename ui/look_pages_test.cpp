@@ -1,0 +1,189 @@
+// The Cards, Decks and Backgrounds pages: the item the table shows is selected at opening, a
+// choice becomes the look the dialog previews or stores, the include marks go to the rotation
+// lists, and the player's own backgrounds are added (duplicates and unreadable pictures refused)
+// and deleted.
+
+// own
+#include "core/data_folder.h"
+#include "core/ini_file.h"
+#include "core/preferences.h"
+#include "core/settings_record.h"
+#include "table/random_look.h"
+#include "tests/support/fake_card_art.h"
+#include "tests/support/fake_file_dialogs.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/scoped_data_folder.h"
+#include "ui/look_pages.h"
+
+// Qt
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+// std
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+class LookPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSettings(true);
+        art.AddStandardArt({"001", "002", "003"}, {"005", "011", "018"});
+        SetSetting(SettingsRecord::Card, "001");
+        SetSetting(SettingsRecord::Card_Size, "B");
+        SetSetting(SettingsRecord::Back_Card, "018");
+        SetSetting(SettingsRecord::Background_def, "N");
+        SetSetting(SettingsRecord::Background_bmp, "311");
+        SetSetting(SettingsRecord::Background_Fixed_Col, "0");
+        for (SettingField flag : {SettingsRecord::HasCustomizedBackground, SettingsRecord::HasAdditionalBackground,
+                                  SettingsRecord::HasCustomizedDeck, SettingsRecord::HasAdditionalDeck,
+                                  SettingsRecord::HasCustomizedCardsSet, SettingsRecord::HasAdditionalCardsSet})
+            SetSetting(flag, "N");
+        pages = std::make_unique<LookPages>();
+    }
+    void TearDown() override
+    {
+        for (LookKind kind : {LookKind::Cards, LookKind::Decks, LookKind::Backgrounds})
+            delete pages->Page(kind);
+        pages.reset();
+        ResetSettings(true);
+    }
+    static void WriteText(const std::string& path, const std::string& text)
+    {
+        QDir().mkpath(QFileInfo(QString::fromLatin1(path)).path());
+        QFile file(QString::fromLatin1(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.c_str(), static_cast<qint64>(text.size()));
+    }
+    std::string WritePicture(const std::string& name)
+    {
+        const std::string path = folders.Root() + "pictures/" + name;
+        QDir().mkpath(QString::fromStdString(folders.Root() + "pictures"));
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        EXPECT_TRUE(picture.save(QString::fromLatin1(path), "PNG"));
+        return path;
+    }
+    static std::string SelectedText(const LookPage* page)
+    {
+        LookNode node;
+        return page->Selected(node) ? node.text : "(none)";
+    }
+    static std::string Field(const LookChoice& choice, SettingField field)
+    {
+        std::string value = "(unset)";
+        for (const auto& [f, v] : choice.fields)
+            if (f.position == field.position)
+                value = v;
+        return value;
+    }
+
+    ScopedDataFolder folders;
+    ScopedFakeServices services;
+    ScopedFakeCardArt art;
+    ScopedFakeFileDialogs files;
+    std::unique_ptr<LookPages> pages;
+};
+
+TEST_F(LookPagesTest, OpeningSelectsWhatTheTableShows)
+{
+    pages->Load();
+    EXPECT_EQ(SelectedText(pages->Cards()), "Default");
+    EXPECT_EQ(SelectedText(pages->Decks()), "Eagle");
+    EXPECT_EQ(SelectedText(pages->Backgrounds()), "Parquet");
+    EXPECT_EQ(pages->Decks()->Caption()->text().toStdString(), "Eagle");
+    EXPECT_FALSE(pages->Cards()->Sample()->pixmap().isNull());
+
+    SetSetting(SettingsRecord::Card, "003");
+    SetSetting(SettingsRecord::Card_Size, "N");
+    SetSetting(SettingsRecord::Background_def, "Y");
+    pages->Load();
+    EXPECT_EQ(SelectedText(pages->Cards()), "Classic small");
+    EXPECT_EQ(SelectedText(pages->Backgrounds()), "Green");
+}
+
+TEST_F(LookPagesTest, AChoiceBecomesTheLook)
+{
+    WriteText(ProgramFolder() + "plus/c01.dat", "[Normal size]\r\nOXYGEN=Oxygen\r\n");
+    QImage sheet(355, 1152, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    art.addOnLibraries["plus/c01.rgf"]["OXYGEN"] = sheet;
+    pages->Load();
+
+    ASSERT_TRUE(pages->Cards()->SelectByText("Classic medium"));
+    ASSERT_TRUE(pages->Decks()->SelectByText("Sun"));
+    ASSERT_TRUE(pages->Backgrounds()->SelectByText("Navy"));
+    LookChoice choice = pages->ChooseLook();
+    EXPECT_EQ(Field(choice, SettingsRecord::Card), "003");
+    EXPECT_EQ(Field(choice, SettingsRecord::Card_Size), "M");
+    EXPECT_EQ(Field(choice, SettingsRecord::Back_Card), "010");
+    EXPECT_EQ(Field(choice, SettingsRecord::Background_Fixed_Col), "8388608");
+    EXPECT_EQ(Field(choice, SettingsRecord::Background_bmp), "0");
+    EXPECT_TRUE(choice.names.empty());
+
+    ASSERT_TRUE(pages->Cards()->SelectByText("Oxygen"));
+    choice = pages->ChooseLook();
+    EXPECT_EQ(Field(choice, SettingsRecord::HasAdditionalCardsSet), "Y");
+    EXPECT_EQ(Field(choice, SettingsRecord::Card_Size), "B");
+    EXPECT_EQ(choice.names.at("Additional_Cards_Set"), "OXYGEN");
+    EXPECT_EQ(ReadPreference("Preference", "Additional_Cards_Set", "(none)"), "(none)") << "nothing is stored";
+}
+
+TEST_F(LookPagesTest, IncludeMarksGoToTheRotationLists)
+{
+    pages->Load();
+    LookPage* decks = pages->Decks();
+    EXPECT_FALSE(decks->IncludePanel()->isVisibleTo(decks));
+    decks->RandomBox()->setChecked(true);
+    EXPECT_TRUE(decks->IncludePanel()->isVisibleTo(decks));
+    ASSERT_TRUE(decks->SelectByText("Horse"));
+    EXPECT_EQ(decks->IncludeButton()->text().toStdString(), "Unselect");
+    decks->IncludeButton()->click();
+    EXPECT_EQ(decks->IncludeButton()->text().toStdString(), "Select");
+
+    services.messages.answers = {MessageResult::No};
+    pages->Backgrounds()->SetAllIncluded(false);
+    services.messages.answers = {MessageResult::Yes};
+    pages->Cards()->SetAllIncluded(false);
+    pages->SaveIncludeMarks();
+
+    IniFile lists(RandomListsPath());
+    EXPECT_EQ(lists.ReadString("Decks", "Horse", ""), "n 27");
+    EXPECT_EQ(lists.ReadString("Decks", "Eagle", ""), "y 18");
+    EXPECT_EQ(lists.ReadString("Backgrounds", "Parquet", ""), "y 311") << "the question was answered No";
+    EXPECT_EQ(lists.ReadString("Cards", "Default", ""), "nB001");
+}
+
+TEST_F(LookPagesTest, ThePlayersBackgroundsAreAddedOnceAndDeletedAfterTheQuestion)
+{
+    const std::string sand = WritePicture("sand.png");
+    pages->Load();
+    LookPage* page = pages->Backgrounds();
+    files.dialogs.openAnswers = {sand, sand};
+    page->AddButton()->click();
+    EXPECT_EQ(SelectedText(page), BackgroundItemText(sand));
+    EXPECT_EQ(pages->ChooseLook().names.at("Customized_Background"), sand);
+
+    page->AddButton()->click();
+    EXPECT_EQ(services.messages.Texts(),
+              std::vector<std::string>{"This picture is already in the list of backgrounds: " + sand});
+    EXPECT_EQ(CustomizedBackgroundTexts().size(), 1u);
+    EXPECT_EQ(files.dialogs.openRequests.back().folder, folders.Root() + "pictures/")
+        << "the chooser opens where the last picture came from";
+
+    services.messages.answers = {MessageResult::Yes};
+    page->DeleteSelected();
+    EXPECT_TRUE(CustomizedBackgroundTexts().empty());
+    EXPECT_EQ(SelectedText(page), "Parquet");
+    EXPECT_TRUE(QFile::exists(QString::fromLatin1(sand)));
+}
+
+}  // namespace
