@@ -1,6 +1,5 @@
 // own
 #include "table/background.h"
-#include "table/look_names.h"
 #include "core/data_folder.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"

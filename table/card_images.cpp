@@ -1,6 +1,5 @@
 // own
 #include "table/card_images.h"
-#include "table/look_names.h"
 #include "core/data_folder.h"
 #include "core/message_box.h"
 #include "core/picked_look.h"

@@ -1,6 +1,5 @@
 // own
 #include "table/card_sets.h"
-#include "table/look_names.h"
 #include "core/data_folder.h"
 #include "core/picked_look.h"
 #include "core/preferences.h"

@@ -8,7 +8,7 @@
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "table/card_size.h"
-#include "table/look_names.h"
+#include "core/picked_look.h"
 #include "ui/advanced_options_dialog.h"
 #include "ui/modal_dialog.h"
 

@@ -5,7 +5,7 @@
 #include "core/safe_file.h"
 #include "core/settings_record.h"
 #include "engine/main_game.h"
-#include "table/look_names.h"
+#include "core/picked_look.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
 #include "tests/support/scoped_modal_runner.h"
