@@ -36,7 +36,10 @@ TEST_F(LibraryCardArt, ReadsTheMainLibraryAndTheExtraLargeAddOn)
     EXPECT_TRUE(art.CanOpenLibrary(ExtraLargeLibraryFile));
     EXPECT_EQ(art.LibraryBitmap(ExtraLargeLibraryFile, "WX004").size(), QSize(102, 138));
     EXPECT_TRUE(art.LibraryBitmap(ExtraLargeLibraryFile, "WB004").isNull());
-    EXPECT_FALSE(art.CanOpenLibrary(AddOnCardSetLibraryFile));
+    // The build ships the add-on card sets, not add-on backs.
+    EXPECT_TRUE(art.CanOpenLibrary(AddOnCardSetLibraryFile));
+    EXPECT_EQ(art.LibraryBitmap(AddOnCardSetLibraryFile, "oxygen").size(), QSize(355, 1152));
+    EXPECT_FALSE(art.CanOpenLibrary(AddOnDeckLibraryFile));
     EXPECT_TRUE(art.LibraryBitmap(AddOnDeckLibraryFile, "DECK01").isNull());
 }
 
