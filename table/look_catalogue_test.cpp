@@ -7,6 +7,7 @@
 #include "core/preferences.h"
 #include "core/settings_record.h"
 #include "table/look_catalogue.h"
+#include "tests/support/test_files.h"
 #include "tests/support/fake_card_art.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
@@ -30,19 +31,11 @@ protected:
 
     void WriteText(const std::string& path, const std::string& text)
     {
-        QDir().mkpath(QFileInfo(QString::fromLatin1(path)).path());
-        QFile file(QString::fromLatin1(path));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.c_str(), static_cast<qint64>(text.size()));
+        WriteTestFile(path, text);
     }
     std::string WritePicture(const std::string& name)
     {
-        const std::string path = folders.Root() + "pictures/" + name;
-        QDir().mkpath(QString::fromStdString(folders.Root() + "pictures"));
-        QImage picture(8, 8, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        EXPECT_TRUE(picture.save(QString::fromLatin1(path), "PNG"));
-        return path;
+        return WriteTestPicture(folders.Root() + "pictures/" + name);
     }
     // The texts of one level: the top level for an empty group name, else the group's children.
     static std::vector<std::string> Texts(const LookTree& tree, const std::string& group = "")

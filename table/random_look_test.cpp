@@ -8,6 +8,7 @@
 #include "core/preferences.h"
 #include "table/background.h"
 #include "table/random_look.h"
+#include "tests/support/test_files.h"
 #include "tests/support/painting_fixture.h"
 #include "tests/support/scoped_data_folder.h"
 
@@ -42,18 +43,11 @@ protected:
 
     void WriteText(const std::string& path, const std::string& text)
     {
-        QDir().mkpath(QFileInfo(QString::fromLatin1(path)).path());
-        QFile file(QString::fromLatin1(path));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.c_str(), static_cast<qint64>(text.size()));
+        WriteTestFile(path, text);
     }
     std::string WritePicture(const std::string& path, int width, int height, QRgb colour)
     {
-        QDir().mkpath(QFileInfo(QString::fromLatin1(path)).path());
-        QImage picture(width, height, QImage::Format_RGB32);
-        picture.fill(colour);
-        EXPECT_TRUE(picture.save(QString::fromLatin1(path), "PNG"));
-        return path;
+        return WriteTestPicture(path, width, height, colour);
     }
     // Rotation lists as given, up to date.
     void WriteLists(const std::string& text)

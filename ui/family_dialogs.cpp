@@ -28,12 +28,18 @@ QLabel* FamilyLabel(const std::string& text, QWidget* parent, Qt::Alignment alig
     return label;
 }
 
-QPushButton* OkButton(QDialog* dialog)
+// The dialog's closing row, a centred default OK button, and the dialog fixed to its contents.
+void FinishWithOkButton(QDialog* dialog, QVBoxLayout* layout)
 {
     auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
-    return ok;
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 const char* const kCategoryNames[] = {"Fifteen:", "Pair:", "Run:", "Flush:", "His Nobs:"};
@@ -86,13 +92,7 @@ TfrmMemoryEnd::TfrmMemoryEnd(const MemoryEndPage& page, QWidget* owner) : C_TAdv
     grid->addWidget(FamilyLabel("(Score to win: " + std::to_string(page.scoreToWin) + ")", score, Qt::AlignLeft), 4, 0,
                     1, 6);
     layout->addWidget(score);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OkButton(this));
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FinishWithOkButton(this, layout);
 }
 
 TfrmCribbage_Square::TfrmCribbage_Square(const CribbageSquareScore& score, QWidget* owner) : C_TAdvancedForm(owner)
@@ -135,12 +135,7 @@ TfrmCribbage_Square::TfrmCribbage_Square(const CribbageSquareScore& score, QWidg
     grid->addWidget(total, row, 6);
     layout->addLayout(grid);
     layout->addWidget(FamilyLabel("Score to win: 61", this, Qt::AlignLeft));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OkButton(this));
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FinishWithOkButton(this, layout);
 }
 
 QPoint CribbageSquarePlace(int storedLeft, int storedTop, QSize dialog, QSize screen)

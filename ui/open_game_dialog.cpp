@@ -11,6 +11,8 @@
 #include "core/shared_tables.h"
 #include "core/text_helpers.h"
 #include "engine/change_game.h"
+#include "engine/new_game.h"
+#include "ui/game_won_dialog.h"
 #include "engine/game_params.h"
 #include "engine/games_file.h"
 #include "engine/main_game.h"
@@ -1463,4 +1465,18 @@ OpenGameChoice ShowOpenGameDialog(QWidget* parent)
     choice.player = dialog.ChosenPlayer();
     dialog.GameChosen = false;
     return choice;
+}
+
+bool DealChosenGame(const std::string& name, const std::string& player)
+{
+    if (name.empty() || MainGame == nullptr)
+        return false;
+    const int code = MainGame->GameCodeByName(name);
+    if (code < 0 || !ChangeGame(code, name, player, true, NewGameNumberMode))
+        return false;
+    if (frmOpenGame() != nullptr && frmOpenGame()->isVisible())
+        frmOpenGame()->close();
+    if (frmGameWon() != nullptr && frmGameWon()->isVisible())
+        frmGameWon()->close();
+    return true;
 }

@@ -233,6 +233,11 @@ TfrmOpenGame* frmOpenGame();
 TfrmOpenGame& EnsureOpenGameDialog(QWidget* parent);
 void FreeOpenGameDialog();
 
+// Deals a game chosen in a records window over the open-a-game dialog: a new number, the game kept
+// as the player's choice. The open-a-game and game-won windows the choice was made over close once
+// the game is dealt; false (nothing closed) when the name is unknown or the deal was refused.
+bool DealChosenGame(const std::string& name, const std::string& player);
+
 // What the player chose in the dialog.
 struct OpenGameChoice {
     bool chosen = false;

@@ -10,10 +10,7 @@
 #include "records/internet_values.h"
 #include "records/overall_score.h"
 #include "records/stat_store.h"
-#include "engine/change_game.h"
-#include "engine/new_game.h"
 #include "ui/clear_values_dialog.h"
-#include "ui/game_won_dialog.h"
 #include "ui/main_program.h"
 #include "ui/modal_dialog.h"
 #include "ui/open_game_dialog.h"
@@ -37,22 +34,6 @@
 #include <array>
 
 namespace {
-
-// Deals a game chosen in one of these windows: a new number, the game kept as the player's choice.
-// The open-a-game and game-won windows the choice was made over are closed once the game is dealt.
-bool DealChosenGame(const std::string& name, const std::string& player)
-{
-    if (name.empty() || MainGame == nullptr)
-        return false;
-    const int code = MainGame->GameCodeByName(name);
-    if (code < 0 || !ChangeGame(code, name, player, true, NewGameNumberMode))
-        return false;
-    if (frmOpenGame() != nullptr && frmOpenGame()->isVisible())
-        frmOpenGame()->close();
-    if (frmGameWon() != nullptr && frmGameWon()->isVisible())
-        frmGameWon()->close();
-    return true;
-}
 
 TSortGrid* OverallGrid(QWidget* owner, const std::vector<const char*>& titles, const std::vector<int>& widths,
                        const char* alignment, const char* name)

@@ -7,10 +7,8 @@
 #include "core/settings_record.h"
 #include "core/sort_grid.h"
 #include "core/text_helpers.h"
-#include "engine/change_game.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
-#include "engine/new_game.h"
 #include "records/record_context.h"
 #include "records/record_names.h"
 #include "records/stat_store.h"
@@ -582,17 +580,11 @@ void TfrmStatistics::btnPlayClick()
 {
     const int row = stgGames->Row();
     const std::string name = row >= 1 ? stgGames->Cells(0, row) : "";
-    if (name.empty() || MainGame == nullptr)
-        return;
-    const int code = MainGame->GameCodeByName(name);
-    if (code < 0)
+    if (name.empty() || MainGame == nullptr || MainGame->GameCodeByName(name) < 0)
         return;
     hide();
-    const std::string player = TrimRightSpaces(GetSetting(SettingsRecord::UserDefault));
-    if (ChangeGame(code, name, player, true, NewGameNumberMode)) {
+    if (DealChosenGame(name, TrimRightSpaces(GetSetting(SettingsRecord::UserDefault)))) {
         gameStarted_ = true;
-        if (frmOpenGame() != nullptr && frmOpenGame()->isVisible())
-            frmOpenGame()->close();
         accept();
         return;
     }
