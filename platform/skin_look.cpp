@@ -54,7 +54,8 @@ QString SkinStyleSheet(const SkinLook& look)
                    "QToolBar#ToolBarLarge_Skin QToolButton:checked, QToolBar#toolBarSmall_Skin QToolButton:checked "
                    "{ background: %3; border: 1px solid %4; }\n"
                    "QMenuBar { background: %1; color: %2; }\n"
-                   "QMenuBar::item:selected { background: %3; color: %2; }\n"
+                   "QMenuBar::item { color: %2; }\n"
+                   "QMenuBar::item:selected, QMenuBar::item:pressed { background: %3; color: %5; }\n"
                    "QFrame#coolBarStatusBar { background: %1; }\n")
         .arg(look.bar.name(), look.text.name(), look.hover.name(), look.edge.name(), look.line.name());
 }

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QFile>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTextStream>
 #include <QToolBar>
@@ -86,6 +87,8 @@ TEST(SkinLibrary, EverySkinOfTheCatalogueLoadsWithItsPictureAndColours)
     int skins = 0;
     QColor previousBar;
     for (const QByteArray& line : catalogue.readAll().split('\n')) {
+        if (!line.contains('='))
+            continue;
         const QByteArray name = line.mid(line.indexOf('=') + 1).trimmed();
         if (name.isEmpty())
             continue;
@@ -153,6 +156,19 @@ TEST_F(SkinnedWindowTest, ASkinDressesTheToolbarAndTheStatusBarUntilSkinsGoOff)
     const QColor corner = skinned.pixelColor(skinned.width() - 3, 3);
     const QColor texture = SkinData1().look.texture.pixelColor((skinned.width() - 3) % 64, 3);
     EXPECT_LT(std::abs(corner.green() - texture.green()), 24) << "the picture's colours, not the plain face";
+    // The menu captions are written in the skin's text colour over its bar colour (the look's own
+    // item rule must not keep them dark).
+    const QImage menu = form_->menuBar()->grab().toImage();
+    const QColor text = SkinData1().look.text;
+    int textPixels = 0;
+    for (int y = 0; y < menu.height(); ++y)
+        for (int x = 0; x < menu.width(); ++x) {
+            const QColor pixel = menu.pixelColor(x, y);
+            textPixels += std::abs(pixel.red() - text.red()) + std::abs(pixel.green() - text.green()) +
+                              std::abs(pixel.blue() - text.blue()) <
+                          30;
+        }
+    EXPECT_GT(textPixels, 20) << "the menu captions are readable on the skin's bar";
 
     form_->SetSkinsActive(true, false, "forest");
     EXPECT_FALSE(form_->IsSkinApplied()) << "letter case counts";

@@ -49,7 +49,8 @@ QImage SkinTexture(const SkinRecipe& recipe)
 
 bool GenerateSkins(ResourceList& list, const QString& catalogueFile)
 {
-    QByteArray catalogue;
+    // The catalogue is an INI file: the customize dialog lists its [Skins] section.
+    QByteArray catalogue = "[Skins]\r\n";
     for (const SkinRecipe& recipe : kSkins) {
         SkinLook look;
         look.texture = SkinTexture(recipe);
