@@ -13,6 +13,7 @@
 #include "tests/support/scoped_modal_runner.h"
 #include "ui/advanced_options_dialog.h"
 #include "ui/customize_dialog.h"
+#include "ui/skins.h"
 
 // Qt
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QToolBar>
 
 // std
 #include <gtest/gtest.h>
@@ -124,6 +126,30 @@ TEST_F(ProgramCustomizeTest, ANewDataFolderTakesTheRecordsFromThenOnWithoutLosin
     Shortcut(Qt::Key_F2);
     EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 1LL));
     EXPECT_EQ(ReadFileBytes(oldFolder + "Stat.dat").value_or(""), oldStat);
+}
+
+TEST_F(ProgramCustomizeTest, TheSkinChosenIsWornAfterTheDialogAndAfterARestart)
+{
+    const QColor plainBar = form_->SkinStatusColor();
+    // The skins page stores the choice; the dialog's opener applies it when the dialog closes.
+    WritePreference("Preference", "Use_Skins", "Y");
+    WritePreference("Preference", "Skin_name", "Copper");
+    Customize([](TfrmCustomize& dialog) { dialog.btnOK->click(); });
+    ASSERT_TRUE(form_->IsSkinApplied());
+    const QColor copperBar = form_->SkinStatusColor();
+    EXPECT_NE(copperBar, plainBar);
+
+    form_->close();
+    StartTheProgramAgain();
+    EXPECT_TRUE(form_->IsSkinApplied()) << "start-up puts the skin on again";
+    EXPECT_EQ(form_->SkinStatusColor(), copperBar);
+    EXPECT_TRUE(form_->ToolBarLarge_Skin->isVisibleTo(form_.get()));
+
+    WritePreference("Preference", "Use_Skins", "N");
+    Customize([](TfrmCustomize& dialog) { dialog.btnCancel->click(); }, {}, true);
+    EXPECT_FALSE(form_->IsSkinApplied());
+    EXPECT_EQ(form_->SkinStatusColor(), plainBar);
+    EXPECT_TRUE(services_.messages.shown.empty());
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ class SurfaceWidget;
 class TableWidget;
 class TfrmDemo;
 class SeriesWindows;
+class SkinTexturePainter;
 
 class TfrmMain : public QMainWindow, public IMainWindowServices {
     Q_OBJECT
@@ -288,6 +289,9 @@ public:
     // toolbar look.
     QColor SkinStatusColor() const;
     bool IsSkinApplied() const { return skinApplied_; }
+    // The skinned toolbars' picture and the skin's colours on the bars (the window's own look
+    // while no skin is applied).
+    void ApplySkinLook();
 
     // Applies what start-up read for the window's controls.
     void ApplyStartupPreferences(const StartupPreferences& prefs);
@@ -422,6 +426,7 @@ private:
     bool useSkins_ = false;
     // Whether a skin is applied (the skin painter's Active flag).
     bool skinApplied_ = false;
+    SkinTexturePainter* skinTexture_ = nullptr;
     // Full-screen mode: the switch keeps the window's place; the status bar is given back here.
     C_TFullScreen C_TFullScreen1;
     bool statusBarBeforeFullScreen_ = true;

@@ -15,6 +15,7 @@
 #include "platform/toolbar_looks.h"
 #include "ui/main_commands.h"
 #include "ui/main_window.h"
+#include "ui/skins.h"
 #include "ui/preference_keys.h"
 #include "ui/table_widget.h"
 
@@ -351,9 +352,12 @@ void TfrmMain::ApplyLook()
         if (panel->styleSheet() != panelSheet)
             panel->setStyleSheet(panelSheet);
     }
+    // A skin's rules come after the look's.
+    if (skinApplied_ && useSkins_)
+        sheet += SkinStyleSheet(SkinData1().look);
     if (styleSheet() != sheet)
         setStyleSheet(sheet);
-    sbStatusBar->SetBarColour(face);
+    sbStatusBar->SetBarColour(SkinStatusColor());
     PaintToolbarGradient();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/status_panel_bar.h"
 #include "table/pile_origins.h"
 #include "table/table_surfaces.h"
+#include "ui/open_game_dialog.h"
 #include "ui/main_window.h"
 #include "ui/skins.h"
 #include "ui/table_widget.h"
@@ -161,13 +162,20 @@ void TfrmMain::SetSkinsActive(bool active, bool recreate, const std::string& nam
     if (MainGame != nullptr)
         MainGame->UseSkins() = active ? 1 : 0;
     ShowActiveToolbar();
-    // The open-a-game dialog would be rebuilt when a skin comes or goes; no skin is painted yet,
-    // so it keeps its look.
-    (void)recreate;
+    // The open-a-game dialog is built again when skins come or go, so that it takes the new look.
+    if (recreate && active != SkinData1().active && frmOpenGame() != nullptr) {
+        FreeOpenGameDialog();
+        EnsureOpenGameDialog(this);
+    }
     std::string trimmed = name;
     while (!trimmed.empty() && trimmed.back() == ' ')
         trimmed.pop_back();
-    skinApplied_ = active && !trimmed.empty() && ApplySkinByName(trimmed);
+    if (active && !trimmed.empty())
+        ApplySkinByName(trimmed);
+    else
+        ClearSkin();
+    skinApplied_ = SkinData1().active;
+    ApplySkinLook();
     // Raised buttons are not offered on this system; the look commands only while no skin rules.
     Action("Buttonnoflat1")->setEnabled(false);
     Action("popXPstyle")->setEnabled(!skinApplied_);
@@ -177,8 +185,20 @@ void TfrmMain::SetSkinsActive(bool active, bool recreate, const std::string& nam
     SetScreenPointer(pointer);
 }
 
+void TfrmMain::ApplySkinLook()
+{
+    if (skinTexture_ == nullptr) {
+        skinTexture_ = new SkinTexturePainter(this);
+        ToolBarLarge_Skin->installEventFilter(skinTexture_);
+        toolBarSmall_Skin->installEventFilter(skinTexture_);
+    }
+    skinTexture_->SetTexture(skinApplied_ && useSkins_ ? SkinData1().look.texture : QImage());
+    ApplyLook();
+    for (QToolBar* bar : {ToolBarLarge_Skin, toolBarSmall_Skin})
+        bar->update();
+}
+
 QColor TfrmMain::SkinStatusColor() const
 {
-    // No skin painter gives a bar colour of its own yet.
-    return ToolbarFaceColour(look_);
+    return skinApplied_ && useSkins_ ? SkinData1().look.bar : ToolbarFaceColour(look_);
 }

@@ -53,18 +53,36 @@ bool LoadSkinFromLibrary(const std::string& library, const std::string& catalogu
     if (!CatalogueKeyByValue(catalogue, name, key))
         return false;
     QByteArray skin;
-    if (!LoadResourceToStream(library, key, "SKINS", skin))
+    if (!LoadResourceToStream(library, key, SkinResourceKind, skin))
         return false;
-    // No skin painter takes the stream yet: the window keeps its own look.
-    return false;
+    std::optional<SkinLook> look = ReadSkinLook(skin);
+    if (!look)
+        return false;
+    SkinData1().look = std::move(*look);
+    SkinData1().skinFile = library + ">" + key;
+    return true;
+}
+
+SkinComponent& SkinData1()
+{
+    static SkinComponent component;
+    return component;
+}
+
+void ClearSkin()
+{
+    SkinData1().skinFile.clear();
+    SkinData1().active = false;
 }
 
 bool ApplySkinByName(const std::string& name)
 {
-    if (name.empty())
-        return false;
-    const std::string folder = ProgramFolder();
-    if (LoadSkinFromLibrary(folder + MainSkinLibrary, folder + MainSkinCatalogue, name))
-        return true;
-    return LoadSkinFromLibrary(folder + "plus/" + AddOnSkinLibrary, folder + "plus/" + AddOnSkinCatalogue, name);
+    bool loaded = false;
+    if (!name.empty()) {
+        const std::string folder = ProgramFolder();
+        loaded = LoadSkinFromLibrary(folder + MainSkinLibrary, folder + MainSkinCatalogue, name) ||
+                 LoadSkinFromLibrary(folder + "plus/" + AddOnSkinLibrary, folder + "plus/" + AddOnSkinCatalogue, name);
+    }
+    SkinData1().active = loaded;
+    return loaded;
 }

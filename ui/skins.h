@@ -2,8 +2,12 @@
 // Window skins: a skin is found by name in a catalogue beside its library (lines key=value, the
 // value a skin's name, the key its resource of kind "SKINS" in the library), first in the main
 // skin library "zubk.rgf" of the program folder, then in the add-on "K01.rgf" of the folder "plus".
-// The program has no skin painter of its own yet: a skin that is found is not applied, so the
-// window keeps its own look and these routines answer that no skin was loaded.
+// A skin is our own (platform/skin_look.h): a toolbar picture with its colours. The skin
+// component SkinData1 keeps the skin loaded last and whether it is applied; the main window
+// paints its skinned toolbars, menu bar and status bar from it (TfrmMain::SetSkinsActive).
+
+// own
+#include "platform/skin_look.h"
 
 // std
 #include <string>
@@ -22,5 +26,16 @@ bool CatalogueKeyByValue(const std::string& catalogue, const std::string& value,
 // without "plus") is reported as "File not found: " + the path; a missing add-on stays silent.
 bool LoadSkinFromLibrary(const std::string& library, const std::string& catalogue, const std::string& name);
 
-// The main library first, then the add-on; true when a skin was loaded.
+// The main library first, then the add-on; true when a skin was loaded. The component's Active
+// flag follows the answer.
 bool ApplySkinByName(const std::string& name);
+
+// The skin component: the skin loaded last (its library's path and key) and the Active flag.
+struct SkinComponent {
+    bool active = false;
+    std::string skinFile;
+    SkinLook look;
+};
+SkinComponent& SkinData1();
+// Skins switched off: the skin file cleared and the component inactive.
+void ClearSkin();

@@ -34,14 +34,15 @@
 
 namespace {
 
-// The build's image libraries and help pages, copied beside the fixture's games file.
+// The build's image and skin libraries and help pages, copied beside the fixture's games file.
 void CopyBuiltProgramFiles(const std::string& programFolder)
 {
     const QString from = QString::fromStdString(std::string(QV_BIN_DIR) + "/");
     const QString to = QString::fromStdString(programFolder);
     QDir().mkpath(to + "plus");
     QDir().mkpath(to + "help/rules");
-    for (const char* file : {"ZUB.RGF", "plus/zubadd.rgf", "plus/c01.rgf", "plus/c01.dat", "help/help.css", "zubp.dat"})
+    for (const char* file :
+         {"ZUB.RGF", "plus/zubadd.rgf", "plus/c01.rgf", "plus/c01.dat", "zubk.rgf", "zubk.dat", "help/help.css", "zubp.dat"})
         QFile::copy(from + file, to + file);
     for (const QString& page : QDir(from + "help/rules").entryList(QDir::Files))
         QFile::copy(from + "help/rules/" + page, to + "help/rules/" + page);

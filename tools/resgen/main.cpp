@@ -1,11 +1,12 @@
 // qv_resgen: writes the pictures of one part of the resource libraries and their resource lists.
 //
-//   qv_resgen --part faces|backs|table|backgrounds|interface|toolbars|sheets --decks DIR --icons DIR
-//             --assets DIR --out DIR
+//   qv_resgen --part faces|backs|table|backgrounds|interface|toolbars|sheets|skins
+//             --decks DIR --icons DIR --assets DIR --out DIR
 //
 // Each part writes "zub_<part>.qrc" (main library) and "zubadd_<part>.qrc" (the extra-large
 // add-on) with the pictures beside them; rcc then builds the libraries from the lists. The part
-// "sheets" writes only "c01_sheets.qrc", the card-set sheets of the add-on library plus/c01.rgf.
+// "sheets" writes only "c01_sheets.qrc", the card-set sheets of the add-on library plus/c01.rgf;
+// the part "skins" is the skin library's ("zub_skins.qrc") with its catalogue "zubk.dat".
 
 // own
 #include "background_tiles.h"
@@ -13,6 +14,7 @@
 #include "card_faces.h"
 #include "interface_pictures.h"
 #include "resource_list.h"
+#include "skin_pictures.h"
 #include "table_pictures.h"
 #include "toolbar_pictures.h"
 
@@ -28,7 +30,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOption({"part", "faces, backs, table, backgrounds, interface, toolbars or sheets", "part"});
+    parser.addOption({"part", "faces, backs, table, backgrounds, interface, toolbars, sheets or skins", "part"});
     parser.addOption({"decks", "folder of the SVG card decks", "folder"});
     parser.addOption({"icons", "folder of the Tango icon theme", "folder"});
     parser.addOption({"assets", "the assets folder", "folder"});
@@ -63,6 +65,8 @@ int main(int argc, char* argv[])
         ok = GenerateInterfacePictures(parser.value("icons"), main);
     } else if (part == "toolbars") {
         ok = GenerateToolbarPictures(parser.value("icons"), main);
+    } else if (part == "skins") {
+        ok = GenerateSkins(main, out + "/zubk.dat");
     } else {
         std::fprintf(stderr, "qv_resgen: unknown part '%s'\n", qPrintable(part));
         return 2;
