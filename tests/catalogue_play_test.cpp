@@ -106,6 +106,15 @@ std::vector<ScenarioPile> OneCardEach(const std::vector<int>& cards, std::vector
     return piles;
 }
 
+// Columns Fila2 to Fila10 holding one spade each, from the queen down to the four; Fila1 stays empty.
+std::vector<ScenarioPile> SpadesOnColumnsTwoToTen()
+{
+    std::vector<ScenarioPile> piles;
+    for (int k = 2; k <= 10; ++k)
+        piles.push_back({"Fila" + std::to_string(k), {Spade(14 - k)}});
+    return piles;
+}
+
 // The piles of `more` and the pile `pile` holding the first `count` cards of the deck in card order.
 std::vector<ScenarioPile> FirstCardsOn(const std::string& pile, int count, std::vector<ScenarioPile> more)
 {
@@ -921,15 +930,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      {}},
     {212,
      "the stock deals a row while a column is empty",
-     {{"Fila2", {Spade(12)}},
-      {"Fila3", {Spade(11)}},
-      {"Fila4", {Spade(10)}},
-      {"Fila5", {Spade(9)}},
-      {"Fila6", {Spade(8)}},
-      {"Fila7", {Spade(7)}},
-      {"Fila8", {Spade(6)}},
-      {"Fila9", {Spade(5)}},
-      {"Fila10", {Spade(4)}}},
+     SpadesOnColumnsTwoToTen(),
      "Mazzo",
      kStockClick,
      0,
@@ -1288,15 +1289,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
     // --- Spider family
     {18,
      "the stock deals no row while a column is empty",
-     {{"Fila2", {Spade(12)}},
-      {"Fila3", {Spade(11)}},
-      {"Fila4", {Spade(10)}},
-      {"Fila5", {Spade(9)}},
-      {"Fila6", {Spade(8)}},
-      {"Fila7", {Spade(7)}},
-      {"Fila8", {Spade(6)}},
-      {"Fila9", {Spade(5)}},
-      {"Fila10", {Spade(4)}}},
+     SpadesOnColumnsTwoToTen(),
      "Mazzo",
      kStockClick,
      0,
