@@ -132,6 +132,14 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 24, 24, "pairs adding up to nine, a nine alone, or a ten, jack, queen and king"},
     {CodeKind::SpecialFamily, 17, 18, "pairs to 11 or jack, queen and king; a face card and three to 18"},
     {CodeKind::SpecialFamily, 85, 85, "three rising ranks picked in order, the king followed by the ace"},
+    // Rows of a pyramid (the tableau piles are overlapping rows, "000" an empty place).
+    {CodeKind::SpecialFamily, 4, 4, "free cards of a pyramid of rows adding up to 13, a king alone; a joker pairs with any card"},
+    {CodeKind::SpecialFamily, 67, 67, "pyramid pairs to 13, a card also with the one card covering it"},
+    {CodeKind::SpecialFamily, 83, 83, "free cards of a pyramid of rows adding up to a multiple of 7"},
+    {CodeKind::SpecialFamily, 87, 87, "pyramid pairs to 13 with the covering card; won with the rows cleared"},
+    {CodeKind::SpecialFamily, 3, 3, "two top cards adding up to 14"},
+    {CodeKind::SpecialFamily, 25, 25, "pairs of face-up cards of equal rank; a click turns a face-down top card"},
+    {CodeKind::SpecialFamily, 26, 26, "face-up pairs to 11 or jack, queen and king; a click turns a face-down top card"},
     // Grids of places (special/grid_geometry.cpp, special/grid_rearrangement.cpp).
     {CodeKind::SpecialFamily, 8, 8, "touching pairs of equal rank on a square of five; the stock closes the gaps"},
     {CodeKind::SpecialFamily, 84, 84, "touching pairs adding up to 13 on a square of five, kings alone"},

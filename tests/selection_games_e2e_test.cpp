@@ -1,0 +1,80 @@
+// Selection games whose tableau is a pyramid of rows, opened through the program's real start-up
+// (tests/support/program_fixture.h) and played with the mouse.
+
+// own
+#include "core/card_numbers.h"
+#include "core/settings_record.h"
+#include "engine/table_model.h"
+#include "tests/support/program_fixture.h"
+
+// std
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Pyramid from the built-in catalogue, dealt by the first start's dialog.
+class PyramidProgramTest : public ProgramFixture {
+protected:
+    PyramidProgramTest() : ProgramFixture(106, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// The cards of the stock group and the rows, empty places left out.
+int PyramidCardsOnTable()
+{
+    int count = 0;
+    for (const auto* list : {&StockPiles, &TableauPiles})
+        for (const std::string& pile : *list)
+            for (int k = 0; k < PileCardCount(pile); ++k)
+                count += PileCardAt(pile, k) != 0 ? 1 : 0;
+    return count;
+}
+
+// Two free cards adding up to thirteen, neither a king: from the bottom row, the waste's top card
+// and the stock's top card (last, as a click on the stock adds it only to a selection). 0s when
+// there is none.
+std::pair<int, int> FreePairToThirteen()
+{
+    std::vector<int> free;
+    const std::string& bottom = TableauPiles[6];
+    for (int k = 0; k < PileCardCount(bottom); ++k)
+        free.push_back(PileCardAt(bottom, k));
+    free.push_back(PileTopCard(StockPiles[1]));
+    free.push_back(PileTopCard(StockPiles[0]));
+    for (std::size_t i = 0; i < free.size(); ++i)
+        for (std::size_t j = i + 1; j < free.size(); ++j)
+            if (free[i] > 0 && free[j] > 0 && CardRank(free[i]) != 13 && CardRank(free[i]) + CardRank(free[j]) == 13)
+                return {free[i], free[j]};
+    return {0, 0};
+}
+
+}  // namespace
+
+TEST_F(PyramidProgramTest, TwoFreeCardsAddingUpToThirteenLeaveWithTwoClicksAndCtrlZPutsThemBack)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0106");
+    ASSERT_EQ(PyramidCardsOnTable(), 52);
+    // The stock is turned until a pair shows.
+    std::pair<int, int> pair = FreePairToThirteen();
+    for (int turn = 0; turn < 24 && pair.first == 0; ++turn) {
+        ClickAt(StockPoint());
+        pair = FreePairToThirteen();
+    }
+    ASSERT_NE(pair.first, 0) << "a pair adding up to thirteen shows";
+    const Table before = Piles();
+
+    ClickAt(CardPoint(pair.first));
+    EXPECT_EQ(FoundationPiles[0], CardCodeText(pair.first)) << "the first click selects the card";
+    ClickAt(CardPoint(pair.second));
+    EXPECT_TRUE(FoundationPiles[0].empty());
+    EXPECT_EQ(StockPiles[2], CardCodeText(pair.first) + CardCodeText(pair.second)) << "the pair is discarded";
+    EXPECT_EQ(PyramidCardsOnTable(), 52) << "every card is still there once";
+    EXPECT_EQ(PileCardCount(TableauPiles[6]), 7) << "a card of the bottom row leaves an empty place";
+
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Piles(), before) << "Ctrl+Z puts the pair back in one step";
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
