@@ -540,6 +540,24 @@ Verdict PairOrExchange(bool added, const PixelRect& rect)
     return Verdict::Refuse;
 }
 
+// Family 55: the selection gathers cards of one suit and is never complete by a click; the fill
+// rule and the win test decide after every click.
+template <typename Refuse>
+void OneSuitClick(int card, const PixelRect& rect, const Refuse& refuse)
+{
+    ToggleSelected(card);
+    const std::vector<int> cards = SelectedCards();
+    const bool oneSuit = std::all_of(cards.begin(), cards.end(),
+                                     [&](int selected) { return CardSuit(selected) == CardSuit(cards.front()); });
+    if (!oneSuit)
+        refuse();
+    else
+        MarkCard(rect);  // a card that left the selection is un-marked by the same inversion
+    PlaySteps::Get().AutoFillTableaus();
+    RecomputeWon();
+    EndGameWhenWon();
+}
+
 // The verdict of the families whose rule looks at the selection alone.
 bool RuleOfSelection(int family, int card, bool added, Verdict& verdict)
 {
@@ -683,6 +701,11 @@ void SelectionClickOfFamily(int button, const std::string& pileName, int card, c
         }
         ToggleSelected(card);
         verdict = family == 25 ? EqualPair(SelectedCards()) : PairOrHighSet(SelectedCards(), 10, 11, false, 3);
+    } else if (family == 55) {
+        if (!onTableau || card <= 0)
+            return;
+        OneSuitClick(card, rect, refuse);
+        return;
     } else if (family == 47) {
         if (pileName == "Mazzo") {
             TableServices::Get().ClearSelectedCards();

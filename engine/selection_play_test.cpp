@@ -102,6 +102,10 @@ TEST_F(SelectionPlay, ClickSequencesMarkRefuseAndRemove)
         {"thirteens: a king goes alone", 7, 13, Singles({H(13), C(6)}), {H(13)}, {}, {H(13)}, 0},
         {"thirteens: a covered card is refused", 7, 13, {{"Fila1", {H(6), C(8)}}, {"Fila2", {S(7)}}}, {S(7), H(6)},
          {S(7)}, {}, 1},
+        {"one suit: cards of one suit stay selected, another suit is refused", 55, 1, Singles({H(3), H(9), C(4)}),
+         {H(3), H(9), C(4)}, {H(3), H(9)}, {}, 1},
+        {"one suit: a selected card clicked again leaves the selection", 55, 1, Singles({H(3), H(9)}),
+         {H(3), H(9), H(3)}, {H(9)}, {}, 0},
         {"any other family: three cards to the sum", 0, 13, Singles({H(5), C(4), S(4)}), {H(5), C(4), S(4)}, {},
          {H(5), C(4), S(4)}, 0},
     };
