@@ -39,7 +39,7 @@ FanStepSizes FanStepsForSize(char letter)
     const FanStepRow* row = FindFanStepRow(letter);
     if (!row)
         row = FindFanStepRow('B');
-    return {row->faceUp, row->faceDown, row->horzFaceUp, row->horzFaceDown};
+    return {row->faceUp, row->faceDown, row->horzFaceUp, row->horzFaceDown, row->shortHorz};
 }
 
 void SetFanSteps()

@@ -8,8 +8,9 @@
 void SetFanSteps();
 
 // The plain steps of a size letter, before a game's fan type scales them: face-up and face-down
-// steps down a pile and to the right. Any other letter gives those of "B".
+// steps down a pile and to the right, and the short step to the right. Any other letter gives
+// those of "B".
 struct FanStepSizes {
-    int faceUp, faceDown, horzFaceUp, horzFaceDown;
+    int faceUp, faceDown, horzFaceUp, horzFaceDown, shortHorz;
 };
 FanStepSizes FanStepsForSize(char letter);

@@ -4,6 +4,7 @@
 // gives it, with room for the columns as they are dealt.
 
 // own
+#include "core/card_numbers.h"
 #include "core/settings_record.h"
 #include "engine/deal.h"
 #include "engine/engine_play_steps.h"
@@ -12,6 +13,7 @@
 #include "engine/games_catalogue.h"
 #include "engine/main_game.h"
 #include "engine/play_steps.h"
+#include "engine/table_geometry.h"
 #include "table/fan_steps.h"
 #include "engine/table_model.h"
 #include "table/card_size.h"
@@ -98,12 +100,33 @@ DealtPileArea DealtArea(const std::string& name, int x, int y, int fan, int coun
     int height = CardHeight;
     for (int card = 0; card + 1 < count; ++card) {
         const bool up = card >= count - faceUp;
-        if (fan == 1)
+        if (fan == FanType::Down)
             height += up ? steps.faceUp : steps.faceDown;
-        else if (fan == 2)
+        else if (fan == FanType::Right)
             width += up ? steps.horzFaceUp : steps.horzFaceDown;
+        else if (fan == FanType::ShortRight)
+            width += steps.shortHorz;
+        else if (fan == FanType::SideBySide)
+            width += CardWidth + MainGame->SideBySideGap();
     }
     return {name, x, y, x + width, y + height};
+}
+
+// The pyramid layout lays each row of cards half over the row above: those two rows may overlap,
+// and no other pair of piles.
+constexpr int kPyramidLayout = 54;
+
+bool OverlapIsMeant(const TGameParams& p, const DealtPileArea& a, const DealtPileArea& b)
+{
+    if (p.TableauLayout() != kPyramidLayout)
+        return false;
+    for (int i = 1; i < p.TableauCount(); ++i) {
+        const std::string upper = "Fila" + std::to_string(i);
+        const std::string lower = "Fila" + std::to_string(i + 1);
+        if ((a.name == upper && b.name == lower) || (a.name == lower && b.name == upper))
+            return true;
+    }
+    return false;
 }
 
 int DealtCardCount(int dealCount)
@@ -220,7 +243,7 @@ class BuiltinGamesLayoutTest : public LayoutTestFixture {};
 
 // A game without the large-screen flag fits 800 x 600; every game fits 1024 x 768. Each pile in
 // play lies on the table, inside its width and height with its dealt cards fanned, and covers no
-// other pile.
+// other pile (but for the rows of a pyramid, each laid half over the one above).
 TEST_F(BuiltinGamesLayoutTest, EveryTableFitsItsScreen)
 {
     for (const GameDefinition& game : LoadBuiltinGames()) {
@@ -241,7 +264,7 @@ TEST_F(BuiltinGamesLayoutTest, EveryTableFitsItsScreen)
                 EXPECT_LE(pile.right, screen.tableW) << pile.name;
                 EXPECT_LE(pile.bottom, screen.tableH) << pile.name;
                 for (std::size_t b = a + 1; b < areas.size(); ++b)
-                    EXPECT_FALSE(DealtAreasOverlap(pile, areas[b]))
+                    EXPECT_FALSE(DealtAreasOverlap(pile, areas[b]) && !OverlapIsMeant(game.params, pile, areas[b]))
                         << pile.name << " at " << pile.left << "," << pile.top << " covers " << areas[b].name << " at "
                         << areas[b].left << "," << areas[b].top;
             }
@@ -264,6 +287,18 @@ std::vector<std::string> SpreadGameNumbers()
     }
     numbers.front() = "0000000000001";
     return numbers;
+}
+
+// The jokers a game's rules shuffle into its deck: none unless it says the jokers are present.
+int DealtJokers(const TGameParams& p)
+{
+    return p.JokersPresent() == 1 ? std::clamp(p.JokerCount(), 0, LastCardCode - FirstJokerCode + 1) : 0;
+}
+
+// The cards of a game's deck: codes 1 to its card count and its jokers.
+bool IsCardOfDeck(const TGameParams& p, int code)
+{
+    return (code >= 1 && code <= p.CardCount()) || (code >= FirstJokerCode && code < FirstJokerCode + DealtJokers(p));
 }
 
 }  // namespace
@@ -322,20 +357,20 @@ TEST_P(BuiltinGamesDealTest, EveryDealHoldsTheWholeDeckOnce)
             DealCards();
 
             // How often each code lies on the table; index 0 counts gaps and foreign codes.
-            std::vector<int> seen(static_cast<std::size_t>(p.CardCount()) + 1, 0);
+            std::vector<int> seen(static_cast<std::size_t>(LastCardCode) + 1, 0);
             for (const PileList* list : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles}) {
                 for (const std::string& pile : *list) {
                     for (std::size_t c = 0; c + 3 <= pile.size(); c += 3) {
                         const int card = (pile[c] - '0') * 100 + (pile[c + 1] - '0') * 10 + (pile[c + 2] - '0');
-                        ++seen[card >= 1 && card <= p.CardCount() ? static_cast<std::size_t>(card) : 0];
+                        ++seen[IsCardOfDeck(p, card) ? static_cast<std::size_t>(card) : 0];
                     }
                 }
             }
             std::string fault;
             if (seen[0] != 0)
                 fault = std::to_string(seen[0]) + " codes that are no card of the deck";
-            for (int card = 1; card <= p.CardCount() && fault.empty(); ++card) {
-                if (seen[static_cast<std::size_t>(card)] != 1)
+            for (int card = 1; card <= LastCardCode && fault.empty(); ++card) {
+                if (IsCardOfDeck(p, card) && seen[static_cast<std::size_t>(card)] != 1)
                     fault = "card " + std::to_string(card) + " lies " +
                             std::to_string(seen[static_cast<std::size_t>(card)]) + " times";
             }
