@@ -194,7 +194,8 @@ MoveOutcome MoveToFoundation(int card, int n, bool autoplay)
 }
 
 // Special families 49 and 63: a pile that now holds two cards whose bottom card does not belong
-// there sends that card back to the pile the moved card came from.
+// there sends that card back to the pile the moved card came from. The card goes on top of what
+// that pile still holds, so a source pile with more cards than the moved one loses none.
 void ExchangeCards(int card, int target, int formerLocation)
 {
     std::string& pile = TableauPiles[static_cast<std::size_t>(target)];
@@ -205,13 +206,21 @@ void ExchangeCards(int card, int target, int formerLocation)
         return;
     const int source = formerLocation - 1;
     BusyWait(100);
+    ITableServices& table = TableServices::Get();
     const std::string targetName = MovePileName("Fila", target + 1);
-    TableServices::Get().FlyCard(bottom, TableServices::Get().PileCardLeft(targetName, target, 1, false),
-                               TableServices::Get().PileCardTop(targetName, target, 1, false),
-                               TableServices::Get().TableauLeft(source), TableServices::Get().TableauTop(source));
-    TableauPiles[static_cast<std::size_t>(source)] = CardCodeText(bottom);
+    const std::string sourceName = MovePileName("Fila", formerLocation);
+    std::string& sourcePile = TableauPiles[static_cast<std::size_t>(source)];
+    const bool sourceEmpty = sourcePile.empty();
+    const int toX = sourceEmpty ? table.TableauLeft(source) : table.PileCardLeft(sourceName, source, 0, true);
+    const int toY = sourceEmpty ? table.TableauTop(source) : table.PileCardTop(sourceName, source, 0, true);
+    table.FlyCard(bottom, table.PileCardLeft(targetName, target, 1, false),
+                  table.PileCardTop(targetName, target, 1, false), toX, toY);
+    sourcePile += CardCodeText(bottom);
     pile = CardCodeText(card);
-    TableServices::Get().RestoreTableauCardCorners(source);
+    if (sourceEmpty)
+        table.RestoreTableauCardCorners(source);
+    else
+        table.RedrawPile(sourceName, source);
 }
 
 void RunTableauFollowUps(int card, int target, int formerLocation)

@@ -12,6 +12,7 @@
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
 #include "engine/table_services.h"
+#include "tests/support/fake_services.h"
 #include "tests/support/rules_table_fixture.h"
 
 // std
@@ -306,6 +307,42 @@ TEST_F(MoveExecutionTest, AJokerGivesItsPlaceToTheCardItStoodFor)
         ASSERT_TRUE(ExecuteMove(c.played, "Dest1")) << c.what;
         EXPECT_EQ(FoundationPiles[0], c.after) << c.what;
     }
+}
+
+// Families 49 and 63: a card dropped alone onto a card that does not belong on its pile changes
+// places with it; the card sent back lands on what its new pile still holds.
+TEST_F(MoveExecutionTest, AnExchangeSendsTheCoveredCardBackWithoutLosingCards)
+{
+    ScopedFakeServices fakes;  // the exchange's short wait runs on the fake clock
+    const int kTwoClubs = CardOf(2, 2);
+    struct Case {
+        const char* what;
+        int family;
+        int targetRank;  // the rank the target pile belongs to
+        std::string source;
+        std::string sourceAfter;
+        std::string targetAfter;
+    };
+    const Case cases[] = {
+        {"a card alone trades places", 49, 2, PileOf({kNineHearts}), PileOf({kTenSpades}), PileOf({kNineHearts})},
+        {"cards under the moved card stay", 63, 2, PileOf({kKingClubs, kTwoClubs, kNineHearts}),
+         PileOf({kKingClubs, kTwoClubs, kTenSpades}), PileOf({kNineHearts})},
+        {"a covered card of the pile's own rank stays", 63, 10, PileOf({kKingClubs, kNineHearts}),
+         PileOf({kKingClubs}), PileOf({kTenSpades, kNineHearts})},
+        {"other families do not exchange", 0, 2, PileOf({kNineHearts}), "", PileOf({kTenSpades, kNineHearts})},
+    };
+    for (const Case& c : cases) {
+        ResetTableModel();
+        GameParams.Set(Param::SpecialFamily, c.family);
+        GameParams.Set(Param::TableauFirstCard.Number(1), c.targetRank);
+        TableauPiles[0] = c.source;
+        TableauPiles[1] = PileOf({kTenSpades});
+        ASSERT_TRUE(ExecuteMove(kNineHearts, "Fila2")) << c.what;
+        EXPECT_EQ(TableauPiles[0], c.sourceAfter) << c.what;
+        EXPECT_EQ(TableauPiles[1], c.targetAfter) << c.what;
+    }
+    GameParams.Set(Param::SpecialFamily, 0);
+    GameParams.Set(Param::TableauFirstCard.Number(1), 0);
 }
 
 TEST_F(MoveExecutionTest, TheMoveTellsTheCardCounterAndDrawsInOrder)
