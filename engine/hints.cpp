@@ -360,7 +360,16 @@ bool SuggestMove(bool demo)
     if (!demo)
         game.TutorMode() = 1;
     game.HintTicks() = 0;
-    if (!FindHintMove()) {
+    bool found = FindHintMove();
+    // The history keeps the demonstration from undoing its own moves, but late in a game the only
+    // way on is often a move it made many moves before (a card going back to a pile it once left):
+    // before giving up the demonstration looks again remembering only its newest move, which it
+    // still must not undo. Its position check stops a run that then goes round.
+    if (!found && demo && g_hintHistory.size() > 1) {
+        g_hintHistory.erase(g_hintHistory.begin(), g_hintHistory.end() - 1);
+        found = FindHintMove();
+    }
+    if (!found) {
         if (demo)
             DescribeDemoMove("End of the Game Demo");
         else

@@ -222,6 +222,29 @@ TEST_F(HintsTest, TheDemoDoesNotMoveACardBackAndForth)
     EXPECT_EQ(Descriptions().back(), "End of the Game Demo");
 }
 
+TEST_F(HintsTest, TheDemoTakesAMoveItMadeLongAgoWhenNothingElseIsLeft)
+{
+    // The queen once went from the second column to the first; since then another move was made.
+    // Late in a game that old move may be the only way on: the demo makes it, a hint does not.
+    Only({{"Fila1", {kHintKingClubs}}, {"Fila2", {kHintKingSpades, kHintQueenHearts}}, {"Fila3", {kHintJackClubs}}});
+    const auto seedHistory = [] {
+        ClearHintHistory(true);
+        RecordHintMove(kHintQueenHearts, PileKind::Tableau, 0);
+        RecordHintMove(kHintJackClubs, PileKind::Tableau, 1);
+    };
+    seedHistory();
+    EXPECT_FALSE(SuggestMove(false));
+    EXPECT_EQ(NoMoveMessages(), 1) << "the hint keeps its whole history";
+    EXPECT_EQ(CardsOf("Fila2"), (std::vector<int>{kHintKingSpades, kHintQueenHearts}));
+
+    MainGame->TutorMode() = 3;
+    seedHistory();
+    DemoRun demo;
+    EXPECT_EQ(demo.Step(), DemoStepResult::Moved);
+    EXPECT_EQ(CardsOf("Fila1"), (std::vector<int>{kHintKingClubs, kHintQueenHearts}));
+    EXPECT_TRUE(EveryCardOnceOnTable());
+}
+
 TEST_F(HintsTest, ADemoGoingRoundTheStockEndsAsStuckAndACapEndsALongOne)
 {
     Only({{"Fila1", {kHintKingClubs}}, {"Mazzo", {kHintFiveSpades, kHintSevenHearts}}});

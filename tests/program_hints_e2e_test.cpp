@@ -116,3 +116,39 @@ TEST_F(ProgramHintsTest, TheDemoWindowPlaysOneStepATickAndAClickStopsIt)
     EXPECT_TRUE(form_->IsMenuItemEnabled(MainMenuItem::TutorDemo));
     EXPECT_EQ(MainGame->StockPressed(), 0);
 }
+
+namespace {
+
+class SpiderDemoProgramTest : public ProgramFixture {
+protected:
+    SpiderDemoProgramTest() : ProgramFixture(18) {}
+};
+
+}  // namespace
+
+TEST_F(SpiderDemoProgramTest, TheDemoPlaysTheTableauThenDealsRowsFromTheStock)
+{
+    ASSERT_EQ(PileCardCount(StockPiles[0]), 50);
+    Menu("mnuTutorDemo");
+    ASSERT_EQ(MainGame->TutorMode(), 3);
+    int tableauMoves = 0;
+    int rowsDealt = 0;
+    for (int tick = 0; tick < 150 && rowsDealt < 2 && form_->tmrDemo->isActive(); ++tick) {
+        const int stockBefore = PileCardCount(StockPiles[0]);
+        form_->tmrDemoTimer();
+        const int dealt = stockBefore - PileCardCount(StockPiles[0]);
+        ASSERT_TRUE(dealt == 0 || dealt == 10) << "a deal is a whole row, at step " << tick + 1;
+        rowsDealt += dealt == 10 ? 1 : 0;
+        tableauMoves += dealt == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(rowsDealt, 2) << "the demo deals when the columns have no move left";
+    EXPECT_GT(tableauMoves, 0);
+    for (const std::string& column : TableauPiles)
+        if (&column - TableauPiles.data() < 10)
+            EXPECT_GT(PileCardCount(column), 0) << "a row is dealt only with no column empty";
+    std::size_t cards = 0;
+    for (const auto& group : Piles())
+        for (const std::string& pile : group)
+            cards += pile.size() / 3;
+    EXPECT_EQ(cards, 104u);
+}
