@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPainter>
 #include <QScreen>
 #include <QToolBar>
@@ -170,10 +171,8 @@ void TfrmMain::CreateToolbars()
                 QAction* action = AddToolButton(bar, name, command.hint, large);
                 buttonImages_[name] = large ? command.largeImage : command.smallImage;
                 const auto handler = command.handler;
-                connect(action, &QAction::triggered, this, [this, handler] {
-                    repaint();
-                    (this->*handler)();
-                });
+                // The command repaints what it changes; the window is not painted whole per click.
+                connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
             }
         }
     };
@@ -352,6 +351,12 @@ void TfrmMain::ApplyLook()
         if (panel->styleSheet() != panelSheet)
             panel->setStyleSheet(panelSheet);
     }
+    // The clock's value changes every second: an opaque label of the panel's colour repaints
+    // alone, without the panel and the bars behind it.
+    QPalette clockPalette = lblTempo->palette();
+    clockPalette.setColor(QPalette::Window, face.lighter(104));
+    lblTempo->setPalette(clockPalette);
+    lblTempo->setAutoFillBackground(true);
     // A skin's rules come after the look's.
     if (skinApplied_ && useSkins_)
         sheet += SkinStyleSheet(SkinData1().look);

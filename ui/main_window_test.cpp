@@ -39,6 +39,8 @@
 
 // std
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -295,6 +297,50 @@ TEST_F(MainWindowTest, TheTimerShowsTheClockAndEndsAHintAtItsThirdTick)
     form_->Timer1Timer();
     EXPECT_EQ(calls_, Lines{"StopHintMode(false)"});
     EXPECT_EQ(MainGame->HintTicks(), 0);
+}
+
+namespace {
+
+// Counts the paints each watched widget receives.
+class ClockPaintCounter : public QObject {
+public:
+    std::map<QObject*, int> paints;
+    void Watch(QWidget* widget)
+    {
+        paints[widget] = 0;
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, ANewSecondOfTheClockPaintsOnlyItsLabel)
+{
+    ShowMainWindow(900, 700);
+    QApplication::processEvents();
+    ClockPaintCounter counter;
+    for (QWidget* widget : std::initializer_list<QWidget*>{form_->lblTempo, form_->pnlTempo, form_->lblTempo2,
+                                                           form_->coolBarToolBarLarge, form_->coolBarToolBarSmall})
+        counter.Watch(widget);
+    services_.clock.now += 61'000;
+    form_->Timer1Timer();
+    QApplication::processEvents();
+    EXPECT_EQ(form_->lblTempo->text(), "0:01:01");
+    EXPECT_EQ(counter.paints[form_->lblTempo], 1);
+    EXPECT_EQ(counter.paints[form_->pnlTempo], 0) << "the panel behind the label";
+    EXPECT_EQ(counter.paints[form_->lblTempo2], 0) << "the caption beside it";
+    EXPECT_EQ(counter.paints[form_->coolBarToolBarLarge] + counter.paints[form_->coolBarToolBarSmall], 0);
+
+    // The same second again paints nothing.
+    form_->Timer1Timer();
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints[form_->lblTempo], 1);
 }
 
 TEST_F(MainWindowTest, TheClockRunsOnPastMidnightAndPastADay)
