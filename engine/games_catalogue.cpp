@@ -325,7 +325,61 @@ bool LoadGameCatalogue(const std::string& folder, std::vector<GameDefinition>& g
         }
         games.push_back(std::move(game));
     }
-    return ResolveGameBases(games, error);
+    if (!ResolveGameBases(games, error))
+        return false;
+    const std::filesystem::path chances = std::filesystem::path(folder) / WinChancesFileName;
+    if (!std::filesystem::exists(chances, ec))
+        return true;
+    std::ifstream in(chances, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        error = "cannot read " + chances.string();
+        return false;
+    }
+    return ApplyWinChances(text.str(), chances.string(), games, error);
+}
+
+bool ApplyWinChances(const std::string& text, const std::string& fileName, std::vector<GameDefinition>& games,
+                     std::string& error)
+{
+    std::istringstream lines(text);
+    std::string line;
+    int lineNumber = 0;
+    std::set<int> seen;
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        line = CatalogueTrim(line);
+        if (line.empty() || line[0] == '#')
+            continue;
+        const auto fail = [&](const std::string& problem) {
+            error = fileName + ":" + std::to_string(lineNumber) + ": " + problem;
+            return false;
+        };
+        std::istringstream fields(line);
+        std::string codeText, winsText, gamesText, rest;
+        fields >> codeText >> winsText >> gamesText;
+        const auto code = CatalogueInteger(codeText);
+        const auto wins = CatalogueValue(winsText);
+        const auto played = CatalogueValue(gamesText);
+        if (!code || !wins || !played || (fields >> rest))
+            return fail("a line is a game code, its wins and its deals played: \"" + line + "\"");
+        if (*wins < 0 || *played <= 0 || *wins > *played)
+            return fail("wins must lie between 0 and the deals played, which must be more than 0");
+        if (!seen.insert(static_cast<int>(*code)).second)
+            return fail("game " + std::to_string(*code) + " is listed twice");
+        const auto game = std::find_if(games.begin(), games.end(),
+                                       [&](const GameDefinition& g) { return g.code == *code; });
+        if (game == games.end())
+            return fail("game " + std::to_string(*code) + " is not in the catalogue");
+        // A game that states its own chance keeps it.
+        if (game->setNumbers.count(static_cast<int>(Param::WinChanceWins)) != 0 ||
+            game->setNumbers.count(static_cast<int>(Param::WinChanceGames)) != 0)
+            continue;
+        game->params[Param::WinChanceWins] = *wins;
+        game->params[Param::WinChanceGames] = *played;
+    }
+    return true;
 }
 
 std::vector<std::size_t> GameListOrder(const std::vector<GameDefinition>& games)

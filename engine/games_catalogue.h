@@ -39,9 +39,19 @@ struct GameDefinition {
 // parameter set twice.
 bool ParseGameSource(const std::string& text, const std::string& fileName, GameDefinition& game, std::string& error);
 
-// Reads every "*.game" file of a folder (in name order) and applies base games. False with a
-// message on the first fault: an unreadable file, a duplicate code, an unknown or circular base.
+// Reads every "*.game" file of a folder (in name order), applies base games, then the measured
+// chances of winning of the folder's WinChancesFileName when it has one. False with a message on
+// the first fault: an unreadable file, a duplicate code, an unknown or circular base, a wrong line
+// of the chances.
 bool LoadGameCatalogue(const std::string& folder, std::vector<GameDefinition>& games, std::string& error);
+
+// The measured chances of winning (tools/win-chances.sh writes it from the game demo's runs): one
+// line per game, "CODE WINS DEALS", comments starting with '#'. They become WinChanceWins and
+// WinChanceGames of each game that does not set those itself. False with a message naming the
+// file and the line on a malformed line, an unknown or repeated code, or wins outside 0 to DEALS.
+inline constexpr const char* WinChancesFileName = "win-chances.txt";
+bool ApplyWinChances(const std::string& text, const std::string& fileName, std::vector<GameDefinition>& games,
+                     std::string& error);
 // The same for sources already parsed: applies the base games' parameters.
 bool ResolveGameBases(std::vector<GameDefinition>& games, std::string& error);
 

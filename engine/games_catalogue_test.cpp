@@ -128,6 +128,47 @@ TEST(GameSourceTest, CatalogueFaultsAreRefused)
     EXPECT_TRUE(MessageHas(error, "form a circle")) << error;
 }
 
+TEST(WinChancesTest, MeasuredChancesFillTheGamesThatDoNotStateTheirOwn)
+{
+    const auto catalogue = [] {
+        std::vector<GameDefinition> games(3);
+        std::string error;
+        EXPECT_TRUE(ParseGameSource("code = 1\ntype = 5\nname = A\n", "a.game", games[0], error)) << error;
+        EXPECT_TRUE(ParseGameSource("code = 18\ntype = 8\nname = B\n", "b.game", games[1], error)) << error;
+        EXPECT_TRUE(ParseGameSource("code = 40\ntype = 5\nname = C\nWinChanceWins = 1\nWinChanceGames = 3\n", "c.game",
+                                    games[2], error))
+            << error;
+        return games;
+    };
+    std::vector<GameDefinition> games = catalogue();
+    std::string error;
+    ASSERT_TRUE(ApplyWinChances("# measured\n\n1 17 100\n  18 0 50  \n40 9 10\n", "w.txt", games, error)) << error;
+    EXPECT_EQ(std::make_pair(games[0].params.WinChanceWins(), games[0].params.WinChanceGames()), std::make_pair(17, 100));
+    EXPECT_EQ(std::make_pair(games[1].params.WinChanceWins(), games[1].params.WinChanceGames()), std::make_pair(0, 50));
+    EXPECT_EQ(std::make_pair(games[2].params.WinChanceWins(), games[2].params.WinChanceGames()), std::make_pair(1, 3))
+        << "a game's own figures stay";
+
+    const struct {
+        const char* text;
+        const char* message;
+    } faults[] = {
+        {"1 17\n", "w.txt:1: a line is a game code"},
+        {"1 17 100 5\n", "w.txt:1: a line is a game code"},
+        {"# x\n1 x 100\n", "w.txt:2: a line is a game code"},
+        {"1 101 100\n", "wins must lie between 0"},
+        {"1 -1 100\n", "wins must lie between 0"},
+        {"1 0 0\n", "wins must lie between 0"},
+        {"1 1 70000\n", "a line is a game code"},
+        {"7 1 10\n", "game 7 is not in the catalogue"},
+        {"1 1 10\n1 2 10\n", "w.txt:2: game 1 is listed twice"},
+    };
+    for (const auto& fault : faults) {
+        std::vector<GameDefinition> fresh = catalogue();
+        EXPECT_FALSE(ApplyWinChances(fault.text, "w.txt", fresh, error)) << fault.text;
+        EXPECT_TRUE(MessageHas(error, fault.message)) << fault.text << " -> " << error;
+    }
+}
+
 TEST(RulesTextWriterTest, EachGamesOwnTextsAreWrittenTogetherAndReadBackByTheProgram)
 {
     const std::string head = "type = 1\nCardCount = 52\n";

@@ -197,9 +197,11 @@ TEST(BuiltinGamesTest, EachGameDeclaresWhatTheDialogsAndRecordsRead)
         if (p.SpecialFamily() == 0) {
             EXPECT_EQ(p.TopScore(), -1);
         }
-        // The chance of winning stays unset until it is measured.
-        EXPECT_EQ(p.WinChanceWins(), 0);
-        EXPECT_EQ(p.WinChanceGames(), 0);
+        // The chance of winning is unset (0 in 0) until the game demo has measured it
+        // (data/games/win-chances.txt), then some wins in some deals played.
+        EXPECT_TRUE((p.WinChanceWins() == 0 && p.WinChanceGames() == 0) ||
+                    (p.WinChanceGames() > 0 && p.WinChanceWins() >= 0 && p.WinChanceWins() <= p.WinChanceGames()))
+            << p.WinChanceWins() << " in " << p.WinChanceGames();
         // The dialog's classes within their ranges.
         EXPECT_TRUE(p.GameTimeClass() >= 0 && p.GameTimeClass() <= 2);
         EXPECT_TRUE(p.DifficultyClass() >= 0 && p.DifficultyClass() <= 2);

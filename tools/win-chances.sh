@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Measures the chance of winning of every listed built-in game by letting the game demo play
+# deals 1 to DEALS of each (quorvane-demo, deterministic: the same deals and moves every run) and
+# writes data/games/win-chances.txt, which the games file generator reads into each game's
+# WinChanceWins / WinChanceGames (shown by the open-a-game dialog).
+#
+#   tools/win-chances.sh [DEALS [CODE...]]
+#
+# DEALS defaults to 50; with codes only those games are measured again and the other lines of the
+# file are kept. The demo runs niced, one game at a time. QV_DEMO_BUILD names the build tree whose
+# quorvane-demo is used (default build/release, configured as a Release build without sanitizers
+# and built here); QV_JOBS limits that build's parallel jobs (default 2).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+deals=${1:-50}
+shift || true
+build=${QV_DEMO_BUILD:-build/release}
+if [ -z "${QV_DEMO_BUILD:-}" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_SANITIZE=OFF -DQV_TESTS=ON >/dev/null
+  cmake --build "$build" -j "${QV_JOBS:-2}" --target quorvane-demo qv_generated >/dev/null
+fi
+demo="$build/bin/quorvane-demo"
+table=data/games/win-chances.txt
+
+if [ $# -gt 0 ]; then
+  codes="$*"
+else
+  # Every listed game: the codes of the sources that are not hidden.
+  codes=$(for f in data/games/*.game; do
+    grep -Eq '^hidden *= *(yes|1)' "$f" || sed -n 's/^code *= *\([0-9]*\).*/\1/p' "$f"
+  done | sort -n)
+fi
+
+declare -A line
+if [ -f "$table" ]; then
+  while read -r code wins played; do
+    if [[ "$code" =~ ^[0-9]+$ ]]; then line[$code]="$code $wins $played"; fi
+  done < "$table"
+fi
+started=$(date +%s)
+for code in $codes; do
+  out=$(ASAN_OPTIONS=detect_leaks=0 nice -n 10 "$demo" "$code" 1 "$deals" 2>/dev/null) || {
+    echo "win-chances: the demo of game $code failed" >&2
+    exit 1
+  }
+  wins=$(sed -n 's/^won \([0-9]*\),.*/\1/p' <<<"$out")
+  line[$code]="$code $wins $deals"
+  echo "game $code: $wins won of $deals" >&2
+done
+{
+  echo "# The chance of winning of each listed game: CODE WINS DEALS. Written by tools/win-chances.sh"
+  echo "# from the game demo's play of deals 1 to DEALS (quorvane-demo); do not edit by hand."
+  for code in $(printf '%s\n' "${!line[@]}" | sort -n); do
+    echo "${line[$code]}"
+  done
+} > "$table.tmp"
+mv "$table.tmp" "$table"
+echo "win-chances: $table written in $(($(date +%s) - started)) s" >&2
