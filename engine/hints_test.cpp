@@ -242,7 +242,9 @@ TEST_F(HintsTest, TheDemoTakesAMoveItMadeLongAgoWhenNothingElseIsLeft)
     DemoRun demo;
     EXPECT_EQ(demo.Step(), DemoStepResult::Moved);
     EXPECT_EQ(CardsOf("Fila1"), (std::vector<int>{kHintKingClubs, kHintQueenHearts}));
-    EXPECT_TRUE(EveryCardOnceOnTable());
+    // Only these four cards are on the table: each lies once, where the move left it.
+    EXPECT_EQ(CardsOf("Fila2"), std::vector<int>{kHintKingSpades});
+    EXPECT_EQ(CardsOf("Fila3"), std::vector<int>{kHintJackClubs});
 }
 
 TEST_F(HintsTest, ADemoGoingRoundTheStockEndsAsStuckAndACapEndsALongOne)

@@ -2,6 +2,7 @@
 #include "tests/support/program_fixture.h"
 #include "core/data_folder.h"
 #include "core/shared_tables.h"
+#include "engine/game_params.h"
 #include "engine/games_catalogue.h"
 #include "engine/games_file.h"
 #include "engine/help_contents.h"
@@ -58,6 +59,10 @@ ProgramFixture::ProgramFixture(int firstGame, const std::string& catalogueFolder
 void ProgramFixture::SetUp()
 {
     ResetSharedTables();
+    // A first start in a process of its own finds no game's rules loaded; an earlier case in this
+    // process leaves the rules of its last game, and a first game whose code the start-up already
+    // holds as the stored one would then be dealt by those rules.
+    GameParams.Clear();
     const std::string program = ProgramFolder();
     std::vector<GameDefinition> games;
     std::string error;
