@@ -107,7 +107,9 @@ TEST_F(CardCutTest, ABorderKeepsTheCardsOwnPictureAroundTheNewOne)
     EXPECT_EQ(card.pixel(35, 2), qRgb(10, 20, 30));
     EXPECT_EQ(card.pixel(4, 3), qRgb(34, 23, 99));
     EXPECT_EQ(card.pixel(66, 92), qRgb(96, 112, 99));
-    EXPECT_EQ(card.pixel(67, 50), qRgb(10, 20, 30));
+    // The emptied inset is one pixel wider and taller than the picture laid in it.
+    EXPECT_EQ(card.pixel(67, 50), qRgb(255, 255, 255));
+    EXPECT_EQ(card.pixel(68, 50), qRgb(10, 20, 30));
 
     // Past the edge of a small picture the inside stays white.
     QImage small(20, 10, QImage::Format_RGB32);

@@ -132,7 +132,7 @@ TEST_F(CustomCardPicturesTest, ASavedSetLoadsBackFaceForFace)
 
     UseBuiltInSet("003", 'N');
     SetSetting(SettingsRecord::HasCustomizedCardsSet, "Y");
-    const ScopedLookNames chosen({{"Customized_Cards_Set", "Mine"}});
+    const ScopedLookNames chosen(std::map<std::string, std::string>{{"Customized_Cards_Set", "Mine"}});
     ApplyCardSet();
     EXPECT_TRUE(services.messages.shown.empty());
     EXPECT_EQ(CurrentCardSizeLetter(), 'S');

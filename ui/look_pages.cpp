@@ -11,12 +11,13 @@
 #include "table/card_images.h"
 #include "table/card_sets.h"
 #include "table/random_look.h"
+#include "ui/card_picture_editor.h"
+#include "ui/card_set_wizard.h"
 
 // Qt
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -710,59 +711,37 @@ void LookPage::AddItem()
                  "https://www.quorvane.example/plus.htm");
         return;
     }
+    std::optional<std::string> made;
+    if (kind_ == LookKind::Cards) {
+        LookNode node;
+        const bool customized = Selected(node) && node.number == LookNumber::Customized;
+        made = RunCardSetWizard(this, pages_.BackgroundSample(), customized ? node.text : std::string());
+    } else if (kind_ == LookKind::Decks) {
+        std::string name;
+        if (CreateCustomDeck(this, name))
+            made = name;
+    } else {
+        made = AddBackgroundPicture();
+    }
+    if (kind_ != LookKind::Backgrounds || made)
+        Load();
+    if (made)
+        SelectByText(*made);
+}
+
+std::optional<std::string> LookPage::AddBackgroundPicture()
+{
     FileDialogRequest request;
-    request.title = kind_ == LookKind::Cards   ? "Add a card set"
-                    : kind_ == LookKind::Decks ? "Add a deck"
-                                               : "Add a background";
+    request.title = "Add a background";
     request.folder = lastFolder_.empty() ? ProgramFolder() : lastFolder_;
-    request.filter = kind_ == LookKind::Backgrounds
-                         ? "All image files (*.jpg *.jpeg *.bmp);;Bitmaps (*.bmp);;JPG files (*.jpg *.jpeg)"
-                         : "All image files (*.bmp *.png *.jpg *.jpeg)";
+    request.filter = "All image files (*.jpg *.jpeg *.bmp);;Bitmaps (*.bmp);;JPG files (*.jpg *.jpeg)";
     const std::optional<std::string> path = Services::FileDialogs().ChooseFileToOpen(request);
     if (!path)
-        return;
+        return std::nullopt;
     lastFolder_ = QFileInfo(QString::fromLatin1(*path)).absolutePath().toLatin1().toStdString() + "/";
-    std::string text;
-    if (kind_ == LookKind::Backgrounds) {
-        if (AddCustomizedBackground(*path) != AddBackgroundResult::Added)
-            return;
-        text = BackgroundItemText(*path);
-    } else {
-        const QImage picture = Services::CardArt().LoadPictureFile(*path);
-        if (picture.isNull()) {
-            ShowInfo("Image is not valid: " + *path);
-            return;
-        }
-        text = QFileInfo(QString::fromLatin1(*path)).completeBaseName().toLatin1().toStdString();
-        if (kind_ == LookKind::Cards) {
-            char letter = ' ';
-            const std::string customized = GetSetting(SettingsRecord::HasAdditionalCardsSet);
-            SetSetting(SettingsRecord::HasAdditionalCardsSet, "N");
-            const bool sheet = GetCardSetSize(*path, letter);
-            SetSetting(SettingsRecord::HasAdditionalCardsSet, customized);
-            if (!sheet) {
-                ShowInfo("The format of the Customized card set image is not valid.\r" + *path);
-                return;
-            }
-        }
-        const std::string target = kind_ == LookKind::Cards ? CustomCardSetPath(text) : CustomDeckPath(text);
-        if (target.empty()) {
-            ShowInfo("Image is not valid: " + *path);
-            return;
-        }
-        QDir().mkpath(QFileInfo(QString::fromLatin1(target)).absolutePath());
-        // The sheet keeps its bytes; a back is stored as a bitmap, as the deck folder holds them.
-        QFile::remove(QString::fromLatin1(target));
-        const bool saved = kind_ == LookKind::Cards
-                               ? QFile::copy(QString::fromLatin1(*path), QString::fromLatin1(target))
-                               : picture.save(QString::fromLatin1(target), "BMP");
-        if (!saved) {
-            ShowInfo("Error saving the file: " + target);
-            return;
-        }
-    }
-    Load();
-    SelectByText(text);
+    if (AddCustomizedBackground(*path) != AddBackgroundResult::Added)
+        return std::nullopt;
+    return BackgroundItemText(*path);
 }
 
 bool LookPage::eventFilter(QObject* watched, QEvent* event)

@@ -20,6 +20,7 @@
 // std
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,7 +77,8 @@ public:
     // The delete of the popup menu and the Delete key: only for the player's own items, after a
     // question.
     void DeleteSelected();
-    // The add button, the popup item and a double click on the root or the placeholder.
+    // The add button, the popup item and a double click on the root or the placeholder: the
+    // card-set wizard, the card-back editor or a background picture; the item made is selected.
     void AddItem();
     // "All" and "Clear all": every item included or excluded, after a question.
     void SetAllIncluded(bool included);
@@ -94,6 +96,8 @@ private:
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const LookNode& node);
     void SetItemIcon(QTreeWidgetItem* item, int icon);
     void SelectCurrentChoice();
+    // The picture chooser, then the picture listed; the item's text, or nothing.
+    std::optional<std::string> AddBackgroundPicture();
 
     LookPages& pages_;
     LookKind kind_;

@@ -8,6 +8,7 @@
 #include <QFile>
 
 // std
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <string>
@@ -30,7 +31,8 @@ public:
             data_[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
             dropped_ = ::syscall(SYS_capset, &header_, data_) == 0;
         }
-        EXPECT_NE(::access(folder_.c_str(), W_OK), 0) << folder_ << " can still be written";
+        // access() would judge root by its permitted capabilities; the effective ones decide a write.
+        EXPECT_NE(::faccessat(AT_FDCWD, folder_.c_str(), W_OK, AT_EACCESS), 0) << folder_ << " can still be written";
     }
     ~ScopedReadOnlyFolder()
     {
