@@ -1,7 +1,7 @@
 // The Cards, Decks and Backgrounds pages: the item the table shows is selected at opening, a
 // choice becomes the look the dialog previews or stores, the include marks go to the rotation
-// lists, and the player's own backgrounds are added (duplicates and unreadable pictures refused)
-// and deleted.
+// lists, the player's own backgrounds are added (duplicates and unreadable pictures refused) and
+// deleted, and the player's own backs and card sets come from the card editors.
 
 // own
 #include "core/data_folder.h"
@@ -10,10 +10,16 @@
 #include "core/settings_record.h"
 #include "table/random_look.h"
 #include "tests/support/test_files.h"
+#include "tests/support/fake_advice_boxes.h"
 #include "tests/support/fake_card_art.h"
 #include "tests/support/fake_file_dialogs.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
+#include "tests/support/scoped_modal_runner.h"
+#include "table/card_art_library.h"
+#include "table/custom_card_pictures.h"
+#include "ui/card_picture_editor.h"
+#include "ui/card_set_wizard.h"
 #include "ui/look_pages.h"
 
 // Qt
@@ -22,6 +28,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -83,6 +91,7 @@ protected:
     ScopedFakeServices services;
     ScopedFakeCardArt art;
     ScopedFakeFileDialogs files;
+    ScopedFakeAdviceBoxes advice;
     std::unique_ptr<LookPages> pages;
 };
 
@@ -177,6 +186,66 @@ TEST_F(LookPagesTest, ThePlayersBackgroundsAreAddedOnceAndDeletedAfterTheQuestio
     EXPECT_TRUE(CustomizedBackgroundTexts().empty());
     EXPECT_EQ(SelectedText(page), "Parquet");
     EXPECT_TRUE(QFile::exists(QString::fromLatin1(sand)));
+}
+
+TEST_F(LookPagesTest, TheAddButtonsOfCardsAndBacksOpenTheEditorsAndSelectWhatTheyMade)
+{
+    QImage sheet(355, 1152, QImage::Format_RGB32);
+    sheet.fill(qRgb(1, 2, 3));
+    std::string error;
+    ASSERT_TRUE(SaveCustomCardSet("Mine", sheet, error)) << error;
+    pages->Load();
+
+    // A back: the picture chosen, cut by the editor and saved under the name given.
+    const std::string sunset = folders.Root() + "sunset.bmp";
+    QImage picture(120, 150, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 90, 20));
+    ASSERT_TRUE(picture.save(QString::fromLatin1(sunset), "BMP"));
+    files.dialogs.openAnswers = {sunset};
+    {
+        const ScopedModalDialogRunner runner([](QDialog& dialog) {
+            auto* editor = dynamic_cast<TfrmCustomizeCardSingle*>(&dialog);
+            ASSERT_NE(editor, nullptr);
+            editor->edtName->setText("Sunset");
+            editor->btnOK->click();
+        });
+        pages->Decks()->AddButton()->click();
+    }
+    EXPECT_TRUE(QFile::exists(QString::fromLatin1(CustomDeckPath("Sunset"))));
+    ASSERT_EQ(advice.boxes.shown.size(), 1u);
+    EXPECT_EQ(advice.boxes.shown[0].text, "The Deck as been saved as: Sunset");
+    EXPECT_EQ(SelectedText(pages->Decks()), "Sunset");
+    EXPECT_EQ(pages->ChooseLook().names.at("Customized_Deck"), "Sunset");
+
+    // A card set needs the extra-large add-on library.
+    pages->Cards()->AddButton()->click();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_NE(services.messages.Texts()[0].find("requires the \"Quorvane Plus!\" package"), std::string::npos);
+
+    // With it, the wizard starts on the player's set selected and changes it.
+    WriteText(ProgramFolder() + ExtraLargeLibraryFile, "");
+    std::string preselected;
+    {
+        const ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* wizard = dynamic_cast<TfrmCustomizeCardSetAdd1*>(&dialog)) {
+                preselected = wizard->PreselectedSetName;
+                wizard->btnNext->click();
+                wizard->chkModify->setChecked(true);
+                wizard->btnNext->click();
+                wizard->btnNext->click();
+            } else if (auto* faces = dynamic_cast<TfrmCustomizeCardSet*>(&dialog)) {
+                faces->btnNext->click();
+            }
+        });
+        ASSERT_TRUE(pages->Cards()->SelectByText("Default"));
+        pages->Cards()->AddButton()->click();
+        EXPECT_EQ(preselected, "") << "a built-in set selected: nothing preselected";
+        ASSERT_TRUE(pages->Cards()->SelectByText("Mine"));
+        pages->Cards()->AddButton()->click();
+    }
+    EXPECT_EQ(preselected, "Mine");
+    EXPECT_EQ(services.messages.shown.size(), 1u) << services.messages.Texts().back();
+    EXPECT_EQ(SelectedText(pages->Cards()), "Mine");
 }
 
 }  // namespace
