@@ -13,6 +13,7 @@
 #include "table/card_sets.h"
 #include "table/card_size.h"
 #include "table/custom_card_pictures.h"
+#include "tests/support/card_editor_table.h"
 #include "tests/support/fake_card_art.h"
 #include "tests/support/fake_file_dialogs.h"
 #include "tests/support/fake_services.h"
@@ -50,13 +51,7 @@ class CardSetWizardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSettings(true);
-        GameParams.Clear();
-        art.AddStandardArt({"001", "003"}, {"011"});
-        metrics.SetWindow(1280, 1024, 1280, 900);
-        SetSetting(SettingsRecord::Card, "001");
-        SetSetting(SettingsRecord::Card_Size, "B");
-        SetSetting(SettingsRecord::Back_Card, "011");
+        SetUpCardEditorTable(art, metrics);
         SetSetting(SettingsRecord::HasCustomizedCardsSet, "N");
         SetSetting(SettingsRecord::HasAdditionalCardsSet, "N");
         WritePreference("Preference", "Customized_Cards_Set", "Old");
