@@ -26,7 +26,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 4, 4, "no building"},
     // Special codes. Left out until the special families build what they ask: 5, 38, 45, 48, 58,
     // 62, 64, 71, 94, 95 and 99 (their rows ask a family's routine), 69 (its move collects a
-    // run through a family) and 72, 75 (the joker values are shown by a family). 10 and 22 are
+    // run through a family) and 75 (a joker starts an empty foundation). 10 and 22 are
     // foundation-only rules.
     {CodeKind::BuildingRule, 6, 9, "takes nothing on a card; down in the other colour while the first column is empty; by the direction"},
     {CodeKind::BuildingRule, 11, 21, "no queen on a king or jack; any card; by twos, threes, fours; by where the card comes from; up with ace on king; not in suit"},
@@ -40,6 +40,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 67, 67, "only a card from outside the tableau onto a space"},
     {CodeKind::BuildingRule, 68, 68, "up or down in any suit, both wraps"},
     {CodeKind::BuildingRule, 70, 70, "from a neighbouring place of the grid onto a space"},
+    {CodeKind::BuildingRule, 72, 72, "foundations with jokers standing in, their values shown"},
     {CodeKind::BuildingRule, 73, 74, "each pile one rank; by the direction"},
     {CodeKind::BuildingRule, 76, 93, "lower ranks; four of each rank; reserve cards close a foundation; suit cycles; by ones or twos; aces only; own ranks by threes"},
     {CodeKind::BuildingRule, 96, 98, "distinct suits, then in suit; adding the partner's base; a 7 on an ace"},
@@ -131,6 +132,12 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 49, 49, "the reserves are dealt only when no place of the rows is empty; four cards on each place win"},
     {CodeKind::SpecialFamily, 60, 60, "no fourth single-card stock turn while a space of the row of thirteen stays open"},
     {CodeKind::SpecialFamily, 79, 79, "piles 3 to 10 turned round by Ctrl+click once the stock is out, building up until turned again"},
+    {CodeKind::SpecialFamily, 64, 64, "groups of up to three cards sent to the discard pile, scored by baccarat points"},
+    {CodeKind::SpecialFamily, 10, 10, "foundation i builds in steps of i, its next rank shown above it"},
+    {CodeKind::SpecialFamily, 50, 50, "the lower foundations add their partner's rank, the next rank shown above them"},
+    {CodeKind::SpecialFamily, 93, 93, "one foundation of four cards of each rank in turn, the rank needed and the cards missing shown"},
+    {CodeKind::SpecialFamily, 68, 68, "each foundation shows the card it ends with"},
+    {CodeKind::SpecialFamily, 42, 42, "each column shows its count; won by the score of its runs"},
     // Selection games (engine/selection_play.cpp).
     {CodeKind::SpecialFamily, 1, 1, "cards adding up to 15, or pairs to 10, or four of a rank from ten up"},
     {CodeKind::SpecialFamily, 7, 7, "pairs of top cards adding up to the game's sum"},

@@ -15,6 +15,8 @@ std::unique_ptr<FamilyModule> MakeCribbageFamilies();
 std::unique_ptr<FamilyModule> MakeMemoryGames();
 std::unique_ptr<FamilyModule> MakeSumFamilies();
 std::unique_ptr<FamilyModule> MakeReversiblePiles();
+std::unique_ptr<FamilyModule> MakeJokerValues();
+std::unique_ptr<FamilyModule> MakeNextCardLabels();
 
 FamilyModules BuiltInFamilyModules()
 {
@@ -31,5 +33,7 @@ FamilyModules BuiltInFamilyModules()
     modules.push_back(MakeMemoryGames());
     modules.push_back(MakeSumFamilies());
     modules.push_back(MakeReversiblePiles());
+    modules.push_back(MakeJokerValues());
+    modules.push_back(MakeNextCardLabels());
     return modules;
 }

@@ -2,6 +2,8 @@
 #include "table/table_boxes.h"
 #include "engine/main_game.h"
 #include "table/back_buffer.h"
+#include "platform/bitmap.h"
+#include "table/card_images.h"
 #include "table/table_surfaces.h"
 
 // Qt
@@ -190,8 +192,67 @@ void DrawArrow(int x1, int y, int x2)
 
 int TextLineHeight(int pixelsPerInch) { return pixelsPerInch == 96 ? 16 : 17; }
 
-int TextLineHeight()
+int ScreenPixelsPerInch()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return TextLineHeight(screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 96);
+    return screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 96;
+}
+
+int TextLineHeight() { return TextLineHeight(ScreenPixelsPerInch()); }
+
+int BoxTextHeight() { return QFontMetrics(BoxFont()).height(); }
+
+namespace {
+
+// A label's suit picture from the library; false for no suit or a missing picture.
+bool LoadLabelSuit(Bitmap& picture, int suit)
+{
+    static const char* const kNames[] = {"SUIT_HEARTS", "SUIT_DIAMONDS", "SUIT_CLUBS", "SUIT_SPADES"};
+    return suit >= 0 && suit <= 3 && LoadLibraryImage(picture, kNames[suit]);
+}
+
+}  // namespace
+
+int LabelSuitWidth()
+{
+    Bitmap picture;
+    return LoadLabelSuit(picture, 0) ? picture.Width() : 0;
+}
+
+void DrawTableLabel(Canvas& canvas, const TableLabel& label)
+{
+    const int dy = CanvasY(canvas, 0);
+    const PixelRect box = label.box.Translated(0, dy);
+    {
+        KeptPenAndBrush kept(canvas);
+        canvas.pen = {ColourBlack, PenStyle::Solid, 1};
+        DrawWhiteBox(canvas, box.left, box.top, box.right, box.bottom);
+    }
+    // Inside the dark edge only: a wider font than the label's never spills onto the table.
+    const PixelRect inside{box.left, box.top, box.right - 1, box.bottom - 1};
+    Bitmap picture;
+    const bool withPicture = LoadLabelSuit(picture, label.suit);
+    canvas.PaintWith(inside, [&](QPainter& painter) {
+        painter.setFont(BoxFont());
+        painter.setPen(QColor(0, 0, 0));
+        const QFontMetrics metrics(painter.font());
+        painter.drawText(label.textLeft, label.textTop + dy + metrics.ascent(),
+                         QString::fromLatin1(label.text.data(), static_cast<qsizetype>(label.text.size())));
+        if (withPicture)
+            painter.drawImage(QPoint(label.pictureLeft, label.pictureTop + dy), picture.Image());
+    });
+}
+
+void DrawTableLabel(const TableLabel& label)
+{
+    if (Canvas* window = WindowCanvas())
+        DrawTableLabel(*window, label);
+    DrawTableLabel(TableBuffer.GetCanvas(), label);
+}
+
+void EraseTableLabel(const PixelRect& box)
+{
+    if (Canvas* window = WindowCanvas())
+        EraseFromBackground(*window, box);
+    EraseFromBackground(TableBuffer.GetCanvas(), box);
 }

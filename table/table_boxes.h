@@ -6,6 +6,7 @@
 
 // own
 #include "platform/canvas.h"
+#include "platform/pixel_rect.h"
 
 // std
 #include <string>
@@ -26,6 +27,33 @@ void DrawBoxedText(int left, int top, int width, int height, const std::string& 
 void DrawBoxedText(Canvas& canvas, int left, int top, int width, int height, const std::string& text);
 // The width of a text in the boxes' font.
 int BoxTextWidth(const std::string& text);
+// The height of a text in the boxes' font.
+int BoxTextHeight();
+
+// A label of the special families: a white box (DrawWhiteBox, black edge) holding a text in the
+// boxes' font with its top-left corner at (textLeft, textTop) and, for a suit 0-3 (hearts,
+// diamonds, clubs, spades), the suit's picture of the image library ("SUIT_HEARTS" ...) at
+// (pictureLeft, pictureTop). Window coordinates; nothing is drawn outside the box, whatever the
+// font's width.
+struct TableLabel {
+    PixelRect box;
+    std::string text;
+    int textLeft = 0;
+    int textTop = 0;
+    int suit = -1;
+    int pictureLeft = 0;
+    int pictureTop = 0;
+};
+// On the window and into the back buffer.
+void DrawTableLabel(const TableLabel& label);
+// On one canvas: the window, or a table bitmap (moved down by the scroll position).
+void DrawTableLabel(Canvas& canvas, const TableLabel& label);
+// A label's box (window coordinates) erased from the clean table on the window and in the back
+// buffer.
+void EraseTableLabel(const PixelRect& box);
+// The width of the suit pictures of the labels (0 while the library has none).
+int LabelSuitWidth();
+
 // A box in the info-tip colour with a black frame and a dotted shadow of three greys.
 void DrawInfoBox(int left, int top, int right, int bottom);
 void DrawInfoBox(Canvas& canvas, int left, int top, int right, int bottom);
@@ -36,6 +64,8 @@ void DrawArrow(Canvas& canvas, int x1, int y, int x2);
 // 17).
 int TextLineHeight(int pixelsPerInch);
 int TextLineHeight();
+// The screen's logical pixels per inch (96 without a screen).
+int ScreenPixelsPerInch();
 
 inline constexpr QRgb HintArrowColour = 0xFFFFF000u;
 inline constexpr QRgb HintShadowColour = 0xFF808080u;

@@ -6,9 +6,17 @@
 #include "core/settings_record.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
+#include "engine/table_services.h"
+#include "special/next_card_labels.h"
+#include "table/table_boxes.h"
+#include "table/table_surfaces.h"
 #include "tests/support/program_fixture.h"
 
+// Qt
+#include <QImage>
+
 // std
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -56,4 +64,57 @@ TEST_F(TurnaboutProgramTest, CtrlClickTurnsAColumnOnceTheStockIsOutAndUndoTurnsI
     EXPECT_EQ(MainGame->SpecialCounters(0), 1111) << "and it builds down again";
     ClickAt(TopOf(0), Qt::ControlModifier);
     EXPECT_EQ(PileCardCount(TableauPiles[0]), 8) << "column 1 does not turn";
+}
+
+namespace {
+
+// Reckoner from the built-in catalogue: a box above each foundation names the rank it needs next.
+class ReckonerProgramTest : public ProgramFixture {
+protected:
+    ReckonerProgramTest() : ProgramFixture(703, std::string(QV_SOURCE_DIR) + "/data/games") {}
+    // The next-rank box of a foundation as the back buffer shows it.
+    static QImage LabelOf(int f)
+    {
+        const int left = MainGame->FoundationLeft(f) + TableServices::Get().CardWidth() / 2 - 10;
+        const int top = MainGame->FoundationTop(0) - 19 + TableScrollPosition();
+        return TableBuffer.Image().copy(left, top, 21, TextLineHeight());
+    }
+};
+
+}  // namespace
+
+TEST_F(ReckonerProgramTest, AFoundationsBoxNamesTheNextRankOnceACardLandsOnIt)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0703");
+    EXPECT_EQ(FoundationNextRankText(0), "2") << "the ace needs a two";
+    EXPECT_EQ(FoundationNextRankText(3), "8") << "the four needs an eight";
+    bool landed = false;
+    for (int turn = 0; turn < 48 && !landed && !StockPiles[0].empty(); ++turn) {
+        std::array<QImage, 4> labels;
+        std::array<std::string, 4> texts;
+        std::array<std::string, 4> piles;
+        for (int f = 0; f < 4; ++f) {
+            labels[static_cast<std::size_t>(f)] = LabelOf(f);
+            texts[static_cast<std::size_t>(f)] = FoundationNextRankText(f);
+            piles[static_cast<std::size_t>(f)] = FoundationPiles[static_cast<std::size_t>(f)];
+        }
+        ClickAt(StockPoint());
+        const int card = PileTopCard(StockPiles[1]);
+        if (card > 0) {
+            int target = -1;
+            for (int f = 0; f < 4 && target < 0; ++f)
+                if (texts[static_cast<std::size_t>(f)] == RankLabel(CardRank(card)))
+                    target = f;
+            Drag(CardPoint(card), PilePoint(target >= 0 ? "Dest" + std::to_string(target + 1) : "Fila1"));
+        }
+        for (int f = 0; f < 4; ++f) {
+            const std::size_t k = static_cast<std::size_t>(f);
+            if (FoundationPiles[k] == piles[k])
+                continue;
+            landed = true;
+            EXPECT_NE(FoundationNextRankText(f), texts[k]) << "foundation " << f + 1;
+            EXPECT_NE(LabelOf(f), labels[k]) << "the box of foundation " << f + 1 << " shows the new rank";
+        }
+    }
+    EXPECT_TRUE(landed) << "a card reached a foundation";
 }

@@ -15,7 +15,9 @@
 #include "engine/games_file.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
+#include "special/special_families.h"
 #include "table/table_metrics.h"
+#include "table/table_services.h"
 
 // Qt
 #include <QDir>
@@ -71,6 +73,8 @@ public:
     }
     ~HeadlessProgram()
     {
+        InstallSpecialFamilies(false);
+        InstallTableServices(false);
         SetResourceLibrary(0);
         if (library_ != 0)
             FreeResourceLibrary(library_);
@@ -104,6 +108,13 @@ public:
         if (!LoadGameListFromGamesFile(error))
             return Fail(error);
         return true;
+    }
+    // The table and the special families as the program has them, so that the labels of a family
+    // are drawn with the table (undone by the destructor).
+    void UseTableAndFamilies()
+    {
+        InstallTableServices(true);
+        InstallSpecialFamilies(true);
     }
     const FixedTableMetrics& Metrics() const { return metrics_; }
 

@@ -65,45 +65,6 @@ QColor TypeColour(int type)
     return QColor::fromHsv(hue, 170, 190);
 }
 
-// The suit drawn on a type's card, in turn: spade, heart, club, diamond.
-void DrawSuit(QPainter& p, int suit, QRectF box, QColor colour)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    const double cx = box.center().x();
-    const double cy = box.center().y();
-    const double r = box.width() / 2;
-    QPainterPath path;
-    switch (suit % 4) {
-        case 0:  // spade
-            path.moveTo(cx, cy - r);
-            path.cubicTo(cx + r * 1.3, cy - r * 0.1, cx + r * 0.6, cy + r * 0.9, cx, cy + r * 0.25);
-            path.cubicTo(cx - r * 0.6, cy + r * 0.9, cx - r * 1.3, cy - r * 0.1, cx, cy - r);
-            path.addRect(QRectF(cx - r * 0.15, cy, r * 0.3, r * 0.95));
-            break;
-        case 1:  // heart
-            path.moveTo(cx, cy + r);
-            path.cubicTo(cx - r * 1.4, cy - r * 0.1, cx - r * 0.5, cy - r * 1.1, cx, cy - r * 0.35);
-            path.cubicTo(cx + r * 0.5, cy - r * 1.1, cx + r * 1.4, cy - r * 0.1, cx, cy + r);
-            break;
-        case 2:  // club
-            path.addEllipse(QPointF(cx, cy - r * 0.45), r * 0.45, r * 0.45);
-            path.addEllipse(QPointF(cx - r * 0.5, cy + r * 0.15), r * 0.45, r * 0.45);
-            path.addEllipse(QPointF(cx + r * 0.5, cy + r * 0.15), r * 0.45, r * 0.45);
-            path.addRect(QRectF(cx - r * 0.15, cy, r * 0.3, r));
-            break;
-        default:  // diamond
-            path.moveTo(cx, cy - r);
-            path.lineTo(cx + r * 0.75, cy);
-            path.lineTo(cx, cy + r);
-            path.lineTo(cx - r * 0.75, cy);
-            path.closeSubpath();
-            break;
-    }
-    path.setFillRule(Qt::WindingFill);
-    p.drawPath(path);
-}
-
 // A game type's card: a small card leaning on a second one in the type's colour, with a suit.
 QImage TypeCard(int type, bool faded)
 {

@@ -3,6 +3,8 @@
 
 // Qt
 #include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
 #include <QHash>
 
 // std
@@ -134,4 +136,42 @@ QColor Mix(QColor a, QColor b, double t)
     t = std::clamp(t, 0.0, 1.0);
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
                             a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+void DrawSuit(QPainter& p, int suit, QRectF box, QColor colour)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    const double cx = box.center().x();
+    const double cy = box.center().y();
+    const double r = box.width() / 2;
+    QPainterPath path;
+    switch (suit % 4) {
+        case 0:  // spade
+            path.moveTo(cx, cy - r);
+            path.cubicTo(cx + r * 1.3, cy - r * 0.1, cx + r * 0.6, cy + r * 0.9, cx, cy + r * 0.25);
+            path.cubicTo(cx - r * 0.6, cy + r * 0.9, cx - r * 1.3, cy - r * 0.1, cx, cy - r);
+            path.addRect(QRectF(cx - r * 0.15, cy, r * 0.3, r * 0.95));
+            break;
+        case 1:  // heart
+            path.moveTo(cx, cy + r);
+            path.cubicTo(cx - r * 1.4, cy - r * 0.1, cx - r * 0.5, cy - r * 1.1, cx, cy - r * 0.35);
+            path.cubicTo(cx + r * 0.5, cy - r * 1.1, cx + r * 1.4, cy - r * 0.1, cx, cy + r);
+            break;
+        case 2:  // club
+            path.addEllipse(QPointF(cx, cy - r * 0.45), r * 0.45, r * 0.45);
+            path.addEllipse(QPointF(cx - r * 0.5, cy + r * 0.15), r * 0.45, r * 0.45);
+            path.addEllipse(QPointF(cx + r * 0.5, cy + r * 0.15), r * 0.45, r * 0.45);
+            path.addRect(QRectF(cx - r * 0.15, cy, r * 0.3, r));
+            break;
+        default:  // diamond
+            path.moveTo(cx, cy - r);
+            path.lineTo(cx + r * 0.75, cy);
+            path.lineTo(cx, cy + r);
+            path.lineTo(cx - r * 0.75, cy);
+            path.closeSubpath();
+            break;
+    }
+    path.setFillRule(Qt::WindingFill);
+    p.drawPath(path);
 }

@@ -6,7 +6,10 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRectF>
 #include <QString>
+
+class QPainter;
 
 // std
 #include <array>
@@ -44,6 +47,10 @@ bool IsCornerGroupPixel(int x, int y, int w, int h);
 
 // The most frequent opaque colour of a picture (the paper of a card face).
 QColor DominantColour(const QImage& image);
+
+// A suit filled in `colour` within the box (whose width sets its size); suit 0 spade, 1 heart,
+// 2 club, 3 diamond.
+void DrawSuit(QPainter& p, int suit, QRectF box, QColor colour);
 
 // A bold sans-serif font of the given pixel size for labels drawn into pictures.
 QFont LabelFont(int pixelSize, bool bold = true);

@@ -301,6 +301,21 @@ QImage PokerPanel()
     return panel;
 }
 
+// The suit of a table label, on the labels' white: 9 x 11 pixels, red hearts and diamonds, black
+// clubs and spades.
+QImage LabelSuit(int suit)
+{
+    QImage picture(9, 11, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // DrawSuit counts spade, heart, club, diamond; the labels count hearts, diamonds, clubs, spades.
+    static constexpr int kDrawnSuit[] = {1, 3, 2, 0};
+    const QColor colour = suit < 2 ? QColor(192, 0, 0) : QColor(0, 0, 0);
+    DrawSuit(painter, kDrawnSuit[suit], QRectF(0.5, 1.0, 8.0, 9.0), colour);
+    return picture;
+}
+
 }  // namespace
 
 bool GenerateTablePictures(ResourceList& main, ResourceList& addOn)
@@ -320,6 +335,9 @@ bool GenerateTablePictures(ResourceList& main, ResourceList& addOn)
     // The first picture slides to and fro within the width of the second, so it is the narrower.
     main.AddBitmap("BMP_PAUSE_1", PauseText("Paused", 64, QColor(255, 230, 120)));
     main.AddBitmap("Panel_pk", PokerPanel());
+    static const char* const kSuitNames[] = {"SUIT_HEARTS", "SUIT_DIAMONDS", "SUIT_CLUBS", "SUIT_SPADES"};
+    for (int suit = 0; suit < 4; ++suit)
+        main.AddBitmap(kSuitNames[suit], LabelSuit(suit));
     main.AddBitmap("BMP_PAUSE_2", PauseText("Click or press a key to go on playing", 30, QColor(230, 245, 230)));
     return true;
 }

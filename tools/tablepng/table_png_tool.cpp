@@ -136,6 +136,7 @@ int main(int argc, char** argv)
     HeadlessProgram program("quorvane-tablepng", width, height);
     if (!program.Start())
         return 1;
+    program.UseTableAndFamilies();
     if (MainGame->GameNameByCode(std::stoi(code)).empty()) {
         std::fprintf(stderr, "quorvane-tablepng: the games file has no game %s\n", code.c_str());
         return 1;
