@@ -92,8 +92,9 @@ TEST(JokerStandInTest, TheJokerTakesTheRankItStandsIn)
         const JokerStandIn standIn = JokerStandInOnPile(pile);
         EXPECT_EQ(standIn.slot, c.slot) << c.name;
         EXPECT_EQ(standIn.rank, c.rank) << c.name;
-        if (c.rank != 0)
+        if (c.rank != 0) {
             EXPECT_EQ(standIn.suit, c.suit) << c.name;
+        }
     }
 }
 

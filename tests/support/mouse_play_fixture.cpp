@@ -167,7 +167,12 @@ void MousePlayFixture::SetPosition(const std::vector<PileCards>& piles, const st
     int restIndex = -1;
     if (PileList* rest = restTo.empty() ? nullptr : PileListOfName(restTo, restIndex); rest != nullptr) {
         const bool stock = restTo == "Mazzo";
+        std::vector<int> deck;
         for (int card = 1; card <= GameParams.CardCount(); ++card)
+            deck.push_back(card);
+        for (int j = 0; j < GameParams.JokerCount(); ++j)
+            deck.push_back(FirstJokerCode + j);
+        for (int card : deck)
             if (!placed[static_cast<std::size_t>(card)]) {
                 (*rest)[static_cast<std::size_t>(restIndex)] += CardCodeText(card);
                 SetCardFace(card, stock ? FaceDown : FaceUp);
