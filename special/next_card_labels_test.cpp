@@ -13,6 +13,8 @@
 
 // std
 #include <gtest/gtest.h>
+#include <QColor>
+#include <QImage>
 
 #include <string>
 #include <vector>
@@ -67,6 +69,13 @@ protected:
         SetPosition({});
     }
     static void Foundation(int f, const std::vector<int>& cards) { FoundationPiles[static_cast<std::size_t>(f)] = PileText(cards); }
+    // The library's picture of the name: a plain blue 9 x 11 block, easy to find on the table.
+    void UseBluePicture(const std::string& name)
+    {
+        QImage picture(9, 11, QImage::Format_RGB32);
+        picture.fill(QColor(0, 0, 255));
+        art.mainLibrary[name] = picture;
+    }
     // The box of a label centred on foundation f, `above` pixels over the foundation's top, in
     // back-buffer coordinates.
     static PixelRect BoxOver(int f, int width, int above, int topFoundation)
@@ -178,9 +187,7 @@ TEST_F(NextCardLabelTest, TheSingleFoundationBoxNamesRankAndCount)
 TEST_F(NextCardLabelTest, AFoundationStartedByTheAceOfSpadesEndsWithTheKing)
 {
     Load(705);
-    QImage spades(9, 11, QImage::Format_RGB32);
-    spades.fill(QColor(0, 0, 255));
-    art.mainLibrary["SUIT_SPADES"] = spades;
+    UseBluePicture("SUIT_SPADES");
     const QImage before = TableBuffer.Image();
     Foundation(0, {Spades(1), Spades(2)});
     DrawFoundationNextCards(-1);
@@ -199,9 +206,7 @@ TEST_F(NextCardLabelTest, AFoundationStartedByTheAceOfSpadesEndsWithTheKing)
 TEST_F(NextCardLabelTest, TheSuitBoxSpansTheThirdAndFourthFoundations)
 {
     Load(703);
-    QImage diamonds(9, 11, QImage::Format_RGB32);
-    diamonds.fill(QColor(0, 0, 255));
-    art.mainLibrary["SUIT_DIAMONDS"] = diamonds;
+    UseBluePicture("SUIT_DIAMONDS");
     const QImage before = TableBuffer.Image();
     DrawSuitIndicator(&TableBuffer.GetCanvas(), 1);
     const int third = MainGame->FoundationLeft(2);
