@@ -3,12 +3,20 @@
 // (tests/support/program_fixture.h).
 
 // own
+#include "core/card_numbers.h"
+#include "core/color_combo_box.h"
 #include "core/data_folder.h"
+#include "core/ini_file.h"
 #include "core/preferences.h"
 #include "core/safe_file.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/table_model.h"
+#include "engine/table_services.h"
+#include "platform/canvas.h"
+#include "table/card_size.h"
+#include "table/card_places.h"
+#include "table/table_surfaces.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
 #include "ui/advanced_options_dialog.h"
@@ -18,6 +26,7 @@
 // Qt
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRgb>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -149,6 +158,62 @@ TEST_F(ProgramCustomizeTest, TheSkinChosenIsWornAfterTheDialogAndAfterARestart)
     Customize([](TfrmCustomize& dialog) { dialog.btnCancel->click(); }, {}, true);
     EXPECT_FALSE(form_->IsSkinApplied());
     EXPECT_EQ(form_->SkinStatusColor(), plainBar);
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+// Card codes of the first deck: rank 1 (ace) to 13, suits hearts, diamonds, clubs, spades.
+constexpr int FoundationMarkCard(int rank, int suit) { return suit * 13 + rank; }
+
+// The middle of a foundation's card place, in table coordinates (the table buffer's).
+QPoint FoundationMiddle(int index)
+{
+    const std::string name = "Dest" + std::to_string(index + 1);
+    return {PileCardLeft(name, index, 0, false) + CardWidth / 2, PileCardTop(name, index, 0, false) + CardHeight / 2};
+}
+
+TEST_F(ProgramCustomizeTest, TheFoundationMarkChosenCoversEveryFullFoundationOnTheTableAndAfterAMove)
+{
+    // Solid green: the third mark and the fourth colour of the advanced options' lists.
+    Customize([](TfrmCustomize& dialog) { dialog.btnAdvanced->click(), dialog.btnOK->click(); },
+              [](TfrmOptionsAdvanced& advanced) {
+                  advanced.cboMarkFoundation->setCurrentIndex(2);
+                  advanced.cboColorFoundation->setCurrentIndex(3);
+                  advanced.btnOK->click();
+              });
+    IniFile cfg(PreferencesPath());
+    EXPECT_EQ(cfg.ReadInteger("Preference", "HighLights_Foundations_Mark", 0), 2);
+    EXPECT_EQ(cfg.ReadInteger("Preference", "HighLights_Foundations_Color", 0), 3);
+    const QRgb green = qRgb(0, 255, 0);
+
+    // Hearts complete, diamonds up to the queen, the king of diamonds alone on the first column.
+    ResetTableModel();
+    for (int rank = 1; rank <= 13; ++rank)
+        FoundationPiles[0] += CardCodeText(FoundationMarkCard(rank, 0));
+    for (int rank = 1; rank <= 12; ++rank)
+        FoundationPiles[1] += CardCodeText(FoundationMarkCard(rank, 1));
+    TableauPiles[0] = CardCodeText(FoundationMarkCard(13, 1));
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
+    const Canvas& table = TableBuffer.GetCanvas();
+    EXPECT_EQ(table.Pixel(FoundationMiddle(0).x(), FoundationMiddle(0).y()) & 0xFFFFFF, green & 0xFFFFFF)
+        << "the full foundation is marked";
+    EXPECT_NE(table.Pixel(FoundationMiddle(1).x(), FoundationMiddle(1).y()) & 0xFFFFFF, green & 0xFFFFFF)
+        << "twelve cards are not a full foundation";
+
+    Drag(CardPoint(FoundationMarkCard(13, 1)), PilePoint("Dest2"));
+    ASSERT_EQ(PileCardCount(FoundationPiles[1]), 13) << "the king went up";
+    EXPECT_EQ(table.Pixel(FoundationMiddle(1).x(), FoundationMiddle(1).y()) & 0xFFFFFF, green & 0xFFFFFF)
+        << "the move that fills a foundation marks it";
+    EXPECT_EQ(table.Pixel(FoundationMiddle(0).x(), FoundationMiddle(0).y()) & 0xFFFFFF, green & 0xFFFFFF);
+
+    // Without a mark the full foundations show their kings.
+    Customize([](TfrmCustomize& dialog) { dialog.btnAdvanced->click(), dialog.btnOK->click(); },
+              [](TfrmOptionsAdvanced& advanced) {
+                  advanced.cboMarkFoundation->setCurrentIndex(0);
+                  advanced.btnOK->click();
+              });
+    TableServices::Get().DrawTable();
+    EXPECT_NE(table.Pixel(FoundationMiddle(0).x(), FoundationMiddle(0).y()) & 0xFFFFFF, green & 0xFFFFFF);
     EXPECT_TRUE(services_.messages.shown.empty());
 }
 
