@@ -20,6 +20,7 @@
 #include "table/pile_drawing.h"
 #include "table/pile_origins.h"
 #include "table/table_boxes.h"
+#include "table/table_metrics.h"
 #include "table/scroll_view.h"
 #include "table/table_painter.h"
 #include "table/table_surfaces.h"
@@ -27,6 +28,7 @@
 
 // std
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -173,13 +175,30 @@ void TableLayerServices::PaintBackgroundAndPresent()
 
 void TableLayerServices::DrawTable() { ::DrawTable(BufferCanvas(), false); }
 
+namespace {
+
+// The measures the layout reads that a window can change while a deal is drawn.
+std::array<int, 4> DealTableMeasures()
+{
+    const ITableMetrics& metrics = TableMetrics();
+    return {metrics.ClientWidth(), metrics.ClientHeight(), metrics.OuterHeight(),
+            metrics.VerticalScrollBarVisible() ? 1 : 0};
+}
+
+}  // namespace
+
 void TableLayerServices::DrawTableWithDeal()
 {
-    if (Canvas* window = WindowCanvas()) {
+    // A window resized while the cards fly (a window manager maximizing it at the first start)
+    // finds the table not ready and leaves the layout alone: the dealt table is then laid out
+    // again for the size the window ended with.
+    const std::array<int, 4> measures = DealTableMeasures();
+    if (Canvas* window = WindowCanvas())
         ::DrawTable(*window, true);
-        return;
-    }
-    ::DrawTable(BufferCanvas(), false);
+    else
+        ::DrawTable(BufferCanvas(), false);
+    if (DealTableMeasures() != measures)
+        ::RedrawTable();
 }
 
 void TableLayerServices::FlyCardToPile(int card, const std::string& pileName, int pileIndex, int slot, int startX,

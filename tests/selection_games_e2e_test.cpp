@@ -4,8 +4,14 @@
 // own
 #include "core/card_numbers.h"
 #include "core/settings_record.h"
+#include "engine/main_game.h"
 #include "engine/table_model.h"
+#include "platform/canvas.h"
+#include "table/table_surfaces.h"
 #include "tests/support/program_fixture.h"
+
+// Qt
+#include <QRgb>
 
 // std
 #include <gtest/gtest.h>
@@ -76,5 +82,49 @@ TEST_F(PyramidProgramTest, TwoFreeCardsAddingUpToThirteenLeaveWithTwoClicksAndCt
 
     Shortcut(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Piles(), before) << "Ctrl+Z puts the pair back in one step";
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+TEST_F(PyramidProgramTest, ASelectedCardStaysMarkedThroughARedrawUntilClickedAgainAndACoveredCardIsNotTaken)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0106");
+    // A card of the bottom row that is no king (a king would leave at once).
+    int card = 0;
+    for (int k = 0; k < PileCardCount(TableauPiles[6]) && card == 0; ++k)
+        if (CardRank(PileCardAt(TableauPiles[6], k)) != 13)
+            card = PileCardAt(TableauPiles[6], k);
+    ASSERT_NE(card, 0);
+    const QPoint at = CardPoint(card);
+    const Canvas& table = TableBuffer.GetCanvas();
+    const QRgb plain = table.Pixel(at.x(), at.y()) & 0xFFFFFF;
+
+    ClickAt(at);
+    ASSERT_EQ(FoundationPiles[0], CardCodeText(card));
+    EXPECT_EQ(table.Pixel(at.x(), at.y()) & 0xFFFFFF, ~plain & 0xFFFFFF) << "the selected card is marked";
+
+    // The pile labels' display ends with a swallowed click that draws the whole table again.
+    Menu("mnuShowPilesInfo");
+    ASSERT_EQ(MainGame->PilesInfoShown(), 1);
+    ClickAt(PilePoint("Fila1"));
+    ASSERT_EQ(MainGame->PilesInfoShown(), 0);
+    EXPECT_EQ(FoundationPiles[0], CardCodeText(card)) << "the swallowed click left the selection alone";
+    // The window reached its size while the first deal flew: the deal was laid out again for it.
+    EXPECT_EQ(CardPoint(card), at) << "the redrawn table lies where the dealt one did";
+    EXPECT_EQ(table.Pixel(at.x(), at.y()) & 0xFFFFFF, ~plain & 0xFFFFFF) << "the redrawn table shows the selection";
+
+    ClickAt(at);
+    EXPECT_TRUE(FoundationPiles[0].empty()) << "a second click takes the card out of the selection";
+    EXPECT_EQ(table.Pixel(at.x(), at.y()) & 0xFFFFFF, plain) << "and un-marks it";
+
+    // The top of the pyramid lies under the second row.
+    const int apex = PileCardAt(TableauPiles[0], 0);
+    const QPoint apexAt = CardPoint(apex);
+    const QRgb apexPlain = table.Pixel(apexAt.x(), apexAt.y()) & 0xFFFFFF;
+    const int beeps = services_.messages.beeps;
+    ClickAt(apexAt);
+    EXPECT_TRUE(FoundationPiles[0].empty()) << "a covered card is not taken";
+    EXPECT_EQ(services_.messages.beeps, beeps) << "the click is passed over without a beep";
+    EXPECT_EQ(table.Pixel(apexAt.x(), apexAt.y()) & 0xFFFFFF, apexPlain) << "and is not marked";
+    EXPECT_EQ(Piles(), dealt_);
     EXPECT_TRUE(services_.messages.shown.empty());
 }
