@@ -3,7 +3,9 @@
 
 // own
 #include "core/card_numbers.h"
+#include "core/services.h"
 #include "core/settings_record.h"
+#include "core/shared_tables.h"
 #include "engine/table_model.h"
 #include "tests/support/program_fixture.h"
 
@@ -12,6 +14,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,4 +130,73 @@ TEST_F(AccordionProgramTest, TheStockDealsAlongTheRowAndACardMovesOntoItsNeighbo
     EXPECT_EQ(FoundationPiles[1], CardCodeText(row[left])) << "the card beneath is kept with the gathered cards";
     Shortcut(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(RowCards(), row) << "undo takes the move back";
+}
+
+namespace {
+
+// Fourteen Lines from the built-in catalogue: pairs to fourteen along the lines of a square of
+// five, and once a game two cards of a line that make no pair may trade places.
+class FourteenLinesProgramTest : public ProgramFixture {
+protected:
+    FourteenLinesProgramTest() : ProgramFixture(605, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// Two places of the first row whose cards do not add up to fourteen: {-1, -1} when every pair of
+// that row does.
+std::pair<int, int> FirstRowPairOffFourteen()
+{
+    for (int p = 0; p < 5; ++p)
+        for (int q = p + 1; q < 5; ++q)
+            if (CardRank(PlaceCard(p)) + CardRank(PlaceCard(q)) != 14)
+                return {p, q};
+    return {-1, -1};
+}
+
+}  // namespace
+
+TEST_F(FourteenLinesProgramTest, TwoCardsOfALineTradePlacesOnceAfterTheQuestionUndoneAsOneStepAndNotOfferedAgain)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0605");
+    const auto [a, b] = FirstRowPairOffFourteen();
+    ASSERT_GE(a, 0) << "the first row holds two cards that make no pair";
+    const int first = PlaceCard(a), second = PlaceCard(b);
+
+    // "No" leaves the cards where they are; the second click is refused.
+    services_.messages.answers = {MessageResult::No};
+    ClickAt(CardPoint(first));
+    ClickAt(CardPoint(second));
+    ASSERT_EQ(services_.messages.shown.size(), 1u);
+    EXPECT_EQ(services_.messages.shown[0].text, "Would you like to exchange the position of these two cards?\r"
+                                                "You may perform this action only once during a game.");
+    EXPECT_EQ(PlaceCard(a), first);
+    EXPECT_EQ(PlaceCard(b), second);
+    EXPECT_EQ(FoundationPiles[0], CardCodeText(first)) << "the first card stays selected";
+
+    // Asked again, "Yes" trades the two places.
+    services_.messages.answers = {MessageResult::Yes};
+    const int moves = GetSharedInt(SharedInts::MoveCount);
+    ClickAt(CardPoint(second));
+    ASSERT_EQ(services_.messages.shown.size(), 2u) << "the exchange not used yet is offered again";
+    EXPECT_EQ(PlaceCard(a), second);
+    EXPECT_EQ(PlaceCard(b), first);
+    EXPECT_TRUE(FoundationPiles[0].empty()) << "the exchange empties the selection";
+    EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), moves + 1) << "the exchange counts as a move";
+    EXPECT_EQ(CardsOnTable(), 52) << "every card is still there once";
+    const Table exchanged = Piles();
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Piles(), dealt_) << "Ctrl+Z takes the exchange back in one step";
+    Shortcut(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Piles(), exchanged) << "and Ctrl+Y makes it again";
+
+    // The exchange is used: another pair that is none is only refused.
+    const auto [c, d] = FirstRowPairOffFourteen();
+    ASSERT_GE(c, 0);
+    const int beeps = services_.messages.beeps;
+    ClickAt(CardPoint(PlaceCard(c)));
+    ClickAt(CardPoint(PlaceCard(d)));
+    EXPECT_EQ(services_.messages.shown.size(), 2u) << "no question once the exchange is used";
+    EXPECT_EQ(services_.messages.beeps, beeps + 1);
+    EXPECT_EQ(FoundationPiles[0], CardCodeText(PlaceCard(c)));
+    EXPECT_EQ(PlaceCard(a), second);
+    EXPECT_EQ(PlaceCard(b), first);
 }
