@@ -55,6 +55,8 @@ public:
     // Plays a winning animation with the dialog hidden, at the speed given (the stored speed comes
     // back afterwards); a click or a key ends it.
     virtual void PlayWinningPreview(const std::string& style, int seconds, int speed) = 0;
+    // The skin of that name shown without storing; an empty name shows the window without skins.
+    virtual void ApplySkin(const std::string& name) = 0;
 };
 
 // The fifteen settings fields of the table's look that a preview changes and a close without OK

@@ -1,5 +1,6 @@
 // own
 #include "ui/customize_dialog.h"
+#include "core/data_folder.h"
 #include "core/ini_file.h"
 #include "core/preferences.h"
 #include "core/safe_file.h"
@@ -15,6 +16,8 @@
 // Qt
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -57,14 +60,15 @@ public:
     {
         calls.push_back("PlayWinningPreview(" + style + "," + std::to_string(seconds) + "," + std::to_string(speed) + ")");
     }
+    void ApplySkin(const std::string& name) override { calls.push_back("ApplySkin(" + name + ")"); }
 };
 
 // A page that refuses OK while its text is set, and names a card set in the look it chooses.
 class RefusingPage : public CustomizePage {
 public:
     using CustomizePage::CustomizePage;
-    int Index() const override { return 1; }
-    const char* Caption() const override { return "  &Cards  "; }
+    int Index() const override { return 7; }
+    const char* Caption() const override { return "Refusing"; }
     QWidget* Widget() override { return widget; }
     void Load(const IniFile&) override {}
     std::string CheckOk() const override { return refusal; }
@@ -89,6 +93,10 @@ protected:
         // The settings record and the game object as start-up leaves them.
         InitSettings();
         CreateMainGame();
+        // The skins page lists the catalogue the build makes beside the program.
+        QDir().mkpath(QString::fromStdString(ProgramFolder()));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(std::string(QV_BIN_DIR) + "/zubk.dat"),
+                                QString::fromStdString(ProgramFolder() + "zubk.dat")));
         ASSERT_TRUE(WriteFileAtomically(PreferencesPath(), kStoredCfg));
         IniFile cfg(PreferencesPath());
         ReadStartupPreferences(cfg, false);
@@ -202,6 +210,9 @@ TEST_F(CustomizeDialogTest, PreviewThenOkWritesExactlyTheChangedKeys)
     expected["Winning_Animations"] = "Festoons";
     expected["Winning_Animations_Time"] = "10";  // a stored 0 is shown and kept as 10
     expected["ConfirmQuit"] = "Y";               // read by its first letter, written as a flag
+    // The stored set "Mine" has no sheet: the cards page shows the built-in set the table falls back
+    // to, and OK stores that choice.
+    expected["Customized_Cards_Set"] = "";
     EXPECT_EQ(Keys("Preference"), expected);
     EXPECT_EQ(Keys("Other"), otherBefore);
     EXPECT_EQ(GetSetting(SettingsRecord::Speed_Move_Card), "0");

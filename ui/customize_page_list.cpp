@@ -1,5 +1,6 @@
 // own
 #include "ui/customize_dialog.h"
+#include "ui/customize_look_pages.h"
 #include "ui/customize_pages.h"
 
 namespace {
@@ -10,6 +11,12 @@ std::unique_ptr<CustomizePage> MakeCustomizePage(TfrmCustomize& dialog)
     return std::make_unique<Page>(dialog);
 }
 
+template <LookKind kind>
+std::unique_ptr<CustomizePage> MakeCustomizeLookPage(TfrmCustomize& dialog)
+{
+    return std::make_unique<CustomizeLookPage>(dialog, kind);
+}
+
 }  // namespace
 
 // The customize dialog's pages: one line each (the dialog orders them by their notebook index).
@@ -17,6 +24,11 @@ std::vector<CustomizePageFactory> BuiltInCustomizePages()
 {
     return {
         &MakeCustomizePage<CustomizeGeneralPage>,
+        &MakeCustomizeLookPage<LookKind::Cards>,
+        &MakeCustomizeLookPage<LookKind::Decks>,
+        &MakeCustomizeLookPage<LookKind::Backgrounds>,
+        &MakeCustomizePage<CustomizeSkinsPage>,
         &MakeCustomizePage<CustomizeAnimationsPage>,
+        &MakeCustomizePage<CustomizeSoundsPage>,
     };
 }

@@ -297,10 +297,9 @@ void AddNodeChoice(LookKind kind, const LookNode& node, QColor customColour, boo
             set(SettingsRecord::Back_Card, ThreeDigitNumber(node.number));
         return;
     case LookKind::Backgrounds:
-        if (node.number <= 0 && !customized && !addOn)
-            return;
         set(SettingsRecord::Fade_Background, fade ? "Y" : "N");
-        set(SettingsRecord::Background_def, "N");
+        // A group, the root or the placeholder stands for the default table.
+        set(SettingsRecord::Background_def, node.number <= 0 && !customized && !addOn ? "Y" : "N");
         set(SettingsRecord::HasCustomizedBackground, customized ? "Y" : "N");
         set(SettingsRecord::HasAdditionalBackground, addOn ? "Y" : "N");
         set(SettingsRecord::Background_bmp, node.number > 1 && node.number <= 1000 ? std::to_string(node.number) : "0");

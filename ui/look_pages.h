@@ -158,5 +158,6 @@ std::vector<QImage> CardSampleFaces(LookKind kind, const LookNode& node);
 // Sample pictures of a back and a background node (null when there is none).
 QImage DeckSamplePicture(const LookNode& node);
 QImage BackgroundSamplePicture(const LookNode& node, QSize size, QColor customColour, bool fade);
-// What choosing the node puts in the look.
+// What choosing the node puts in the look. A card-set or back group changes nothing; a background
+// group stands for the default table.
 void AddNodeChoice(LookKind kind, const LookNode& node, QColor customColour, bool fade, LookChoice& choice);

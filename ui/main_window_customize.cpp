@@ -57,6 +57,7 @@ public:
         RebuildTableLook();
         form_.SetAppMessageFilter(saved);
     }
+    void ApplySkin(const std::string& name) override { form_.SetSkinsActive(!name.empty(), true, name); }
 
 private:
     TfrmMain& form_;

@@ -9,6 +9,8 @@
 // std
 #include <cstdint>
 #include <iterator>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -106,6 +108,17 @@ void CopyKeys(const IniFile& ini, const CopiedPreference* first, const CopiedPre
 std::int16_t ToEntry(int value) { return static_cast<std::int16_t>(value); }
 
 }  // namespace
+
+std::string CopiedPreferenceDefault(const std::string& key)
+{
+    for (const std::span<const CopiedPreference> table :
+         {std::span<const CopiedPreference>(kLookAndPlayKeys), std::span<const CopiedPreference>(kPlayKeys),
+          std::span<const CopiedPreference>(kConfirmAndSoundKeys)})
+        for (const CopiedPreference& row : table)
+            if (key == row.key)
+                return row.fallback;
+    return {};
+}
 
 StartupPreferences ReadStartupPreferences(IniFile& ini, bool lowColourScreen)
 {

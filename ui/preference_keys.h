@@ -33,6 +33,10 @@ inline constexpr int ButtonFaceColourValue = -2147483633;
 // those after it.
 StartupPreferences ReadStartupPreferences(IniFile& ini, bool lowColourScreen);
 
+// The default start-up gives a key it copies as read into the settings record (the sound, random
+// look and play switches); empty for any other key.
+std::string CopiedPreferenceDefault(const std::string& key);
+
 // [Preference] ToolBar_Large: "Y" (the default) for large toolbar icons.
 std::string ReadToolBarLarge();
 // [Preference] ToolBar_XP is "Y" (the default on this system): the XP look of menus and toolbars.
