@@ -1,20 +1,33 @@
 // The look of the table in the running program: the random look picks a card set and a background
-// for each deal from the rotation lists, and the player's own stored choice stays as it was.
+// for each deal from the rotation lists, and the player's own stored choice stays as it was; a
+// card set, back and background chosen in the customize dialog (a back of the player's own made
+// there from a picture file) show on the next deal and stay chosen over a restart.
 
 // own
+#include "core/data_folder.h"
 #include "core/ini_file.h"
 #include "core/preferences.h"
 #include "core/resource_library.h"
 #include "core/settings_record.h"
 #include "table/card_images.h"
+#include "table/card_size.h"
 #include "table/random_look.h"
 #include "table/table_surfaces.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/scoped_modal_runner.h"
+#include "ui/card_picture_editor.h"
+#include "ui/customize_dialog.h"
+#include "ui/customize_look_pages.h"
+#include "ui/look_pages.h"
 
 // Qt
+#include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 
 // std
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +46,44 @@ protected:
         QImage sheet;
         LoadBitmapFromLibrary(sheet, key, ProgramFolder() + "plus/c01.rgf");
         return sheet;
+    }
+    // Tools > Customize with the player's hands on it (and on the editors it opens).
+    void Customize(const std::function<void(TfrmCustomize&)>& onCustomize,
+                   const std::function<void(TfrmCustomizeCardSingle&)>& onEditor = {})
+    {
+        bool opened = false;
+        const ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* customize = dynamic_cast<TfrmCustomize*>(&dialog)) {
+                opened = true;
+                onCustomize(*customize);
+            } else if (auto* editor = dynamic_cast<TfrmCustomizeCardSingle*>(&dialog); editor && onEditor) {
+                onEditor(*editor);
+            } else {
+                dialog.reject();
+            }
+        });
+        Menu("mnuCustomize");
+        EXPECT_TRUE(opened) << "Tools > Customize opens the dialog";
+    }
+    static LookPage& Page(TfrmCustomize& dialog, LookKind kind)
+    {
+        CustomizeLookPage* page = CustomizeLookPageOf(dialog, kind);
+        EXPECT_NE(page, nullptr);
+        return *page->Look();
+    }
+    static std::string Selected(TfrmCustomize& dialog, LookKind kind)
+    {
+        LookNode node;
+        return Page(dialog, kind).Selected(node) ? node.text : "(none)";
+    }
+    // The pixels of the table's picture in that colour.
+    static int TablePixels(QRgb colour)
+    {
+        int count = 0;
+        for (int y = 0; y < TableBuffer.Height(); ++y)
+            for (int x = 0; x < TableBuffer.Width(); ++x)
+                count += (TableBuffer.GetCanvas().Pixel(x, y) | 0xFF000000u) == colour;
+        return count;
     }
 };
 
@@ -65,6 +116,66 @@ TEST_F(ProgramLookTest, RandomLookDealsWithThePickedCardSetAndBackgroundAndKeeps
     for (std::size_t i = 0; i < stored.size(); ++i)
         EXPECT_EQ(ReadPreference("Preference", lookKeys[i], "(none)"), stored[i])
             << lookKeys[i] << ": the player's own choice is not overwritten";
+}
+
+TEST_F(ProgramLookTest, ACardSetAndBackgroundChosenInCustomizeShowOnTheNextDealAndStayChosen)
+{
+    Customize([](TfrmCustomize& dialog) {
+        EXPECT_TRUE(Page(dialog, LookKind::Cards).SelectByText("Oxygen"));
+        EXPECT_TRUE(Page(dialog, LookKind::Backgrounds).SelectByNumber(311));
+        dialog.btnOK->click();
+    });
+    EXPECT_TRUE(services_.messages.shown.empty()) << services_.messages.Texts().front();
+    EXPECT_EQ(ReadPreference("Preference", "Additional_Cards_Set", ""), "OXYGEN");
+    EXPECT_EQ(ReadPreference("Preference", "Background_bmp", ""), "311");
+
+    const QImage oxygen = AddOnSheet("OXYGEN");
+    Bitmap parquet;
+    ASSERT_TRUE(LoadLibraryImage(parquet, "B311"));
+    const auto expectTheChosenLook = [&] {
+        EXPECT_EQ(CardImages[0].Image().copy(10, 10, 50, 70), oxygen.copy(10, 10, 50, 70)) << "Oxygen's ace of hearts";
+        EXPECT_EQ(TableBackground.GetCanvas().Pixel(3, 3), parquet.GetCanvas().Pixel(3, 3)) << "the parquet";
+    };
+    Menu("mnuNew");
+    expectTheChosenLook();
+
+    form_->close();
+    StartTheProgramAgain();
+    expectTheChosenLook();
+    Customize([](TfrmCustomize& dialog) {
+        EXPECT_EQ(Selected(dialog, LookKind::Cards), "Oxygen");
+        EXPECT_EQ(Selected(dialog, LookKind::Backgrounds), "Parquet");
+        dialog.btnCancel->click();
+    });
+}
+
+TEST_F(ProgramLookTest, ABackMadeFromAPictureFileInCustomizeIsOnTheDealtTable)
+{
+    constexpr QRgb orange = 0xFFC85A14u;
+    const std::string picturePath = home_.Root() + "sunset.bmp";
+    QImage picture(160, 200, QImage::Format_RGB32);
+    picture.fill(orange);
+    ASSERT_TRUE(picture.save(QString::fromLatin1(picturePath), "BMP"));
+    files_.dialogs.openAnswers = {picturePath};
+    const int orangeBefore = TablePixels(orange);
+
+    Customize(
+        [](TfrmCustomize& dialog) {
+            Page(dialog, LookKind::Decks).AddButton()->click();
+            EXPECT_EQ(Selected(dialog, LookKind::Decks), "Sunset") << "the back made is chosen";
+            dialog.btnOK->click();
+        },
+        [](TfrmCustomizeCardSingle& editor) {
+            editor.chkNoBorder->setChecked(true);
+            editor.edtName->setText("Sunset");
+            editor.btnOK->click();
+        });
+    ASSERT_TRUE(QFile::exists(QString::fromLatin1(DataFolder() + "custom decks/Sunset.bmp")));
+    EXPECT_EQ(ReadPreference("Preference", "Customized_Deck", ""), "Sunset");
+
+    Menu("mnuNew");
+    EXPECT_EQ(CardBackImage.GetCanvas().Pixel(CardWidth / 2, CardHeight / 2) | 0xFF000000u, orange);
+    EXPECT_GT(TablePixels(orange), orangeBefore + CardWidth * CardHeight / 2) << "face-down cards show the back";
 }
 
 }  // namespace
