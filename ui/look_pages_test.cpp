@@ -137,6 +137,16 @@ TEST_F(LookPagesTest, AChoiceBecomesTheLook)
     EXPECT_EQ(Field(choice, SettingsRecord::Card_Size), "B");
     EXPECT_EQ(choice.names.at("Additional_Cards_Set"), "OXYGEN");
     EXPECT_EQ(ReadPreference("Preference", "Additional_Cards_Set", "(none)"), "(none)") << "nothing is stored";
+
+    // A background group stands for the default table; a card-set group changes nothing.
+    ASSERT_TRUE(pages->Backgrounds()->SelectByText("Wood"));
+    ASSERT_TRUE(pages->Cards()->SelectByText("Normal size"));
+    choice = pages->ChooseLook();
+    EXPECT_EQ(Field(choice, SettingsRecord::Background_def), "Y");
+    EXPECT_EQ(Field(choice, SettingsRecord::Background_bmp), "0");
+    EXPECT_EQ(Field(choice, SettingsRecord::Background_Fixed_Col), "0");
+    EXPECT_EQ(Field(choice, SettingsRecord::Card), "(unset)");
+    EXPECT_EQ(Field(choice, SettingsRecord::HasAdditionalCardsSet), "(unset)");
 }
 
 TEST_F(LookPagesTest, IncludeMarksGoToTheRotationLists)
