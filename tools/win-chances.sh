@@ -7,9 +7,10 @@
 #   tools/win-chances.sh [DEALS [CODE...]]
 #
 # DEALS defaults to 50; with codes only those games are measured again and the other lines of the
-# file are kept. The demo runs niced, one game at a time. QV_DEMO_BUILD names the build tree whose
-# quorvane-demo is used (default build/release, configured as a Release build without sanitizers
-# and built here); QV_JOBS limits that build's parallel jobs (default 2).
+# file are kept. The demos run niced, QV_DEMO_JOBS games at a time (default 1), each for at most
+# QV_DEMO_SECONDS of wall time (default 900); a game that fails keeps its old line. QV_DEMO_BUILD
+# names the build tree whose quorvane-demo is used (default build/release, configured as a Release
+# build without sanitizers and built here); QV_JOBS limits that build's parallel jobs (default 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deals=${1:-50}
@@ -38,12 +39,25 @@ if [ -f "$table" ]; then
   done < "$table"
 fi
 started=$(date +%s)
+# One demo per game, QV_DEMO_JOBS at a time (default 1), each given at most QV_DEMO_SECONDS
+# (default 900) of wall time; a game that fails or runs out of time keeps its old line.
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export demo deals out
+printf '%s\n' $codes | xargs -P "${QV_DEMO_JOBS:-1}" -I{} sh -c \
+  'ASAN_OPTIONS=detect_leaks=0 timeout "${QV_DEMO_SECONDS:-900}" nice -n 10 "$demo" {} 1 "$deals" >"$out/{}" 2>/dev/null; echo $? >"$out/{}.rc"'
+failed=0
 for code in $codes; do
-  out=$(ASAN_OPTIONS=detect_leaks=0 nice -n 10 "$demo" "$code" 1 "$deals" 2>/dev/null) || {
-    echo "win-chances: the demo of game $code failed" >&2
-    exit 1
-  }
-  wins=$(sed -n 's/^won \([0-9]*\),.*/\1/p' <<<"$out")
+  wins=$(sed -n 's/^won \([0-9]*\),.*/\1/p' "$out/$code" 2>/dev/null || true)
+  if [ -z "$wins" ]; then
+    echo "win-chances: the demo of game $code did not finish (exit $(cat "$out/$code.rc" 2>/dev/null))" >&2
+    failed=$((failed + 1))
+    continue
+  fi
+  # The demo exits 1 when a card was lost or doubled: the figure is kept, the fault told.
+  if [ "$(cat "$out/$code.rc")" != 0 ]; then
+    echo "win-chances: game $code: $(grep -m1 '^won' "$out/$code")" >&2
+  fi
   line[$code]="$code $wins $deals"
   echo "game $code: $wins won of $deals" >&2
 done
@@ -55,4 +69,4 @@ done
   done
 } > "$table.tmp"
 mv "$table.tmp" "$table"
-echo "win-chances: $table written in $(($(date +%s) - started)) s" >&2
+echo "win-chances: $table written in $(($(date +%s) - started)) s; $failed games not measured" >&2

@@ -13,25 +13,12 @@
 
 // own
 #include "tools/common/headless_program.h"
-#include "core/data_folder.h"
-#include "core/resource_library.h"
-#include "core/services.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "engine/deal.h"
-#include "engine/game_engine.h"
+#include "tools/common/headless_play.h"
 #include "engine/game_params.h"
 #include "engine/game_won.h"
-#include "engine/games_file.h"
 #include "engine/hints.h"
 #include "engine/main_game.h"
-#include "engine/scoring.h"
 #include "engine/table_model.h"
-#include "engine/undo_redo.h"
-#include "table/card_sets.h"
-#include "table/table_metrics.h"
-#include "table/table_services.h"
-#include "table/table_surfaces.h"
 
 // Qt
 #include <QApplication>
@@ -45,67 +32,42 @@
 
 namespace {
 
-class SilentMessages : public IMessageBoxes {
-public:
-    MessageResult Show(const std::string& text, const std::string&, MessageButtons buttons, MessageIcon) override
-    {
-        ++shown;
-        last = text;
-        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageResult::No
-                                                                                          : MessageResult::Ok;
-    }
-    void Beep() override {}
-    int shown = 0;
-    std::string last;
-};
-
-// Time moves only when waited on, so waits and flights return at once.
-class JumpingClock : public IClock {
-public:
-    std::int64_t TickMs() override { return now_ / 1000; }
-    std::int64_t TickUs() override { return now_; }
-    LocalDateTime Now() override { return {}; }
-    void SleepMs(int ms) override { now_ += static_cast<std::int64_t>(std::max(ms, 1)) * 1000; }
-
-private:
-    std::int64_t now_ = 1'000'000;
-};
-
 int Usage(const std::string& problem)
 {
     std::fprintf(stderr, "quorvane-demo: %s\nusage: quorvane-demo CODE [FIRST [COUNT]]\n", problem.c_str());
     return 2;
 }
 
-// Every card of the deck lies on the table exactly once; the problem otherwise.
+// Every card of the deck, jokers included, lies on the table exactly once; the problem otherwise.
+// In the selection games the first foundation's string lists the selected cards, which lie on
+// their piles meanwhile: it is not counted.
 std::string CheckCards()
 {
     const int count = GameParams.CardCount();
-    std::vector<int> seen(static_cast<std::size_t>(count) + 1, 0);
+    const int jokers = GameParams.JokerCount();
+    const int family = GameParams.SpecialFamily();
+    const bool firstFoundationSelects = GameParams.SelectionSum() != 0 || family == 3 || family == 4 ||
+                                        family == 33 || family == 67 || family == 83 || family == 87;
+    const auto inDeck = [&](int card) { return (card >= 1 && card <= count) || (card >= 209 && card < 209 + jokers); };
+    std::vector<int> seen(213, 0);
     for (const PileList* piles : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles})
-        for (const std::string& pile : *piles)
+        for (const std::string& pile : *piles) {
+            if (firstFoundationSelects && &pile == &FoundationPiles[0])
+                continue;
             for (int slot = 0; slot < PileCardCount(pile); ++slot) {
                 const int card = PileCardAt(pile, slot);
                 if (card == 0)
                     continue;
-                if (card < 1 || card > count)
+                if (!inDeck(card))
                     return "card " + std::to_string(card) + " is not of the deck";
                 ++seen[static_cast<std::size_t>(card)];
             }
-    for (int card = 1; card <= count; ++card)
-        if (seen[static_cast<std::size_t>(card)] != 1)
+        }
+    for (int card = 1; card < static_cast<int>(seen.size()); ++card)
+        if (inDeck(card) && seen[static_cast<std::size_t>(card)] != 1)
             return "card " + std::to_string(card) + " lies " + std::to_string(seen[static_cast<std::size_t>(card)]) +
                    " times";
     return {};
-}
-
-double Percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t at = std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())));
-    return values[at];
 }
 
 }  // namespace
@@ -130,40 +92,14 @@ int main(int argc, char** argv)
     Services::SetMessages(&messages);
     JumpingClock clock;
     Services::SetClock(&clock);
-    if (MainGame->GameNameByCode(code).empty()) {
-        std::fprintf(stderr, "quorvane-demo: the games file has no game %d\n", code);
+    if (!PrepareHeadlessGame("quorvane-demo", code))
         return 1;
-    }
-    SetSettingInt(SettingsRecord::Game, code);
-    SetSetting(SettingsRecord::Card, "001");
-    SetSetting(SettingsRecord::Card_Size, "B");
-    SetSetting(SettingsRecord::Back_Card, "005");
-    SetSetting(SettingsRecord::Cards_Animate, "N");
-    SetSetting(SettingsRecord::Cards_Shadowed, "N");
-    SetSetting(SettingsRecord::Piles_TT, "N");
-    TableBuffer.SetSize(1310, 1054);
-    TableBackground.SetSize(1310, 1054);
-
-    ResetTableAndInstallPlay();
-    InstallWinTestAndScoring();
-    InstallTableServices(true);
-    ApplyCardSet();
-    TableServices::Get().PrepareGame();
 
     int won = 0, ended = 0, stuck = 0, problems = 0;
     std::vector<double> moves;
     std::vector<double> stepMicros;
     for (long long number = first; number < first + count; ++number) {
-        std::string text = std::to_string(number);
-        text = std::string(13 - std::min<std::size_t>(13, text.size()), '0') + text;
-        SetSetting(SettingsRecord::GameNumber, text);
-        ResetTableModel();
-        DealCards();
-        ClearHistory(PileHistory);
-        ClearHistory(RedoHistory);
-        ClearHintHistory(true);
-        SetSharedFlag(SharedFlags::GameInProgress, 1);
-        MainGame->StockPass() = 1;
+        DealHeadlessGame(number);
         MainGame->TutorMode() = 3;
         DemoRun demo;
         DemoStepResult result = DemoStepResult::Moved;
@@ -179,7 +115,7 @@ int main(int argc, char** argv)
         MainGame->TutorMode() = 0;
         if (!problem.empty()) {
             ++problems;
-            std::printf("deal %s: %s after %d steps\n", text.c_str(), problem.c_str(), demo.Steps());
+            std::printf("deal %lld: %s after %d steps\n", number, problem.c_str(), demo.Steps());
         }
         const bool isWon = IsGameWon();
         won += isWon ? 1 : 0;
