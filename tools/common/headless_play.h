@@ -55,6 +55,27 @@ private:
     std::int64_t now_ = 1'000'000;
 };
 
+// The counted messages and the jumping clock installed for the lifetime of the guard, made after
+// HeadlessProgram has started; at its end the table's services are taken away again.
+class HeadlessPlayServices {
+public:
+    HeadlessPlayServices()
+    {
+        Services::SetMessages(&messages);
+        Services::SetClock(&clock);
+    }
+    ~HeadlessPlayServices()
+    {
+        InstallTableServices(false);
+        Services::SetClock(nullptr);
+    }
+    HeadlessPlayServices(const HeadlessPlayServices&) = delete;
+    HeadlessPlayServices& operator=(const HeadlessPlayServices&) = delete;
+
+    SilentMessages messages;
+    JumpingClock clock;
+};
+
 // Game `code` of the games file made the current game, with the play steps, the scoring and the
 // table's services installed and the card set applied, on a 1280x1024 table without animation
 // (a won game's celebration included: it would draw for half a minute of the clock).

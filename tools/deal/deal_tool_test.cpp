@@ -4,9 +4,9 @@
 #include "core/substitution.h"
 #include "engine/deck_order.h"
 #include "engine/game_params.h"
+#include "tests/support/tool_run.h"
 
 // Qt
-#include <QProcess>
 #include <QTemporaryDir>
 
 // std
@@ -17,23 +17,7 @@
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-ToolRun RunDealTool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(QV_BIN_DIR "/quorvane-deal"), arguments);
-    ToolRun run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
-}
+ToolRun RunDealTool(const QStringList& arguments) { return RunBuiltTool("quorvane-deal", arguments, 60000); }
 
 struct FixtureGame {
     int type, code;

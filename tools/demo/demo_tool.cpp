@@ -88,10 +88,7 @@ int main(int argc, char** argv)
     if (!program.Start())
         return 1;
     // The demonstration's own messages are counted, not printed.
-    SilentMessages messages;
-    Services::SetMessages(&messages);
-    JumpingClock clock;
-    Services::SetClock(&clock);
+    HeadlessPlayServices services;
     if (!PrepareHeadlessGame("quorvane-demo", code))
         return 1;
 
@@ -134,7 +131,5 @@ int main(int argc, char** argv)
     std::printf("demo step (us): median %.0f, p95 %.0f, max %.0f over %zu steps\n", Percentile(stepMicros, 0.5),
                 Percentile(stepMicros, 0.95), Percentile(stepMicros, 1.0), stepMicros.size());
 
-    InstallTableServices(false);
-    Services::SetClock(nullptr);
     return problems == 0 ? 0 : 1;
 }

@@ -1,30 +1,13 @@
 // Runs the quorvane-demo tool on games of the built games file.
 
-// Qt
-#include <QProcess>
+// own
+#include "tests/support/tool_run.h"
 
 // std
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
-
-struct DemoToolRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-DemoToolRun RunDemoTool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(QV_BIN_DIR "/quorvane-demo"), arguments);
-    DemoToolRun run;
-    if (!process.waitForFinished(300000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput().toStdString();
-    return run;
-}
 
 // The number printed after a label of the summary line ("won 1, no move left 0, ..."); -1 without.
 int DemoSummaryCount(const std::string& out, const std::string& label)
@@ -45,7 +28,7 @@ TEST(DemoToolTest, EveryDealEndsOnceWithEveryCardOfTheDeckOnTheTable)
     // The jokers of a joker game are cards of its deck.
     for (const Case& c : {Case{"109", 2, "jokers in the deck"}, Case{"1", 1, "a plain game"}}) {
         SCOPED_TRACE(c.what);
-        const DemoToolRun run = RunDemoTool({c.code, "1", QString::number(c.deals)});
+        const ToolRun run = RunBuiltTool("quorvane-demo", {c.code, "1", QString::number(c.deals)});
         EXPECT_EQ(run.exitCode, 0) << run.out;
         EXPECT_EQ(DemoSummaryCount(run.out, "card problems"), 0) << run.out;
         EXPECT_EQ(DemoSummaryCount(run.out, "won") + DemoSummaryCount(run.out, "no move left") +
@@ -53,6 +36,6 @@ TEST(DemoToolTest, EveryDealEndsOnceWithEveryCardOfTheDeckOnTheTable)
                   c.deals)
             << run.out;
     }
-    EXPECT_EQ(RunDemoTool({"1", "0"}).exitCode, 2) << "a deal number from 1";
-    EXPECT_EQ(RunDemoTool({"9999"}).exitCode, 1) << "a game the games file does not hold";
+    EXPECT_EQ(RunBuiltTool("quorvane-demo", {"1", "0"}).exitCode, 2) << "a deal number from 1";
+    EXPECT_EQ(RunBuiltTool("quorvane-demo", {"9999"}).exitCode, 1) << "a game the games file does not hold";
 }

@@ -94,13 +94,8 @@ int main(int argc, char** argv)
     HeadlessProgram program("quorvane-hintbench", 1280, 1024);
     if (!program.Start())
         return 1;
-    SilentMessages messages;
-    Services::SetMessages(&messages);
-    JumpingClock clock;
-    Services::SetClock(&clock);
+    HeadlessPlayServices services;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    InstallTableServices(false);
-    Services::SetClock(nullptr);
     return 0;
 }
