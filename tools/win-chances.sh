@@ -7,7 +7,8 @@
 #   tools/win-chances.sh [DEALS [CODE...]]
 #
 # DEALS defaults to 50; with codes only those games are measured again and the other lines of the
-# file are kept. The demos run niced, QV_DEMO_JOBS games at a time (default 1), each for at most
+# file are kept. A game in which the demo makes no move gets no line (its chance stays unset).
+# The demos run niced, QV_DEMO_JOBS games at a time (default 1), each for at most
 # QV_DEMO_SECONDS of wall time (default 900); a game that fails keeps its old line. QV_DEMO_BUILD
 # names the build tree whose quorvane-demo is used (default build/release, configured as a Release
 # build without sanitizers and built here); QV_JOBS limits that build's parallel jobs (default 2).
@@ -52,6 +53,12 @@ for code in $codes; do
   if [ -z "$wins" ]; then
     echo "win-chances: the demo of game $code did not finish (exit $(cat "$out/$code.rc" 2>/dev/null))" >&2
     failed=$((failed + 1))
+    continue
+  fi
+  # A game the demo cannot play (no move in any deal) has no measured chance: its line goes.
+  if grep -q '^moves per deal: mean 0.0, max 0$' "$out/$code"; then
+    unset 'line[$code]'
+    echo "game $code: the demo makes no move, no chance written" >&2
     continue
   fi
   # The demo exits 1 when a card was lost or doubled: the figure is kept, the fault told.
