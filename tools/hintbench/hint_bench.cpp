@@ -6,9 +6,10 @@
 //
 // The positions are those the game demo passes through on deals 1 to 5 of each game (the same
 // every run: the deals and the demo's moves are deterministic). Every iteration puts the next
-// position on the table with an empty hint history and times one hint; besides Google
-// Benchmark's mean, the counters give the median, the 95th percentile and the largest time of one
-// hint in microseconds, and the number of positions.
+// position on the table with an empty hint history and times one hint by the processor time it
+// takes (the manual time Google Benchmark reports); besides the mean, the counters give the
+// median, the 95th percentile and the largest time of one hint in microseconds, and the number
+// of positions.
 
 // own
 #include "tools/common/headless_program.h"
@@ -23,7 +24,7 @@
 #include <benchmark/benchmark.h>
 
 // std
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -31,6 +32,15 @@
 namespace {
 
 constexpr int kHintBenchDeals = 5;
+
+// The processor time of this thread: on a shared machine the wall time of one hint varies with
+// the load, its processor time much less.
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // The positions the demo passes through on the first deals of the current game, the dealt one
 // included.
@@ -66,12 +76,12 @@ void BM_SuggestMoveHint(benchmark::State& state)
         next = (next + 1) % positions.size();
         SetSharedFlag(SharedFlags::GameInProgress, 1);
         ClearHintHistory(true);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadCpuSeconds();
         benchmark::DoNotOptimize(SuggestMove(false));
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        const double took = ThreadCpuSeconds() - start;
         StopHintMode(true);
-        state.SetIterationTime(took.count());
-        micros.push_back(took.count() * 1e6);
+        state.SetIterationTime(took);
+        micros.push_back(took * 1e6);
     }
     state.SetLabel(MainGame->GameNameByCode(code));
     state.counters["median_us"] = Percentile(micros, 0.5);
