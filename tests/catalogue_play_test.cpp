@@ -1244,6 +1244,60 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Fila5",
      {{"Fila5", {Diamond(7)}}, {"Mazzo_Vis", {}}},
      {}},
+    {219,
+     "a foundation goes up in suit past the king",
+     {{"Dest5", {Club(13)}}, {"Fila1", {Club(1)}}},
+     "Fila8",
+     kDrag,
+     Club(1),
+     "Dest5",
+     {{"Dest5", {Club(13), Club(1)}}, {"Fila1", {}}},
+     {}},
+    {219,
+     "the four o'clock foundation stops at its four",
+     {{"Dest5", {Club(13), Club(1), Club(2), Club(3), Club(4)}}, {"Fila1", {Club(5)}}},
+     "Fila8",
+     kDrag,
+     Club(5),
+     "Dest5",
+     {{"Dest5", {Club(13), Club(1), Club(2), Club(3), Club(4)}}, {"Fila1", {Club(5)}}},
+     {}},
+    {219,
+     "the twelve o'clock foundation stops at its queen",
+     {{"Dest1", {Club(9), Club(10), Club(11), Club(12)}}, {"Fila1", {Club(13)}}},
+     "Fila8",
+     kDrag,
+     Club(13),
+     "Dest1",
+     {{"Dest1", {Club(9), Club(10), Club(11), Club(12)}}, {"Fila1", {Club(13)}}},
+     {}},
+    {219,
+     "a foundation refuses a card of another suit",
+     {{"Dest6", {Heart(2)}}, {"Fila1", {Spade(3)}}},
+     "Fila8",
+     kDrag,
+     Spade(3),
+     "Dest6",
+     {{"Dest6", {Heart(2)}}, {"Fila1", {Spade(3)}}},
+     {}},
+    {219,
+     "a column takes the next lower card of any suit",
+     {{"Fila1", {Spade(9)}}, {"Fila2", {Heart(8)}}},
+     "Fila8",
+     kDrag,
+     Heart(8),
+     "Fila1",
+     {{"Fila1", {Spade(9), Heart(8)}}, {"Fila2", {}}},
+     {}},
+    {219,
+     "a run of two does not move",
+     {{"Fila1", {Spade(9)}}, {"Fila2", {Heart(8), Club(7)}}},
+     "Fila8",
+     kDrag,
+     Heart(8),
+     "Fila1",
+     {{"Fila1", {Spade(9)}}, {"Fila2", {Heart(8), Club(7)}}},
+     {}},
     {30,
      "a card goes on one of the other colour",
      {{"Fila1", {Spade(13)}}, {"Fila2", {Heart(12)}}},
@@ -4696,6 +4750,20 @@ bool OnlyTheTopCardOfFourIsFaceUp()
     return true;
 }
 
+// Foundation 0 (twelve o'clock) to 11 start with the clock's cards, each the base of its foundation.
+bool TheClocksCardsStartTheFoundations()
+{
+    const int clock[] = {Club(9),  Heart(10),  Spade(11), Diamond(12), Club(13), Heart(2),
+                         Spade(3), Diamond(4), Club(5),   Heart(6),    Spade(7), Diamond(8)};
+    for (int k = 0; k < 12; ++k) {
+        const std::string& pile = FoundationPiles[static_cast<std::size_t>(k)];
+        if (PileCardCount(pile) != 1 || PileCardAt(pile, 0) != clock[k] ||
+            GameParams.FoundationBase(k) != CardRank(clock[k]))
+            return false;
+    }
+    return true;
+}
+
 const CatalogueDealRule kCatalogueDealRules[] = {
     {7, "kings lie under the other cards of their column", KingsLieUnderTheOtherCards},
     {39, "kings lie under the other cards of their column", KingsLieUnderTheOtherCards},
@@ -4723,6 +4791,7 @@ const CatalogueDealRule kCatalogueDealRules[] = {
     {215, "the aces start the foundations", EachFoundationStartsWithItsAce},
     {216, "no card starts on the foundations", FoundationsStartEmpty},
     {217, "the eight aces start the foundations", EachFoundationStartsWithItsAce},
+    {219, "the clock's twelve cards start the foundations", TheClocksCardsStartTheFoundations},
 };
 
 class CatalogueDealTest : public MousePlayFixture {};
