@@ -164,7 +164,16 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     // One long row (special/single_row.cpp).
     {CodeKind::SpecialFamily, 20, 20, "neighbouring cards of a row adding up to 10, 20 or 30"},
     {CodeKind::SpecialFamily, 48, 48, "a card one or three places left onto its rank or suit"},
+    {CodeKind::SpecialFamily, 21, 21, "one or two cards of the row between two of a rank or suit are discarded"},
+    {CodeKind::SpecialFamily, 22, 22, "as 21 but queens and kings stay; the queen of hearts starts the row, the king ends the stock"},
     {CodeKind::SpecialFamily, 102, 102, "jumps on a diamond of thirteen discard the card jumped over"},
+    // Gaps in rows of places (special/gaps.cpp).
+    {CodeKind::SpecialFamily, 32, 32, "a gap in a row takes the next card of its left neighbour's suit, a row's first place a 2"},
+    {CodeKind::SpecialFamily, 46, 46, "a gap takes the next card in suit of either neighbour, the rows one ring; runs from the ace score"},
+    // A board of places (special/chess_board.cpp).
+    {CodeKind::SpecialFamily, 96, 96, "cards move as the chess piece of their rank and trade places, won with every rank in its column"},
+    // Piles of one rank each (special/rank_piles.cpp).
+    {CodeKind::SpecialFamily, 40, 40, "the clock: a card goes under the pile of its rank and the next card turns up"},
 };
 // clang-format on
 

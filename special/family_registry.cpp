@@ -17,6 +17,9 @@ std::unique_ptr<FamilyModule> MakeSumFamilies();
 std::unique_ptr<FamilyModule> MakeReversiblePiles();
 std::unique_ptr<FamilyModule> MakeJokerValues();
 std::unique_ptr<FamilyModule> MakeNextCardLabels();
+std::unique_ptr<FamilyModule> MakeGapsFamilies();
+std::unique_ptr<FamilyModule> MakeRankPiles();
+std::unique_ptr<FamilyModule> MakeChessBoard();
 
 FamilyModules BuiltInFamilyModules()
 {
@@ -35,5 +38,8 @@ FamilyModules BuiltInFamilyModules()
     modules.push_back(MakeReversiblePiles());
     modules.push_back(MakeJokerValues());
     modules.push_back(MakeNextCardLabels());
+    modules.push_back(MakeGapsFamilies());
+    modules.push_back(MakeRankPiles());
+    modules.push_back(MakeChessBoard());
     return modules;
 }

@@ -5,11 +5,13 @@
 #include "core/shared_tables.h"
 #include "engine/game_params.h"
 #include "engine/game_won.h"
+#include "engine/main_game.h"
 #include "engine/scoring.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "engine/undo_redo.h"
 #include "special/special_families.h"
+#include "table/table_boxes.h"
 
 // std
 #include <algorithm>
@@ -65,7 +67,7 @@ public:
         static constexpr FamilyRoutine owned[] = {
             FamilyRoutine::IsSelectionContiguousInRow, FamilyRoutine::AreSelectionNeighboursMatching,
             FamilyRoutine::TryMatchOneOrThreeLeft,     FamilyRoutine::IsTwentyCountReached,
-            FamilyRoutine::TrimTrailingGaps,
+            FamilyRoutine::TrimTrailingGaps,           FamilyRoutine::DrawTwentyCounter,
         };
         return owned;
     }
@@ -74,6 +76,14 @@ public:
     bool TryMatchOneOrThreeLeft(bool perform) override { return ::TryMatchOneOrThreeLeft(perform); }
     bool IsTwentyCountReached() override { return ::IsTwentyCountReached(); }
     void TrimTrailingGaps() override { ::TrimTrailingGaps(); }
+    void DrawTwentyCounter() override
+    {
+        if (!MainGame)
+            return;
+        ITableServices& table = TableServices::Get();
+        DrawBoxedText(MainGame->StockLeft(1) + table.CardWidth() / 2 - 20,
+                      MainGame->StockTop(1) + table.CardHeight() + 10, 40, TextLineHeight(), TwentyCounterText());
+    }
 };
 
 }  // namespace
@@ -166,6 +176,12 @@ int CountTwentyCycle(bool& complete)
     const int waste = PileCardCount(StockPiles[1]);
     complete = played == 0 || waste == 0;
     return std::min(waste, 20 - played);
+}
+
+std::string TwentyCounterText()
+{
+    bool complete = false;
+    return std::to_string(20 - CountTwentyCycle(complete)) + "/20";
 }
 
 bool IsTwentyCountReached()

@@ -4,6 +4,9 @@
 // player select a stretch of it. The selection is the first foundation's codes in the order the
 // cards were clicked.
 
+// std
+#include <string>
+
 // The selected cards follow one another in the row, gaps skipped (an empty selection does).
 bool IsSelectionContiguousInRow();
 // Families 21, 22 and 70: the cards on both sides of the selection share a rank, or else a suit.
@@ -18,5 +21,8 @@ bool TryMatchOneOrThreeLeft(bool perform);
 // play in the cycle.
 int CountTwentyCycle(bool& complete);
 bool IsTwentyCountReached();
+// The counter shown under the waste: 20 less the cards still to play in the cycle, then "/20"
+// ("0/20" at a cycle's start with twenty waste cards or more).
+std::string TwentyCounterText();
 // Once the stock is empty: every tableau pile loses the gap places at its end.
 void TrimTrailingGaps();

@@ -131,16 +131,24 @@ TEST_F(SingleRowTest, OneOrThreeCardsApartOfOneRankOrSuit)
 
 TEST_F(SingleRowTest, TheCycleOfTwentyDrops)
 {
+    StockPiles[1].clear();
+    for (int card = 1; card <= 24; ++card)
+        StockPiles[1] += CardCodeText(card);
+    EXPECT_EQ(TwentyCounterText(), "0/20") << "a cycle's start with more than twenty waste cards";
     StockPiles[1] = Codes({1, 2, 3});
     bool complete = false;
     EXPECT_EQ(CountTwentyCycle(complete), 3);
     EXPECT_TRUE(complete) << "at the start of a cycle";
+    EXPECT_EQ(TwentyCounterText(), "17/20") << "three waste cards left";
     for (int drop = 0; drop < 5; ++drop) {
         PushUndoState(true, true);
         ReplaceLastGroup(1);
     }
     EXPECT_EQ(CountTwentyCycle(complete), 3);
     EXPECT_FALSE(complete);
+    StockPiles[1] += Codes({4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    EXPECT_EQ(TwentyCounterText(), "5/20") << "five drops into the cycle";
+    StockPiles[1] = Codes({1, 2, 3});
     EXPECT_FALSE(IsTwentyCountReached());
     StockPiles[1].clear();
     EXPECT_TRUE(IsTwentyCountReached()) << "an empty waste";

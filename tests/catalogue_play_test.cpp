@@ -12,6 +12,7 @@
 #include "engine/move_execution.h"
 #include "engine/scoring.h"
 #include "engine/table_model.h"
+#include "engine/table_services.h"
 #include "special/special_families.h"
 #include "tests/support/mouse_play_fixture.h"
 
@@ -131,7 +132,7 @@ struct ScenarioCount {
     int cards;
 };
 
-enum class Gesture { Drag, StockClick, Clicks };
+enum class Gesture { Drag, StockClick, Clicks, RightClicks };
 
 struct CatalogueScenario {
     int code;
@@ -148,14 +149,16 @@ struct CatalogueScenario {
     int foundationBase = 0;              // every foundation's base rank (0: the game's own)
     int stockPass = 1;                   // the pass through the stock that is running
     const char* knownFault = nullptr;    // an engine fault that keeps the row from passing
-    std::vector<int> clicks = {};        // Gesture::Clicks: the cards clicked in turn
+    std::vector<int> clicks = {};        // Gesture::Clicks, RightClicks: the cards clicked in turn
     int wonAfter = -1;                   // 1: the gesture ends the game as won, 0: it does not (-1: not looked at)
     int dealCount = 0;                   // the stock cards turned so far, as the deal counter holds them
+    int place = 0;                       // Gesture::Drag on a board of places: the place (from 1) of the pile
 };
 
 constexpr Gesture kDrag = Gesture::Drag;
 constexpr Gesture kStockClick = Gesture::StockClick;
 constexpr Gesture kClicks = Gesture::Clicks;
+constexpr Gesture kRightClicks = Gesture::RightClicks;
 
 // Scenarios whose cards fill no more than a few piles: the others lie on restTo.
 const std::vector<CatalogueScenario> kOwnScenarios = {
@@ -3344,6 +3347,184 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      1,
      nullptr,
      {Heart(3), Club(7)}},
+    // --- Gaps and rank piles
+    {610,
+     "the face-up card goes under the pile of its rank and that pile's top card turns up",
+     {{"Fila13", {Club(9), Heart(6)}}, {"Fila6", {Spade(2), Diamond(11)}}},
+     "Mazzo",
+     kDrag,
+     Heart(6),
+     "Fila6",
+     {{"Fila6", {Heart(6), Spade(2), Diamond(11)}}, {"Fila13", {Club(9)}}},
+     {},
+     {Club(9), Spade(2), Diamond(11)},
+     {Heart(6), Diamond(11)}},
+    {610,
+     "a card is refused by a pile of another rank",
+     {{"Fila13", {Club(9), Heart(6)}}, {"Fila5", {Spade(2), Diamond(11)}}},
+     "Mazzo",
+     kDrag,
+     Heart(6),
+     "Fila5",
+     {{"Fila5", {Spade(2), Diamond(11)}}, {"Fila13", {Club(9), Heart(6)}}},
+     {},
+     {Club(9), Spade(2), Diamond(11)}},
+    {611,
+     "a right-clicked card goes into the gap after the card below it in its suit",
+     {{"Fila1", {Heart(2), 0, Club(5)}}, {"Fila2", {Heart(4), Heart(3), Spade(7)}}},
+     "Mazzo",
+     kRightClicks,
+     0,
+     "",
+     {{"Fila1", {Heart(2), Heart(3), Club(5)}}, {"Fila2", {Heart(4), 0, Spade(7)}}},
+     {},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Heart(3)}},
+    {611,
+     "a gap after a king, or a card without a place, takes nothing",
+     {{"Fila1", {Heart(13), 0, Club(5)}}, {"Fila2", {Heart(4), Heart(3), Spade(7)}}},
+     "Mazzo",
+     kRightClicks,
+     0,
+     "",
+     {{"Fila1", {Heart(13), 0, Club(5)}}, {"Fila2", {Heart(4), Heart(3), Spade(7)}}},
+     {},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Heart(3), Spade(7)}},
+    {611,
+     "a gap at a row's start takes a 2 of any suit",
+     {{"Fila1", {0, Heart(9)}}, {"Fila2", {Club(2), Heart(3)}}},
+     "Mazzo",
+     kRightClicks,
+     0,
+     "",
+     {{"Fila1", {Club(2), Heart(9)}}, {"Fila2", {0, Heart(3)}}},
+     {},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Club(2)}},
+    {612,
+     "a rook trades places with the card at the end of its row",
+     {{"Fila1", {Spade(4), Heart(9), Club(13)}}, {"Fila2", {Diamond(5), Club(12), Heart(2)}}},
+     "Mazzo",
+     kDrag,
+     Spade(4),
+     "Fila1",
+     {{"Fila1", {Club(13), Heart(9), Spade(4)}}, {"Fila2", {Diamond(5), Club(12), Heart(2)}}},
+     {},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {},
+     -1,
+     0,
+     3},
+    {612,
+     "a knight does not move along its row",
+     {{"Fila1", {Spade(4), Heart(9), Club(13)}}, {"Fila2", {Diamond(5), Club(12), Heart(2)}}},
+     "Mazzo",
+     kDrag,
+     Heart(9),
+     "Fila1",
+     {{"Fila1", {Spade(4), Heart(9), Club(13)}}, {"Fila2", {Diamond(5), Club(12), Heart(2)}}},
+     {},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {},
+     -1,
+     0,
+     3},
+    {613,
+     "a right-clicked card fills the gap below its right neighbour in suit",
+     {{"Fila1", {Club(4), 0, Heart(6)}}, {"Fila2", {Heart(5), Spade(9)}}},
+     "Mazzo",
+     kRightClicks,
+     0,
+     "",
+     {{"Fila1", {Club(4), Heart(5), Heart(6)}}, {"Fila2", {0, Spade(9)}}},
+     {},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Heart(5)}},
+    {613,
+     "an ace fills the gap after a queen of another suit",
+     {{"Fila1", {Diamond(12), 0, Heart(6)}}, {"Fila2", {Club(1), Spade(9)}}},
+     "Mazzo",
+     kRightClicks,
+     0,
+     "",
+     {{"Fila1", {Diamond(12), Club(1), Heart(6)}}, {"Fila2", {0, Spade(9)}}},
+     {},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Club(1)}},
+    {614,
+     "a card between two of one suit is discarded",
+     {{"Fila1", {Heart(12), 0, Club(5), 0, Spade(9), 0, Club(2)}}},
+     "Mazzo",
+     kClicks,
+     0,
+     "",
+     {{"Fila1", {Heart(12), 0, Club(5), 0, Club(2)}}, {"Mazzo_Waste", {Spade(9)}}},
+     {},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Spade(9)}},
+    {614,
+     "a queen between two of one suit stays",
+     {{"Fila1", {Heart(12), 0, Club(5), 0, Spade(12), 0, Club(2)}}},
+     "Mazzo",
+     kClicks,
+     0,
+     "",
+     {{"Fila1", {Heart(12), 0, Club(5), 0, Spade(12), 0, Club(2)}}, {"Mazzo_Waste", {}}},
+     {},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Spade(12)}},
+    {615,
+     "two cards side by side between two of one rank are discarded",
+     {{"Fila1", {Heart(3), 0, Club(8), 0, Diamond(11), 0, Spade(3)}}},
+     "Mazzo",
+     kClicks,
+     0,
+     "",
+     {{"Fila1", {Heart(3), 0, Spade(3)}}, {"Mazzo_Waste", {Club(8), Diamond(11)}}},
+     {},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Club(8), Diamond(11)}},
     // --- Memory, cribbage and sum games
     {650,
      "two turned cards of equal rank leave for the discard pile, their places kept",
@@ -4476,11 +4657,24 @@ TEST_P(CataloguePlayTest, TheGamesRulePlays)
             return count.pile == c.pile && count.cards > cardsBefore;
         });
         const bool taken = endsOnPile || pileGrows;
-        EXPECT_EQ(DragCardToPile(c.card, c.pile), taken) << (taken ? "the drop is refused" : "the drop is taken");
-    } else if (c.gesture == Gesture::Clicks) {
+        if (c.place > 0) {
+            // The card's picture is let go exactly over the place.
+            int px = 0, py = 0, left = 0, top = 0;
+            ASSERT_TRUE(CardPoint(c.card, px, py) && TableServices::Get().FindCardPoint(c.card, left, top));
+            const int index = std::stoi(std::string(c.pile).substr(4)) - 1;  // "Fila" + n
+            const int endX = TableServices::Get().TableauFanCardLeft(c.place - 1, index) + (px - left);
+            const int endY = TableServices::Get().TableauTop(index) + (py - top);
+            Press(px, py);
+            for (int step = 1; step <= 4; ++step)
+                MoveTo(px + (endX - px) * step / 4, py + (endY - py) * step / 4);
+            Release(endX, endY);
+        } else {
+            EXPECT_EQ(DragCardToPile(c.card, c.pile), taken) << (taken ? "the drop is refused" : "the drop is taken");
+        }
+    } else if (c.gesture == Gesture::Clicks || c.gesture == Gesture::RightClicks) {
         // Each click leaves every card of the deck on the table once, a removal included.
         for (int card : c.clicks) {
-            ClickCard(card);
+            ClickCard(card, c.gesture == Gesture::RightClicks);
             EXPECT_TRUE(EveryCardOnceOnTable()) << "after the click on " << card;
         }
     } else {

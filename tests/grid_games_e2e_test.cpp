@@ -12,6 +12,7 @@
 // std
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -152,6 +153,38 @@ std::pair<int, int> FirstRowPairOffFourteen()
     return {-1, -1};
 }
 
+// Clock from the built-in catalogue: thirteen piles of four, the kings' pile's top card face up.
+class ClockProgramTest : public ProgramFixture {
+protected:
+    ClockProgramTest() : ProgramFixture(610, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// The face-up top card that is not on the pile of its rank: the one the player moves next; 0 when
+// there is none.
+int LooseClockCard()
+{
+    for (int i = 0; i < 13; ++i) {
+        const int top = PileTopCard(TableauPiles[static_cast<std::size_t>(i)]);
+        if (top > 0 && !IsCardFaceDown(top) && CardRank(top) != i + 1)
+            return top;
+    }
+    return 0;
+}
+
+// Face-up cards lying on the pile of their rank.
+int CardsHome()
+{
+    int home = 0;
+    for (int i = 0; i < 13; ++i) {
+        const std::string& pile = TableauPiles[static_cast<std::size_t>(i)];
+        for (int slot = 0; slot < PileCardCount(pile); ++slot) {
+            const int card = PileCardAt(pile, slot);
+            home += card > 0 && !IsCardFaceDown(card) && CardRank(card) == i + 1 ? 1 : 0;
+        }
+    }
+    return home;
+}
+
 }  // namespace
 
 TEST_F(FourteenLinesProgramTest, TwoCardsOfALineTradePlacesOnceAfterTheQuestionUndoneAsOneStepAndNotOfferedAgain)
@@ -199,4 +232,44 @@ TEST_F(FourteenLinesProgramTest, TwoCardsOfALineTradePlacesOnceAfterTheQuestionU
     EXPECT_EQ(FoundationPiles[0], CardCodeText(PlaceCard(c)));
     EXPECT_EQ(PlaceCard(a), second);
     EXPECT_EQ(PlaceCard(b), first);
+}
+
+TEST_F(ClockProgramTest, EachCardGoesUnderItsPileAndTheChainRunsToTheEnd)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0610");
+    int faceUp = 0;
+    for (int code = 1; code <= 52; ++code)
+        faceUp += IsCardFaceDown(code) ? 0 : 1;
+    ASSERT_GE(faceUp, 1) << "the kings' pile shows its top card";
+
+    // Every move brings one more card home; 52 cards end the game at the latest.
+    int moves = 0;
+    const auto inProgress = [] { return GetSharedFlag(SharedFlags::GameInProgress) == 1; };
+    ASSERT_TRUE(inProgress());
+    for (int card = LooseClockCard(); card > 0 && inProgress() && moves <= 52; card = LooseClockCard()) {
+        const int home = CardsHome();
+        const std::string target = "Fila" + std::to_string(CardRank(card));
+        Drag(CardPoint(card), PilePoint(target));
+        ++moves;
+        const std::string& pile = TableauPiles[static_cast<std::size_t>(CardRank(card) - 1)];
+        ASSERT_NE(pile.find(CardCodeText(card)), std::string::npos) << "the card reached the pile of its rank";
+        EXPECT_FALSE(IsCardFaceDown(card));
+        ASSERT_GT(CardsHome(), home) << "move " << moves << " brought a card home";
+    }
+    EXPECT_LE(moves, 52);
+    EXPECT_FALSE(inProgress()) << "the chain ran to the end of the game";
+
+    int cards = 0;
+    for (const std::string& pile : TableauPiles)
+        cards += PileCardCount(pile);
+    EXPECT_EQ(cards, 52) << "no card lost or doubled";
+    const auto [won, lost] = WonAndLost(610);
+    if (CardsHome() == 52) {
+        EXPECT_EQ(won, 1) << "every card home wins";
+        EXPECT_EQ(LooseClockCard(), 0);
+    } else {
+        EXPECT_EQ(lost, 1) << "the fourth king up ends the game as lost";
+        const std::vector<std::string> texts = services_.messages.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "The game is lost."), texts.end());
+    }
 }

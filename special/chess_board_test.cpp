@@ -1,0 +1,109 @@
+// own
+#include "special/chess_board.h"
+#include "core/card_numbers.h"
+#include "core/shared_tables.h"
+#include "engine/game_params.h"
+#include "engine/table_model.h"
+#include "engine/undo_redo.h"
+#include "tests/support/rules_table_fixture.h"
+
+// std
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr int BoardHearts = 0, BoardClubs = 2, BoardSpades = 3;
+
+// Place n (1 to 52) of the board: row (n - 1) / 13, column (n - 1) % 13 + 1.
+int BoardPlace(int row, int column) { return 13 * (row - 1) + column; }
+
+class ChessBoardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GameParams.Set(Param::SpecialFamily, 96);
+        GameParams.Set(Param::TableauCount, 4);
+        for (int row = 0; row < 4; ++row)
+            TableauPiles[static_cast<std::size_t>(row)] = std::string(13 * 3, '0');
+    }
+    // Puts the card at row (from 1) and column (from 1).
+    static void Put(int card, int row, int column)
+    {
+        TableauPiles[static_cast<std::size_t>(row - 1)].replace(static_cast<std::size_t>(column - 1) * 3, 3,
+                                                                CardCodeText(card));
+    }
+    RulesTable table;
+};
+
+struct ChessMoveCase {
+    const char* what;
+    int family;
+    int rank;
+    int row, column;  // where the card stands
+    int target;       // place number
+    bool allowed;
+};
+
+TEST_F(ChessBoardTest, EachRankMovesAsItsPiece)
+{
+    const ChessMoveCase cases[] = {
+        {"a king one step along the row", 96, 13, 1, 5, BoardPlace(1, 6), true},
+        {"a king one step diagonally", 96, 13, 2, 5, BoardPlace(3, 4), true},
+        {"a king does not wrap from the row's end to the next row", 96, 13, 1, 13, BoardPlace(2, 1), false},
+        {"a king two steps", 96, 13, 1, 5, BoardPlace(1, 7), false},
+        {"a knight (3) to the next row two columns on", 96, 3, 1, 1, BoardPlace(2, 3), true},
+        {"a knight (3) two rows down one column on", 96, 3, 1, 1, BoardPlace(3, 2), true},
+        {"a knight never to column 12 of its row", 96, 3, 1, 1, BoardPlace(1, 12), false},
+        {"a knight does not wrap round the row's end", 96, 3, 1, 13, BoardPlace(2, 2), false},
+        {"a queen along its whole row", 96, 12, 2, 1, BoardPlace(2, 13), true},
+        {"a queen along its column", 96, 12, 1, 4, BoardPlace(4, 4), true},
+        {"a queen along a diagonal of three rows", 96, 12, 1, 1, BoardPlace(4, 4), true},
+        {"a queen not as a knight", 96, 12, 1, 1, BoardPlace(2, 3), false},
+        {"a rook (8) along its row", 96, 8, 3, 2, BoardPlace(3, 11), true},
+        {"a rook not diagonally", 96, 8, 3, 2, BoardPlace(4, 3), false},
+        {"a jack moves as a bishop in family 96", 96, 11, 1, 1, BoardPlace(3, 3), true},
+        {"a jack's knight move in family 96", 96, 11, 1, 1, BoardPlace(2, 3), false},
+        {"a jack moves as a knight in family 98", 98, 11, 1, 1, BoardPlace(2, 3), true},
+        {"a jack's bishop move in family 98", 98, 11, 1, 1, BoardPlace(3, 3), false},
+        {"a rook onto its own place", 96, 10, 2, 6, BoardPlace(2, 6), false},
+        {"a queen onto its own place", 96, 12, 2, 6, BoardPlace(2, 6), false},
+        {"a place off the board", 96, 12, 4, 13, 53, false},
+    };
+    for (const ChessMoveCase& k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        GameParams.Set(Param::SpecialFamily, k.family);
+        const int card = CardOf(k.rank, BoardSpades);
+        Put(card, k.row, k.column);
+        EXPECT_EQ(IsChessMove(card, k.target), k.allowed);
+    }
+    EXPECT_FALSE(IsChessMove(CardOf(5, BoardHearts), BoardPlace(1, 1))) << "a card not on the board";
+}
+
+TEST_F(ChessBoardTest, ADropTradesPlacesAsOneStepAndARefusedOneChangesNothing)
+{
+    const int rook = CardOf(4, BoardClubs), knight = CardOf(5, BoardHearts);
+    Put(rook, 1, 1);
+    Put(knight, 1, 9);
+    ASSERT_TRUE(MoveCardOnBoard(rook, 0, 9));
+    EXPECT_EQ(TableauPiles[0].substr(0, 3), CardCodeText(knight)) << "the knight took the rook's place";
+    EXPECT_EQ(TableauPiles[0].substr(24, 3), CardCodeText(rook));
+    EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 1);
+    EXPECT_EQ(SnapshotCount(PileHistory), 1);
+
+    // Onto an empty place: the place left behind is empty.
+    ASSERT_TRUE(MoveCardOnBoard(rook, 3, 9));
+    EXPECT_EQ(TableauPiles[0].substr(24, 3), "000");
+    EXPECT_EQ(TableauPiles[3].substr(24, 3), CardCodeText(rook));
+
+    const std::string before = TableauPiles[0] + TableauPiles[1] + TableauPiles[2] + TableauPiles[3];
+    EXPECT_FALSE(MoveCardOnBoard(rook, 3, 9)) << "its own place";
+    EXPECT_FALSE(MoveCardOnBoard(knight, 0, 2)) << "not a knight's move";
+    EXPECT_EQ(TableauPiles[0] + TableauPiles[1] + TableauPiles[2] + TableauPiles[3], before);
+    EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 2) << "no move counted for a refused drop";
+    EXPECT_EQ(SnapshotCount(PileHistory), 2) << "and no snapshot";
+}
+
+}  // namespace
