@@ -127,6 +127,17 @@ PileView DescribePile(const std::string& pileName)
     return view;
 }
 
+namespace {
+
+// The character position GridCardPlace reads for the m-th slot of a grid pile (its first m slots
+// counted), or for slot k (from 0) of a pile of horizontal slots, whose code starts at 3k + 1.
+int GridPlacePosition(int fan, int m, int k)
+{
+    return fan == FanType::Slots ? 3 * std::max(0, k) + 1 : std::max(0, 3 * m);
+}
+
+}  // namespace
+
 int PileCardTop(const std::string& pileName, int pileIndex, int n, bool flag)
 {
     const PileView pile = DescribePile(pileName);
@@ -163,7 +174,7 @@ int PileCardTop(const std::string& pileName, int pileIndex, int n, bool flag)
     if (pile.kind == 4 && (pile.fan == FanType::Grid || pile.fan == FanType::Slots)) {
         int x = 0;
         int code = 0;
-        GridCardPlace(x, y, code, std::max(0, 3 * m), pile.index);
+        GridCardPlace(x, y, code, GridPlacePosition(pile.fan, m, k), pile.index);
     }
     // Two special families stack the next card over a first card that does not
     // belong there.
@@ -213,7 +224,7 @@ int PileCardLeft(const std::string& pileName, int pileIndex, int n, bool flag)
     if (pile.kind == 4 && (pile.fan == FanType::Grid || pile.fan == FanType::Slots)) {
         int y = 0;
         int code = 0;
-        GridCardPlace(x, y, code, std::max(0, 3 * m), pile.index);
+        GridCardPlace(x, y, code, GridPlacePosition(pile.fan, m, k), pile.index);
     }
     if (pile.kind == 4 && pile.fan == FanType::Down && GetSetting(SettingsRecord::Piles_TT) != "N") {
         int e = n != 0 || flag ? m : SlotCount(TableauPileString(pileIndex)) - 1;

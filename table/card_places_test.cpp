@@ -267,6 +267,10 @@ TEST_F(GridPlacesTest, SlotsLieACardAndAGapApart)
     EXPECT_TRUE(FindGridCardPlace(3, 7, x, y));
     EXPECT_EQ(x, 100);
     EXPECT_EQ(y, 50);
+    // A card named by the number of slots after it lies in its own slot, not the next one.
+    EXPECT_EQ(PileCardLeft("Fila4", 3, 2, false), 100) << "the first slot";
+    EXPECT_EQ(PileCardLeft("Fila4", 3, 0, false), 246) << "the last slot";
+    EXPECT_EQ(PileCardLeft("Fila4", 3, 0, true), 100 + 3 * 73) << "the place after the last slot";
     // A pile index of -1, as the selection drawers pass, finds nothing and reads
     // no array.
     EXPECT_FALSE(FindTableauFanCardLeft(x, 7, -1));

@@ -303,6 +303,20 @@ bool IsCardOfDeck(const TGameParams& p, int code)
     return (code >= 1 && code <= p.CardCount()) || (code >= FirstJokerCode && code < FirstJokerCode + DealtJokers(p));
 }
 
+// The rank the deal takes out of the rows, leaving gaps in its places: the aces (deal variant 8)
+// or the kings (15); 0 for the other deals, whose cards all stay.
+int GappedRank(const TGameParams& p)
+{
+    switch (p.DealVariant()) {
+        case 8:
+            return 1;
+        case 15:
+            return 13;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 // Deals every game of one quarter of the catalogue (games whose list position modulo 4 is the
@@ -358,24 +372,37 @@ TEST_P(BuiltinGamesDealTest, EveryDealHoldsTheWholeDeckOnce)
             EmptyTable();
             DealCards();
 
-            // How often each code lies on the table; index 0 counts gaps and foreign codes.
+            // How often each code lies on the table; index 0 counts foreign codes. Gaps ("000")
+            // are counted apart: the deals that take a rank out of the rows leave one per card.
             std::vector<int> seen(static_cast<std::size_t>(LastCardCode) + 1, 0);
+            int gaps = 0;
             for (const PileList* list : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles}) {
                 for (const std::string& pile : *list) {
                     for (std::size_t c = 0; c + 3 <= pile.size(); c += 3) {
                         const int card = (pile[c] - '0') * 100 + (pile[c + 1] - '0') * 10 + (pile[c + 2] - '0');
-                        ++seen[IsCardOfDeck(p, card) ? static_cast<std::size_t>(card) : 0];
+                        if (card == 0 && pile.compare(c, 3, "000") == 0)
+                            ++gaps;
+                        else
+                            ++seen[IsCardOfDeck(p, card) ? static_cast<std::size_t>(card) : 0];
                     }
                 }
             }
+            const int takenOutRank = GappedRank(p);
+            int takenOut = 0;
             std::string fault;
             if (seen[0] != 0)
                 fault = std::to_string(seen[0]) + " codes that are no card of the deck";
             for (int card = 1; card <= LastCardCode && fault.empty(); ++card) {
-                if (IsCardOfDeck(p, card) && seen[static_cast<std::size_t>(card)] != 1)
+                if (!IsCardOfDeck(p, card) || seen[static_cast<std::size_t>(card)] == 1)
+                    continue;
+                if (seen[static_cast<std::size_t>(card)] == 0 && CardRank(card) == takenOutRank)
+                    ++takenOut;
+                else
                     fault = "card " + std::to_string(card) + " lies " +
                             std::to_string(seen[static_cast<std::size_t>(card)]) + " times";
             }
+            if (fault.empty() && takenOutRank != 0 && takenOut != gaps)
+                fault = std::to_string(takenOut) + " cards taken out but " + std::to_string(gaps) + " gaps";
             for (int i = 0; i < 40 && fault.empty(); ++i) {
                 const std::string& pile = TableauPiles[static_cast<std::size_t>(i)];
                 const int count = PileCardCount(pile);
