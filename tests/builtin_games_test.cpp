@@ -410,7 +410,9 @@ TEST_P(BuiltinGamesDealTest, EveryDealHoldsTheWholeDeckOnce)
                     fault = "a column not in play holds cards";
                 else if (p.MaxTableauCards() >= 0 && count > p.MaxTableauCards())
                     fault = "column " + std::to_string(i + 1) + " starts with " + std::to_string(count) + " cards";
-                else if (count > 0 && p.TableauDealFaces(i) != 0 && IsCardFaceDown(PileTopCard(pile)))
+                // A row whose last place is a gap has no top card to hide.
+                else if (count > 0 && p.TableauDealFaces(i) != 0 && PileTopCard(pile) > 0 &&
+                         IsCardFaceDown(PileTopCard(pile)))
                     fault = "column " + std::to_string(i + 1) + " hides its top card";
             }
             for (int k = 0; k < 16 && fault.empty(); ++k) {
