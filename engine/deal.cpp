@@ -515,15 +515,19 @@ void GapCardsOfRank(int rank)
     }
 }
 
-void DealRankSums(DeckList& deck)
+// The face cards taken out and the cards past the sixteenth are set aside: they stay off the grid
+// but on the table.
+void DealRankSums(DeckList& deck, DeckList& setAside)
 {
     for (int i = 0; i < 4; ++i)
         SetSpecialCounter(i, 0);
     for (std::size_t i = 0; i < 21 && i < deck.size();) {
-        if (CardRank(DeckCardAt(deck, i)) >= 11)
+        if (CardRank(DeckCardAt(deck, i)) >= 11) {
+            setAside.push_back(deck[i]);
             deck.erase(deck.begin() + static_cast<long>(i));
-        else
+        } else {
             ++i;
+        }
     }
     for (int group = 0; group < 4; ++group) {
         int sum = 0;
@@ -532,8 +536,10 @@ void DealRankSums(DeckList& deck)
             sum += CardRank(DeckCardAt(deck, i));
         SetSpecialCounter(group, sum);
     }
-    if (deck.size() > 16)
+    if (deck.size() > 16) {
+        setAside.insert(setAside.end(), deck.begin() + 16, deck.end());
         deck.resize(16);
+    }
     ReorderCodes(deck);
     for (std::size_t i = 0; i < deck.size(); ++i) {
         const int card = DeckCardAt(deck, i);
@@ -542,29 +548,35 @@ void DealRankSums(DeckList& deck)
     }
 }
 
-void DealToTargetDigits(DeckList& deck)
+// The cards examined and passed over, and those never examined, are set aside.
+void DealToTargetDigits(DeckList& deck, DeckList& setAside)
 {
     std::string target = Services::SpecialFamilies().GameNumberTargetDigits();
     for (int pile = 0; pile < 10 && !deck.empty(); ++pile) {
         bool filled = false;
         while (!filled && !deck.empty()) {
             const int card = DeckCardAt(deck, 0);
+            const std::string entry = deck.front();
             deck.erase(deck.begin());
             const int rank = CardRank(card);
-            if (rank < 1 || rank > 10)
-                continue;
             const char digit = static_cast<char>('0' + rank % 10);
             const auto at = target.find(digit);
             const int pilesToFill = 10 - pile;
+            const bool takes = rank >= 1 && rank <= 10 &&
+                               (at != std::string::npos || pilesToFill > static_cast<int>(target.size()));
+            if (!takes) {
+                setAside.push_back(entry);
+                continue;
+            }
             if (at != std::string::npos)
                 target.erase(at, 1);
-            else if (pilesToFill <= static_cast<int>(target.size()))
-                continue;
             DealtPile(TableauPiles, pile) += CardCodeText(card);
             SetCardFace(card, FaceUp);
             filled = true;
         }
     }
+    setAside.insert(setAside.end(), deck.begin(), deck.end());
+    deck.clear();
 }
 
 void MoveKingsToEmptyFoundations()
@@ -609,7 +621,7 @@ void LayOutInThirteenPlaces(DeckList& deck)
     }
 }
 
-void RearrangeForVariant(DeckList& deck)
+void RearrangeForVariant(DeckList& deck, DeckList& setAside)
 {
     const int tableauCount = TableauPilesInPlay();
     switch (GameParams.DealVariant()) {
@@ -696,10 +708,10 @@ void RearrangeForVariant(DeckList& deck)
             LayOutInThirteenPlaces(deck);
             break;
         case 18:
-            DealRankSums(deck);
+            DealRankSums(deck, setAside);
             break;
         case 19:
-            DealToTargetDigits(deck);
+            DealToTargetDigits(deck, setAside);
             break;
         case 20:
             MoveKingsToEmptyFoundations();
@@ -1095,7 +1107,7 @@ void DealCards()
     if (GameParams.SpecialFamily() == 22)
         MoveQueenAndKingOfHearts();
 
-    RearrangeForVariant(deck);
+    RearrangeForVariant(deck, setAside);
     PutSetAsideUnderStock(setAside);
 
     if (GameParams.TableauFanType() == 8)

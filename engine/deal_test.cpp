@@ -811,6 +811,10 @@ TEST_F(DealTest, VariantEighteenSumsAndReorders)
     for (std::size_t i = 0; i < 16; ++i)
         EXPECT_EQ(TableauPiles[i], sixteen[i]) << "pile " << i + 1;
     EXPECT_EQ(TableauPiles[16], "");
+    // The face cards taken out and the cards past the sixteenth lie face down under the stock.
+    EXPECT_EQ(CardsOnTable(), 52);
+    EXPECT_EQ(Cards(StockPiles[0]).size(), 36u);
+    EXPECT_TRUE(IsCardFaceDown(39)) << "the first face card passed over";
 }
 
 TEST_F(DealTest, VariantNineteenFollowsTheTargetDigits)
@@ -821,6 +825,10 @@ TEST_F(DealTest, VariantNineteenFollowsTheTargetDigits)
     const std::vector<int> expected{40, 4, 43, 15, 6, 16, 18, 35, 34, 7};
     for (std::size_t i = 0; i < 10; ++i)
         EXPECT_EQ(Cards(TableauPiles[i]), std::vector<int>{expected[i]}) << "pile " << i + 1;
+    // The cards passed over (here the 45) and those never looked at stay on the table, face down.
+    EXPECT_EQ(CardsOnTable(), 52);
+    EXPECT_EQ(Cards(StockPiles[0]).size(), 42u);
+    EXPECT_TRUE(IsCardFaceDown(45));
 }
 
 TEST_F(DealTest, VariantTenEmptiesAPileDrawnAtRandom)

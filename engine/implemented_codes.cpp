@@ -121,6 +121,8 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 76, 76, "cribbage hands of six with a crib and a starter, scored by the cribbage count"},
     {CodeKind::SpecialFamily, 77, 77, "the full 4 x 4 square scored as eight cribbage hands with a starter"},
     {CodeKind::SpecialFamily, 81, 81, "a 3 x 3 magic square of fifteen"},
+    {CodeKind::SpecialFamily, 57, 57, "a 4 x 4 square whose rows must reach their totals; two clicked cards change places"},
+    {CodeKind::SpecialFamily, 58, 58, "five cards on five places adding up to a total from the game number"},
     {CodeKind::SpecialFamily, 86, 86, "a row or column of the 4 x 4 square holding a run of four goes to the discard pile"},
     {CodeKind::SpecialFamily, 88, 88, "two columns of the same ranks go to the discard pile and are refilled"},
     {CodeKind::SpecialFamily, 90, 90, "a card put on the other colour sends the covered card back"},

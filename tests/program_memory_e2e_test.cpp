@@ -7,6 +7,7 @@
 #include "engine/table_model.h"
 #include "special/cribbage.h"
 #include "special/family_windows.h"
+#include "special/sum_families.h"
 #include "tests/support/program_fixture.h"
 
 // Qt
@@ -17,6 +18,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -134,4 +136,116 @@ TEST_F(CribbagePatienceProgramTest, LayingAwayTwoCardsScoresTheDealAndTheStockDe
     EXPECT_FALSE(CurrentCribbagePanels().scoreVisible);
     EXPECT_EQ(CurrentCribbagePanels().dealsLeft, "5");
     EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+namespace {
+
+// Sixteen Sums (game 658), dealt by the first start's dialog.
+class SixteenSumsProgramTest : public ProgramFixture {
+protected:
+    SixteenSumsProgramTest() : ProgramFixture(658, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// Chooses the cards of rows row to 3 from `left` (each row's four in increasing list order) so
+// that each row adds up to its target; `order` receives them row by row.
+bool ChooseRows(int row, std::vector<int> left, const int (&targets)[4], std::vector<int>& order)
+{
+    if (row == 4)
+        return true;
+    const std::size_t n = left.size();
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b)
+            for (std::size_t c = b + 1; c < n; ++c)
+                for (std::size_t d = c + 1; d < n; ++d) {
+                    if (CardRank(left[a]) + CardRank(left[b]) + CardRank(left[c]) + CardRank(left[d]) != targets[row])
+                        continue;
+                    std::vector<int> rest;
+                    for (std::size_t k = 0; k < n; ++k)
+                        if (k != a && k != b && k != c && k != d)
+                            rest.push_back(left[k]);
+                    order.insert(order.end(), {left[a], left[b], left[c], left[d]});
+                    if (ChooseRows(row + 1, rest, targets, order))
+                        return true;
+                    order.resize(order.size() - 4);
+                }
+    return false;
+}
+
+// Five to the Sum (game 659), dealt by the first start's dialog.
+class FiveToTheSumProgramTest : public ProgramFixture {
+protected:
+    FiveToTheSumProgramTest() : ProgramFixture(659, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+}  // namespace
+
+TEST_F(SixteenSumsProgramTest, TwoClickedCardsChangePlacesAndTheRowsMeetingTheirTotalsWin)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0658");
+    std::vector<int> grid;
+    for (int i = 0; i < 16; ++i) {
+        ASSERT_EQ(PileCardCount(TableauPiles[static_cast<std::size_t>(i)]), 1) << "place " << i + 1;
+        grid.push_back(PileCardAt(TableauPiles[static_cast<std::size_t>(i)], 0));
+        EXPECT_LE(CardRank(grid.back()), 10) << "no face card in the square";
+    }
+    EXPECT_EQ(PileCardCount(StockPiles[0]), 36) << "the cards left out stay on the table, under the unseen stock";
+
+    const int targets[4] = {MainGame->SpecialCounters(0), MainGame->SpecialCounters(1), MainGame->SpecialCounters(2),
+                            MainGame->SpecialCounters(3)};
+    std::vector<int> solved;
+    ASSERT_TRUE(ChooseRows(0, grid, targets, solved)) << "every deal can be solved";
+
+    // The player swaps cards into the solved order, two clicks a swap. Once three rows are right
+    // the fourth holds the four cards left and the game is won (it may be won sooner by chance).
+    for (std::size_t p = 0; p < 12 && WonAndLost(658).first == 0; ++p) {
+        const int here = PileCardAt(TableauPiles[p], 0);
+        if (here == solved[p])
+            continue;
+        ClickAt(CardPoint(here));
+        ClickAt(CardPoint(solved[p]));
+        ASSERT_EQ(PileCardAt(TableauPiles[p], 0), solved[p]) << "the two cards changed places";
+        ASSERT_EQ(PileCardCount(TableauPiles[p]), 1);
+    }
+    EXPECT_EQ(SettingInt(SettingsRecord::Score), 48);
+    EXPECT_EQ(WonAndLost(658).first, 1) << "the game ended as won";
+}
+
+TEST_F(FiveToTheSumProgramTest, FiveCardsDraggedOntoThePlacesAddingUpToTheTotalWin)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0659");
+    std::vector<int> row;
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(PileCardCount(TableauPiles[static_cast<std::size_t>(i)]), 1) << "place " << i + 1;
+        row.push_back(PileCardAt(TableauPiles[static_cast<std::size_t>(i)], 0));
+    }
+    EXPECT_EQ(PileCardCount(StockPiles[0]), 42) << "the cards passed over stay on the table, under the unseen stock";
+    const int target = SumTargetFromDigits(TargetDigitsFromGameNumber(GetSetting(SettingsRecord::GameNumber)));
+    ASSERT_GE(target, 15);
+    ASSERT_LE(target, 40);
+
+    // The five of the ten whose values add up to the total (the deal always holds such five).
+    std::vector<int> five;
+    for (int mask = 0; mask < 1024 && five.empty(); ++mask) {
+        if (__builtin_popcount(static_cast<unsigned>(mask)) != 5)
+            continue;
+        int sum = 0;
+        for (int i = 0; i < 10; ++i)
+            sum += (mask >> i & 1) != 0 ? CardRank(row[static_cast<std::size_t>(i)]) : 0;
+        if (sum == target)
+            for (int i = 0; i < 10; ++i)
+                if ((mask >> i & 1) != 0)
+                    five.push_back(row[static_cast<std::size_t>(i)]);
+    }
+    ASSERT_EQ(five.size(), 5u) << "the total can be reached";
+
+    Drag(CardPoint(five[0]), PilePoint("Dest1"));
+    ASSERT_EQ(PileCardAt(FoundationPiles[0], 0), five[0]);
+    Drag(CardPoint(five[1]), PilePoint("Dest1"));
+    EXPECT_EQ(PileCardCount(FoundationPiles[0]), 1) << "a place holds one card";
+    for (std::size_t k = 1; k < 5; ++k) {
+        Drag(CardPoint(five[k]), PilePoint("Dest" + std::to_string(k + 1)));
+        ASSERT_EQ(PileCardAt(FoundationPiles[k], 0), five[k]) << "place " << k + 1;
+    }
+    EXPECT_EQ(SettingInt(SettingsRecord::Score), 23);
+    EXPECT_EQ(WonAndLost(659).first, 1) << "the game ended as won";
 }
