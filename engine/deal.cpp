@@ -328,15 +328,16 @@ void ApplyFoundationStartMode(DeckList& deck)
 
 // Variants 11 and 14: one card of each rank 1 to lastRank stays (the first, or with a suit given
 // the first of that suit); every other card leaves the deck.
-void KeepOneCardPerRank(DeckList& deck, int lastRank, int suit)
+// The cards not kept are set aside: they stay on the table, out of play.
+void KeepOneCardPerRank(DeckList& deck, int lastRank, int suit, DeckList& setAside)
 {
     for (int rank = 1; rank <= lastRank; ++rank) {
         const int at =
             FindInDeck(deck, [rank, suit](int c) { return CardRank(c) == rank && (suit < 0 || CardSuit(c) == suit); });
         const int kept = at < 0 ? -1 : DeckCardAt(deck, static_cast<std::size_t>(at));
-        DeleteFromDeckWhere(deck, [rank, kept](int c) { return CardRank(c) == rank && c != kept; });
+        SetAsideFromDeckWhere(deck, [rank, kept](int c) { return CardRank(c) == rank && c != kept; }, setAside);
     }
-    DeleteFromDeckWhere(deck, [lastRank](int c) { return CardRank(c) < 1 || CardRank(c) > lastRank; });
+    SetAsideFromDeckWhere(deck, [lastRank](int c) { return CardRank(c) < 1 || CardRank(c) > lastRank; }, setAside);
 }
 
 // Variant 25: one face-up card per tableau pile, a balanced and nearly jack-free selection.
@@ -397,10 +398,10 @@ void PrepareDeckForVariant(DeckList& deck, DeckList& setAside)
                 SetAsideFromDeckWhere(deck, [tableauCount](int c) { return c > tableauCount; }, setAside);
             break;
         case 11:
-            KeepOneCardPerRank(deck, tableauCount, -1);
+            KeepOneCardPerRank(deck, tableauCount, -1, setAside);
             break;
         case 14:
-            KeepOneCardPerRank(deck, 9, deck.empty() ? -1 : CardSuit(DeckCardAt(deck, 0)));
+            KeepOneCardPerRank(deck, 9, deck.empty() ? -1 : CardSuit(DeckCardAt(deck, 0)), setAside);
             break;
         case 12: {
             std::vector<int> keep{1, 5, 15, 19, 29, 43, 53, 57, 67, 71, 81, 95};

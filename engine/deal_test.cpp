@@ -570,8 +570,8 @@ TEST_F(DealTest, VariantsThatPrepareTheDeck)
          15,
          {4, 6, 7, 11, 27, 10, 12, 2, 3, 5, 13, 9, 28, 8, 1},
          true},
-        {"11: the first card of each rank up to the tableau count", 11, 3, {40, 15, 16}},
-        {"14: ranks 1-9 in the suit of the deck's first card", 14, 9, {40, 43, 45, 46, 48, 41, 42, 44, 47}},
+        {"11: the first card of each rank up to the tableau count", 11, 3, {40, 15, 16}, true},
+        {"14: ranks 1-9 in the suit of the deck's first card", 14, 9, {40, 43, 45, 46, 48, 41, 42, 44, 47}, true},
         {"12: the fixed selection of three piles", 12, 3, {43, 15, 5, 19, 29, 1}, true},
     };
     for (const Case& c : cases) {

@@ -118,6 +118,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 59, 59, "poker squares from a stock of its own kind, scored as 9"},
     {CodeKind::SpecialFamily, 37, 37, "memory: the same card of both decks pairs and leaves"},
     {CodeKind::SpecialFamily, 39, 39, "memory: two turned cards of equal rank pair and leave"},
+    {CodeKind::SpecialFamily, 36, 36, "memory: cards turned up ace first, each the next rank up; a wrong card turns all back"},
     {CodeKind::SpecialFamily, 76, 76, "cribbage hands of six with a crib and a starter, scored by the cribbage count"},
     {CodeKind::SpecialFamily, 77, 77, "the full 4 x 4 square scored as eight cribbage hands with a starter"},
     {CodeKind::SpecialFamily, 81, 81, "a 3 x 3 magic square of fifteen"},

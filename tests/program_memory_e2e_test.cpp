@@ -249,3 +249,44 @@ TEST_F(FiveToTheSumProgramTest, FiveCardsDraggedOntoThePlacesAddingUpToTheTotalW
     EXPECT_EQ(SettingInt(SettingsRecord::Score), 23);
     EXPECT_EQ(WonAndLost(659).first, 1) << "the game ended as won";
 }
+
+namespace {
+
+// Ace to King (game 660), dealt by the first start's dialog.
+class AceToKingProgramTest : public ProgramFixture {
+protected:
+    AceToKingProgramTest() : ProgramFixture(660, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+}  // namespace
+
+TEST_F(AceToKingProgramTest, AWrongCardTurnsTheRunBackAndTheRanksInOrderWin)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0660");
+    int byRank[14] = {};
+    for (int i = 0; i < 13; ++i) {
+        const int card = PileCardAt(TableauPiles[static_cast<std::size_t>(i)], 0);
+        ASSERT_GT(card, 0) << "place " << i + 1;
+        EXPECT_TRUE(IsCardFaceDown(card));
+        EXPECT_EQ(byRank[CardRank(card)], 0) << "one card of each rank";
+        byRank[CardRank(card)] = card;
+    }
+
+    // The ace, then a three: the run is broken, both cards go back down and a miss is counted.
+    ClickAt(CardPoint(byRank[1]));
+    EXPECT_FALSE(IsCardFaceDown(byRank[1]));
+    EXPECT_EQ(PileCardCount(ReservePiles[0]), 1) << "the ace starts the run";
+    ClickAt(CardPoint(byRank[3]));
+    EXPECT_TRUE(IsCardFaceDown(byRank[1]));
+    EXPECT_TRUE(IsCardFaceDown(byRank[3]));
+    EXPECT_TRUE(ReservePiles[0].empty());
+    EXPECT_EQ(MainGame->MissCount(), 1);
+
+    for (int rank = 1; rank <= 13; ++rank) {
+        ClickAt(CardPoint(byRank[rank]));
+        ASSERT_FALSE(IsCardFaceDown(byRank[rank])) << "rank " << rank;
+    }
+    EXPECT_EQ(PileCardCount(ReservePiles[0]), 13) << "the run from ace to king";
+    EXPECT_EQ(SettingInt(SettingsRecord::Score), -52 + 15 * 13 - 1);
+    EXPECT_EQ(WonAndLost(660).first, 1) << "the game ended as won";
+}

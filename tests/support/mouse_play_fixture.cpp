@@ -312,11 +312,17 @@ bool MousePlayFixture::PressStock()
     const int family = GameParams.SpecialFamily();
     const bool firstFoundationSelects = GameParams.SelectionSum() != 0 || family == 3 || family == 4 ||
                                         family == 33 || family == 67 || family == 83 || family == 87;
+    // In the ace-to-king memory game the first reserve shows the run turned so far: copies of
+    // face-up cards that stay in their places.
+    const bool firstReserveShowsRun = family == 36;
     for (const PileList* list : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles})
-        for (const std::string& pile : *list)
-            for (int slot = 0; slot < PileCardCount(pile) && !(firstFoundationSelects && &pile == &FoundationPiles[0]); ++slot)
+        for (const std::string& pile : *list) {
+            const bool copies = (firstFoundationSelects && &pile == &FoundationPiles[0]) ||
+                                (firstReserveShowsRun && &pile == &ReservePiles[0]);
+            for (int slot = 0; slot < PileCardCount(pile) && !copies; ++slot)
                 if (const int card = PileCardAt(pile, slot); card != 0)
                     ++seen[card];
+        }
     std::vector<int> deck;
     for (int card = 1; card <= GameParams.CardCount(); ++card)
         deck.push_back(card);
