@@ -368,7 +368,7 @@ TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
         {"a reserve rule without its test",
          {{Param::ReserveCount, 1}, {Param::ReserveRule.first, 94}},
          "ReserveRule[0] is 94, a code"},
-        {"a special family without its rules", {{Param::SpecialFamily, 36}}, "SpecialFamily is 36, a code"},
+        {"a special family without its rules", {{Param::SpecialFamily, 38}}, "SpecialFamily is 38, a code"},
     };
     for (const Case& c : cases) {
         GameDefinition game = klondike;
@@ -394,11 +394,11 @@ TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
     // A special family plays by its own rules: only the structural checks apply (and, while the
     // family has no implementation, its own code).
     GameDefinition family = klondike;
-    family.params[Param::SpecialFamily] = 36;
+    family.params[Param::SpecialFamily] = 38;
     family.params[Param::RunMoveRule] = 0;
     family.params[Param::MaxFoundationCards] = 0;
     EXPECT_EQ(CheckGame(family),
-              std::vector<std::string>{"game 1 (Klondike): SpecialFamily is 36, a code this version does not play yet"});
+              std::vector<std::string>{"game 1 (Klondike): SpecialFamily is 38, a code this version does not play yet"});
 
     // Codes that are played: the foundation-only rules on foundations, the reserve rules that
     // decide alone, rule arrays beyond the piles in play.
