@@ -372,9 +372,10 @@ bool ApplyWinChances(const std::string& text, const std::string& fileName, std::
                                        [&](const GameDefinition& g) { return g.code == *code; });
         if (game == games.end())
             return fail("game " + std::to_string(*code) + " is not in the catalogue");
-        // A game that states its own chance keeps it.
+        // A game that states its own chance keeps it. No win in all the deals says only that the
+        // demo never found one, not that the game cannot be won: the game keeps its class.
         if (game->setNumbers.count(static_cast<int>(Param::WinChanceWins)) != 0 ||
-            game->setNumbers.count(static_cast<int>(Param::WinChanceGames)) != 0)
+            game->setNumbers.count(static_cast<int>(Param::WinChanceGames)) != 0 || *wins == 0)
             continue;
         game->params[Param::WinChanceWins] = *wins;
         game->params[Param::WinChanceGames] = *played;

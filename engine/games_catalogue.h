@@ -47,7 +47,8 @@ bool LoadGameCatalogue(const std::string& folder, std::vector<GameDefinition>& g
 
 // The measured chances of winning (tools/win-chances.sh writes it from the game demo's runs): one
 // line per game, "CODE WINS DEALS", comments starting with '#'. They become WinChanceWins and
-// WinChanceGames of each game that does not set those itself. False with a message naming the
+// WinChanceGames of each game that does not set those itself; a line with no win is passed over
+// (the game keeps its class). False with a message naming the
 // file and the line on a malformed line, an unknown or repeated code, or wins outside 0 to DEALS.
 inline constexpr const char* WinChancesFileName = "win-chances.txt";
 bool ApplyWinChances(const std::string& text, const std::string& fileName, std::vector<GameDefinition>& games,

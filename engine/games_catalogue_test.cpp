@@ -144,7 +144,8 @@ TEST(WinChancesTest, MeasuredChancesFillTheGamesThatDoNotStateTheirOwn)
     std::string error;
     ASSERT_TRUE(ApplyWinChances("# measured\n\n1 17 100\n  18 0 50  \n40 9 10\n", "w.txt", games, error)) << error;
     EXPECT_EQ(std::make_pair(games[0].params.WinChanceWins(), games[0].params.WinChanceGames()), std::make_pair(17, 100));
-    EXPECT_EQ(std::make_pair(games[1].params.WinChanceWins(), games[1].params.WinChanceGames()), std::make_pair(0, 50));
+    EXPECT_EQ(std::make_pair(games[1].params.WinChanceWins(), games[1].params.WinChanceGames()), std::make_pair(0, 0))
+        << "no win in all the deals gives no figure";
     EXPECT_EQ(std::make_pair(games[2].params.WinChanceWins(), games[2].params.WinChanceGames()), std::make_pair(1, 3))
         << "a game's own figures stay";
 
