@@ -102,7 +102,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 53, 53, "a card of the rows of eight moves only when the place above or below it is empty"},
     {CodeKind::SpecialFamily, 61, 61, "the face-up deal turned down after three seconds; a wrong click costs two stock cards"},
     {CodeKind::SpecialFamily, 62, 62, "won with the stock and the first nine columns empty"},
-    {CodeKind::SpecialFamily, 63, 63, "a card of a row's rank trades places with one that does not belong; four cards on each place win"},
+    {CodeKind::SpecialFamily, 63, 63, "a lone card trades places with a lone card of its own row that belongs where it lay; four cards on each place win"},
     {CodeKind::SpecialFamily, 66, 66, "a saved game remembers whether the one draw was used"},
     {CodeKind::SpecialFamily, 72, 72, "won with five cards on every column"},
     {CodeKind::SpecialFamily, 73, 73, "won with ten cards on every foundation and king, queen, jack on every row; the empty stock redeals"},
