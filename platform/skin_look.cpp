@@ -11,11 +11,8 @@ namespace {
 
 constexpr const char* kSkinColourKeys[] = {"BarColour", "TextColour", "HoverColour", "EdgeColour", "LineColour"};
 
-QColor* SkinColourSlot(SkinLook& look, int index)
-{
-    QColor* places[] = {&look.bar, &look.text, &look.hover, &look.edge, &look.line};
-    return places[index];
-}
+constexpr QColor SkinLook::*kSkinColourSlots[] = {&SkinLook::bar, &SkinLook::text, &SkinLook::hover, &SkinLook::edge,
+                                                   &SkinLook::line};
 
 }  // namespace
 
@@ -28,7 +25,7 @@ std::optional<SkinLook> ReadSkinLook(const QByteArray& bytes)
         const QColor colour(look.texture.text(kSkinColourKeys[i]));
         if (!colour.isValid())
             return std::nullopt;
-        *SkinColourSlot(look, i) = colour;
+        look.*kSkinColourSlots[i] = colour;
     }
     return look;
 }
@@ -36,9 +33,8 @@ std::optional<SkinLook> ReadSkinLook(const QByteArray& bytes)
 QByteArray WriteSkinLook(const SkinLook& look)
 {
     QImage picture = look.texture;
-    SkinLook copy = look;
     for (int i = 0; i < 5; ++i)
-        picture.setText(kSkinColourKeys[i], SkinColourSlot(copy, i)->name());
+        picture.setText(kSkinColourKeys[i], (look.*kSkinColourSlots[i]).name());
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -60,12 +56,18 @@ QString SkinStyleSheet(const SkinLook& look)
         .arg(look.bar.name(), look.text.name(), look.hover.name(), look.edge.name(), look.line.name());
 }
 
+void SkinTexturePainter::SetTexture(const QImage& texture)
+{
+    texture_ = texture;
+    tile_ = texture.isNull() ? QPixmap() : QPixmap::fromImage(texture);
+}
+
 bool SkinTexturePainter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint && !texture_.isNull()) {
+    if (event->type() == QEvent::Paint && !tile_.isNull()) {
         if (auto* widget = qobject_cast<QWidget*>(watched)) {
             QPainter painter(widget);
-            painter.drawTiledPixmap(widget->rect(), QPixmap::fromImage(texture_));
+            painter.drawTiledPixmap(widget->rect(), tile_);
         }
     }
     return false;

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 
 // std
@@ -38,7 +39,7 @@ QString SkinStyleSheet(const SkinLook& look);
 class SkinTexturePainter : public QObject {
 public:
     explicit SkinTexturePainter(QObject* parent = nullptr) : QObject(parent) {}
-    void SetTexture(const QImage& texture) { texture_ = texture; }
+    void SetTexture(const QImage& texture);
     const QImage& Texture() const { return texture_; }
 
 protected:
@@ -46,4 +47,6 @@ protected:
 
 private:
     QImage texture_;
+    // The texture as the painter draws it, converted once per skin, not per paint.
+    QPixmap tile_;
 };
