@@ -36,6 +36,12 @@ bool SaveCustomPictureFile(const std::string& name, const std::string& folder, c
     return false;
 }
 
+// False for the empty path of a name that has no file.
+bool CustomPictureFileExists(const std::string& path)
+{
+    return !path.empty() && QFileInfo::exists(QString::fromLatin1(path));
+}
+
 }  // namespace
 
 std::optional<std::string> CustomPictureNameProblem(const std::string& name)
@@ -71,17 +77,9 @@ QImage BuildCardSetSheet(const std::array<Bitmap, 53>& faces, QSize card)
     return sheet;
 }
 
-bool CustomCardSetExists(const std::string& name)
-{
-    const std::string path = CustomCardSetPath(name);
-    return !path.empty() && QFileInfo::exists(QString::fromLatin1(path));
-}
+bool CustomCardSetExists(const std::string& name) { return CustomPictureFileExists(CustomCardSetPath(name)); }
 
-bool CustomDeckExists(const std::string& name)
-{
-    const std::string path = CustomDeckPath(name);
-    return !path.empty() && QFileInfo::exists(QString::fromLatin1(path));
-}
+bool CustomDeckExists(const std::string& name) { return CustomPictureFileExists(CustomDeckPath(name)); }
 
 bool SaveCustomCardSet(const std::string& name, const QImage& sheet, std::string& error)
 {
