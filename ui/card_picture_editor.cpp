@@ -7,6 +7,7 @@
 #include "core/picture_files.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/toolbar_looks.h"
 #include "table/card_corners.h"
 #include "table/card_images.h"
 #include "table/card_picture_cut.h"
@@ -61,13 +62,7 @@ void SetToolPicture(QToolButton* button, const std::string& name)
     Bitmap picture;
     if (!LoadLibraryImage(picture, (ReadToolBarXP() ? "" : "2000_") + name))
         return;
-    QImage image = picture.Image().convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == key)
-                image.setPixel(x, y, 0);
-    button->setIcon(QIcon(QPixmap::fromImage(image)));
+    button->setIcon(QIcon(MaskedPixmap(picture.Image())));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
 
@@ -477,7 +472,6 @@ void TfrmCustomizeCardSingle::btnOKClick()
 bool CreateCustomDeck(QWidget* owner, std::string& deckName)
 {
     TfrmCustomizeCardSingle editor(owner);
-    editor.PrepareDeck();
     if (!editor.btnLoadClick())
         return false;
     editor.setWindowState(Qt::WindowMaximized);
