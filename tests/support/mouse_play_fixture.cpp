@@ -19,6 +19,7 @@
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
 #include "engine/table_services.h"
+#include "table/highlight_marks.h"
 #include "table/table_services.h"
 #include "table/table_surfaces.h"
 
@@ -309,12 +310,10 @@ bool MousePlayFixture::PressStock()
     std::map<int, int> seen;
     // In the selection games the first foundation's string is the list of selected cards, which
     // lie on their piles meanwhile.
-    const int family = GameParams.SpecialFamily();
-    const bool firstFoundationSelects = GameParams.SelectionSum() != 0 || family == 3 || family == 4 ||
-                                        family == 33 || family == 67 || family == 83 || family == 87;
+    const bool firstFoundationSelects = GameKeepsCardSelection();
     // In the ace-to-king memory game the first reserve shows the run turned so far: copies of
     // face-up cards that stay in their places.
-    const bool firstReserveShowsRun = family == 36;
+    const bool firstReserveShowsRun = GameParams.SpecialFamily() == 36;
     for (const PileList* list : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles})
         for (const std::string& pile : *list) {
             const bool copies = (firstFoundationSelects && &pile == &FoundationPiles[0]) ||

@@ -19,6 +19,7 @@
 #include "engine/hints.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
+#include "table/highlight_marks.h"
 
 // Qt
 #include <QApplication>
@@ -45,9 +46,7 @@ std::string CheckCards()
 {
     const int count = GameParams.CardCount();
     const int jokers = GameParams.JokerCount();
-    const int family = GameParams.SpecialFamily();
-    const bool firstFoundationSelects = GameParams.SelectionSum() != 0 || family == 3 || family == 4 ||
-                                        family == 33 || family == 67 || family == 83 || family == 87;
+    const bool firstFoundationSelects = GameKeepsCardSelection();
     const auto inDeck = [&](int card) { return (card >= 1 && card <= count) || (card >= 209 && card < 209 + jokers); };
     std::vector<int> seen(213, 0);
     for (const PileList* piles : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles})
