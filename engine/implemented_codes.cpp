@@ -177,6 +177,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 96, 96, "cards move as the chess piece of their rank and trade places, won with every rank in its column"},
     // Piles of one rank each (special/rank_piles.cpp).
     {CodeKind::SpecialFamily, 40, 40, "the clock: a card goes under the pile of its rank and the next card turns up"},
+    {CodeKind::SpecialFamily, 56, 56, "a stock card goes under the pile of its rank and the chain of cards that come up follows"},
 };
 // clang-format on
 

@@ -1,25 +1,34 @@
 // own
 #include "special/rank_piles.h"
 #include "core/card_numbers.h"
+#include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/end_game.h"
 #include "engine/game_params.h"
 #include "engine/game_won.h"
 #include "engine/main_game.h"
+#include "engine/move_execution.h"
+#include "engine/move_legality.h"
 #include "engine/scoring.h"
+#include "engine/stock_actions.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
+#include "engine/undo_redo.h"
+#include "platform/waits.h"
 #include "special/special_families.h"
 #include "table/table_boxes.h"
 
 // std
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
 
 constexpr int ClockKingsPile = 12;
 constexpr int RankPileLabelWidth = 18;
+// The pause before each further card of a stock chain, so the player can follow it.
+constexpr int RankChainPauseMs = 400;
 
 int RankPileCount() { return std::clamp(static_cast<int>(GameParams.TableauCount()), 0, MaxTableauPiles); }
 
@@ -48,6 +57,37 @@ void ScoreRankPilesAndEndWhenWon()
         RequestGameEnd();
 }
 
+// The first foundation (from 0) that takes the card by its own rules; -1 when none does.
+int FoundationTakingCard(int card)
+{
+    if (card <= 0)
+        return -1;
+    const int count = std::clamp(static_cast<int>(GameParams.FoundationCount()), 0, MaxFoundations);
+    for (int f = 0; f < count; ++f)
+        if (CanPlaceOnPile(card, "Dest" + std::to_string(f + 1)))
+            return f;
+    return -1;
+}
+
+// The chain's flights go at a third of the player's card speed outside the demonstration; the
+// speed is put back however the chain ends.
+class SlowRankChainFlights {
+public:
+    SlowRankChainFlights() : saved_(GetSetting(SettingsRecord::Speed_Move_Card))
+    {
+        if (MainGame && MainGame->TutorMode() != 3) {
+            const int speed = std::clamp(std::atoi(saved_.c_str()), 0, 99);
+            SetSetting(SettingsRecord::Speed_Move_Card, std::to_string(std::min(99, speed * 3)));
+        }
+    }
+    ~SlowRankChainFlights() { SetSetting(SettingsRecord::Speed_Move_Card, saved_); }
+    SlowRankChainFlights(const SlowRankChainFlights&) = delete;
+    SlowRankChainFlights& operator=(const SlowRankChainFlights&) = delete;
+
+private:
+    std::string saved_;
+};
+
 void DrawRankPileNumber(int left, int top, const std::string& text)
 {
     DrawBoxedText(left, top, RankPileLabelWidth, TextLineHeight(), text);
@@ -60,13 +100,14 @@ public:
     {
         static constexpr FamilyRoutine owned[] = {
             FamilyRoutine::RotatePileTop,          FamilyRoutine::AdvanceClockRotation,
-            FamilyRoutine::DrawPileNumbers,
-            FamilyRoutine::DrawRowNumbersAndSuits,
+            FamilyRoutine::DrawPileNumbers,        FamilyRoutine::DrawRowNumbersAndSuits,
+            FamilyRoutine::PlayStockCardToRankPile,
         };
         return owned;
     }
     void RotatePileTop(int pileIndex) override { ::RotatePileTop(pileIndex); }
     void AdvanceClockRotation(int pileIndex) override { ::AdvanceClockRotation(pileIndex); }
+    void PlayStockCardToRankPile() override { ::PlayStockCardToRankPile(); }
 
     void DrawPileNumbers(int group) override
     {
@@ -140,6 +181,84 @@ void AdvanceClockRotation(int pileIndex)
             }
         }
     }
+    ScoreRankPilesAndEndWhenWon();
+}
+
+bool TryPlayCardToFoundation(int card, int pileIndex, int x, int y)
+{
+    const int f = FoundationTakingCard(card);
+    if (f < 0 || !MainGame)
+        return false;
+    if (pileIndex >= 0)
+        BusyWait(RankChainPauseMs);
+    // The pile is drawn without the card, so the card beneath shows while it flies.
+    DrawPilesWithoutCard(card, true);
+    TableServices::Get().FlyCard(card, x, y, MainGame->FoundationLeft(f), MainGame->FoundationTop(f));
+    return ExecuteMove(card, "Dest" + std::to_string(f + 1), 1);
+}
+
+void PlayStockCardToRankPile()
+{
+    if (!MainGame || StockPiles[0].empty())
+        return;
+    const int tutor = MainGame->TutorMode();
+    if (tutor != 0) {
+        if (CurrentStockActionSteps().showStockHint)
+            CurrentStockActionSteps().showStockHint(0);
+        if (tutor != 3)
+            return;
+    }
+    SlowRankChainFlights slow;
+    ITableServices& table = TableServices::Get();
+    int card = PileTopCard(StockPiles[0]);
+    int x = MainGame->StockLeft(0);
+    int y = MainGame->StockTop(0);
+    int previous = 0;
+    int previousPile = -1;
+    for (bool first = true; card > 0; first = false) {
+        if (TryPlayCardToFoundation(card, previousPile, x, y))
+            break;
+        if (!first)
+            BusyWait(RankChainPauseMs);
+        DrawPilesWithoutCard(card, true);
+        if (CardRank(card) == 13) {
+            table.FlyCard(card, x, y, MainGame->ReserveLeft(0), MainGame->ReserveTop(0));
+            const bool moved = ExecuteMove(card, "Appogg1", 1);
+            if (moved && !first)
+                DeleteLastSnapshots(true, 1);
+            TryPlayCardToFoundation(previous, previousPile, x, y);
+            break;
+        }
+        const int t = CardRank(card) - 1;
+        if (t < 0 || t >= RankPileCount())
+            break;
+        table.FlyCard(card, x, y, table.TableauLeft(t), table.TableauTop(t));
+        if (!ExecuteMove(card, RankPileName(t), 1))
+            break;
+        // The card goes under its pile; the pile's next card comes up and goes on.
+        std::string& pile = RankPile(t);
+        pile = pile.substr(pile.size() - 3) + pile.substr(0, pile.size() - 3);
+        if (!first)
+            DeleteLastSnapshots(true, 1);
+        card = PileTopCard(pile);
+        SetCardFace(card, FaceUp);
+        table.RedrawPileAndPresent(RankPileName(t), t);
+        if (TryPlayCardToFoundation(previous, previousPile, x, y))
+            break;
+        if (PileCardCount(pile) <= 1)
+            break;
+        previous = CardBelowTop(pile);
+        previousPile = t;
+        x = table.TableauLeft(t);
+        y = table.TableauTop(t);
+        if (CardRank(card) == t + 1) {
+            BusyWait(RankChainPauseMs);
+            Services::SpecialFamilies().BounceCard(card, t, x, y);
+            break;
+        }
+        table.RedrawStockGroupTop(0);
+    }
+    table.RedrawStockGroupTop(0);
     ScoreRankPilesAndEndWhenWon();
 }
 
