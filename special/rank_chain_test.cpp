@@ -1,9 +1,11 @@
 // own
 #include "special/rank_piles.h"
 #include "core/card_numbers.h"
+#include "engine/drag_state.h"
 #include "engine/main_game.h"
 #include "engine/stock_actions.h"
 #include "engine/table_model.h"
+#include "engine/table_services.h"
 #include "engine/undo_redo.h"
 #include "tests/support/mouse_play_fixture.h"
 #include "tests/support/suit_cards.h"
@@ -76,15 +78,20 @@ TEST_F(RankChainTest, AHintOnlyShowsTheStockHint)
     MainGame->TutorMode() = 0;
 }
 
-// A card goes to the first foundation that takes it by that foundation's own rules.
+// A card goes to the first foundation that takes it by that foundation's own rules, whatever the
+// player dragged before (here a run of three cards, or nothing yet).
 TEST_F(RankChainTest, ACardGoesToTheFirstFoundationThatTakesIt)
 {
-    FoundationPiles[1] = CardCodeText(Spades(1)) + CardCodeText(Spades(2));
-    EXPECT_FALSE(TryPlayCardToFoundation(Clubs(8), 7, 0, 0)) << "no foundation takes the 8";
-    EXPECT_FALSE(TryPlayCardToFoundation(0, -1, 0, 0)) << "no card";
-    EXPECT_TRUE(TryPlayCardToFoundation(Spades(3), 4, 0, 0));
-    EXPECT_EQ(CardsOf("Dest2"), (std::vector<int>{Spades(1), Spades(2), Spades(3)}));
-    EXPECT_EQ(CardsOf("Fila5"), std::vector<int>{Clubs(9)});
+    for (const int dragged : {3 * TableServices::Get().CardHeight(), 0}) {
+        DragHeight = dragged;
+        SetPosition({{"Dest2", {Spades(1), Spades(2)}}, {"Fila5", {Clubs(9), Spades(3)}}}, {}, "Fila11");
+        EXPECT_FALSE(TryPlayCardToFoundation(Clubs(8), 7, 0, 0)) << "no foundation takes the 8";
+        EXPECT_FALSE(TryPlayCardToFoundation(0, -1, 0, 0)) << "no card";
+        EXPECT_TRUE(TryPlayCardToFoundation(Spades(3), 4, 0, 0)) << "dragged height " << dragged;
+        EXPECT_EQ(CardsOf("Dest2"), (std::vector<int>{Spades(1), Spades(2), Spades(3)}));
+        EXPECT_EQ(CardsOf("Fila5"), std::vector<int>{Clubs(9)});
+        EXPECT_TRUE(EveryCardOnceOnTable());
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/card_numbers.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
+#include "engine/drag_state.h"
 #include "engine/end_game.h"
 #include "engine/game_params.h"
 #include "engine/game_won.h"
@@ -57,11 +58,13 @@ void ScoreRankPilesAndEndWhenWon()
         RequestGameEnd();
 }
 
-// The first foundation (from 0) that takes the card by its own rules; -1 when none does.
+// The first foundation (from 0) that takes the card by its own rules; -1 when none does. The
+// chain moves one card: the rules must not read the height of whatever the player dragged last.
 int FoundationTakingCard(int card)
 {
     if (card <= 0)
         return -1;
+    DragHeight = TableServices::Get().CardHeight();
     const int count = std::clamp(static_cast<int>(GameParams.FoundationCount()), 0, MaxFoundations);
     for (int f = 0; f < count; ++f)
         if (CanPlaceOnPile(card, "Dest" + std::to_string(f + 1)))
