@@ -834,11 +834,11 @@ TEST_F(SpecialBuildingRuleTableTest, ReserveRule81TakesTheWasteCard)
 TEST(SpecialCodeTableTest, ListsTheCodesWhoseTestsAreInPlace)
 {
     // Built here, but a game using them needs a family's routine after the move or for its picture.
-    const std::vector<int> waitingForFamilies = {69, 75, 180};
+    const std::vector<int> waitingForFamilies = {69, 180};
     // Decided by the foundation placement test before any building rule.
     const std::vector<int> foundationOnly = {10, 22};
     // Their families' routines are built and a built-in game plays them.
-    const std::vector<int> builtWithFamilies = {67, 72, 149, 150, 151, 187};
+    const std::vector<int> builtWithFamilies = {5, 58, 62, 64, 67, 72, 75, 122, 149, 150, 151, 187};
     for (int code = BuildingCode::FirstSpecial; code <= BuildingCode::LastSpecial; ++code) {
         const auto listed = [&](const std::vector<int>& codes) {
             return std::find(codes.begin(), codes.end(), code) != codes.end();

@@ -3,6 +3,7 @@
 
 // own
 #include "core/card_numbers.h"
+#include "core/main_window_services.h"
 #include "core/settings_record.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
@@ -117,4 +118,54 @@ TEST_F(ReckonerProgramTest, AFoundationsBoxNamesTheNextRankOnceACardLandsOnIt)
         }
     }
     EXPECT_TRUE(landed) << "a card reached a foundation";
+}
+
+namespace {
+
+// Royal Summons from the built-in catalogue: a king played to a lower foundation calls its queen.
+class RoyalSummonsProgramTest : public ProgramFixture {
+protected:
+    RoyalSummonsProgramTest() : ProgramFixture(709, std::string(QV_SOURCE_DIR) + "/data/games") {}
+    static constexpr int ClubCard(int rank) { return 2 * 13 + rank; }
+};
+
+}  // namespace
+
+TEST_F(RoyalSummonsProgramTest, AKingDraggedToItsFoundationCallsItsQueenAndOneUndoTakesBothBack)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0709");
+    // Automatic play would send the king up on its own: the player drags it here.
+    if (form_->IsMenuItemChecked(MainMenuItem::AutoPlay))
+        Menu("mnuAutoPlay");
+    ResetTableModel();
+    const std::string king = CardCodeText(ClubCard(13));
+    const std::string queen = CardCodeText(ClubCard(12));
+    TableauPiles[0] = king;
+    TableauPiles[1] = CardCodeText(ClubCard(5)) + queen;
+    TableauPiles[2] = CardCodeText(ClubCard(1));
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
+
+    Drag(CardPoint(ClubCard(12)), PilePoint("Dest1"));
+    EXPECT_TRUE(FoundationPiles[0].empty()) << "a queen is not played by hand";
+
+    Drag(CardPoint(ClubCard(13)), PilePoint("Dest6"));
+    EXPECT_EQ(FoundationPiles[5], king);
+    EXPECT_EQ(FoundationPiles[1], queen) << "the queen went to the foundation four places to the left";
+    EXPECT_TRUE(TableauPiles[0].empty());
+    EXPECT_EQ(TableauPiles[1], CardCodeText(ClubCard(5)));
+
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(TableauPiles[0], king) << "one undo takes the king back";
+    EXPECT_EQ(TableauPiles[1], CardCodeText(ClubCard(5)) + queen) << "and the queen with it";
+    EXPECT_TRUE(FoundationPiles[1].empty());
+    EXPECT_TRUE(FoundationPiles[5].empty());
+
+    // With the queen covered the king stays in its column.
+    TableauPiles[1] = queen + CardCodeText(ClubCard(5));
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
+    Drag(CardPoint(ClubCard(13)), PilePoint("Dest5"));
+    EXPECT_TRUE(FoundationPiles[4].empty());
+    EXPECT_EQ(TableauPiles[0], king);
 }
