@@ -9,7 +9,9 @@
 
 // std
 #include <algorithm>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,12 @@ bool PointInside(int x, int y, int left, int top, int right, int bottom)
 {
     return x >= left && x <= right && y >= top && y <= bottom;
 }
+
+// A pile's bounds for the search, edges inclusive.
+struct PileHitRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Holds(int x, int y) const { return PointInside(x, y, left, top, right, bottom); }
+};
 
 std::string TableauName(int i) { return "Fila" + std::to_string(i + 1); }
 std::string FoundationName(int i) { return "Dest" + std::to_string(i + 1); }
@@ -73,7 +81,7 @@ int SidewaysBand(int fan, int slot, int count, int code)
 
 // The bounds of tableau pile i for the pile-by-pile search; false when its fan
 // is never hit.
-bool TableauPileBounds(int i, int x, int y, int& left, int& top, int& right, int& bottom)
+bool TableauPileBounds(int i, int& left, int& top, int& right, int& bottom)
 {
     const std::string name = TableauName(i);
     const int fan = TableauFanOfPile(i);
@@ -100,8 +108,8 @@ bool TableauPileBounds(int i, int x, int y, int& left, int& top, int& right, int
             return true;
         case FanType::Grid:
             // The grid covers the table: every point is inside it.
-            left = right = x;
-            top = bottom = y;
+            left = top = std::numeric_limits<int>::min();
+            right = bottom = std::numeric_limits<int>::max();
             return true;
         case FanType::Slots:
             right = TableauFanCardLeft(SlotCount(TableauPileString(i)), i) + CardWidth;
@@ -135,12 +143,73 @@ bool HitTableauPile(int i, int x, int y, int& card, std::string& name, bool empt
     return false;
 }
 
+// The bounds of stock-group pile k: one card at its place.
+PileHitRect StockHitBounds(int k)
+{
+    const int l = MainGame->StockLeft(k);
+    const int t = MainGame->StockTop(k);
+    return {l, t, l + CardWidth, t + CardHeight};
+}
+
+// The bounds within which the search names tableau pile i; false when it never names it. Side by
+// side piles (the game's fan type, not one pile's) span their cards at one card's height.
+bool TableauHitBounds(int i, PileHitRect& bounds)
+{
+    if (GameParams.TableauFanType() == FanType::SideBySide) {
+        bounds.left = TableauSlotLeft(i);
+        bounds.top = TableauSlotTop(i);
+        bounds.right = PileCardLeft(TableauName(i), i, 0, false) + CardWidth;
+        bounds.bottom = bounds.top + CardHeight;
+        return true;
+    }
+    return TableauPileBounds(i, bounds.left, bounds.top, bounds.right, bounds.bottom);
+}
+
+// The bounds of foundation i: its top card's place; false for a fan type never hit.
+bool FoundationHitBounds(int i, PileHitRect& bounds)
+{
+    const int fan = GameParams.FoundationFanType();
+    const std::string pileName = FoundationName(i);
+    if (fan == FanType::Down || fan == FanType::Stacked || fan == FanType::FirstAbove) {
+        bounds.left = MainGame->FoundationLeft(i);
+        bounds.top = PileBottom(pileName) - CardHeight;
+    } else if (fan == FanType::Right || fan == FanType::ShortRight) {
+        bounds.left = PileCardLeft(pileName, i, 0, false);
+        bounds.top = MainGame->FoundationTop(i);
+    } else {
+        return false;
+    }
+    bounds.right = bounds.left + CardWidth;
+    bounds.bottom = bounds.top + CardHeight;
+    return true;
+}
+
+// The bounds of reserve i: the whole fanned pile; false for a fan type never hit.
+bool ReserveHitBounds(int i, PileHitRect& bounds)
+{
+    const int fan = GameParams.ReserveFanType();
+    const std::string pileName = ReserveName(i);
+    bounds.left = MainGame->ReserveLeft(i);
+    bounds.top = MainGame->ReserveTop(i);
+    if (fan == FanType::Down || fan == FanType::Stacked || fan == FanType::FixedDown || fan == FanType::DoubleDown) {
+        bounds.right = bounds.left + CardWidth;
+        bounds.bottom = PileBottom(pileName);
+    } else if (fan == FanType::Right) {
+        bounds.right = PileCardLeft(pileName, i, 0, false) + CardWidth;
+        bounds.bottom = bounds.top + CardHeight;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool HitStockGroup(int x, int y, int& card, std::string& name, int& bottom, int& right, int& top, int& left)
 {
     for (int k = 0; k < 3; ++k) {
-        const int l = MainGame->StockLeft(k);
-        const int t = MainGame->StockTop(k);
-        if (!PointInside(x, y, l, t, l + CardWidth, t + CardHeight))
+        const PileHitRect bounds = StockHitBounds(k);
+        const int l = bounds.left;
+        const int t = bounds.top;
+        if (!bounds.Holds(x, y))
             continue;
         const int topCard = k < static_cast<int>(StockPiles.size()) ? PileTopCard(StockPiles[k]) : 0;
         if (topCard > 0)
@@ -163,21 +232,18 @@ bool HitTableau(int x, int y, int& card, std::string& name, bool emptyAllowed, i
         // Side by side piles may reach over the next pile's place: the later pile
         // lies on top.
         for (int i = count - 1; i >= 0; --i) {
-            const std::string pileName = TableauName(i);
-            const int l = TableauSlotLeft(i);
-            const int t = TableauSlotTop(i);
-            const int r = PileCardLeft(pileName, i, 0, false) + CardWidth;
-            if (!PointInside(x, y, l, t, r, t + CardHeight))
+            PileHitRect bounds;
+            if (!TableauHitBounds(i, bounds) || !bounds.Holds(x, y))
                 continue;
-            left = l;
+            left = bounds.left;
             if (HitTableauPile(i, x, y, card, name, emptyAllowed, bottom, right, top, left))
                 return true;
         }
         return false;
     }
     for (int i = 0; i < count; ++i) {
-        int l = 0, t = 0, r = 0, b = 0;
-        if (!TableauPileBounds(i, x, y, l, t, r, b) || !PointInside(x, y, l, t, r, b))
+        PileHitRect bounds;
+        if (!TableauHitBounds(i, bounds) || !bounds.Holds(x, y))
             continue;
         // Only the first pile whose bounds hold the point is tested.
         left = TableauSlotLeft(i);
@@ -188,29 +254,20 @@ bool HitTableau(int x, int y, int& card, std::string& name, bool emptyAllowed, i
 
 bool HitFoundations(int x, int y, int& card, std::string& name, int& bottom, int& right, int& top, int& left)
 {
-    const int fan = GameParams.FoundationFanType();
     for (int i = 0; i < MaxFoundations; ++i) {
-        const std::string pileName = FoundationName(i);
-        int l = 0, t = 0;
-        if (fan == FanType::Down || fan == FanType::Stacked || fan == FanType::FirstAbove) {
-            l = MainGame->FoundationLeft(i);
-            t = PileBottom(pileName) - CardHeight;
-        } else if (fan == FanType::Right || fan == FanType::ShortRight) {
-            l = PileCardLeft(pileName, i, 0, false);
-            t = MainGame->FoundationTop(i);
-        } else {
+        PileHitRect bounds;
+        if (!FoundationHitBounds(i, bounds))
             return false;
-        }
-        if (!PointInside(x, y, l, t, l + CardWidth, t + CardHeight))
+        if (!bounds.Holds(x, y))
             continue;
         const int topCard = PileTopCard(FoundationPileString(i));
         if (topCard > 0)
             card = topCard;
-        name = pileName;
-        left = l;
-        top = t;
-        right = l + CardWidth;
-        bottom = t + CardHeight;
+        name = FoundationName(i);
+        left = bounds.left;
+        top = bounds.top;
+        right = bounds.right;
+        bottom = bounds.bottom;
         return true;
     }
     return false;
@@ -219,25 +276,18 @@ bool HitFoundations(int x, int y, int& card, std::string& name, int& bottom, int
 bool HitReserves(int x, int y, int& card, std::string& name, bool emptyAllowed, int& bottom, int& right, int& top,
                  int& left)
 {
-    const int fan = GameParams.ReserveFanType();
     const int count = std::min(GameParams.ReserveCount(), MaxReserves);
     for (int i = 0; i < count; ++i) {
-        const std::string pileName = ReserveName(i);
-        const int l = MainGame->ReserveLeft(i);
-        const int t = MainGame->ReserveTop(i);
-        int r = 0, b = 0;
-        if (fan == FanType::Down || fan == FanType::Stacked || fan == FanType::FixedDown ||
-            fan == FanType::DoubleDown) {
-            r = l + CardWidth;
-            b = PileBottom(pileName);
-        } else if (fan == FanType::Right) {
-            r = PileCardLeft(pileName, i, 0, false) + CardWidth;
-            b = t + CardHeight;
-        } else {
+        PileHitRect bounds;
+        if (!ReserveHitBounds(i, bounds))
             return false;
-        }
-        if (!PointInside(x, y, l, t, r, b))
+        if (!bounds.Holds(x, y))
             continue;
+        const std::string pileName = ReserveName(i);
+        const int l = bounds.left;
+        const int t = bounds.top;
+        const int r = bounds.right;
+        const int b = bounds.bottom;
         int cardTop = 0;
         int cardLeft = l;
         const int found = HitTestPileCards("Appogg", ReservePileString(i), i, emptyAllowed, cardTop, cardLeft, y, x);
@@ -266,13 +316,179 @@ bool HitReserves(int x, int y, int& card, std::string& name, bool emptyAllowed, 
     return false;
 }
 
-// Probes the point and compares the card found there.
-bool ProbeFindsCard(int card, int x, int y, int& left, int& top, int& right, int& bottom)
+// True when a slot of the pile string holds the code, read as CardInSlot reads it.
+bool SlotsHoldCard(const std::string& cards, int card)
 {
+    if (card <= 0 || card > 999)
+        return false;
+    const char hundreds = static_cast<char>('0' + card / 100);
+    const char tens = static_cast<char>('0' + card / 10 % 10);
+    const char units = static_cast<char>('0' + card % 10);
+    for (std::size_t c = 0; c + 3 <= cards.size(); c += 3) {
+        if (cards[c] == hundreds && cards[c + 1] == tens && cards[c + 2] == units)
+            return true;
+    }
+    return false;
+}
+
+// Where a search at a point can report a given card: the bounds of each pile that holds it where
+// the search reads it (the top card of a stock-group pile or a foundation, any card of a tableau
+// pile or reserve in play). A point outside all of them cannot report the card, so its probe is
+// left out; a point inside is searched in full, as other piles searched before may still take it.
+class CardHitArea {
+public:
+    explicit CardHitArea(int card)
+    {
+        for (int k = 0; k < 3 && k < static_cast<int>(StockPiles.size()); ++k) {
+            if (PileTopCard(StockPiles[static_cast<std::size_t>(k)]) == card)
+                rects_.push_back(StockHitBounds(k));
+        }
+        const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+        for (int i = 0; i < tableau && i < static_cast<int>(TableauPiles.size()); ++i)
+            AddIf(SlotsHoldCard(TableauPiles[static_cast<std::size_t>(i)], card),
+                  [i](PileHitRect& r) { return TableauHitBounds(i, r); });
+        for (int i = 0; i < MaxFoundations && i < static_cast<int>(FoundationPiles.size()); ++i)
+            AddIf(PileTopCard(FoundationPiles[static_cast<std::size_t>(i)]) == card,
+                  [i](PileHitRect& r) { return FoundationHitBounds(i, r); });
+        const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
+        for (int i = 0; i < reserves && i < static_cast<int>(ReservePiles.size()); ++i)
+            AddIf(SlotsHoldCard(ReservePiles[static_cast<std::size_t>(i)], card),
+                  [i](PileHitRect& r) { return ReserveHitBounds(i, r); });
+    }
+
+    bool MayReport(int x, int y) const
+    {
+        return std::any_of(rects_.begin(), rects_.end(), [x, y](const PileHitRect& r) { return r.Holds(x, y); });
+    }
+
+private:
+    template <typename Bounds>
+    void AddIf(bool holds, Bounds bounds)
+    {
+        PileHitRect rect;
+        if (holds && bounds(rect))
+            rects_.push_back(rect);
+    }
+
+    std::vector<PileHitRect> rects_;
+};
+
+// Probes the point and compares the card found there. With an area, a point outside it is not
+// searched: the card cannot be found there.
+bool ProbeFindsCard(const CardHitArea* area, int card, int x, int y, int& left, int& top, int& right, int& bottom)
+{
+    if (area && !area->MayReport(x, y))
+        return false;
     int found = 0;
     std::string name;
     HitTestTable(x, y, found, name, false, bottom, right, top, left);
     return found == card && card != 0;
+}
+
+// The probe at the top card of a foundation or reserve whose origin is (pileLeft, pileTop): at
+// its bottom for a downward fan, at its last card's left for a rightward one; none for others.
+bool ProbeTopCard(const CardHitArea* area, int card, const std::string& name, int i, bool downward, bool rightward,
+                  int pileLeft, int pileTop, int& left, int& top, int& right, int& bottom)
+{
+    if (downward)
+        return ProbeFindsCard(area, card, pileLeft + 1, PileBottom(name) - 1, left, top, right, bottom);
+    if (rightward)
+        return ProbeFindsCard(area, card, PileCardLeft(name, i, 0, false) + 1, pileTop + 1, left, top, right, bottom);
+    return false;
+}
+
+// The search of GetCardRect: a probe at each pile's top card, in the order stock group,
+// foundations, tableau, reserves. With an area, the probes that cannot find the card are left out.
+bool FindCardRect(const CardHitArea* area, int card, int& left, int& top, int& right, int& bottom)
+{
+    left = top = right = bottom = 0;
+    if (!MainGame || card <= 0)
+        return false;
+    TMainGame& game = *MainGame;
+    for (int k = 0; k < 3 && k < static_cast<int>(StockPiles.size()); ++k) {
+        if (!IsOnTable(game.StockY(k)) || !FindCardInPile(StockPiles, k, card, FindMode::FindOnly))
+            continue;
+        left = game.StockLeft(k);
+        top = game.StockTop(k);
+        right = left + CardWidth;
+        bottom = top + CardHeight;
+        return true;
+    }
+    int l = 0, t = 0, r = 0, b = 0;
+    const int foundationFan = GameParams.FoundationFanType();
+    for (int i = 0; i < MaxFoundations; ++i) {
+        if (!IsOnTable(game.FoundationY(i)))
+            continue;
+        const bool downward =
+            foundationFan == FanType::Down || foundationFan == FanType::Stacked || foundationFan == FanType::LongDown;
+        if (ProbeTopCard(area, card, FoundationName(i), i, downward, foundationFan == FanType::Right,
+                         game.FoundationLeft(i), game.FoundationTop(i), l, t, r, b)) {
+            left = l, top = t, right = r, bottom = b;
+            return true;
+        }
+    }
+    const int tableauCount = std::min(GameParams.TableauCount(), MaxTableauPiles);
+    for (int i = 0; i < tableauCount; ++i) {
+        if (!IsOnTable(TableauY[i]))
+            continue;
+        const std::string name = TableauName(i);
+        const int fan = TableauFanOfPile(i);
+        const int topX = PileCardLeft(name, i, 0, false);
+        bool probed = false;
+        switch (fan) {
+            case FanType::Down:
+            case FanType::Stacked:
+            case FanType::FirstAbove:
+            case FanType::LongDown:
+            case FanType::DoubleDown:
+                probed = ProbeFindsCard(area, card, topX + 1, PileBottom(name) - 1, l, t, r, b);
+                break;
+            case FanType::SideBySide: {
+                const int count = SlotCount(TableauPileString(i));
+                for (int n = 0; n < count && !probed; ++n)
+                    probed = ProbeFindsCard(area, card, PileCardLeft(name, i, n, false) + 1, TableauSlotTop(i) + 1, l,
+                                            t, r, b);
+                break;
+            }
+            case FanType::Right:
+            case FanType::ShortRight:
+                probed = ProbeFindsCard(area, card, topX + CardWidth - 1, TableauSlotTop(i) + 1, l, t, r, b);
+                break;
+            case FanType::Left:
+                probed = ProbeFindsCard(area, card, topX + 1, TableauSlotTop(i) + 1, l, t, r, b);
+                break;
+            case FanType::Grid:
+            case FanType::Slots: {
+                int gx = 0, gy = 0;
+                if (FindGridCardPlace(i, card, gx, gy)) {
+                    left = gx, top = gy, right = gx + CardWidth, bottom = gy + CardHeight;
+                    return true;
+                }
+                break;
+            }
+            default:
+                break;
+        }
+        if (probed) {
+            left = l, top = t, right = r, bottom = b;
+            return true;
+        }
+    }
+    const int reserveFan = GameParams.ReserveFanType();
+    const int reserveCount = std::min(GameParams.ReserveCount(), MaxReserves);
+    for (int i = 0; i < reserveCount; ++i) {
+        if (!IsOnTable(game.ReserveY(i)))
+            continue;
+        const bool downward = reserveFan == FanType::Down || reserveFan == FanType::Stacked ||
+                              reserveFan == FanType::FixedDown || reserveFan == FanType::DoubleDown;
+        if (ProbeTopCard(area, card, ReserveName(i), i, downward, reserveFan == FanType::Right, game.ReserveLeft(i),
+                         game.ReserveTop(i), l, t, r, b)) {
+            left = l, top = t, right = r, bottom = b;
+            return true;
+        }
+    }
+    left = top = right = bottom = 0;
+    return false;
 }
 
 }  // namespace
@@ -366,101 +582,15 @@ void HitTestTable(int x, int y, int& card, std::string& name, bool emptyAllowed,
 
 bool GetCardRect(int card, int& left, int& top, int& right, int& bottom)
 {
-    left = top = right = bottom = 0;
     if (!MainGame || card <= 0)
-        return false;
-    TMainGame& game = *MainGame;
-    for (int k = 0; k < 3 && k < static_cast<int>(StockPiles.size()); ++k) {
-        if (!IsOnTable(game.StockY(k)) || !FindCardInPile(StockPiles, k, card, FindMode::FindOnly))
-            continue;
-        left = game.StockLeft(k);
-        top = game.StockTop(k);
-        right = left + CardWidth;
-        bottom = top + CardHeight;
-        return true;
-    }
-    int l = 0, t = 0, r = 0, b = 0;
-    const int foundationFan = GameParams.FoundationFanType();
-    for (int i = 0; i < MaxFoundations; ++i) {
-        if (!IsOnTable(game.FoundationY(i)))
-            continue;
-        const std::string name = FoundationName(i);
-        bool probed = false;
-        if (foundationFan == FanType::Down || foundationFan == FanType::Stacked || foundationFan == FanType::LongDown)
-            probed = ProbeFindsCard(card, game.FoundationLeft(i) + 1, PileBottom(name) - 1, l, t, r, b);
-        else if (foundationFan == FanType::Right)
-            probed = ProbeFindsCard(card, PileCardLeft(name, i, 0, false) + 1, game.FoundationTop(i) + 1, l, t, r, b);
-        if (probed) {
-            left = l, top = t, right = r, bottom = b;
-            return true;
-        }
-    }
-    const int tableauCount = std::min(GameParams.TableauCount(), MaxTableauPiles);
-    for (int i = 0; i < tableauCount; ++i) {
-        if (!IsOnTable(TableauY[i]))
-            continue;
-        const std::string name = TableauName(i);
-        const int fan = TableauFanOfPile(i);
-        const int topX = PileCardLeft(name, i, 0, false);
-        bool probed = false;
-        switch (fan) {
-            case FanType::Down:
-            case FanType::Stacked:
-            case FanType::FirstAbove:
-            case FanType::LongDown:
-            case FanType::DoubleDown:
-                probed = ProbeFindsCard(card, topX + 1, PileBottom(name) - 1, l, t, r, b);
-                break;
-            case FanType::SideBySide: {
-                const int count = SlotCount(TableauPileString(i));
-                for (int n = 0; n < count && !probed; ++n)
-                    probed =
-                        ProbeFindsCard(card, PileCardLeft(name, i, n, false) + 1, TableauSlotTop(i) + 1, l, t, r, b);
-                break;
-            }
-            case FanType::Right:
-            case FanType::ShortRight:
-                probed = ProbeFindsCard(card, topX + CardWidth - 1, TableauSlotTop(i) + 1, l, t, r, b);
-                break;
-            case FanType::Left:
-                probed = ProbeFindsCard(card, topX + 1, TableauSlotTop(i) + 1, l, t, r, b);
-                break;
-            case FanType::Grid:
-            case FanType::Slots: {
-                int gx = 0, gy = 0;
-                if (FindGridCardPlace(i, card, gx, gy)) {
-                    left = gx, top = gy, right = gx + CardWidth, bottom = gy + CardHeight;
-                    return true;
-                }
-                break;
-            }
-            default:
-                break;
-        }
-        if (probed) {
-            left = l, top = t, right = r, bottom = b;
-            return true;
-        }
-    }
-    const int reserveFan = GameParams.ReserveFanType();
-    const int reserveCount = std::min(GameParams.ReserveCount(), MaxReserves);
-    for (int i = 0; i < reserveCount; ++i) {
-        if (!IsOnTable(game.ReserveY(i)))
-            continue;
-        const std::string name = ReserveName(i);
-        bool probed = false;
-        if (reserveFan == FanType::Down || reserveFan == FanType::Stacked || reserveFan == FanType::FixedDown ||
-            reserveFan == FanType::DoubleDown)
-            probed = ProbeFindsCard(card, game.ReserveLeft(i) + 1, PileBottom(name) - 1, l, t, r, b);
-        else if (reserveFan == FanType::Right)
-            probed = ProbeFindsCard(card, PileCardLeft(name, i, 0, false) + 1, game.ReserveTop(i) + 1, l, t, r, b);
-        if (probed) {
-            left = l, top = t, right = r, bottom = b;
-            return true;
-        }
-    }
-    left = top = right = bottom = 0;
-    return false;
+        return FindCardRect(nullptr, card, left, top, right, bottom);
+    const CardHitArea area(card);
+    return FindCardRect(&area, card, left, top, right, bottom);
+}
+
+bool GetCardRectProbingEveryPile(int card, int& left, int& top, int& right, int& bottom)
+{
+    return FindCardRect(nullptr, card, left, top, right, bottom);
 }
 
 bool FindCardPoint(int card, int& x, int& y)

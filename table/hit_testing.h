@@ -25,6 +25,9 @@ int HitTestPileCards(const std::string& prefix, const std::string& cards, int pi
 // and in a side-by-side tableau pile, otherwise only as the top card of its
 // pile. False with zeros when it cannot be clicked.
 bool GetCardRect(int card, int& left, int& top, int& right, int& bottom);
+// The same answer found the long way: a full search at every pile's probe point, even where the
+// card cannot lie. GetCardRect leaves those probes out; tests hold the two to the same answers.
+bool GetCardRectProbingEveryPile(int card, int& left, int& top, int& right, int& bottom);
 
 // The top-left corner of a card wherever it lies in a tableau pile, reserve or
 // foundation in play, covered or not; false with -1, -1 when it is in none of

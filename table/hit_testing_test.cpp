@@ -3,6 +3,11 @@
 #include "table/hit_testing.h"
 #include "tests/support/table_fixture.h"
 
+// std
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct HitResult {
@@ -246,6 +251,67 @@ TEST_F(HitTestingTest, CardSearchCoversStockFoundationsSideBySideAndReserves)
     EXPECT_TRUE(GetCardRect(30, left, top, right, bottom));
     EXPECT_EQ(left, 10);
     EXPECT_EQ(right, 81);
+}
+
+// Where piles lie over each other, the probe at one pile's top card may land on a card of another
+// pile searched before it: the card search finds a covered card through the pile laid over it,
+// and misses a top card that another pile takes. The quick search gives every card of each
+// position the answer and rectangle of probing every pile.
+TEST_F(HitTestingTest, PilesLaidOverEachOtherAnswerAlikeInTheQuickSearch)
+{
+    struct Expected {
+        int card;
+        bool found;
+        int left, top;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> lay;
+        std::vector<Expected> expected;
+    };
+    const Case cases[] = {
+        {"a column whose top card reaches into the fan of the column after it",
+         [] {
+             PlaceTableau(0, 100, 200, Pile({5, 6, 7, 8, 9, 10}));  // card 7 at 236-254
+             PlaceTableau(1, 100, 150, Pile({11}));                 // probed at 101,245
+         },
+         {{7, true, 100, 236}, {10, true, 100, 290}, {11, false, 0, 0}, {6, false, 0, 0}}},
+        {"a reserve whose top card lies under a column",
+         [] {
+             MainGame->SetReserveLeft(0, 100);
+             MainGame->SetReserveTop(0, 150);
+             ReservePiles[0] = Pile({20, 21});      // probed at 101,263
+             PlaceTableau(0, 100, 170, Pile({5}));  // 170-266
+         },
+         {{21, false, 0, 0}, {5, true, 100, 170}}},
+        {"the stock laid over a column's top card",
+         [] {
+             MainGame->SetStockLeft(0, 100);
+             MainGame->SetStockTop(0, 250);
+             StockPiles[0] = Pile({40, 41});
+             PlaceTableau(0, 100, 200, Pile({5, 6, 7}));  // probed at 101,331
+         },
+         {{7, false, 0, 0}, {40, true, 100, 250}, {41, true, 100, 250}}},
+    };
+    for (const Case& c : cases) {
+        ResetTableModel();
+        TakePilesOffTable();
+        c.lay();
+        for (const Expected& e : c.expected) {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            EXPECT_EQ(GetCardRect(e.card, left, top, right, bottom), e.found) << c.what << ", card " << e.card;
+            EXPECT_EQ(left, e.left) << c.what << ", card " << e.card;
+            EXPECT_EQ(top, e.top) << c.what << ", card " << e.card;
+        }
+        for (int card = 0; card <= 60; ++card) {
+            int quick[4] = {}, full[4] = {};
+            const bool quickFound = GetCardRect(card, quick[0], quick[1], quick[2], quick[3]);
+            EXPECT_EQ(quickFound, GetCardRectProbingEveryPile(card, full[0], full[1], full[2], full[3]))
+                << c.what << ", card " << card;
+            EXPECT_EQ(std::vector<int>(quick, quick + 4), std::vector<int>(full, full + 4))
+                << c.what << ", card " << card;
+        }
+    }
 }
 
 TEST_F(HitTestingTest, PileIndexesOutsideTheArraysAreNeverRead)

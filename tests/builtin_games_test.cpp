@@ -1,7 +1,8 @@
 // The built-in games of data/games as a whole: each one passes the checker, has its rules page,
 // scores by the standard maximum, deals every card of its deck exactly once within the piles'
 // limits, and lays its table out inside the screen it is meant for, at the card size that screen
-// gives it, with room for the columns as they are dealt.
+// gives it, with room for the columns as they are dealt; on each laid-out table the quick search
+// for a card's clickable rectangle answers as the search that probes every pile does.
 
 // own
 #include "core/card_numbers.h"
@@ -18,6 +19,7 @@
 #include "engine/table_model.h"
 #include "table/card_size.h"
 #include "table/game_preparation.h"
+#include "table/hit_testing.h"
 #include "table/pile_layout.h"
 #include "table/pile_origins.h"
 #include "tests/support/fake_neighbours.h"
@@ -431,3 +433,128 @@ TEST_P(BuiltinGamesDealTest, EveryDealHoldsTheWholeDeckOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(CatalogueQuarters, BuiltinGamesDealTest, ::testing::Range(0, 4));
+
+namespace {
+
+// Moves the top card of one pile onto another; false when the first is empty.
+bool MoveTopCard(PileList& from, std::size_t fromIndex, PileList& to, std::size_t toIndex)
+{
+    std::string& source = from[fromIndex];
+    if (source.size() < 3)
+        return false;
+    to[toIndex] += source.substr(source.size() - 3);
+    source.resize(source.size() - 3);
+    return true;
+}
+
+// The dealt position played on a little without rules: cards turned from the stock to the waste
+// and to the second waste, the top cards of every other column put on the foundations in turn and
+// a card of the stock (or else a column) put into each reserve, so that every kind of pile holds
+// cards where the layout may lay it over another.
+void SpreadCardsOverEveryPile(const TGameParams& p)
+{
+    for (int n = 0; n < 6; ++n)
+        MoveTopCard(StockPiles, 0, StockPiles, 1);
+    for (int n = 0; n < 2; ++n)
+        MoveTopCard(StockPiles, 0, StockPiles, 2);
+    const int foundations = std::min(p.FoundationCount(), 16);
+    for (int i = 0, f = 0; i < std::min(p.TableauCount(), 40) && foundations > 0; i += 2, ++f)
+        MoveTopCard(TableauPiles, static_cast<std::size_t>(i), FoundationPiles,
+                    static_cast<std::size_t>(f % foundations));
+    for (int r = 0; r < std::min(p.ReserveCount(), 16); ++r) {
+        if (!MoveTopCard(StockPiles, 0, ReservePiles, static_cast<std::size_t>(r)))
+            MoveTopCard(TableauPiles, static_cast<std::size_t>(r % std::max(1, p.TableauCount())), ReservePiles,
+                        static_cast<std::size_t>(r));
+    }
+}
+
+// A difference between the two searches for one card, or an empty text.
+std::string CardRectDifference(int card)
+{
+    int quick[4] = {};
+    int full[4] = {};
+    const bool quickFound = GetCardRect(card, quick[0], quick[1], quick[2], quick[3]);
+    const bool fullFound = GetCardRectProbingEveryPile(card, full[0], full[1], full[2], full[3]);
+    if (quickFound == fullFound && std::equal(quick, quick + 4, full))
+        return {};
+    auto text = [](bool found, const int* r) {
+        return std::string(found ? "found at " : "not found, ") + std::to_string(r[0]) + "," + std::to_string(r[1]) +
+               "-" + std::to_string(r[2]) + "," + std::to_string(r[3]);
+    };
+    return "card " + std::to_string(card) + ": quick " + text(quickFound, quick) + ", every pile " +
+           text(fullFound, full);
+}
+
+// The card codes that lie on the table, each once, and one code that does not.
+std::vector<int> CardsOnTableAndOneMore()
+{
+    std::set<int> cards;
+    for (const PileList* list : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles})
+        for (const std::string& pile : *list)
+            for (int slot = 0; slot < PileCardCount(pile); ++slot)
+                cards.insert(PileCardAt(pile, slot));
+    cards.erase(0);
+    for (int card = LastCardCode; card >= 1; --card) {
+        if (cards.count(card) == 0) {
+            cards.insert(card);
+            break;
+        }
+    }
+    return {cards.begin(), cards.end()};
+}
+
+}  // namespace
+
+// One quarter of the catalogue (games whose list position modulo 4 is the parameter).
+class BuiltinGamesCardRectTest : public LayoutTestFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        LayoutTestFixture::SetUp();
+        InitSettings();
+        PlaySteps::Set(&EnginePlaySteps());
+    }
+    void TearDown() override
+    {
+        PlaySteps::Set(nullptr);
+        ResetTableModel();
+        LayoutTestFixture::TearDown();
+    }
+    ScopedFakeServices services;
+    ScopedFakeNeighbours neighbours;
+};
+
+// Every game laid out, dealt from two game numbers, as dealt and with cards spread over every
+// pile: each card on the table (and one off it) gets the same answer and rectangle from the quick
+// search as from probing every pile. The pyramids lay piles over each other, the side-by-side and
+// leftward rows fan sideways, the grids cover the table.
+TEST_P(BuiltinGamesCardRectTest, TheQuickCardRectAnswersAsProbingEveryPile)
+{
+    const char* const numbers[] = {"0000000000001", "4715902238861"};
+    const std::vector<GameDefinition> games = LoadBuiltinGames();
+    for (std::size_t g = static_cast<std::size_t>(GetParam()); g < games.size(); g += 4) {
+        const GameDefinition& game = games[g];
+        if (game.hidden)
+            continue;
+        int failures = 0;
+        LayOutBuiltinGame(game, kUsualScreen, metrics,
+                          CardSizeOnScreen(game.params.PreferredCardSize(), kUsualScreen.screenW));
+        for (const char* number : numbers) {
+            for (bool spread : {false, true}) {
+                ResetTableModel();
+                SetSetting(SettingsRecord::GameNumber, number);
+                DealCards();
+                if (spread)
+                    SpreadCardsOverEveryPile(game.params);
+                for (int card : CardsOnTableAndOneMore()) {
+                    const std::string difference = CardRectDifference(card);
+                    if (!difference.empty() && failures++ < 3)
+                        ADD_FAILURE() << game.name << ", game number " << number
+                                      << (spread ? ", cards spread" : ", as dealt") << ": " << difference;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CatalogueQuarters, BuiltinGamesCardRectTest, ::testing::Range(0, 4));
