@@ -12,12 +12,16 @@
 
 // std
 #include <algorithm>
+#include <string>
 
 namespace {
 
-std::string PileStringAt(const PileList& piles, int i)
+const std::string kNoPileCards;
+
+// Pile i of the list; an empty string for an index outside it.
+const std::string& PileStringInPlace(const PileList& piles, int i)
 {
-    return i >= 0 && i < static_cast<int>(piles.size()) ? piles[static_cast<std::size_t>(i)] : std::string();
+    return i >= 0 && i < static_cast<int>(piles.size()) ? piles[static_cast<std::size_t>(i)] : kNoPileCards;
 }
 
 // The pile number in characters from..from+1 of a name (1-based); 0 when there
@@ -60,9 +64,9 @@ int TableauFanOfPile(int i)
     return TableauPileFanType(i);
 }
 
-std::string TableauPileString(int i) { return PileStringAt(TableauPiles, i); }
-std::string FoundationPileString(int i) { return PileStringAt(FoundationPiles, i); }
-std::string ReservePileString(int i) { return PileStringAt(ReservePiles, i); }
+std::string TableauPileString(int i) { return PileStringInPlace(TableauPiles, i); }
+std::string FoundationPileString(int i) { return PileStringInPlace(FoundationPiles, i); }
+std::string ReservePileString(int i) { return PileStringInPlace(ReservePiles, i); }
 
 int SlotCount(const std::string& cards) { return static_cast<int>(cards.size() / 3); }
 
@@ -75,55 +79,70 @@ int CardInSlot(const std::string& cards, int j)
 
 bool IsFaceUpCard(int code) { return code > 0 && !IsCardFaceDown(code); }
 
-PileView DescribePile(const std::string& pileName)
+namespace {
+
+// What DescribePile tells of a pile, its pile string read in place: the geometry routines below
+// ask it for every card they place, and a copy of the string each time was most of their cost.
+struct PileGeometryInPlace {
+    int kind = 0;
+    int index = -1;
+    int left = 0;
+    int top = 0;
+    const std::string& cards = kNoPileCards;
+    int fan = 0;
+};
+
+PileGeometryInPlace LocatePile(const std::string& pileName)
 {
-    PileView view;
     if (!MainGame)
-        return view;
+        return {};
     if (pileName == "Mazzo" || pileName == "Mazzo_Vis") {
         const int k = pileName == "Mazzo" ? 0 : 1;
-        view.kind = k + 1;
-        view.index = k;
-        view.left = MainGame->StockLeft(k);
-        view.top = MainGame->StockTop(k);
-        return view;
+        return {k + 1, k, MainGame->StockLeft(k), MainGame->StockTop(k)};
     }
     if (NameStartsWith(pileName, "Fila")) {
         const int i = PileNumberInName(pileName, 5) - 1;
         if (i < 0 || i >= MaxTableauPiles)
-            return view;
-        view.kind = 4;
-        view.index = i;
-        view.left = TableauSlotLeft(i);
-        view.top = TableauSlotTop(i);
-        view.cards = TableauPileString(i);
-        view.fan = TableauFanOfPile(i);
-        return view;
+            return {};
+        return {4, i, TableauSlotLeft(i), TableauSlotTop(i), PileStringInPlace(TableauPiles, i), TableauFanOfPile(i)};
     }
     if (NameStartsWith(pileName, "Dest")) {
         const int i = PileNumberInName(pileName, 5) - 1;
         if (i < 0 || i >= MaxFoundations)
-            return view;
-        view.kind = 5;
-        view.index = i;
-        view.left = MainGame->FoundationLeft(i);
-        view.top = MainGame->FoundationTop(i);
-        view.cards = FoundationPileString(i);
-        view.fan = GameParams.FoundationFanType();
-        return view;
+            return {};
+        return {5,
+                i,
+                MainGame->FoundationLeft(i),
+                MainGame->FoundationTop(i),
+                PileStringInPlace(FoundationPiles, i),
+                GameParams.FoundationFanType()};
     }
     if (NameStartsWith(pileName, "Appogg")) {
         const int i = PileNumberInName(pileName, 7) - 1;
         if (i < 0 || i >= MaxReserves)
-            return view;
-        view.kind = 6;
-        view.index = i;
-        view.left = MainGame->ReserveLeft(i);
-        view.top = MainGame->ReserveTop(i);
-        view.cards = ReservePileString(i);
-        view.fan = GameParams.ReserveFanType();
-        return view;
+            return {};
+        return {6,
+                i,
+                MainGame->ReserveLeft(i),
+                MainGame->ReserveTop(i),
+                PileStringInPlace(ReservePiles, i),
+                GameParams.ReserveFanType()};
     }
+    return {};
+}
+
+}  // namespace
+
+PileView DescribePile(const std::string& pileName)
+{
+    const PileGeometryInPlace place = LocatePile(pileName);
+    PileView view;
+    view.kind = place.kind;
+    view.index = place.index;
+    view.left = place.left;
+    view.top = place.top;
+    view.cards = place.cards;
+    view.fan = place.fan;
     return view;
 }
 
@@ -140,7 +159,7 @@ int GridPlacePosition(int fan, int m, int k)
 
 int PileCardTop(const std::string& pileName, int pileIndex, int n, bool flag)
 {
-    const PileView pile = DescribePile(pileName);
+    const PileGeometryInPlace pile = LocatePile(pileName);
     const int count = SlotCount(pile.cards);
     const int m = count - n;
     const int k = flag ? m : m - 1;
@@ -187,7 +206,7 @@ int PileCardTop(const std::string& pileName, int pileIndex, int n, bool flag)
 
 int PileCardLeft(const std::string& pileName, int pileIndex, int n, bool flag)
 {
-    const PileView pile = DescribePile(pileName);
+    const PileGeometryInPlace pile = LocatePile(pileName);
     const int count = SlotCount(pile.cards);
     const int m = count - n;
     const int k = flag ? m : m - 1;
@@ -238,7 +257,7 @@ int PileCardLeft(const std::string& pileName, int pileIndex, int n, bool flag)
 
 int PileBottom(const std::string& pileName)
 {
-    const PileView pile = DescribePile(pileName);
+    const PileGeometryInPlace pile = LocatePile(pileName);
     const int count = SlotCount(pile.cards);
     int y = pile.top;
     if (pile.fan == FanType::FirstAbove && count > 1)
