@@ -16,6 +16,7 @@
 #include "engine/move_drawing_services.h"
 #include "engine/move_execution.h"
 #include "engine/move_legality.h"
+#include "engine/row_drop.h"
 #include "engine/table_changes.h"
 #include "engine/table_services.h"
 #include "engine/table_model.h"
@@ -406,13 +407,18 @@ bool TryDrop(int card, int left, int top, int right, int bottom, bool prepareIma
     }
 
     bool ok = false;
-    for (const DropCandidate& candidate : candidates) {
-        if (candidate.kind <= 0)
-            continue;
-        if (DropOnPileKind(card, left, top, right, bottom, prepareImage, animate, automatic, hintFilter, candidate.kind,
-                           candidate.index)) {
-            ok = true;
-            break;
+    if (GameParams.SpecialFamily() == 19) {
+        // A row game's drop names a place of the row rather than a pile.
+        ok = DropOnRowPlace(card, left, top, right, bottom, animate);
+    } else {
+        for (const DropCandidate& candidate : candidates) {
+            if (candidate.kind <= 0)
+                continue;
+            if (DropOnPileKind(card, left, top, right, bottom, prepareImage, animate, automatic, hintFilter,
+                               candidate.kind, candidate.index)) {
+                ok = true;
+                break;
+            }
         }
     }
 

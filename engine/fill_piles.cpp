@@ -332,6 +332,15 @@ bool FillBySelection(PileFiller& filler)
 {
     bool counted = false;
     const std::vector<int> selected = FillSelectedCards();
+    // No move emptied these places: the call is the player's move of its own. Its undo step is
+    // taken before the cards come, with nothing selected, so that undo puts back the table as it
+    // was before the call's first click.
+    if (!filler.ReportOnly()) {
+        const std::string selection = FoundationPiles[0];
+        FoundationPiles[0].clear();
+        PlaySteps::Get().PushUndoState(true, true);
+        FoundationPiles[0] = selection;
+    }
     for (int i = 0; i < FillTableauCount() && !filler.Stopped(); ++i) {
         const int top = PileTopCard(TableauPiles[static_cast<std::size_t>(i)]);
         if (top <= 0 || std::find(selected.begin(), selected.end(), top) == selected.end())
@@ -343,6 +352,10 @@ bool FillBySelection(PileFiller& filler)
     }
     if (filler.ReportOnly())
         return counted;
+    if (counted)
+        Services::MainWindow().IncMoveCounter();
+    else
+        PlaySteps::Get().DeleteLastSnapshots(true, 1);
     FoundationPiles[0].clear();
     if (StockPiles[0].empty())
         filler.Pause(1000);

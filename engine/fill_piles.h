@@ -2,7 +2,9 @@
 // Filling empty piles: many games refill an empty tableau pile (and some an empty reserve) at once
 // from the waste, the stock, a reserve or another pile, by the game's FillRule (24 rules). Every
 // fill card flies and is carried out through ExecuteMove, but is neither counted nor an undo step
-// of its own: it belongs to the move that emptied the place, so one undo takes both back.
+// of its own: it belongs to the move that emptied the place, so one undo takes both back. The
+// exception is rule 15, whose fill follows a completed selection rather than a move: it counts as
+// one move and one undo step of its own.
 
 // std
 #include <string>

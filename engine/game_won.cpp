@@ -7,6 +7,7 @@
 #include "core/special_families_services.h"
 #include "core/text_helpers.h"
 #include "engine/game_params.h"
+#include "engine/row_drop.h"
 #include "engine/table_model.h"
 
 // std
@@ -238,6 +239,8 @@ bool IsGameWon()
         case 77:
         case 101:
             return EveryTableauPile(HasSlot);
+        case 19:
+            return StockPiles[0].empty() && RowGathered();
         case 21:
         case 22:
         case 70:

@@ -155,6 +155,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 24, 24, "pairs adding up to nine, a nine alone, or a ten, jack, queen and king"},
     {CodeKind::SpecialFamily, 17, 18, "pairs to 11 or jack, queen and king; a face card and three to 18"},
     {CodeKind::SpecialFamily, 85, 85, "three rising ranks picked in order, the king followed by the ace"},
+    {CodeKind::SpecialFamily, 55, 55, "every top card of a suit shown twice or more clicked, then each covered from the stock; won with the stock used up"},
     // Rows of a pyramid (the tableau piles are overlapping rows, "000" an empty place).
     {CodeKind::SpecialFamily, 4, 4, "free cards of a pyramid of rows adding up to 13, a king alone; a joker pairs with any card"},
     {CodeKind::SpecialFamily, 67, 67, "pyramid pairs to 13, a card also with the one card covering it"},
@@ -173,6 +174,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     // One long row (special/single_row.cpp).
     {CodeKind::SpecialFamily, 20, 20, "neighbouring cards of a row adding up to 10, 20 or 30"},
     {CodeKind::SpecialFamily, 48, 48, "a card one or three places left onto its rank or suit"},
+    {CodeKind::SpecialFamily, 19, 19, "a card of the row dragged one or two places back onto its rank or suit"},
     {CodeKind::SpecialFamily, 21, 21, "one or two cards of the row between two of a rank or suit are discarded"},
     {CodeKind::SpecialFamily, 22, 22, "as 21 but queens and kings stay; the queen of hearts starts the row, the king ends the stock"},
     {CodeKind::SpecialFamily, 102, 102, "jumps on a diamond of thirteen discard the card jumped over"},

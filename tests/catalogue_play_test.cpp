@@ -5,11 +5,13 @@
 // own
 #include "core/card_numbers.h"
 #include "core/shared_tables.h"
+#include "engine/engine_play_steps.h"
 #include "engine/game_params.h"
 #include "engine/games_catalogue.h"
 #include "engine/implemented_codes.h"
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
+#include "engine/row_drop.h"
 #include "engine/scoring.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
@@ -125,6 +127,17 @@ std::vector<ScenarioPile> FirstCardsOn(const std::string& pile, int count, std::
         first.cards.push_back(card);
     more.push_back(std::move(first));
     return more;
+}
+
+// The deck in card order in one place, but for the king of spades alone in a second place after it.
+std::vector<int> WholeDeckInTwoPlaces()
+{
+    std::vector<int> row;
+    for (int card = 1; card <= 51; ++card)
+        row.push_back(card);
+    row.push_back(0);
+    row.push_back(52);
+    return row;
 }
 
 struct ScenarioCount {
@@ -3243,6 +3256,49 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .counts = {{"Mazzo_Waste", 36}},
      .clicks = {Spade(4), Spade(5), Spade(6)},
      .wonAfter = 1},
+    // --- Suit Call: every top card of a suit shown twice or more, then the stock covers them
+    {.code = 670,
+     .rule = "both hearts on top called: the stock covers each of them",
+     .position = {{"Fila1", {Heart(6)}}, {"Fila2", {Spade(8)}}, {"Fila3", {Heart(11)}}, {"Fila4", {Club(8)}}},
+     .restTo = "Mazzo",
+     .gesture = kClicks,
+     .card = 0,
+     .pile = "",
+     .expected = {{"Fila2", {Spade(8)}}, {"Fila4", {Club(8)}}},
+     .counts = {{"Fila1", 2}, {"Fila3", 2}, {"Mazzo", 46}},
+     .clicks = {Heart(6), Heart(11)},
+     .wonAfter = 0},
+    {.code = 670,
+     .rule = "two of three hearts called: nothing is covered until the third is called too",
+     .position = {{"Fila1", {Heart(6)}}, {"Fila2", {Heart(8)}}, {"Fila3", {Heart(11)}}, {"Fila4", {Club(8)}}},
+     .restTo = "Mazzo",
+     .gesture = kClicks,
+     .card = 0,
+     .pile = "",
+     .expected = {{"Fila1", {Heart(6)}}, {"Fila2", {Heart(8)}}, {"Fila3", {Heart(11)}}, {"Fila4", {Club(8)}}},
+     .counts = {{"Mazzo", 48}},
+     .clicks = {Heart(6), Heart(8)}},
+    {.code = 670,
+     .rule = "a club called after a heart is refused and nothing is covered",
+     .position = {{"Fila1", {Heart(6)}}, {"Fila2", {Club(2)}}, {"Fila3", {Heart(11)}}, {"Fila4", {Club(8)}}},
+     .restTo = "Mazzo",
+     .gesture = kClicks,
+     .card = 0,
+     .pile = "",
+     .expected = {{"Fila1", {Heart(6)}}, {"Fila2", {Club(2)}}, {"Fila3", {Heart(11)}}, {"Fila4", {Club(8)}}},
+     .counts = {{"Mazzo", 48}},
+     .clicks = {Heart(6), Club(2)}},
+    {.code = 670,
+     .rule = "the call that takes the last stock cards wins",
+     .position = FirstCardsOn("Fila1", 45, {{"Fila2", {Spade(8)}}, {"Fila3", {Spade(9)}}, {"Fila4", {Spade(10)}}}),
+     .restTo = "Mazzo",
+     .gesture = kClicks,
+     .card = 0,
+     .pile = "",
+     .expected = {},
+     .counts = {{"Mazzo", 0}, {"Fila1", 46}, {"Fila2", 2}, {"Fila3", 2}, {"Fila4", 2}},
+     .clicks = {Spade(6), Spade(8), Spade(9), Spade(10)},
+     .wonAfter = 1},
     // --- Grids of places
     {600,
      "two touching cards of one rank leave the square; the places stay empty",
@@ -3457,6 +3513,68 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      1,
      nullptr,
      {}},
+    // --- Two Step: a card dragged one or two places back onto its rank or suit
+    {.code = 671,
+     .rule = "a card goes onto its suit one place back and its own place closes up",
+     .position = {{"Fila1", {Heart(7), 0, Spade(2), 0, Spade(9), 0, Club(4)}}},
+     .restTo = "Fila2",
+     .gesture = kDrag,
+     .card = Spade(9),
+     .pile = "Fila1",
+     .expected = {{"Fila1", {Heart(7), 0, Spade(2), Spade(9), 0, Club(4)}}},
+     .counts = {},
+     .place = 2},
+    {.code = 671,
+     .rule = "a card goes onto its rank two places back",
+     .position = {{"Fila1", {Heart(7), 0, Spade(2), 0, Club(9), 0, Diamond(2)}}},
+     .restTo = "Fila2",
+     .gesture = kDrag,
+     .card = Diamond(2),
+     .pile = "Fila1",
+     .expected = {{"Fila1", {Heart(7), 0, Spade(2), Diamond(2), 0, Club(9)}}},
+     .counts = {},
+     .place = 2},
+    {.code = 671,
+     .rule = "three places back is refused",
+     .position = {{"Fila1", {Heart(7), 0, Spade(2), 0, Club(9), 0, Club(7)}}},
+     .restTo = "Fila2",
+     .gesture = kDrag,
+     .card = Club(7),
+     .pile = "Fila1",
+     .expected = {{"Fila1", {Heart(7), 0, Spade(2), 0, Club(9), 0, Club(7)}}},
+     .counts = {},
+     .place = 1},
+    {.code = 671,
+     .rule = "a neighbour of another rank and suit is refused",
+     .position = {{"Fila1", {Heart(7), 0, Spade(2), 0, Diamond(9), 0, Club(7)}}},
+     .restTo = "Fila2",
+     .gesture = kDrag,
+     .card = Club(7),
+     .pile = "Fila1",
+     .expected = {{"Fila1", {Heart(7), 0, Spade(2), 0, Diamond(9), 0, Club(7)}}},
+     .counts = {},
+     .place = 3},
+    {.code = 671,
+     .rule = "a place ahead is refused",
+     .position = {{"Fila1", {Heart(7), 0, Spade(2), 0, Spade(9), 0, Club(4)}}},
+     .restTo = "Fila2",
+     .gesture = kDrag,
+     .card = Spade(2),
+     .pile = "Fila1",
+     .expected = {{"Fila1", {Heart(7), 0, Spade(2), 0, Spade(9), 0, Club(4)}}},
+     .counts = {},
+     .place = 3},
+    {.code = 671,
+     .rule = "the move that gathers the whole deck in one place wins",
+     .position = {{"Fila1", WholeDeckInTwoPlaces()}},
+     .restTo = "Fila2",
+     .gesture = kDrag,
+     .card = Spade(13),
+     .pile = "Fila1",
+     .expected = {},
+     .counts = {{"Fila1", 52}},
+     .wonAfter = 1,
+     .place = 1},
     // --- One long row
     {608,
      "a card goes three places left onto a card of its suit and takes its place",
@@ -4895,6 +5013,12 @@ protected:
     {
         MousePlayFixture::SetUp();
         InstallSpecialFamilies(true);
+        PlaySteps::Set(&EnginePlaySteps());
+    }
+    void TearDown() override
+    {
+        PlaySteps::Set(nullptr);
+        MousePlayFixture::TearDown();
     }
 };
 
@@ -4968,8 +5092,17 @@ TEST_P(CataloguePlayTest, TheGamesRulePlays)
             int px = 0, py = 0, left = 0, top = 0;
             ASSERT_TRUE(CardPoint(c.card, px, py) && TableServices::Get().FindCardPoint(c.card, left, top));
             const int index = std::stoi(std::string(c.pile).substr(4)) - 1;  // "Fila" + n
-            const int endX = TableServices::Get().TableauFanCardLeft(c.place - 1, index) + (px - left);
-            const int endY = TableServices::Get().TableauTop(index) + (py - top);
+            int endX = TableServices::Get().TableauFanCardLeft(c.place - 1, index) + (px - left);
+            int endY = TableServices::Get().TableauTop(index) + (py - top);
+            if (GameParams.TableauFanType() == 8) {
+                // A row of places in the first pile: over the top card of the place.
+                const std::vector<std::vector<int>> places = RowPlaces(TableauPiles[0]);
+                ASSERT_LE(c.place, static_cast<int>(places.size()));
+                int x = 0, y = 0;
+                ASSERT_TRUE(TableServices::Get().FindGridCardPlace(0, places[c.place - 1].back(), x, y));
+                endX = x + (px - left);
+                endY = y + (py - top);
+            }
             Press(px, py);
             for (int step = 1; step <= 4; ++step)
                 MoveTo(px + (endX - px) * step / 4, py + (endY - py) * step / 4);
@@ -5093,6 +5226,12 @@ protected:
     {
         MousePlayFixture::SetUp();
         InstallSpecialFamilies(true);
+        PlaySteps::Set(&EnginePlaySteps());
+    }
+    void TearDown() override
+    {
+        PlaySteps::Set(nullptr);
+        MousePlayFixture::TearDown();
     }
 };
 

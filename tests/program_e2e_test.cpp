@@ -16,6 +16,7 @@
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
 #include "engine/play_steps.h"
+#include "engine/row_drop.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "records/game_log.h"
@@ -990,6 +991,36 @@ using BlackWidowProgramTest = BuiltinGameProgramTest<460>;
 using BeehiveProgramTest = BuiltinGameProgramTest<461>;
 using QuartetsProgramTest = BuiltinGameProgramTest<462>;
 
+// Suit Call: every top card of a suit shown twice or more is clicked, then the stock covers them.
+using SuitCallProgramTest = BuiltinGameProgramTest<670>;
+
+// The top cards of the four piles that share a suit with another top card, the first such suit's.
+std::vector<int> CalledSuitTops()
+{
+    for (int suit = 0; suit < 4; ++suit) {
+        std::vector<int> tops;
+        for (int i = 0; i < 4; ++i)
+            if (const int top = PileTopCard(TableauPiles[static_cast<std::size_t>(i)]); top > 0 && CardSuit(top) == suit)
+                tops.push_back(top);
+        if (tops.size() >= 2)
+            return tops;
+    }
+    return {};
+}
+
+// Two Step: the whole deck in one row of places; a place's top card is dragged one or two places
+// back onto its rank or suit.
+using TwoStepProgramTest = BuiltinGameProgramTest<671>;
+
+// The tableau pile (from 0) holding the card; -1 when none.
+int TableauPileOf(int card)
+{
+    for (int i = 0; i < 4; ++i)
+        if (TableauPiles[static_cast<std::size_t>(i)].find(CardCodeText(card)) != std::string::npos)
+            return i;
+    return -1;
+}
+
 // Stages three sevens on the first column and the fourth on top of the waste, taken from wherever
 // the deal put them, as a player would meet them after some play.
 void StageThreeSevensAndOneInHand()
@@ -1152,6 +1183,87 @@ TEST_F(QuartetsProgramTest, AColumnOfFourOfAKindLeavesCountingEachCard)
     EXPECT_EQ(PileCardCount(StockPiles[2]), 4);
     EXPECT_TRUE(TableauPiles[0].empty());
     EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), moves + 5) << "the drop and four discards";
+}
+
+TEST_F(TwoStepProgramTest, ACardDraggedOntoItsSuitOrRankOneOrTwoPlacesBackClosesTheRowAndUndoOpensIt)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0671");
+    const std::vector<std::vector<int>> dealt = RowPlaces(TableauPiles[0]);
+    ASSERT_EQ(dealt.size(), 52u) << "one card a place";
+
+    // The first place whose card may go back onto a place one or two before it.
+    int from = -1, to = -1;
+    for (int p = 1; p < 52 && from < 0; ++p)
+        for (int back : {1, 2})
+            if (p - back >= 0 && RowMoveAllowed(dealt, p, p - back)) {
+                from = p;
+                to = p - back;
+                break;
+            }
+    ASSERT_GE(from, 0) << "the deal offers no move";
+    const int card = dealt[static_cast<std::size_t>(from)].back();
+    const int covered = dealt[static_cast<std::size_t>(to)].back();
+    const std::string row = TableauPiles[0];
+
+    // Three places back is refused, whatever the cards: the row stays as dealt.
+    if (from >= 3) {
+        Drag(CardPoint(card), CardPoint(dealt[static_cast<std::size_t>(from - 3)].back()));
+        EXPECT_EQ(TableauPiles[0], row);
+    }
+    Drag(CardPoint(card), CardPoint(covered));
+    const std::vector<std::vector<int>> after = RowPlaces(TableauPiles[0]);
+    ASSERT_EQ(after.size(), 51u) << "the card's place closed up";
+    EXPECT_EQ(after[static_cast<std::size_t>(to)], (std::vector<int>{covered, card}));
+    EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 1);
+
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(TableauPiles[0], row) << "undo opens the place again";
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+TEST_F(SuitCallProgramTest, ACalledSuitIsCoveredFromTheStockOnceEveryTopCardOfItIsClicked)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0670");
+    ASSERT_EQ(PileCardCount(StockPiles[0]), 48);
+    if (CalledSuitTops().empty()) {
+        // Four different suits on top: the second pile's card trades places with a stock card of
+        // the first pile's suit, as another deal would have shown.
+        const int wanted = CardSuit(PileTopCard(TableauPiles[0]));
+        for (int slot = 0; slot < PileCardCount(StockPiles[0]); ++slot)
+            if (const int card = PileCardAt(StockPiles[0], slot); CardSuit(card) == wanted) {
+                const std::string second = TableauPiles[1];
+                TableauPiles[1] = CardCodeText(card);
+                StockPiles[0].replace(static_cast<std::size_t>(slot) * 3, 3, second);
+                SetCardFace(card, FaceUp);
+                SetCardFace(PileCardAt(second, 0), FaceDown);
+                break;
+            }
+        TableServices::Get().DrawTable();
+        TableServices::Get().PresentBackBuffer();
+    }
+    const std::vector<int> called = CalledSuitTops();
+    ASSERT_GE(called.size(), 2u);
+
+    // Every top card of the suit but the last: nothing is covered yet.
+    for (std::size_t k = 0; k + 1 < called.size(); ++k)
+        ClickAt(CardPoint(called[k]));
+    EXPECT_EQ(PileCardCount(StockPiles[0]), 48) << "a call is complete only with every top card of its suit";
+    ClickAt(CardPoint(called.back()));
+    EXPECT_EQ(PileCardCount(StockPiles[0]), 48 - static_cast<int>(called.size()));
+    for (int card : called) {
+        const int pile = TableauPileOf(card);
+        ASSERT_GE(pile, 0);
+        EXPECT_EQ(PileCardCount(TableauPiles[static_cast<std::size_t>(pile)]), 2) << "card " << card << " is covered";
+        EXPECT_NE(PileTopCard(TableauPiles[static_cast<std::size_t>(pile)]), card);
+    }
+    EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 1) << "one call is one move";
+
+    // Undo takes the call back whole: the stock gets its cards back.
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PileCardCount(StockPiles[0]), 48);
+    for (int card : called)
+        EXPECT_EQ(PileTopCard(TableauPiles[static_cast<std::size_t>(TableauPileOf(card))]), card);
+    EXPECT_TRUE(services_.messages.shown.empty());
 }
 
 namespace {

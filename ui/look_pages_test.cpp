@@ -17,6 +17,7 @@
 #include "tests/support/scoped_data_folder.h"
 #include "tests/support/scoped_modal_runner.h"
 #include "table/card_art_library.h"
+#include "table/card_sets.h"
 #include "table/custom_card_pictures.h"
 #include "ui/card_picture_editor.h"
 #include "ui/card_set_wizard.h"

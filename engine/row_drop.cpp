@@ -1,0 +1,129 @@
+// own
+#include "engine/row_drop.h"
+#include "core/card_numbers.h"
+#include "core/main_window_services.h"
+#include "core/rect_tests.h"
+#include "core/services.h"
+#include "core/settings_record.h"
+#include "core/shared_tables.h"
+#include "engine/drag_state.h"
+#include "engine/game_won.h"
+#include "engine/main_game.h"
+#include "engine/play_steps.h"
+#include "engine/scoring.h"
+#include "engine/table_model.h"
+#include "engine/table_services.h"
+
+// std
+#include <cstddef>
+
+namespace {
+
+std::string& TheRow() { return TableauPiles[0]; }
+
+int RowPlaceOfCard(const std::vector<std::vector<int>>& places, int card)
+{
+    for (std::size_t p = 0; p < places.size(); ++p)
+        if (!places[p].empty() && places[p].back() == card)
+            return static_cast<int>(p);
+    return -1;
+}
+
+// The grid place of a place's top card on the table.
+bool RowPlacePoint(int card, int& x, int& y) { return TableServices::Get().FindGridCardPlace(0, card, x, y); }
+
+}  // namespace
+
+std::vector<std::vector<int>> RowPlaces(const std::string& row)
+{
+    std::vector<std::vector<int>> places(1);
+    for (int slot = 0; slot < PileCardCount(row); ++slot) {
+        const int card = PileCardAt(row, slot);
+        if (card > 0)
+            places.back().push_back(card);
+        else if (!places.back().empty())
+            places.emplace_back();
+    }
+    if (places.back().empty())
+        places.pop_back();
+    return places;
+}
+
+std::string RowOfPlaces(const std::vector<std::vector<int>>& places)
+{
+    std::string row;
+    for (const std::vector<int>& place : places) {
+        if (place.empty())
+            continue;
+        if (!row.empty())
+            row += "000";
+        for (int card : place)
+            row += CardCodeText(card);
+    }
+    return row;
+}
+
+bool RowMoveAllowed(const std::vector<std::vector<int>>& places, int from, int to)
+{
+    const int count = static_cast<int>(places.size());
+    if (from < 0 || from >= count || to < 0 || to >= count)
+        return false;
+    const int apart = from - to;
+    if (apart != 1 && apart != 2)
+        return false;
+    const std::vector<int>& a = places[static_cast<std::size_t>(from)];
+    const std::vector<int>& b = places[static_cast<std::size_t>(to)];
+    if (a.empty() || b.empty())
+        return false;
+    return CardRank(a.back()) == CardRank(b.back()) || CardSuit(a.back()) == CardSuit(b.back());
+}
+
+bool DropOnRowPlace(int card, int left, int top, int right, int bottom, bool animate)
+{
+    if (!MainGame || MainGame->TutorMode() != 0 || TableauPiles.empty())
+        return false;
+    std::vector<std::vector<int>> places = RowPlaces(TheRow());
+    const int from = RowPlaceOfCard(places, card);
+    if (from < 0)
+        return false;
+
+    ITableServices& table = TableServices::Get();
+    const int width = table.CardWidth();
+    const int height = table.CardHeight();
+    int meant = -1, most = 0, meantX = 0, meantY = 0;
+    for (int p = 0; p < static_cast<int>(places.size()); ++p) {
+        int x = 0, y = 0;
+        if (p == from || !RowPlacePoint(places[static_cast<std::size_t>(p)].back(), x, y) ||
+            !RectHitsArea(left, top, right, bottom, x, y, x + width, y + height))
+            continue;
+        const int overlap = OverlapAmount(left, top, right, bottom, x, y, x + width, y + height);
+        if (overlap > most) {
+            most = overlap;
+            meant = p;
+            meantX = x;
+            meantY = y;
+        }
+    }
+    if (!RowMoveAllowed(places, from, meant))
+        return false;
+
+    PlaySteps::Get().PushUndoState(true, true);
+    if (animate && GetSetting(SettingsRecord::Cards_Animate) != "N")
+        table.AnimateCardMove(card, DragRect.left, DragRect.top, meantX, meantY, true, false, true, false);
+    places[static_cast<std::size_t>(meant)].push_back(card);
+    places.erase(places.begin() + from);
+    TheRow() = RowOfPlaces(places);
+    table.PaintConfiguredBackground();
+    table.DrawTable();
+    table.PresentBackBuffer();
+    Services::MainWindow().IncMoveCounter();
+    UpdateScore();
+    SetSharedFlag(SharedFlags::GameWon, IsGameWon() ? 1 : 0);
+    return true;
+}
+
+bool RowGathered()
+{
+    const std::vector<std::vector<int>> places = RowPlaces(TableauPiles.empty() ? std::string() : TableauPiles[0]);
+    return places.size() == 1;
+}
