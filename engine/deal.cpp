@@ -1,5 +1,6 @@
 // own
 #include "engine/deal.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/services.h"
 #include "core/settings_record.h"
@@ -1049,7 +1050,7 @@ void DealCards()
     DeckList setAside;
     PrepareDeckForVariant(deck, setAside);
     DealFoundationStartCards(deck);
-    if (GameParams.SpecialFamily() == 50)
+    if (GameParams.SpecialFamily() == Family::FoundationSumLabels)
         DoubleBasesOfSecondHalf();
     if (GameParams.DealVariant() == 21)
         DeleteFromDeckWhere(deck, [](int c) { return CardRank(c) >= 11 && CardRank(c) <= 13; });
@@ -1100,12 +1101,12 @@ void DealCards()
     }
     if (GameParams.FirstFoundationCard() == 1)
         DealOneToFoundation(deck, 0);
-    if (GameParams.SpecialFamily() == 11)
+    if (GameParams.SpecialFamily() == Family::DealOfItsOwn)
         PlaceAcesOfFirstReserve();
     PlayStartCardsToFoundations();
     if (GameParams.KingsToBottom() == 1)
         MoveKingsToBottom();
-    if (GameParams.SpecialFamily() == 22)
+    if (GameParams.SpecialFamily() == Family::NeighbourMatchB)
         MoveQueenAndKingOfHearts();
 
     RearrangeForVariant(deck, setAside);

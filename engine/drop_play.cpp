@@ -1,5 +1,6 @@
 // own
 #include "engine/drop_play.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/code_logs.h"
 #include "core/message_box.h"
@@ -82,7 +83,7 @@ bool DropOnPositionedTableau(int card, int left, int top, int right, int bottom,
 {
     const int family = GameParams.SpecialFamily();
     ISpecialFamilies& families = Services::SpecialFamilies();
-    if (family == 97) {
+    if (family == Family::PairedRows) {
         const std::string& row = TableauPiles[0];
         int k = 0;
         for (int slot = 0; slot < PileCardCount(row); ++slot) {
@@ -114,8 +115,9 @@ bool DropOnPositionedTableau(int card, int left, int top, int right, int bottom,
         if (!RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(),
                           y + TableServices::Get().CardHeight()))
             continue;
-        const bool moved = (family == 96 || family == 98) ? families.MoveCardOnBoard(card, pile, slot + 1, false)
-                                                          : families.MoveCardIntoGap(card, pile, slot + 1);
+        const bool moved = (family == Family::ChessMoves || family == Family::ChessMovesEight)
+                               ? families.MoveCardOnBoard(card, pile, slot + 1, false)
+                               : families.MoveCardIntoGap(card, pile, slot + 1);
         if (moved)
             return true;
     }
@@ -124,7 +126,8 @@ bool DropOnPositionedTableau(int card, int left, int top, int right, int bottom,
 
 bool IsPositionedFamily(int family)
 {
-    return family == 32 || family == 46 || family == 74 || family == 96 || family == 97 || family == 98;
+    return family == Family::GapsSuitSequence || family == Family::GapsScored || family == Family::GapsColumnSums ||
+           family == Family::ChessMoves || family == Family::PairedRows || family == Family::ChessMovesEight;
 }
 
 // One line of the drop search: overlap (6 digits), kind (3), index (3); sorted as text.
@@ -357,7 +360,7 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
             break;
         case PileKind::Tableau:
             moved = ExecuteMove(card, DropPileName("Fila", index + 1), MovingRunLength(card));
-            if (moved && family == 23)
+            if (moved && family == Family::TwentyCount)
                 ReplaceLastGroup(1);
             break;
         case PileKind::Reserve:
@@ -369,7 +372,7 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
         default:
             break;
     }
-    if (moved && family == 23)
+    if (moved && family == Family::TwentyCount)
         Services::SpecialFamilies().DrawTwentyCounter();
     return moved;
 }
@@ -407,7 +410,7 @@ bool TryDrop(int card, int left, int top, int right, int bottom, bool prepareIma
     }
 
     bool ok = false;
-    if (GameParams.SpecialFamily() == 19) {
+    if (GameParams.SpecialFamily() == Family::DropRuleOfItsOwn) {
         // A row game's drop names a place of the row rather than a pile.
         ok = DropOnRowPlace(card, left, top, right, bottom, animate);
     } else {
@@ -546,7 +549,7 @@ bool AutoMoveClickedCard(bool doubleClick, bool rightClick, bool checkRules, boo
     } else if (pileName == "Mazzo_Vis") {
         movable = true;
     } else if (pileName.rfind("Fila", 0) == 0) {
-        if (GameParams.SpecialFamily() == 97)
+        if (GameParams.SpecialFamily() == Family::PairedRows)
             checkRules = false;
         if (GameParams.RunMoveRule() == 0) {
             movable = false;

@@ -1,5 +1,6 @@
 // own
 #include "engine/end_game.h"
+#include "engine/family_codes.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"
 #include "core/preferences.h"
@@ -123,7 +124,7 @@ bool EndGame()
     window.SetMenuItemEnabled(MainMenuItem::SnapshotPosition, false);
     DropBookmark();
 
-    if (family >= 36 && family <= 39)
+    if (family >= Family::MemoryAceToKing && family <= Family::MemoryConcentration)
         Services::SpecialFamilies().ShowMemoryGameEnd(won);
 
     const int code = SettingInt(SettingsRecord::Game, -1);

@@ -1,12 +1,15 @@
 #pragma once
 // The special-family codes (GameParams.SpecialFamily(), the games files' SpecialFamily) by name:
-// the engine's dispatch points and special/ test `CurrentFamily() == Family::PokerSquaresA`
-// instead of a bare number. The numbers never change: the games files store them.
+// the engine's dispatch points, the painter and special/ test `family == Family::PokerSquaresA`
+// instead of a bare number. The numbers never change: the games files store them. The codes are
+// plain ints in a namespace of their own, so they compare with the int the games file gives and
+// serve as case labels of a switch on it.
 
 // own
 #include "engine/game_params.h"
 
-enum class Family : int {
+namespace Family {
+enum Code : int {
     // Plain game.
     None = 0,
     // Removal selection: four 10s, jacks, queens or kings, or number cards adding up to GameParams[41].
@@ -210,6 +213,7 @@ enum class Family : int {
     // Top pairs of one suit adding up to 13 go to foundation 1.
     ThirteenSuitPairs = 103,
 };
+}  // namespace Family
 
 // The family of the game being played.
-inline Family CurrentFamily() { return static_cast<Family>(GameParams.SpecialFamily()); }
+inline Family::Code CurrentFamily() { return static_cast<Family::Code>(GameParams.SpecialFamily()); }

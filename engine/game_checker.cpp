@@ -1,5 +1,6 @@
 // own
 #include "engine/game_checker.h"
+#include "engine/family_codes.h"
 #include "engine/game_params.h"
 #include "engine/games_catalogue.h"
 #include "engine/implemented_codes.h"
@@ -168,7 +169,7 @@ std::vector<std::string> CheckGameParameters(int code, const std::string& name, 
         problems.Add("TableauLayout", "is 0: the tableau would not be placed on the table");
 
     // Plain games play by the parameters alone, so these make them unplayable.
-    if (params.SpecialFamily() == 0) {
+    if (params.SpecialFamily() == Family::None) {
         if (foundationCount > 0 && params.MaxFoundationCards() <= 0)
             problems.Add("MaxFoundationCards",
                          "is " + std::to_string(params.MaxFoundationCards()) + ": no foundation can take a card");

@@ -1,5 +1,6 @@
 // own
 #include "engine/game_won.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/main_window_services.h"
 #include "core/services.h"
@@ -191,7 +192,8 @@ bool IsStandardWin()
     if (!StockAndWasteEmpty())
         return false;
     const int family = GameParams.SpecialFamily();
-    const bool gapsCountEmpty = family == 4 || family == 67 || family == 83 || family == 87;
+    const bool gapsCountEmpty = family == Family::ThirteensCoveredJoker || family == Family::ThirteensCoveredA ||
+                                family == Family::UncoveredRowsOfSeven || family == Family::ThirteensCoveredB;
     const bool tableauEmpty = EveryTableauPile(
         [gapsCountEmpty](const std::string& pile) { return gapsCountEmpty ? IsAllZeros(pile) : pile.empty(); });
     return tableauEmpty && ReservesEmpty();
@@ -230,81 +232,81 @@ bool IsGameWon()
     ISpecialFamilies& families = Services::SpecialFamilies();
     int unusedScore = 0;
     switch (GameParams.SpecialFamily()) {
-        case 4:
+        case Family::ThirteensCoveredJoker:
             if (GameParams.JokerCount() != 1)
                 return IsStandardWin();
             return StockPiles[2].size() == 156 || StockPiles[2].size() == 159;
-        case 9:
-        case 59:
-        case 77:
-        case 101:
+        case Family::PokerSquaresA:
+        case Family::PokerSquaresB:
+        case Family::CribbageSquare:
+        case Family::AllPilesFilled:
             return EveryTableauPile(HasSlot);
-        case 19:
+        case Family::DropRuleOfItsOwn:
             return StockPiles[0].empty() && RowGathered();
-        case 21:
-        case 22:
-        case 70:
+        case Family::NeighbourMatchA:
+        case Family::NeighbourMatchB:
+        case Family::NeighbourMatchRedeal:
             return StockPiles[0].empty() && SlotsOf(Tableau(0)) <= 4;
-        case 27:
+        case Family::OneCardPerPile:
             return EveryTableauPile([](const std::string& pile) { return SlotsOf(pile) == 1; }) && StockAndWasteEmpty();
-        case 31:
+        case Family::AcePerPile:
             return StockPiles[0].empty() && EveryTableauPile([](const std::string& pile) {
                        return SlotsOf(pile) == 1 && RankInSlot(pile, 1) == 1;
                    });
-        case 32:
+        case Family::GapsSuitSequence:
             return RowsRiseBySuit();
-        case 34:
-        case 35:
-        case 36:
-        case 37:
-        case 39:
-        case 40:
-        case 42:
-        case 47:
-        case 100:
-        case 102:
+        case Family::WonByScoreFormula:
+        case Family::WonByDiscardScore:
+        case Family::MemoryAceToKing:
+        case Family::MemoryPairs:
+        case Family::MemoryConcentration:
+        case Family::ClockRotation:
+        case Family::PileProgress:
+        case Family::RowCompaction:
+        case Family::ClockRows:
+        case Family::TriangleNeighbourPairs:
             return ScoreReachesTarget();
-        case 41:
+        case Family::ContiguousRowPick:
             for (int f = 1; f < FoundationsInPlay(); ++f) {
                 if (!FoundationPiles[static_cast<std::size_t>(f)].empty())
                     return false;
             }
             return true;
-        case 43:
+        case Family::NineToAceRun:
             return CountTableauPiles([](const std::string& pile) {
                        return RanksFromBottom(pile, {9, 8, 7, 6, 5, 4, 3, 2, 1});
                    }) > 0;
-        case 44:
+        case Family::SumNinetyOne:
             // The message that announces this win belongs to the end of the game.
             return families.IsTopSumNinetyOne();
-        case 45:
+        case Family::SameRowOrColumnPairs:
             return CountTableauPiles(HasSlot) == 4;
-        case 46:
+        case Family::GapsScored:
             return families.ComputeGapsScore() >= GameParams.TargetScore();
-        case 48:
+        case Family::MatchOneOrThreeLeft:
             return StockPiles[0].empty() && SlotsOf(Tableau(0)) == 1 && CardInSlotOf(Tableau(0), 1) > 0;
-        case 49:
-        case 63:
+        case Family::FillFoundationsBeforeDeal:
+        case Family::ExchangeMovesWonAsFortyNine:
             return FixedTableauPilesHold(1, 24, 4);
-        case 52:
+        case Family::EightInFirstReserve:
             return EveryTableauPile([](const std::string& pile) { return pile.empty(); }) && StockAndWasteEmpty() &&
                    SlotsOf(ReservePiles[0]) == 8;
-        case 55:
+        case Family::OneSuitSelection:
             return StockPiles[0].empty();
-        case 57:
+        case Family::RowSums:
             return families.CheckRowSums(unusedScore);
-        case 58:
+        case Family::FiveCardSum:
             return families.CheckFiveFoundationsSum(unusedScore);
-        case 62:
+        case Family::NinePilesCleared:
             return StockPiles[0].empty() && FixedTableauPilesEmpty(1, 9);
-        case 64:
+        case Family::BaccaratPoints:
             return StockPiles[0].empty() && FixedTableauPilesEmpty(1, 3);
-        case 65:
-        case 94:
+        case Family::SuitIndicator:
+        case Family::SuitIndicatorWin:
             return StockAndWasteEmpty();
-        case 72:
+        case Family::FivePerPile:
             return EveryTableauPile([](const std::string& pile) { return SlotsOf(pile) == 5; });
-        case 73: {
+        case Family::KingQueenJackPiles: {
             if (!StockAndWasteEmpty())
                 return false;
             for (int f = 0; f < FoundationsInPlay(); ++f) {
@@ -313,27 +315,27 @@ bool IsGameWon()
             }
             return EveryTableauPile([](const std::string& pile) { return RanksFromBottom(pile, {13, 12, 11}); });
         }
-        case 74:
+        case Family::GapsColumnSums:
             return ColumnsAddUp();
-        case 78:
+        case Family::ClearAllWithReserves:
             return StockAndWasteEmpty() && EveryTableauPile([](const std::string& pile) { return pile.empty(); }) &&
                    ReservesEmpty();
-        case 79:
+        case Family::AscendingDescending:
             return CheckKingDownPiles(unusedScore);
-        case 81:
+        case Family::MagicSquare:
             return families.CheckMagicSquare(unusedScore);
-        case 82:
+        case Family::PileCountScore:
             return StockAndWasteEmpty() && ReservesEmpty();
-        case 85:
+        case Family::ThreeCardRuns:
             return EveryTableauPile([](const std::string& pile) { return SlotsOf(pile) <= 1; }) &&
                    CountTableauPiles(HasSlot) <= 1;
-        case 87:
+        case Family::ThirteensCoveredB:
             return EveryTableauPile([](const std::string& pile) { return IsAllZeros(pile); });
-        case 96:
+        case Family::ChessMoves:
             return SlotsHoldTheirRank();
-        case 98:
+        case Family::ChessMovesEight:
             return RowsAlternateRedBlack();
-        case 99:
+        case Family::TwoCardPiles:
             return BottomCardsShareAColour();
         default:
             return IsStandardWin();
@@ -342,7 +344,7 @@ bool IsGameWon()
 
 void ShowFamilyWinMessage()
 {
-    if (GameParams.SpecialFamily() != 44)
+    if (GameParams.SpecialFamily() != Family::SumNinetyOne)
         return;
     Services::Messages().Show(std::string("Your sequence is equal to 91.") + "\r" + "The game is won.", "Game won",
                               MessageButtons::Ok, MessageIcon::None);

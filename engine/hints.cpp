@@ -1,5 +1,6 @@
 // own
 #include "engine/hints.h"
+#include "engine/family_codes.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"
 #include "core/shared_tables.h"
@@ -164,7 +165,7 @@ bool FindHintMove()
     if (OfferHintPileCards(TableauPiles, tableau, "Fila", onlyTop, true, true))
         return true;
     const int family = GameParams.SpecialFamily();
-    if (family == 2 || family == 12 || family == 15) {
+    if (family == Family::ToWasteByRuleA || family == Family::ToWasteUpOrDown || family == Family::ToWasteByRuleB) {
         for (int p = 0; p < tableau; ++p) {
             const std::string name = "Fila" + std::to_string(p + 1);
             const int x = TableServices::Get().PileCardLeft(name, p, 0, true);
@@ -175,7 +176,7 @@ bool FindHintMove()
     }
     if (PressForHint(game.StockLeft(0) + 1, game.StockTop(0)))
         return true;
-    if (family == 64 && PressForHint(game.StockLeft(2) + 1, game.StockTop(2)))
+    if (family == Family::BaccaratPoints && PressForHint(game.StockLeft(2) + 1, game.StockTop(2)))
         return true;
     return false;
 }

@@ -1,5 +1,6 @@
 // own
 #include "engine/main_game.h"
+#include "engine/family_codes.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"
 #include "core/scramblers.h"
@@ -371,7 +372,7 @@ void PrepareGameParameters()
 {
     GameParams.Clear();
     LoadCurrentGameParameters();
-    MainGame->HorzFanCardGap() = GameParams.SpecialFamily() == 98 ? 15 : 2;
+    MainGame->HorzFanCardGap() = GameParams.SpecialFamily() == Family::ChessMovesEight ? 15 : 2;
     MainGame->PokerPanelLeft() = -1;
     MainGame->LoadRulesLines(SettingInt(SettingsRecord::Game));
 }

@@ -1,5 +1,6 @@
 // own
 #include "engine/mouse_play.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/code_logs.h"
 #include "core/main_window_services.h"
@@ -128,14 +129,14 @@ PressOutcome SecondWasteRule(int family, const MouseHit& hit, int n, bool& resul
     if (IsTopCard(card)) {
         if (IsJoker(card) || IsJoker(wasteTop)) {
             allowed = true;
-        } else if (family == 12) {
+        } else if (family == Family::ToWasteUpOrDown) {
             const int a = CardRank(card), b = CardRank(wasteTop);
             allowed = std::abs(a - b) == 1 || (a == 1 && b == 13) || (a == 13 && b == 1);
         } else {
             allowed = CheckBuildingRule(wasteTop, card, -1, -1, 1, 2, false, false, n - 1) ||
                       CheckBuildingRule(card, wasteTop, -1, -1, 1, 2, false, false, n - 1);
             const int a = CardRank(card), b = CardRank(wasteTop);
-            if (allowed && family == 2 && ((a == 1 && b == 13) || (a == 13 && b == 1)))
+            if (allowed && family == Family::ToWasteByRuleA && ((a == 1 && b == 13) || (a == 13 && b == 1)))
                 allowed = false;
         }
     }
@@ -202,28 +203,29 @@ PressOutcome TableauPress(int button, const MouseHit& hit, int n, PickUpDecision
     const bool left = button == MouseButton::Left;
     const bool right = button == MouseButton::Right;
 
-    if (family == 2 || family == 15 || family == 12)
+    if (family == Family::ToWasteByRuleA || family == Family::ToWasteByRuleB || family == Family::ToWasteUpOrDown)
         return SecondWasteRule(family, hit, n, result);
-    if (left && FamilyIn(family, {3, 4, 67, 83, 87})) {
-        if (family == 3 && !IsTopCard(card))
+    if (left && FamilyIn(family, {Family::FourteenSelection, Family::ThirteensCoveredJoker, Family::ThirteensCoveredA,
+                                  Family::UncoveredRowsOfSeven, Family::ThirteensCoveredB})) {
+        if (family == Family::FourteenSelection && !IsTopCard(card))
             return PressOutcome::End;
-        if (family != 3 && !(steps.isRowCardUncovered && steps.isRowCardUncovered(card)))
+        if (family != Family::FourteenSelection && !(steps.isRowCardUncovered && steps.isRowCardUncovered(card)))
             return PressOutcome::End;
         if (steps.toggleRemovalSelection)
             steps.toggleRemovalSelection(card, hit.Rect());
         return PressOutcome::End;
     }
-    if (family == 33) {
+    if (family == Family::PathSelection) {
         if (steps.toggleRemovalSelection)
             steps.toggleRemovalSelection(card, hit.Rect());
         return PressOutcome::End;
     }
-    if (right && FamilyIn(family, {32, 46, 74})) {
+    if (right && FamilyIn(family, {Family::GapsSuitSequence, Family::GapsScored, Family::GapsColumnSums})) {
         families.TryPlaceCardInGap(hit.pileName, card);
         EndGameWhenWon();
         return PressOutcome::End;
     }
-    if (family == 36) {
+    if (family == Family::MemoryAceToKing) {
         if (IsCardFaceDown(card)) {
             TurnCardFaceUp(card, hit.left, hit.top, n - 1);
             families.ReserveRunLength(CardCodeText(card));
@@ -232,17 +234,17 @@ PressOutcome TableauPress(int button, const MouseHit& hit, int n, PickUpDecision
         MemoryEnding();
         return PressOutcome::End;
     }
-    if (family == 37 || family == 39) {
+    if (family == Family::MemoryPairs || family == Family::MemoryConcentration) {
         if (IsCardFaceDown(card))
             families.MemoryTurnCard(card, hit.left, hit.top, n - 1);
         MemoryEnding();
         return PressOutcome::End;
     }
-    if (family == 40 || family == 100)
+    if (family == Family::ClockRotation || family == Family::ClockRows)
         return IsTopCard(card) && !IsCardFaceDown(card) ? PressOutcome::Allowed : PressOutcome::End;
-    if (family == 54)
+    if (family == Family::ClickRangesB)
         return n >= 9 && n <= 16 ? PressOutcome::End : PressOutcome::Allowed;
-    if (family == 53) {
+    if (family == Family::ClickRangesA) {
         bool allowed = false;
         const auto emptyTableau = [](int number) {
             return number >= 1 && number <= MaxTableauPiles &&
@@ -259,7 +261,7 @@ PressOutcome TableauPress(int button, const MouseHit& hit, int n, PickUpDecision
     }
     if (fan == FanType::Grid || fan == FanType::Slots)
         return CanMoveRun(card, false) ? PressOutcome::Allowed : PressOutcome::Nothing;
-    if (family == 61)
+    if (family == Family::TimedFaceDown)
         return FamilySixtyOneClick(hit, n);
     if (fan == FanType::LongDown)
         return CanMoveRun(card, false) ? PressOutcome::Allowed : PressOutcome::Nothing;
@@ -269,7 +271,7 @@ PressOutcome TableauPress(int button, const MouseHit& hit, int n, PickUpDecision
     if (left && IsTopCard(card)) {
         if (!IsCardFaceDown(card))
             return CanMoveRun(card, false) ? PressOutcome::Allowed : PressOutcome::Nothing;
-        if (family != 76)
+        if (family != Family::CribbageHands)
             TurnCardFaceUp(card, hit.left, hit.top, n - 1);
         return PressOutcome::Nothing;
     }
@@ -318,11 +320,11 @@ bool StockClick(const MouseHit& hit)
     bool result = false;
 
     switch (family) {
-        case 49:
+        case Family::FillFoundationsBeforeDeal:
             if (!families.CheckFoundationsFilledBeforeReserveDeal())
                 return result;
             break;
-        case 51:
+        case Family::FillTableauBeforeDeal:
             result = false;
             if (stockHasCard || !StockPiles[1].empty()) {
                 if (families.HasEmptyTableauPile()) {
@@ -333,7 +335,7 @@ bool StockClick(const MouseHit& hit)
                 result = true;
             }
             break;
-        case 56:
+        case Family::StockToRankPiles:
             if (stockHasCard) {
                 families.PlayStockCardToRankPile();
                 return true;
@@ -341,17 +343,17 @@ bool StockClick(const MouseHit& hit)
             if (!StockPassRemains())
                 return false;
             break;
-        case 4:
-        case 67:
-        case 83:
-        case 87:
+        case Family::ThirteensCoveredJoker:
+        case Family::ThirteensCoveredA:
+        case Family::UncoveredRowsOfSeven:
+        case Family::ThirteensCoveredB:
             if (stockHasCard && steps.hasRemovalSelection && steps.hasRemovalSelection()) {
                 if (steps.toggleRemovalSelection)
                     steps.toggleRemovalSelection(topCard, hit.Rect());
                 return result;
             }
             break;
-        case 73:
+        case Family::KingQueenJackPiles:
             if (!stockHasCard) {
                 StockActionSteps& stockSteps = CurrentStockActionSteps();
                 if (OutsideHint()) {
@@ -363,10 +365,10 @@ bool StockClick(const MouseHit& hit)
                 return true;
             }
             break;
-        case 76:
+        case Family::CribbageHands:
             families.CribbageNextStep();
             return result;
-        case 80:
+        case Family::GapsFromStock:
             result = FillGapsFromStock();
             if (result)
                 return result;
@@ -589,7 +591,7 @@ bool StockClick(const MouseHit& hit)
             result = ExecuteMove(topCard, "Mazzo_Waste", 1);
         }
     }
-    if (family == 2 || family == 15)
+    if (family == Family::ToWasteByRuleA || family == Family::ToWasteByRuleB)
         EndGameWhenWon();
     return result;
 }
@@ -603,12 +605,14 @@ PressOutcome OtherPilePress(int button, const MouseHit& hit, bool& result, PickU
     const int card = hit.card;
     if (name == "Mazzo_Vis") {
         if (card > 0 && GameParams.WasteFaceDown() == 0) {
-            if (button == MouseButton::Left && FamilyIn(family, {4, 67, 83, 87})) {
+            if (button == MouseButton::Left &&
+                FamilyIn(family, {Family::ThirteensCoveredJoker, Family::ThirteensCoveredA,
+                                  Family::UncoveredRowsOfSeven, Family::ThirteensCoveredB})) {
                 if (steps.toggleRemovalSelection)
                     steps.toggleRemovalSelection(card, hit.Rect());
                 return PressOutcome::End;
             }
-            if (family == 61) {
+            if (family == Family::TimedFaceDown) {
                 if (CardRank(card) == CardRank(PileTopCard(FoundationPiles[0]) + 1)) {
                     PickUpCard(card, hit.left, hit.top, hit.right, hit.bottom, true, false, false, true, true, false);
                     ExecuteMove(card, "Dest01", 1);
@@ -623,7 +627,7 @@ PressOutcome OtherPilePress(int button, const MouseHit& hit, bool& result, PickU
         return PressOutcome::Nothing;
     }
     if (name == "Mazzo_Waste") {
-        if (family == 64 && !(TableauPiles[0].empty() && TableauPiles[1].empty())) {
+        if (family == Family::BaccaratPoints && !(TableauPiles[0].empty() && TableauPiles[1].empty())) {
             result = ExecuteMove(0, "Selezionate_Dest_Deck", 1);
             Services::SpecialFamilies().ShowBaccaratScore("");
             EndGameWhenWon();
@@ -708,7 +712,7 @@ void StartDrag(int x, int y, const MouseHit& hit, const PickUpDecision& pick)
         if (clickMode)
             ShowSelectionMark(hit.left, hit.top, hit.right, hit.top + DragHeight);
         const int family = GameParams.SpecialFamily();
-        if (family == 2 || family == 12 || family == 15) {
+        if (family == Family::ToWasteByRuleA || family == Family::ToWasteUpOrDown || family == Family::ToWasteByRuleB) {
             TableServices::Get().AnimateCardMove(card, DragRect.left, DragRect.top, game.StockLeft(2), game.StockTop(2),
                                                  true, false, true, true);
             game.MovingCard() = static_cast<std::int16_t>(card);
@@ -751,7 +755,9 @@ bool PlayMouseDownInAction(int button, bool ctrl, int x, int y)
     TableServices::Get().HitTestTable(x, y, hit.card, hit.pileName, false, hit.bottom, hit.right, hit.top, hit.left);
     const int family = GameParams.SpecialFamily();
 
-    if (right && !ctrl && !FamilyIn(family, {2, 15, 32, 33, 46, 74})) {
+    if (right && !ctrl &&
+        !FamilyIn(family, {Family::ToWasteByRuleA, Family::ToWasteByRuleB, Family::GapsSuitSequence,
+                           Family::PathSelection, Family::GapsScored, Family::GapsColumnSums})) {
         RightClickMove(hit.pileName, hit.card, hit.left, hit.top, hit.right, hit.bottom);
         return result;
     }
@@ -786,9 +792,14 @@ bool PlayMouseDownInAction(int button, bool ctrl, int x, int y)
     DragHeight = TableServices::Get().CardHeight();
 
     if (GameParams.SelectionSum() != 0) {
-        const bool qualifies = (left && MouseNameStarts(hit.pileName, "Fila")) ||
-                               (left && FamilyIn(family, {8, 16, 20, 21, 22, 23, 45, 47, 48, 70, 71, 84, 91, 95})) ||
-                               MouseNameStarts(hit.pileName, "Dest") || family == 41;
+        const bool qualifies =
+            (left && MouseNameStarts(hit.pileName, "Fila")) ||
+            (left && FamilyIn(family, {Family::AdjacentPairsA, Family::EqualRankPairsWaste,
+                                       Family::ContiguousRowSelection, Family::NeighbourMatchA, Family::NeighbourMatchB,
+                                       Family::TwentyCount, Family::SameRowOrColumnPairs, Family::RowCompaction,
+                                       Family::MatchOneOrThreeLeft, Family::NeighbourMatchRedeal, Family::SwapAndFill,
+                                       Family::AdjacentPairsB, Family::CollectRunsOnClick, Family::AdjacentPairsC})) ||
+            MouseNameStarts(hit.pileName, "Dest") || family == Family::ContiguousRowPick;
         MousePlaySteps& steps = CurrentMousePlaySteps();
         if (qualifies && steps.selectionClick)
             steps.selectionClick(button, hit.pileName, hit.card, hit.Rect());
@@ -806,7 +817,7 @@ bool PlayMouseDownInAction(int button, bool ctrl, int x, int y)
             decided = true;
         }
     }
-    const bool secondWasteFamily = family == 2 || family == 15;
+    const bool secondWasteFamily = family == Family::ToWasteByRuleA || family == Family::ToWasteByRuleB;
     if (!decided && right && !secondWasteFamily) {
         RevealPress(hit);
         return result;

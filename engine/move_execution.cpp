@@ -1,5 +1,6 @@
 // own
 #include "engine/move_execution.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/main_window_services.h"
 #include "core/settings_record.h"
@@ -145,7 +146,7 @@ MoveOutcome MoveToFoundation(int card, int n, bool autoplay)
     PlaySteps::Get().PushUndoState(true, true);
 
     int sourceKind = 0;
-    if (family == 97) {
+    if (family == Family::PairedRows) {
         sourceKind = PileKind::Tableau;
     } else if (GameParams.TableauFanType() == FanType::LongDown) {
         sourceKind = CardLocation(card) >= 1 ? BlankCardOnTable(card) : RemoveCardFromTable(card);
@@ -181,9 +182,9 @@ MoveOutcome MoveToFoundation(int card, int n, bool autoplay)
     const int firstRule = GameParams.FoundationBuildRule(0);
     if (firstRule == 72 || firstRule == 75)
         SubstituteJoker(f);
-    if (family == 68 && PileCards(FoundationPiles[static_cast<std::size_t>(f)]) <= 1)
+    if (family == Family::FoundationNextCards && PileCards(FoundationPiles[static_cast<std::size_t>(f)]) <= 1)
         families.DrawFoundationNextCards(f);
-    if (family == 97) {
+    if (family == Family::PairedRows) {
         families.RemoveCardFromPairRow(card);
         RunUpdateScore();
         RecomputeWonFlag();
@@ -227,7 +228,7 @@ void RunTableauFollowUps(int card, int target, int formerLocation)
 {
     const int family = GameParams.SpecialFamily();
     ISpecialFamilies& families = Services::SpecialFamilies();
-    if (family == 29)
+    if (family == Family::FourOfAKindTops)
         families.DiscardTopFourOfAKind(target);
     switch (GameParams.TableauBuildRule(target)) {
         case 69:
@@ -244,55 +245,55 @@ void RunTableauFollowUps(int card, int target, int formerLocation)
             break;
     }
     switch (family) {
-        case 38:
+        case Family::MemoryForgetMeNot:
             families.CheckTwinsComplete();
             break;
-        case 40:
-        case 100:
+        case Family::ClockRotation:
+        case Family::ClockRows:
             families.RotatePileTop(target);
             break;
-        case 42:
+        case Family::PileProgress:
             families.DrawPileProgress();
             RunUpdateScore();
             RecomputeWonFlag();
             break;
-        case 43:
-        case 44:
-        case 82:
+        case Family::NineToAceRun:
+        case Family::SumNinetyOne:
+        case Family::PileCountScore:
             RunUpdateScore();
             RecomputeWonFlag();
             break;
-        case 69:
+        case Family::FourCardPileDiscard:
             families.DiscardFourOfAKind();
             RecomputeWonFlag();
             break;
-        case 72:
-        case 73:
+        case Family::FivePerPile:
+        case Family::KingQueenJackPiles:
             RecomputeWonFlag();
             break;
-        case 99:
+        case Family::TwoCardPiles:
             families.DiscardFromTwoCardPile(target);
             RecomputeWonFlag();
             break;
-        case 103:
+        case Family::ThirteenSuitPairs:
             families.RemoveThirteenPairs(target);
             RecomputeWonFlag();
             break;
         default:
             break;
     }
-    if (family == 49 || family == 63) {
+    if (family == Family::FillFoundationsBeforeDeal || family == Family::ExchangeMovesWonAsFortyNine) {
         ExchangeCards(card, target, formerLocation);
         RunUpdateScore();
         RecomputeWonFlag();
     }
-    if (family == 90) {
+    if (family == Family::SplitByColour) {
         const std::string& pile = TableauPiles[static_cast<std::size_t>(target)];
         const int count = PileCards(pile);
         if (count >= 2 && IsRedCard(PileCardAt(pile, count - 1)) != IsRedCard(PileCardAt(pile, count - 2)))
             families.MoveCardBelowTop(formerLocation - 1, target);
     }
-    if (family == 92) {
+    if (family == Family::CollectRunsAfterMove) {
         families.CollectThirteenRuns();
         RunUpdateScore();
         RecomputeWonFlag();
@@ -387,7 +388,7 @@ MoveOutcome MoveToReserve(int card, int n)
     PlayMoveSound("Tableau", SettingsRecord::Sounds_Tableau);
     outcome.done = true;
     outcome.lowestCardY = y;
-    if (GameParams.SpecialFamily() == 103) {
+    if (GameParams.SpecialFamily() == Family::ThirteenSuitPairs) {
         Services::SpecialFamilies().RemoveThirteenPairs(r);
         RecomputeWonFlag();
     }
@@ -416,7 +417,7 @@ MoveOutcome MoveToStockGroup(int card, int pile)
     RecomputeWonFlag();
     if (!secondWaste)
         PlayMoveSound("Tableau", SettingsRecord::Sounds_Tableau);
-    else if (GameParams.SpecialFamily() == 12)
+    else if (GameParams.SpecialFamily() == Family::ToWasteUpOrDown)
         PlayMoveSound("Eddy", SettingsRecord::Sounds_Foundation);
     outcome.done = true;
     outcome.lowestCardY = y;
@@ -443,18 +444,18 @@ void RunCommonTail(int card, const std::string& action, bool stockWasExhausted, 
         if (action != "Mazzo_Redeal" && game.TutorMode() != 1)
             Services::MainWindow().IncMoveCounter();
         game.HintShown() = 0;
-        if (family == 88) {
+        if (family == Family::EqualSequences) {
             families.ClearEqualSequences();
             RecomputeWonFlag();
         }
-        if (family == 89)
+        if (family == Family::GravityGrid)
             families.RefillGrid();
-        if (family == 9 || family == 59)
+        if (family == Family::PokerSquaresA || family == Family::PokerSquaresB)
             families.ScorePokerSquares(Services::MainWindow().MainCanvas(), card);
-        else if (family == 77) {
+        else if (family == Family::CribbageSquare) {
             if (StockPiles[1].empty())
                 families.ScoreCribbageSquare();
-        } else if (family != 76) {
+        } else if (family != Family::CribbageHands) {
             RunUpdateScore();
         }
     }
@@ -479,9 +480,11 @@ void RunCommonTail(int card, const std::string& action, bool stockWasExhausted, 
     if (GameParams.FillAfterFirstMove() != 0 && game.FillPhase() == 1 && steps.triggerFillTableaus)
         steps.triggerFillTableaus();
 
-    if (family == 30 && ActionStartsWith(action, "Dest") && (CardRank(card) == 11 || CardRank(card) == 13))
+    if (family == Family::JackKingFoundations && ActionStartsWith(action, "Dest") &&
+        (CardRank(card) == 11 || CardRank(card) == 13))
         families.MoveRelatedCardToFoundation(card);
-    if (family == 76 && !TableauPiles[2].empty() && !TableauPiles[3].empty() && TableauPiles[10].empty()) {
+    if (family == Family::CribbageHands && !TableauPiles[2].empty() && !TableauPiles[3].empty() &&
+        TableauPiles[10].empty()) {
         // The hand and crib are scored once; with the stock used up the game ends there.
         families.ScoreHandAndCrib();
         if (StockPiles[0].empty()) {
@@ -489,9 +492,9 @@ void RunCommonTail(int card, const std::string& action, bool stockWasExhausted, 
                 steps.endGame();
         }
     }
-    if (family == 80)
+    if (family == Family::GapsFromStock)
         StripEmptySlots();
-    if (family == 86) {
+    if (family == Family::RunsOfFourGrid) {
         families.RemoveRunsOfFour();
         RecomputeWonFlag();
     }
@@ -502,8 +505,11 @@ void RunCommonTail(int card, const std::string& action, bool stockWasExhausted, 
             game.GameCounted() = 0;
     }
 
-    const bool alwaysWonTest = family == 31 || family == 34 || family == 35 || family == 79 || family == 101;
-    const bool reserveWonTest = (family == 52 || family == 62) && ActionStartsWith(action, "Appogg");
+    const bool alwaysWonTest = family == Family::AcePerPile || family == Family::WonByScoreFormula ||
+                               family == Family::WonByDiscardScore || family == Family::AscendingDescending ||
+                               family == Family::AllPilesFilled;
+    const bool reserveWonTest = (family == Family::EightInFirstReserve || family == Family::NinePilesCleared) &&
+                                ActionStartsWith(action, "Appogg");
     if (alwaysWonTest || reserveWonTest)
         RecomputeWonFlag();
 }

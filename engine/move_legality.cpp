@@ -1,5 +1,6 @@
 // own
 #include "engine/move_legality.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/code_logs.h"
 #include "core/message_box.h"
@@ -188,7 +189,7 @@ bool CanPlaceOnFoundation(const std::vector<std::string>& piles, int i, int card
 {
     if (i < 0 || i >= MaxFoundations)
         return false;
-    if (GameParams.SpecialFamily() == 23 && MoveLegalityIsTableau(CardLocation(card)) &&
+    if (GameParams.SpecialFamily() == Family::TwentyCount && MoveLegalityIsTableau(CardLocation(card)) &&
         !Services::SpecialFamilies().IsTwentyCountReached())
         return false;
     if (!IsSingleCardMove())
@@ -231,7 +232,7 @@ bool CanPlaceOnTableau(const std::vector<std::string>& piles, int i, int card)
     const bool holdsCards = !pile.empty();
     const int family = GameParams.SpecialFamily();
     if (holdsCards) {
-        if (IsCardFaceDown(PileTopCard(pile)) && family != 40 && family != 100)
+        if (IsCardFaceDown(PileTopCard(pile)) && family != Family::ClockRotation && family != Family::ClockRows)
             return false;
         if (GameParams.MaxTableauCards() != -1 && PileCardCount(pile) >= GameParams.MaxTableauCards())
             return false;

@@ -1,5 +1,6 @@
 // own
 #include "engine/new_game.h"
+#include "engine/family_codes.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"
 #include "core/preferences.h"
@@ -63,7 +64,7 @@ void ResetRunStateOfTheTable(bool newDeal)
 void DealAnew(int numberMode, bool keepNumber)
 {
     TMainGame& game = *MainGame;
-    const std::int16_t counterStart = GameParams.SpecialFamily() == 79 ? 1111 : 0;
+    const std::int16_t counterStart = GameParams.SpecialFamily() == Family::AscendingDescending ? 1111 : 0;
     game.SpecialCounters(0) = counterStart;
     game.SpecialCounters(1) = counterStart;
     if (GameParams.CardCount() == 0)
@@ -159,7 +160,7 @@ bool StartNewGame(bool newDeal, bool animate, int numberMode, bool quiet)
     IMainWindowServices& window = Services::MainWindow();
     TMainGame& game = *MainGame;
 
-    if (GameParams.SpecialFamily() == 76)
+    if (GameParams.SpecialFamily() == Family::CribbageHands)
         Services::SpecialFamilies().PlaceCribbagePanels(false, 0, 0, 0);
 
     const bool keepNumber = game.MultiPlayerTurn() > 0 && BeginMultiPlayerTurn();
@@ -229,7 +230,8 @@ bool StartNewGame(bool newDeal, bool animate, int numberMode, bool quiet)
 
     // A deal that is already solved ends as dealt.
     const int family = GameParams.SpecialFamily();
-    if ((family == 44 || family == 98) && GetSharedFlag(SharedFlags::GameInProgress) == 1) {
+    if ((family == Family::SumNinetyOne || family == Family::ChessMovesEight) &&
+        GetSharedFlag(SharedFlags::GameInProgress) == 1) {
         SetSharedFlag(SharedFlags::GameWon, PlaySteps::Get().IsGameWon() ? 1 : 0);
         if (GetSharedFlag(SharedFlags::GameWon) == 1)
             RequestGameEnd();

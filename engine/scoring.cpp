@@ -1,5 +1,6 @@
 // own
 #include "engine/scoring.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"
@@ -317,24 +318,24 @@ int FamilyScore(int family)
     const int missCount = MainGame ? MainGame->MissCount() : 0;
     int familyScore = 0;
     switch (family) {
-        case 32:
+        case Family::GapsSuitSequence:
             return 5 * a - n + RisingRowsScore();
-        case 34:
+        case Family::WonByScoreFormula:
             return -n + BottomCodesScore();
-        case 35:
-        case 102:
+        case Family::WonByDiscardScore:
+        case Family::TriangleNeighbourPairs:
             return -n + 10 * Slots(SecondWaste());
-        case 36:
+        case Family::MemoryAceToKing:
             return -52 - missCount + 15 * families.ReserveRunLength("");
-        case 37:
+        case Family::MemoryPairs:
             return -52 - 2 * missCount + 10 * static_cast<int>(SecondWaste().size() / 6);
-        case 38:
+        case Family::MemoryForgetMeNot:
             return -n + 10 * families.CountTwinMatches(false);
-        case 39:
+        case Family::MemoryConcentration:
             return -52 - missCount + 7 * static_cast<int>(SecondWaste().size() / 6);
-        case 40:
+        case Family::ClockRotation:
             return -n + RankPileScore();
-        case 41: {
+        case Family::ContiguousRowPick: {
             int score = -n;
             for (int f = 1; f < FoundationCountInPlay(); ++f) {
                 if (FoundationPiles[static_cast<std::size_t>(f)].empty())
@@ -342,9 +343,9 @@ int FamilyScore(int family)
             }
             return score;
         }
-        case 42:
+        case Family::PileProgress:
             return -n + RankProgressScore();
-        case 43: {
+        case Family::NineToAceRun: {
             int score = -n;
             for (int i = 0; i < TableauCountInPlay(); ++i) {
                 if (IsNineDownToAce(TableauPile(i)))
@@ -352,63 +353,63 @@ int FamilyScore(int family)
             }
             return score;
         }
-        case 44:
+        case Family::SumNinetyOne:
             return families.IsTopSumNinetyOne() ? 150 : -n;
-        case 46:
+        case Family::GapsScored:
             return families.ComputeGapsScore();
-        case 47:
+        case Family::RowCompaction:
             return TableauCards() == 0 ? -n + 5 * n : -n + 5 * Slots(SecondWaste());
-        case 48:
+        case Family::MatchOneOrThreeLeft:
             return 5 * a - n + 5 * Slots(FoundationPiles[1]);
-        case 49:
-        case 63:
+        case Family::FillFoundationsBeforeDeal:
+        case Family::ExchangeMovesWonAsFortyNine:
             return 5 * a - n + 5 * SumSlots(TableauPiles, 24);
-        case 55:
-        case 72:
+        case Family::OneSuitSelection:
+        case Family::FivePerPile:
             return -n + 5 * TableauCards();
-        case 57:
+        case Family::RowSums:
             families.CheckRowSums(familyScore);
             return familyScore;
-        case 58:
+        case Family::FiveCardSum:
             families.CheckFiveFoundationsSum(familyScore);
             return familyScore;
-        case 62:
+        case Family::NinePilesCleared:
             return -n + 5 * (ReserveCards() + FoundationCards());
-        case 64:
+        case Family::BaccaratPoints:
             return -n + BaccaratScore();
-        case 65:
+        case Family::SuitIndicator:
             return -n + 5 * (TableauCards() + FoundationCards());
-        case 70:
+        case Family::NeighbourMatchRedeal:
             return 5 * a - n + 5 * Slots(SecondWaste());
-        case 73:
+        case Family::KingQueenJackPiles:
             return -n + 5 * FoundationCards() + KingQueenJackScore();
-        case 74:
+        case Family::GapsColumnSums:
             if (!MainGame || MainGame->TableReady() != 1)
                 return 0;
             return -n + 20 + ColumnSumsScore();
-        case 76:
-        case 77:
+        case Family::CribbageHands:
+        case Family::CribbageSquare:
             return 0;
-        case 79:
+        case Family::AscendingDescending:
             CheckKingDownPiles(familyScore);
             return familyScore;
-        case 81:
+        case Family::MagicSquare:
             families.CheckMagicSquare(familyScore);
             return familyScore;
-        case 82:
+        case Family::PileCountScore:
             families.PileCountScore(familyScore);
             return familyScore;
-        case 91:
+        case Family::CollectRunsOnClick:
             return -n + 5 * Slots(FoundationPiles[1]);
-        case 96:
+        case Family::ChessMoves:
             return -n + BoardValuesScore();
-        case 98:
+        case Family::ChessMovesEight:
             return -52 + RedBlackScore() - 5 * moves;
-        case 99:
+        case Family::TwoCardPiles:
             return -52 + 20 * Slots(SecondWaste()) - 5 * moves;
-        case 100:
+        case Family::ClockRows:
             return -40 + ClockRanksScore();
-        case 101: {
+        case Family::AllPilesFilled: {
             int score = -104;
             for (int i = 0; i < TableauCountInPlay(); ++i) {
                 if (!TableauPile(i).empty())
@@ -461,7 +462,8 @@ void AddScore(int cards)
 {
     using namespace scoring_impl;
     const int family = GameParams.SpecialFamily();
-    if (family == 9 || family == 59 || family == 76 || family == 77)
+    if (family == Family::PokerSquaresA || family == Family::PokerSquaresB || family == Family::CribbageHands ||
+        family == Family::CribbageSquare)
         return;
     int score = SettingInt(SettingsRecord::Score);
     if (StandardScoring())
@@ -474,22 +476,22 @@ void UpdateScore()
     using namespace scoring_impl;
     ISpecialFamilies& families = Services::SpecialFamilies();
     const int family = GameParams.SpecialFamily();
-    if (family == 9 || family == 59) {
+    if (family == Family::PokerSquaresA || family == Family::PokerSquaresB) {
         // The poker grid scores and publishes its own total.
         families.ScorePokerSquares(nullptr, -1);
     } else {
-        const int score = family <= 0 ? StandardScore() : FamilyScore(family);
-        if (family == 40)
+        const int score = family <= Family::None ? StandardScore() : FamilyScore(family);
+        if (family == Family::ClockRotation)
             CheckFamily40Lost(score);
-        else if (family == 100)
+        else if (family == Family::ClockRows)
             CheckFamily100Lost(score);
         PublishScore(score);
     }
-    if (family == 10 || family == 50)
+    if (family == Family::FoundationStepLabels || family == Family::FoundationSumLabels)
         families.DrawFoundationNextRanks();
-    else if (family == 93)
+    else if (family == Family::SingleFoundationCount)
         families.DrawSingleFoundationNextRank();
-    if (family == 74 && MainGame && MainGame->TableReady() == 1)
+    if (family == Family::GapsColumnSums && MainGame && MainGame->TableReady() == 1)
         families.DrawColumnSums();
     const int firstRule = GameParams.FoundationBuildRule(0);
     if (firstRule == 72 || firstRule == 75)

@@ -1,5 +1,6 @@
 // own
 #include "engine/selection_play.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/code_logs.h"
 #include "core/services.h"
@@ -183,7 +184,7 @@ Verdict EqualPair(const std::vector<int>& cards)
 // top cards only.
 Verdict PlainSum(int family, const std::vector<int>& cards, int clicked, bool added)
 {
-    if (family == 7 && (cards.size() > 2 || (added && !IsCardInTableauOrReserve(clicked))))
+    if (family == Family::TwoCardSelection && (cards.size() > 2 || (added && !IsCardInTableauOrReserve(clicked))))
         return Verdict::Refuse;
     int sum = 0;
     for (int card : cards)
@@ -205,17 +206,18 @@ void RemoveCompleteSelection()
 {
     const int family = GameParams.SpecialFamily();
     InputBlock block;
-    if (family == 48)
+    if (family == Family::MatchOneOrThreeLeft)
         Services::SpecialFamilies().TryMatchOneOrThreeLeft(true);
     else
         ExecuteMove(0, "Selezionate_Dest");
     if (MainGame->CloseAfterGame() != 1) {
-        if (family != 8 && family != 47 && family != 84 && family != 95)
+        if (family != Family::AdjacentPairsA && family != Family::RowCompaction && family != Family::AdjacentPairsB &&
+            family != Family::AdjacentPairsC)
             ExecuteMove(0, "Selezionate_Fila");
-        if (family == 75)
+        if (family == Family::TwentyOnePlaceShift)
             Services::SpecialFamilies().ShiftTableauPiles();
     }
-    if (family == 14)
+    if (family == Family::EqualRankPairsWasteFaceUp)
         AutoFaceUpTableau();
     EndGameWhenWon();
 }
@@ -336,7 +338,7 @@ void ExchangeOfFamilies81And91(int family, int card, const PixelRect& rect)
             SelectedCodes().clear();
             FlyExchangedCards(first, card, firstRect, rect);
             Services::MainWindow().IncMoveCounter();
-            if (family == 91) {
+            if (family == Family::CollectRunsOnClick) {
                 ExecuteMove(0, "Mazzo_Vis");
                 Services::MainWindow().DecMoveCounter(1);
             }
@@ -344,7 +346,7 @@ void ExchangeOfFamilies81And91(int family, int card, const PixelRect& rect)
     } else {
         MarkCard(rect);
     }
-    if (family == 91 && Services::SpecialFamilies().CollectThirteenRuns())
+    if (family == Family::CollectRunsOnClick && Services::SpecialFamilies().CollectThirteenRuns())
         SelectedCodes().clear();
     AfterExchange();
 }
@@ -377,12 +379,12 @@ Verdict TouchingPair(int family, const std::vector<int>& cards, int clickedPlace
     if (cards.size() > 2)
         return Verdict::Refuse;
     if (cards.size() == 1)
-        return family == 84 && CardRank(cards[0]) == 13 ? Verdict::Complete : Verdict::Open;
+        return family == Family::AdjacentPairsB && CardRank(cards[0]) == 13 ? Verdict::Complete : Verdict::Open;
     if (cards.size() < 2)
         return Verdict::Open;
     const int first = GridPlaceOf(cards[0]);
-    const bool ranksMatch = family == 8 ? CardRank(cards[0]) == CardRank(cards[1])
-                                        : CardRank(cards[0]) + CardRank(cards[1]) == 13;
+    const bool ranksMatch = family == Family::AdjacentPairsA ? CardRank(cards[0]) == CardRank(cards[1])
+                                                             : CardRank(cards[0]) + CardRank(cards[1]) == 13;
     if (ranksMatch && first >= 0 && clickedPlace >= 0 &&
         Services::SpecialFamilies().GridAdjacent5(first, clickedPlace))
         return Verdict::Complete;
@@ -475,7 +477,7 @@ Verdict BetweenMatchingNeighbours(int family, const std::vector<int>& cards)
     ISpecialFamilies& families = Services::SpecialFamilies();
     const bool contiguous = families.IsSelectionContiguousInRow();
     bool valid = contiguous && cards.size() <= 2;
-    if (family == 22)
+    if (family == Family::NeighbourMatchB)
         for (int card : cards)
             valid = valid && CardRank(card) != 12 && CardRank(card) != 13;
     if (!valid)
@@ -563,19 +565,19 @@ bool RuleOfSelection(int family, int card, bool added, Verdict& verdict)
 {
     const std::vector<int> cards = SelectedCards();
     switch (family) {
-        case 1:
+        case Family::SumTargetOrFourFaces:
             verdict = FifteensOrTens(cards);
             return true;
-        case 17:
+        case Family::ElevensAndFaceTriples:
             verdict = PairOrHighSet(cards, 10, 11, false, 3);
             return true;
-        case 24:
+        case Family::NinesAndFaceQuartets:
             verdict = PairOrHighSet(cards, 9, 9, true, 4);
             return true;
-        case 18:
+        case Family::FaceAndEighteen:
             verdict = Eighteens(cards);
             return true;
-        case 85:
+        case Family::ThreeCardRuns:
             verdict = RunsOfThree(cards, card);
             return true;
         default:
@@ -600,86 +602,91 @@ void SelectionClickOfFamily(int button, const std::string& pileName, int card, c
         SelectedCodes() = before;
     };
 
-    if (family == 57) {
+    if (family == Family::RowSums) {
         if (onTableau && card > 0)
             ExchangeOfFamily57(card, rect);
         return;
     }
-    if (family == 81 || family == 91) {
+    if (family == Family::MagicSquare || family == Family::CollectRunsOnClick) {
         if ((onTableau || pileName == "Mazzo_Vis") && card > 0)
             ExchangeOfFamilies81And91(family, card, rect);
         else if (pileName == "Mazzo")
             ExecuteMove(0, "Mazzo_Vis");
         return;
     }
-    if (family == 8 || family == 84 || family == 95) {
+    if (family == Family::AdjacentPairsA || family == Family::AdjacentPairsB || family == Family::AdjacentPairsC) {
         if (pileName == "Mazzo") {
             ExecuteMove(0, "Stock_To_Pile_Monte_Carlo");
             return;
         }
         if ((!onTableau && PileNumber(pileName, "Appogg") == 0) || card <= 0)
             return;
-        if (family == 95 && CodeInString(CardCodeText(card), SelectedCodes())) {
+        if (family == Family::AdjacentPairsC && CodeInString(CardCodeText(card), SelectedCodes())) {
             for (int selected : SelectedCards())
                 MarkCard(CardRectOf(selected));
             SelectedCodes().clear();
             return;
         }
         ToggleSelected(card);
-        verdict = family == 95 ? RankChain(SelectedCards(), n - 1) : TouchingPair(family, SelectedCards(), n - 1);
+        verdict = family == Family::AdjacentPairsC ? RankChain(SelectedCards(), n - 1)
+                                                   : TouchingPair(family, SelectedCards(), n - 1);
         if (verdict == Verdict::Refuse) {
             refuse();
             return;
         }
         MarkCard(rect);
         if (verdict == Verdict::Complete) {
-            if (family == 95)
+            if (family == Family::AdjacentPairsC)
                 TakeTheLastEight();
             RemoveCompleteSelection();
         }
         return;
     }
-    if (family == 20 || family == 21 || family == 22 || family == 23 || family == 41 || family == 48) {
+    if (family == Family::ContiguousRowSelection || family == Family::NeighbourMatchA ||
+        family == Family::NeighbourMatchB || family == Family::TwentyCount || family == Family::ContiguousRowPick ||
+        family == Family::MatchOneOrThreeLeft) {
         if (pileName == "Mazzo") {
             ExecuteMove(1, "Add_Tableaus");
             return;
         }
     }
-    if (family == 20 || family == 21 || family == 22 || family == 23 || family == 48) {
+    if (family == Family::ContiguousRowSelection || family == Family::NeighbourMatchA ||
+        family == Family::NeighbourMatchB || family == Family::TwentyCount || family == Family::MatchOneOrThreeLeft) {
         if (!onTableau || card <= 0)
             return;
         ToggleSelected(card);
         const std::vector<int> cards = SelectedCards();
-        if (family == 20)
+        if (family == Family::ContiguousRowSelection)
             verdict = StretchOfTens(cards);
-        else if (family == 23)
+        else if (family == Family::TwentyCount)
             verdict = StretchOfSevens(cards);
-        else if (family == 48)
+        else if (family == Family::MatchOneOrThreeLeft)
             verdict = OneOrThreeApart(cards);
         else
             verdict = BetweenMatchingNeighbours(family, cards);
-    } else if (family == 45 || family == 71 || family == 75) {
+    } else if (family == Family::SameRowOrColumnPairs || family == Family::SwapAndFill ||
+               family == Family::TwentyOnePlaceShift) {
         if (pileName == "Mazzo") {
-            if (family == 45)
+            if (family == Family::SameRowOrColumnPairs)
                 ExecuteMove(0, "Stock_To_Pile_Monte_Carlo");
-            else if (family == 71 && StockPiles[0].empty())
+            else if (family == Family::SwapAndFill && StockPiles[0].empty())
                 Services::SpecialFamilies().FillTableauSpace();
             return;
         }
         if (!onTableau || card <= 0)
             return;
         const bool added = ToggleSelected(card);
-        if (family == 45)
+        if (family == Family::SameRowOrColumnPairs)
             verdict = SuitPairInLine(SelectedCards(), card, n - 1);
-        else if (family == 75)
+        else if (family == Family::TwentyOnePlaceShift)
             verdict = CrossPair(SelectedCards());
         else
             verdict = PairOrExchange(added, rect);
-        if (family == 71 && verdict == Verdict::Refuse && SelectedCodes().empty()) {
+        if (family == Family::SwapAndFill && verdict == Verdict::Refuse && SelectedCodes().empty()) {
             Beep();  // after the exchange, as after every refused pair
             return;
         }
-    } else if (family == 14 || family == 16) {
+    } else if (family == Family::EqualRankPairsWasteFaceUp || family == Family::EqualRankPairsWaste) {
         if (card <= 0)
             return;
         if (!onTableau && pileName != "Mazzo_Vis") {
@@ -691,7 +698,7 @@ void SelectionClickOfFamily(int button, const std::string& pileName, int card, c
         verdict = EqualPair(SelectedCards());
         if (verdict != Verdict::Refuse && onTableau && !IsCardInTableauOrReserve(card))
             verdict = Verdict::Refuse;
-    } else if (family == 25 || family == 26) {
+    } else if (family == Family::EqualRankPairs || family == Family::ElevensFaceDown) {
         if (!onTableau)
             return;
         if (IsCardFaceDown(card)) {
@@ -700,13 +707,14 @@ void SelectionClickOfFamily(int button, const std::string& pileName, int card, c
             return;
         }
         ToggleSelected(card);
-        verdict = family == 25 ? EqualPair(SelectedCards()) : PairOrHighSet(SelectedCards(), 10, 11, false, 3);
-    } else if (family == 55) {
+        verdict = family == Family::EqualRankPairs ? EqualPair(SelectedCards())
+                                                   : PairOrHighSet(SelectedCards(), 10, 11, false, 3);
+    } else if (family == Family::OneSuitSelection) {
         if (!onTableau || card <= 0)
             return;
         OneSuitClick(card, rect, refuse);
         return;
-    } else if (family == 47) {
+    } else if (family == Family::RowCompaction) {
         if (pileName == "Mazzo") {
             TableServices::Get().ClearSelectedCards();
             SelectedCodes().clear();
@@ -738,7 +746,7 @@ void ToggleRemovalSelectionOfFamily(int card, const PixelRect& rect)
 {
     const int family = GameParams.SpecialFamily();
     ITableServices& table = TableServices::Get();
-    if (family == 67 || family == 87) {
+    if (family == Family::ThirteensCoveredA || family == Family::ThirteensCoveredB) {
         const std::string whole = SelectedCodes();
         SelectedCodes() = CardCodeText(card);
         table.ClearSelectedCards();
@@ -746,7 +754,7 @@ void ToggleRemovalSelectionOfFamily(int card, const PixelRect& rect)
     }
     bool valid = true;
     bool complete = false;
-    if (family == 33) {
+    if (family == Family::PathSelection) {
         if (!CodeInString(CardCodeText(card), SelectedCodes())) {
             SelectedCodes() += CardCodeText(card);
             valid = Services::SpecialFamilies().CheckPathSelection(complete);
@@ -765,21 +773,24 @@ void ToggleRemovalSelectionOfFamily(int card, const PixelRect& rect)
             joker = joker || IsJoker(code);
             sum += CardRank(code);
         }
-        if (family == 4 && GameParams.JokerCount() == 1 && SelectedCount() == 2 && joker)
+        if (family == Family::ThirteensCoveredJoker && GameParams.JokerCount() == 1 && SelectedCount() == 2 && joker)
             sum = 13;
-        if (family != 83 && SelectedCount() > 2) {
+        if (family != Family::UncoveredRowsOfSeven && SelectedCount() > 2) {
             Beep();
             FindCardInPile(FoundationPiles, 0, card, FindMode::Remove);
             valid = false;
         }
-        if (family == 83)
+        if (family == Family::UncoveredRowsOfSeven)
             sum = SelectedCount() == 0 ? -1 : sum % 7;
-        complete = valid && ((family == 3 && sum == 14) ||
-                             ((family == 4 || family == 67 || family == 87) && sum == 13) || (family == 83 && sum == 0));
+        complete = valid && ((family == Family::FourteenSelection && sum == 14) ||
+                             ((family == Family::ThirteensCoveredJoker || family == Family::ThirteensCoveredA ||
+                               family == Family::ThirteensCoveredB) &&
+                              sum == 13) ||
+                             (family == Family::UncoveredRowsOfSeven && sum == 0));
     }
     if (!valid)
         return;
-    if (family == 67 || family == 87)
+    if (family == Family::ThirteensCoveredA || family == Family::ThirteensCoveredB)
         table.DrawSelectedCardsInverted();
     else
         MarkCard(rect);
@@ -829,12 +840,12 @@ bool IsRowCardUncoveredOfFamily(int card)
         return true;
     const std::string& next = TableauPiles[static_cast<std::size_t>(row + 1)];
     const int k = position;
-    if (family == 4 || family == 83) {
+    if (family == Family::ThirteensCoveredJoker || family == Family::UncoveredRowsOfSeven) {
         if (GameParams.TableauDealCount(0) < GameParams.TableauDealCount(1))
             return RowCardAt(next, k) == 0 && RowCardAt(next, k + 1) == 0;
         return RowCardAt(next, k) == 0 && (k == 0 || RowCardAt(next, k - 1) == 0);
     }
-    if (family == 67 || family == 87) {
+    if (family == Family::ThirteensCoveredA || family == Family::ThirteensCoveredB) {
         const int left = RowCardAt(next, k);
         const int right = RowCardAt(next, k + 1);
         bool uncovered = left == 0 && right == 0;

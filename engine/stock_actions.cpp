@@ -1,5 +1,6 @@
 // own
 #include "engine/stock_actions.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/code_logs.h"
 #include "core/main_window_services.h"
@@ -66,7 +67,11 @@ void TellCounter(int card, int sourceKind, int targetKind)
     window.CardCounterUpdateCard(card, targetKind, 1, 1);
 }
 
-bool IsRemovalFamily(int family) { return family == 4 || family == 67 || family == 83 || family == 87; }
+bool IsRemovalFamily(int family)
+{
+    return family == Family::ThirteensCoveredJoker || family == Family::ThirteensCoveredA ||
+           family == Family::UncoveredRowsOfSeven || family == Family::ThirteensCoveredB;
+}
 
 // Up to two digits of the name from character `from` (counted from 1); 0 when there are none.
 int NumberInName(const std::string& action, std::size_t from)
@@ -195,7 +200,7 @@ TableActionResult StockClick(const std::string& action)
     ISpecialFamilies& families = Services::SpecialFamilies();
     const int family = GameParams.SpecialFamily();
 
-    if (family == 60 && !families.CheckSecondRowFilled()) {
+    if (family == Family::FillSecondRow && !families.CheckSecondRowFilled()) {
         result.runTail = false;
         return result;
     }
@@ -247,7 +252,7 @@ TableActionResult StockClick(const std::string& action)
 
     if (!Stock().empty() && !redealBranch) {
         result.done = true;
-        if (family == 60)
+        if (family == Family::FillSecondRow)
             families.CheckSecondRowFilled();
         if (InHintOrDemonstration() && !hintShown)
             ShowStockHintAt(0);
@@ -261,7 +266,7 @@ TableActionResult StockClick(const std::string& action)
                 PlaySteps::Get().DeleteLastSnapshots(true, 1);
             }
             result.lowestCardY = DealStockCards(action == "Mazzo_Vis");
-            if (family == 28) {
+            if (family == Family::CountersOfTheirOwn) {
                 SetSharedInt(SharedInts::DealCounter, GetSharedInt(SharedInts::DealCounter) + 1);
                 ReplaceLastGroup(2);
             }
@@ -419,7 +424,7 @@ TableActionResult RowDeal(int card, const std::string& action)
     }
     StopSounds();
 
-    if (family == 29) {
+    if (family == Family::FourOfAKindTops) {
         for (int p = first; p <= last; ++p)
             Services::SpecialFamilies().DiscardTopFourOfAKind(p - 1);
     } else if (GameParams.ReserveRowDeal(0) == 5 && Stock().empty()) {
@@ -644,11 +649,11 @@ TableActionResult RemoveSelection(const std::string& action)
     if (!IsRemovalFamily(family))
         BusyWait(150);
 
-    if (family == 64 && !(TableauPiles[0].empty() && TableauPiles[1].empty()))
+    if (family == Family::BaccaratPoints && !(TableauPiles[0].empty() && TableauPiles[1].empty()))
         Selection() = TableauPiles[0].substr(0, 3) + TableauPiles[1].substr(0, 3) + TableauPiles[2].substr(0, 3);
 
     RemovalChain chain;
-    if (family == 47)
+    if (family == Family::RowCompaction)
         StartChain(chain);
 
     std::vector<int> gridRemoved;
@@ -717,7 +722,8 @@ TableActionResult RemoveSelection(const std::string& action)
         int position = GridRowPosition(TableauPiles[0], gridRemoved.back());
         position -= 6 * (static_cast<int>(gridRemoved.size()) - 1);
         for (int code : gridRemoved) {
-            if (!FindCardInPile(TableauPiles, 0, code, FindMode::RemoveWithGapBelow) && family == 41)
+            if (!FindCardInPile(TableauPiles, 0, code, FindMode::RemoveWithGapBelow) &&
+                family == Family::ContiguousRowPick)
                 RemoveCardFromTable(code);
         }
         families.DealAlongRow(std::max(position, 1));
@@ -728,9 +734,9 @@ TableActionResult RemoveSelection(const std::string& action)
         }
     }
 
-    if (family == 25 || family == 26)
+    if (family == Family::EqualRankPairs || family == Family::ElevensFaceDown)
         result.fromTableau = true;
-    if (family == 33)
+    if (family == Family::PathSelection)
         PlaySteps::Get().AutoFillTableaus();
     RecomputeWon();
     if (game.GameCounted() < 1 && game.TutorMode() != 3)

@@ -1,5 +1,6 @@
 // own
 #include "engine/table_model.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/code_logs.h"
 #include "core/main_window_services.h"
@@ -460,7 +461,8 @@ void StripEmptySlots()
 void CheckDragModeForFamily()
 {
     const int family = GameParams.SpecialFamily();
-    if ((family == 2 || family == 12 || family == 15) && MainGame)
+    if ((family == Family::ToWasteByRuleA || family == Family::ToWasteUpOrDown || family == Family::ToWasteByRuleB) &&
+        MainGame)
         MainGame->ClickToMoveNow() = 0;
 }
 

@@ -1,5 +1,6 @@
 // own
 #include "engine/undo_redo.h"
+#include "engine/family_codes.h"
 #include "core/code_logs.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"
@@ -28,7 +29,9 @@ namespace {
 bool FirstFoundationHoldsSelection()
 {
     const int family = GameParams.SpecialFamily();
-    return GameParams.SelectionSum() != 0 || family == 3 || family == 4 || family == 67 || family == 83 || family == 87;
+    return GameParams.SelectionSum() != 0 || family == Family::FourteenSelection ||
+           family == Family::ThirteensCoveredJoker || family == Family::ThirteensCoveredA ||
+           family == Family::UncoveredRowsOfSeven || family == Family::ThirteensCoveredB;
 }
 
 void AppendSnapshot(SnapshotHistory& history)

@@ -1,5 +1,6 @@
 // own
 #include "records/saved_games.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/code_logs.h"
 #include "core/data_folder.h"
@@ -161,7 +162,7 @@ void PutLoadedGame(const SavedGame& game)
     mainGame.FillPhase() = PileHistory[0].empty() ? 0 : 2;
     SetSharedInt(SharedInts::DealCounter, CountCodeInGroups(CodeLog::Undo, 2));
     const int family = GameParams.SpecialFamily();
-    if (family == 66 || family == 71 || family == 73)
+    if (family == Family::SavedGameBranch || family == Family::SwapAndFill || family == Family::KingQueenJackPiles)
         mainGame.SpecialCounters(0) = CountCodeInGroups(CodeLog::Undo, 4) > 0 ? 1 : 0;
 }
 
@@ -362,7 +363,7 @@ void RestartGame()
         ResetGameClock();
         TMainGame& mainGame = *MainGame;
         mainGame.StockPass() = 1;
-        const std::int16_t counterStart = GameParams.SpecialFamily() == 79 ? 1111 : 0;
+        const std::int16_t counterStart = GameParams.SpecialFamily() == Family::AscendingDescending ? 1111 : 0;
         mainGame.SpecialCounters(0) = counterStart;
         mainGame.SpecialCounters(1) = counterStart;
         SetSharedInt(SharedInts::MoveCount, 0);

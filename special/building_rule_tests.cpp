@@ -1,5 +1,6 @@
 // own
 #include "special/building_rule_tests.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "engine/building_rules.h"
 #include "engine/game_params.h"
@@ -141,7 +142,7 @@ bool CanStartFoundation(int card, int f, bool withBase)
 
 bool CanPlaceFaceCardOnFoundation(int card, int top, int f)
 {
-    if (GameParams.SpecialFamily() != 30)
+    if (GameParams.SpecialFamily() != Family::JackKingFoundations)
         return false;
     const int rank = CardRank(card);
     if (rank == 1 || rank == 12)

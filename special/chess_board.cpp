@@ -1,5 +1,6 @@
 // own
 #include "special/chess_board.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/main_window_services.h"
 #include "core/services.h"
@@ -30,7 +31,7 @@ enum class ChessPiece { King, Queen, Bishop, Knight, Rook };
 
 ChessPiece PieceOfRank(int rank, int family)
 {
-    if (rank == 11 && family == 98)
+    if (rank == 11 && family == Family::ChessMovesEight)
         rank = 1;
     switch (rank) {
         case 13:

@@ -1,5 +1,6 @@
 // own
 #include "special/gaps.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/main_window_services.h"
 #include "core/services.h"
@@ -121,11 +122,11 @@ bool GapFitsCard(int card, int row, int place)
     if (!IsGapPlace(row, place) || card <= 0)
         return false;
     switch (GameParams.SpecialFamily()) {
-        case 32:
+        case Family::GapsSuitSequence:
             return FitsAfterLeftNeighbour(card, row, place);
-        case 46:
+        case Family::GapsScored:
             return CanFillGapFromNeighbours(card, row, place);
-        case 74:
+        case Family::GapsColumnSums:
             return true;
         default:
             return false;
@@ -135,7 +136,7 @@ bool GapFitsCard(int card, int row, int place)
 bool TryPlaceCardInGap(int card)
 {
     const int family = GameParams.SpecialFamily();
-    if (family != 32 && family != 46)
+    if (family != Family::GapsSuitSequence && family != Family::GapsScored)
         return false;
     for (int row = 0; row < GapRowCount(); ++row)
         for (int place = 1; place <= GapRowPlaces(row); ++place)

@@ -1,5 +1,6 @@
 // own
 #include "special/grid_geometry.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/main_window_services.h"
 #include "core/services.h"
@@ -469,8 +470,9 @@ bool IsFreeTowardsEdge(int place) { return IsRowFreeFrom(place, false); }
 void RemoveAdjacentPair(int formerLocation, int to)
 {
     int over = -1;
-    const bool jump = GameParams.SpecialFamily() == 102 ? TriangleNeighbour(formerLocation, to, over)
-                                                         : GridNeighbourPair(formerLocation, to, over);
+    const bool jump = GameParams.SpecialFamily() == Family::TriangleNeighbourPairs
+                          ? TriangleNeighbour(formerLocation, to, over)
+                          : GridNeighbourPair(formerLocation, to, over);
     if (!jump || !PlaceHoldsCard(over))
         return;
     const int card = PileCardAt(TableauPiles[static_cast<std::size_t>(over)], 0);

@@ -132,7 +132,7 @@ bool MemoryCardsPair(int family, int first, int second)
 {
     if (first <= 0 || second <= 0 || CardRank(first) != CardRank(second))
         return false;
-    return family != 37 || first == second + 52 || second == first + 52;
+    return family != Family::MemoryPairs || first == second + 52 || second == first + 52;
 }
 
 int TwinMatchesOnTable()
@@ -156,7 +156,7 @@ MemoryEndPage MakeMemoryEndPage(int family, bool won)
     page.scoreToWin = GameParams.TargetScore();
     const int misses = MainGame != nullptr ? MainGame->MissCount() : 0;
     switch (family) {
-        case 37:
+        case Family::MemoryPairs:
             page.page = "Pairs";
             page.groupCaption = MemoryPiles() == 3 ? "Grid: 4 x 3" : MemoryPiles() == 5 ? "Grid: 8 x 5" : "Grid: 6 x 4";
             page.matches = PairsTaken();
@@ -164,7 +164,7 @@ MemoryEndPage MakeMemoryEndPage(int family, bool won)
             page.misses = misses;
             page.eachMiss = -2;
             break;
-        case 36:
+        case Family::MemoryAceToKing:
             page.page = "Ace-To-King";
             page.groupCaption = "Sequence ";
             page.matches = AceToKingRunLength(ReservePiles[0]);
@@ -172,7 +172,7 @@ MemoryEndPage MakeMemoryEndPage(int family, bool won)
             page.misses = misses;
             page.eachMiss = -1;
             break;
-        case 38:
+        case Family::MemoryForgetMeNot:
             page.page = "Forget me not";
             page.groupCaption = "Cards: 10 ";
             page.matches = TwinMatchesOnTable();
@@ -197,7 +197,7 @@ MemoryEndPage MakeMemoryEndPage(int family, bool won)
 
 void MemoryTimerStep()
 {
-    if (MainGame == nullptr || GameParams.SpecialFamily() != 38 || ElapsedSeconds() <= 10)
+    if (MainGame == nullptr || GameParams.SpecialFamily() != Family::MemoryForgetMeNot || ElapsedSeconds() <= 10)
         return;
     const int shown = PileCardAt(FoundationPiles[0], 0);
     if (shown <= 0 || IsCardFaceDown(shown) || !MemoryPile(0).empty())
@@ -287,7 +287,7 @@ public:
     void ShowMemoryGameEnd(bool won) override
     {
         const int family = GameParams.SpecialFamily();
-        if (family < 36 || family > 39)
+        if (family < Family::MemoryAceToKing || family > Family::MemoryConcentration)
             return;
         if (FamilyWindows().showMemoryEnd)
             FamilyWindows().showMemoryEnd(MakeMemoryEndPage(family, won));

@@ -1,5 +1,6 @@
 // own
 #include "special/next_card_labels.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
@@ -99,7 +100,7 @@ std::string FoundationNextRankText(int f)
         return {};
     const std::string& pile = FoundationPile(f);
     int next = 0;
-    if (GameParams.SpecialFamily() == 50) {
+    if (GameParams.SpecialFamily() == Family::FoundationSumLabels) {
         const int partner = f - foundations / 2;
         // A partner without a card gives no sum to show.
         if (partner < 0 || pile.size() > 35 || TopRank(FoundationPile(partner)) == 0)
@@ -147,7 +148,7 @@ void DrawFoundationNextRanks()
         return;
     int first = 0;
     int last = 3;
-    if (GameParams.SpecialFamily() == 50) {
+    if (GameParams.SpecialFamily() == Family::FoundationSumLabels) {
         const bool sixteen = FoundationsInPlayForLabels() == 16;
         first = sixteen ? 8 : 4;
         last = sixteen ? 15 : 7;

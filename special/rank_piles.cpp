@@ -1,5 +1,6 @@
 // own
 #include "special/rank_piles.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
@@ -119,7 +120,7 @@ public:
         ITableServices& table = TableServices::Get();
         for (int i = 0; i < RankPileCount(); ++i)
             DrawRankPileNumber(table.TableauLeft(i), table.TableauTop(i) - RankPileLabelWidth, std::to_string(i + 1));
-        if (GameParams.SpecialFamily() == 56 && MainGame)
+        if (GameParams.SpecialFamily() == Family::StockToRankPiles && MainGame)
             DrawRankPileNumber(MainGame->ReserveLeft(0), MainGame->ReserveTop(0) - RankPileLabelWidth, "13");
     }
 
@@ -161,7 +162,7 @@ void AdvanceClockRotation(int pileIndex)
 {
     if (pileIndex < 0 || pileIndex >= RankPileCount())
         return;
-    if (GameParams.SpecialFamily() == 40 && !ClockChainInHint()) {
+    if (GameParams.SpecialFamily() == Family::ClockRotation && !ClockChainInHint()) {
         const std::string& pile = RankPile(pileIndex);
         const int top = PileTopCard(pile);
         if (top > 0 && !IsCardFaceDown(top) && CardRank(top) == pileIndex + 1) {

@@ -1,5 +1,6 @@
 // own
 #include "special/single_row.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/code_logs.h"
 #include "core/shared_tables.h"
@@ -108,7 +109,8 @@ bool AreSelectionNeighboursMatching()
 {
     const int family = GameParams.SpecialFamily();
     const int wanted = RowSelectedCount();
-    if (wanted == 0 || (family != 21 && family != 22 && family != 70))
+    if (wanted == 0 || (family != Family::NeighbourMatchA && family != Family::NeighbourMatchB &&
+                        family != Family::NeighbourMatchRedeal))
         return false;
     int first = -1;
     int last = -1;

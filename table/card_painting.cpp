@@ -1,5 +1,6 @@
 // own
 #include "table/card_painting.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/code_logs.h"
 #include "engine/game_params.h"
@@ -122,8 +123,9 @@ std::string BaseMarkName(int baseCode)
 bool UsesFamilyStockPicture()
 {
     const int family = GameParams.SpecialFamily();
-    return family == 8 || family == 45 || family == 71 || family == 84 || family == 95 ||
-           (family == 73 && CountCodeInGroups(CodeLog::Undo, 4) == 0);
+    return family == Family::AdjacentPairsA || family == Family::SameRowOrColumnPairs ||
+           family == Family::SwapAndFill || family == Family::AdjacentPairsB || family == Family::AdjacentPairsC ||
+           (family == Family::KingQueenJackPiles && CountCodeInGroups(CodeLog::Undo, 4) == 0);
 }
 
 std::string StockPlaceholderName()

@@ -1,5 +1,6 @@
 // own
 #include "table/card_places.h"
+#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/settings_record.h"
 #include "engine/game_params.h"
@@ -198,7 +199,8 @@ int PileCardTop(const std::string& pileName, int pileIndex, int n, bool flag)
     // Two special families stack the next card over a first card that does not
     // belong there.
     const int family = GameParams.SpecialFamily();
-    if (pile.kind == 4 && flag && (family == 49 || family == 63) && count == 1 &&
+    if (pile.kind == 4 && flag &&
+        (family == Family::FillFoundationsBeforeDeal || family == Family::ExchangeMovesWonAsFortyNine) && count == 1 &&
         CardRank(CardInSlot(pile.cards, 0)) != GameParams.TableauFirstCard(pile.index))
         y = TableauSlotTop(pile.index);
     return y;

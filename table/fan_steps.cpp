@@ -1,5 +1,6 @@
 // own
 #include "table/fan_steps.h"
+#include "engine/family_codes.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "table/card_sets.h"
@@ -84,7 +85,7 @@ void SetFanSteps()
     }
     game.GridGapX() = FanStepValue(row->gridGapX);
     game.GridGapY() = FanStepValue(row->gridGapY);
-    if (GameParams.SpecialFamily() == 32 && letter == 'N') {
+    if (GameParams.SpecialFamily() == Family::GapsSuitSequence && letter == 'N') {
         game.GridGapX() = 3;
         game.GridGapY() = 3;
     }

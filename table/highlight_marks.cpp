@@ -1,5 +1,6 @@
 // own
 #include "table/highlight_marks.h"
+#include "engine/family_codes.h"
 #include "platform/bitmap.h"
 #include "core/main_window_services.h"
 #include "core/card_numbers.h"
@@ -172,17 +173,20 @@ std::vector<PlacedSelectedCard> PlacedSelectedCards()
 bool GameKeepsCardSelection()
 {
     const int family = GameParams.SpecialFamily();
-    return GameParams.SelectionSum() != 0 || family == 3 || family == 4 || family == 33 || family == 67 ||
-           family == 83 || family == 87;
+    return GameParams.SelectionSum() != 0 || family == Family::FourteenSelection ||
+           family == Family::ThirteensCoveredJoker || family == Family::PathSelection ||
+           family == Family::ThirteensCoveredA || family == Family::UncoveredRowsOfSeven ||
+           family == Family::ThirteensCoveredB;
 }
 
 void DrawSelectedCards(Canvas& canvas, bool onWindow)
 {
     const int family = GameParams.SpecialFamily();
-    const bool plainInverted =
-        GameParams.SelectionSum() != 0 || family == 3 || family == 4 || family == 33 || family == 83 || family == 87;
+    const bool plainInverted = GameParams.SelectionSum() != 0 || family == Family::FourteenSelection ||
+                               family == Family::ThirteensCoveredJoker || family == Family::PathSelection ||
+                               family == Family::UncoveredRowsOfSeven || family == Family::ThirteensCoveredB;
     if (!plainInverted) {
-        if (family == 67)
+        if (family == Family::ThirteensCoveredA)
             DrawSelectedCardsInverted();
         return;
     }

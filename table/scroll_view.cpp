@@ -1,5 +1,6 @@
 // own
 #include "table/scroll_view.h"
+#include "engine/family_codes.h"
 #include "core/main_window_services.h"
 #include "core/settings_record.h"
 #include "engine/game_params.h"
@@ -44,7 +45,8 @@ bool TableMayScroll()
 {
     const int fan = GameParams.TableauFanType();
     return GetSetting(SettingsRecord::VertScrollBar) == "Y" &&
-           (fan == 1 || fan == 8 || fan == 12 || GameParams.ReserveFanType() == 13 || GameParams.SpecialFamily() == 53);
+           (fan == 1 || fan == 8 || fan == 12 || GameParams.ReserveFanType() == 13 ||
+            GameParams.SpecialFamily() == Family::ClickRangesA);
 }
 
 void HideTableScrollBar()

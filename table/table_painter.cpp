@@ -1,5 +1,6 @@
 // own
 #include "table/table_painter.h"
+#include "engine/family_codes.h"
 #include "core/main_window_services.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
@@ -67,7 +68,8 @@ bool StockGroupFaceDown(int i)
 bool FliesFromBelowTheWindow()
 {
     const int family = GameParams.SpecialFamily();
-    return family == 46 || family == 74 || family == 96 || family == 98;
+    return family == Family::GapsScored || family == Family::GapsColumnSums || family == Family::ChessMoves ||
+           family == Family::ChessMovesEight;
 }
 
 // A white arrow pointing right, pen width 3, from x1 to x2 at height y (window coordinates), on
@@ -95,47 +97,47 @@ void DrawSpecialFamilyDecorations(Canvas& canvas)
 {
     ISpecialFamilies& families = Services::SpecialFamilies();
     const int family = GameParams.SpecialFamily();
-    if (family == 9 || family == 59) {
+    if (family == Family::PokerSquaresA || family == Family::PokerSquaresB) {
         families.DrawPokerPanel(WindowCanvas());
         families.ScorePokerSquares(&canvas, -1);
-    } else if (family == 10 || family == 50) {
+    } else if (family == Family::FoundationStepLabels || family == Family::FoundationSumLabels) {
         families.DrawFoundationNextRanks();
-    } else if (family == 23) {
+    } else if (family == Family::TwentyCount) {
         families.DrawTwentyCounter();
-    } else if (family == 93) {
+    } else if (family == Family::SingleFoundationCount) {
         families.DrawSingleFoundationNextRank();
     } else if (GameParams.FoundationBuildRule(0) == 72) {
         MainGame->JokerLabelKey() = -1;
         families.ShowJokerValues();
-    } else if (family == 40) {
+    } else if (family == Family::ClockRotation) {
         // These steps run with the player's input let through, whatever the caller holds back.
         ScopedInputMode normalInput(InputMode::Normal);
         families.DrawPileNumbers(4);
         families.AdvanceClockRotation(12);
-    } else if (family == 42) {
+    } else if (family == Family::PileProgress) {
         families.DrawPileProgress();
-    } else if (family == 56) {
+    } else if (family == Family::StockToRankPiles) {
         families.DrawPileNumbers(4);
-    } else if (family == 57) {
+    } else if (family == Family::RowSums) {
         families.DrawRowSums();
-    } else if (family == 58) {
+    } else if (family == Family::FiveCardSum) {
         families.DrawSumTarget();
-    } else if (family == 64) {
+    } else if (family == Family::BaccaratPoints) {
         families.ShowBaccaratScore(PainterPile(TableauPiles, 0) + PainterPile(TableauPiles, 1) +
                                    PainterPile(TableauPiles, 2));
-    } else if (family == 65) {
+    } else if (family == Family::SuitIndicator) {
         families.DrawSuitIndicator(&canvas, MainGame->SpecialCounters(0));
-    } else if (family == 68) {
+    } else if (family == Family::FoundationNextCards) {
         families.DrawFoundationNextCards(-1);
     } else if (GameParams.TableauLayout() == 172) {
         // Layout 172 points from its grid to the foundation beside it; drawn with the table at
         // scroll position 0.
         DrawRightArrow(TableauX[5] + CardWidth + 5, TableauY[5] + CardHeight / 2, TableauX[5] + CardWidth + 25);
-    } else if (family == 76) {
+    } else if (family == Family::CribbageHands) {
         families.DrawCribbageLabels(&canvas);
-    } else if (family == 79) {
+    } else if (family == Family::AscendingDescending) {
         families.DrawDirectionLabels();
-    } else if (family == 100) {
+    } else if (family == Family::ClockRows) {
         families.DrawRowNumbersAndSuits();
     }
 }
