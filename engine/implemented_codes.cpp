@@ -24,8 +24,8 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     // plug into CheckSpecialBuildingRule, engine/special_building_rules.cpp).
     {CodeKind::BuildingRule, 0, 3, "in suit, same colour, any suit, alternating colours"},
     {CodeKind::BuildingRule, 4, 4, "no building"},
-    // Special codes. Left out until the special families build what they ask: 38, 45, 48, 71, 94,
-    // 95 and 99 (their rows ask a family's routine) and 69 (its move collects a run through a
+    // Special codes. Left out until the special families build what they ask: 38, 45, 48, 94, 95
+    // and 99 (their rows ask a family's routine) and 69 (its move collects a run through a
     // family). 10 and 22 are foundation-only rules.
     {CodeKind::BuildingRule, 5, 5, "a foundation keeps its ace's suit and takes ranks the one before holds"},
     {CodeKind::BuildingRule, 6, 9, "takes nothing on a card; down in the other colour while the first column is empty; by the direction"},
@@ -43,26 +43,33 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 67, 67, "only a card from outside the tableau onto a space"},
     {CodeKind::BuildingRule, 68, 68, "up or down in any suit, both wraps"},
     {CodeKind::BuildingRule, 70, 70, "from a neighbouring place of the grid onto a space"},
+    {CodeKind::BuildingRule, 71, 71, "a jump along a row or column of the grid over a card onto a space"},
     {CodeKind::BuildingRule, 72, 72, "foundations with jokers standing in, their values shown"},
     {CodeKind::BuildingRule, 75, 75, "as 72, a joker also starting an empty foundation"},
     {CodeKind::BuildingRule, 73, 74, "each pile one rank; by the direction"},
     {CodeKind::BuildingRule, 76, 93, "lower ranks; four of each rank; reserve cards close a foundation; suit cycles; by ones or twos; aces only; own ranks by threes"},
     {CodeKind::BuildingRule, 96, 98, "distinct suits, then in suit; adding the partner's base; a 7 on an ace"},
     // Codes 100-193. Left out until a built-in game plays them through its family's routines:
-    // 100, 113, 116, 138, 139, 158, 159, 160, 167, 169, 170, 174, 175, 182, and 180 (its
-    // move swaps cards through a family).
+    // 100, 158, 169, 182, and 180 (its move swaps cards through a family).
     {CodeKind::BuildingRule, 101, 112, "halves of rows; foundation trend; pile ranks; by twos; after the stock; freed columns"},
+    {CodeKind::BuildingRule, 113, 113, "beside the card placed last on the square of five, anywhere once those places are full"},
     {CodeKind::BuildingRule, 114, 115, "two blocks of the tableau"},
+    {CodeKind::BuildingRule, 116, 116, "from a pile beside it in a square of three columns, up or down in any suit"},
     {CodeKind::BuildingRule, 117, 121, "pyramid of nine; foundations in turn; partner kings; down from the jack"},
     {CodeKind::BuildingRule, 122, 122, "a foundation in the other colour from the one before, taking the ranks it holds"},
     {CodeKind::BuildingRule, 123, 137, "base ranks; one rank collected; suits counted; same rank; shared suit; corners; spaces after full foundations"},
+    {CodeKind::BuildingRule, 138, 139, "a frame round a block: block cards leave by an open end of their line; ace to king and back"},
     {CodeKind::BuildingRule, 140, 148, "ten-card foundations; kings apart; own piles; reserve order; aces only; twos of new suits"},
     {CodeKind::BuildingRule, 150, 151, "rows that cover each other: down in suit upwards, open cards up from the ace"},
     {CodeKind::BuildingRule, 149, 149, "down, or up once the player turned the pile round"},
     {CodeKind::BuildingRule, 152, 157, "from outside; fixed while in progress; paired ranks; paired foundations; reserve cards only"},
+    {CodeKind::BuildingRule, 159, 160, "two blocks of sixteen: cards leave only with their way to the middle clear"},
     {CodeKind::BuildingRule, 161, 166, "alternating from the base; spaces after the stock; foundations in turn; row of five"},
+    {CodeKind::BuildingRule, 167, 167, "from a touching place of a grid of five columns, up or down in any suit"},
     {CodeKind::BuildingRule, 168, 168, "foundations from fixed places"},
+    {CodeKind::BuildingRule, 170, 170, "from a neighbouring cell of a diamond of twelve or the waste, up or down in any suit"},
     {CodeKind::BuildingRule, 171, 173, "fixed places; spaces in the bottoms' colour; four of each rank in turn"},
+    {CodeKind::BuildingRule, 174, 175, "two blocks of sixteen: cards leave and are built on only with their way to the edge clear"},
     {CodeKind::BuildingRule, 176, 179, "by the base; tableau cards to spaces; two suits; top cards of fanned piles"},
     {CodeKind::BuildingRule, 181, 181, "down from the tableau, anything else"},
     {CodeKind::BuildingRule, 183, 186, "knight jacks; rank and suit by place; doubles; colour balance"},
@@ -154,7 +161,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 16, 16, "pairs of equal rank of top cards"},
     {CodeKind::SpecialFamily, 24, 24, "pairs adding up to nine, a nine alone, or a ten, jack, queen and king"},
     {CodeKind::SpecialFamily, 17, 18, "pairs to 11 or jack, queen and king; a face card and three to 18"},
-    {CodeKind::SpecialFamily, 85, 85, "three rising ranks picked in order, the king followed by the ace"},
+    {CodeKind::SpecialFamily, 85, 85, "three rising ranks picked in order, the king followed by the ace; won with one card left"},
     {CodeKind::SpecialFamily, 55, 55, "every top card of a suit shown twice or more clicked, then each covered from the stock; won with the stock used up"},
     // Rows of a pyramid (the tableau piles are overlapping rows, "000" an empty place).
     {CodeKind::SpecialFamily, 4, 4, "free cards of a pyramid of rows adding up to 13, a king alone; a joker pairs with any card"},
@@ -171,6 +178,9 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 45, 45, "pairs of one suit in a row or column of a square of four, aces staying"},
     {CodeKind::SpecialFamily, 71, 71, "pairs to 14 in a row or column of a square of five, one exchange a game"},
     {CodeKind::SpecialFamily, 89, 89, "a grid of four rows of five that falls down and refills its top row"},
+    {CodeKind::SpecialFamily, 33, 33, "a path of touching cards a rank apart or equal across four rows of seven"},
+    {CodeKind::SpecialFamily, 47, 47, "a pair two apart in a row of seven takes the piles right of its first card; the row closes up"},
+    {CodeKind::SpecialFamily, 75, 75, "pairs to 13 in a line of a cross of 21, kings alone; the cross closes up"},
     // One long row (special/single_row.cpp).
     {CodeKind::SpecialFamily, 20, 20, "neighbouring cards of a row adding up to 10, 20 or 30"},
     {CodeKind::SpecialFamily, 48, 48, "a card one or three places left onto its rank or suit"},

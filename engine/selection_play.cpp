@@ -351,6 +351,18 @@ void ExchangeOfFamilies81And91(int family, int card, const PixelRect& rect)
     AfterExchange();
 }
 
+// The tableau pile (from 1) that holds the card, whatever other pile lists it; 0 when none does.
+// The selected cards are listed in the first foundation too, where CardLocation finds them first.
+int TableauPileHolding(int card)
+{
+    const std::string code = CardCodeText(card);
+    const int count = std::min(GameParams.TableauCount(), static_cast<int>(TableauPiles.size()));
+    for (int i = 0; i < count; ++i)
+        if (CodeInString(code, TableauPiles[static_cast<std::size_t>(i)]))
+            return i + 1;
+    return 0;
+}
+
 // Family 47: a pair of equal rank two places apart in one row of seven.
 Verdict PairTwoApartInRow(const std::vector<int>& cards)
 {
@@ -358,8 +370,8 @@ Verdict PairTwoApartInRow(const std::vector<int>& cards)
         return Verdict::Refuse;
     if (cards.size() < 2)
         return Verdict::Open;
-    const int a = CardLocation(cards[0]);
-    const int b = CardLocation(cards[1]);
+    const int a = TableauPileHolding(cards[0]);
+    const int b = TableauPileHolding(cards[1]);
     const bool sameRow = a >= 1 && b >= 1 && a <= 21 && b <= 21 && (a - 1) / 7 == (b - 1) / 7;
     if (CardRank(cards[0]) == CardRank(cards[1]) && sameRow && std::abs(a - b) == 2)
         return Verdict::Complete;

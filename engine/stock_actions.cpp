@@ -571,8 +571,9 @@ void StartChain(RemovalChain& chain)
         return;
     const int a = PileCardAt(selection, 0);
     const int b = PileCardAt(selection, 1);
-    const int taken = std::abs(CardLocation(a)) > std::abs(CardLocation(b)) ? a : b;
+    // Emptied first: while the pair is listed there, its cards' location is the first foundation.
     selection.clear();
+    const int taken = std::abs(CardLocation(a)) > std::abs(CardLocation(b)) ? a : b;
     chain.active = true;
     chain.pile = TableauIndexOf(taken);
     const int before = chain.pile - 1;

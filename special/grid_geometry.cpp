@@ -16,6 +16,7 @@
 #include "special/special_families.h"
 
 // std
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -429,19 +430,20 @@ bool IsAdjacentGridMove(int target)
         MainGame->SpecialCounters(0) = target;
         return true;
     }
-    // The last place filled: holds a card now and was empty in the last snapshot.
-    int last = 0;
+    // The last place filled: holds a card now and was empty in the latest snapshot that differs
+    // there. Snapshots that left the board as it is (a card taken from the stock into the hand)
+    // are passed over; the last one alone would name no place and send the trail to place 0.
+    int last = -1;
     const std::vector<std::string>& tableauHistory = PileHistory[2];
     const std::size_t lines = static_cast<std::size_t>(SnapshotLines[2]);
-    if (tableauHistory.size() >= lines) {
-        const std::size_t first = tableauHistory.size() - lines;
-        for (int p = 0; p < places; ++p) {
-            if (PlaceHoldsCard(p) && tableauHistory[first + static_cast<std::size_t>(p)].empty()) {
+    for (std::size_t end = tableauHistory.size(); last < 0 && lines >= static_cast<std::size_t>(places) && end >= lines; end -= lines) {
+        const std::size_t first = end - lines;
+        for (int p = 0; p < places && last < 0; ++p) {
+            if (PlaceHoldsCard(p) && tableauHistory[first + static_cast<std::size_t>(p)].empty())
                 last = p;
-                break;
-            }
         }
     }
+    last = std::max(last, 0);
     std::vector<int> candidates;
     if (last % side != side - 1)
         candidates.push_back(last + 1);

@@ -212,6 +212,11 @@ TEST_F(GridGeometryTest, FiveByFiveBoardGrowsFromTheLastPlaceFilled)
     EXPECT_FALSE(IsAdjacentGridMove(12)) << "an occupied place";
     for (int target = 0; target < 25; ++target)
         EXPECT_EQ(IsAdjacentGridMove(target), target == 7 || target == 11 || target == 13 || target == 17) << target;
+    // A card taken into the hand records a snapshot of the same board: the centre is still the
+    // place filled last.
+    PushUndoState(true, true);
+    for (int target = 0; target < 25; ++target)
+        EXPECT_EQ(IsAdjacentGridMove(target), target == 7 || target == 11 || target == 13 || target == 17) << target;
     // The centre filled last, after its four neighbours: anywhere.
     ResetTableModel();
     ClearHistory(PileHistory);

@@ -1,11 +1,13 @@
 // own
 #include "special/grid_rearrangement.h"
+#include "core/card_numbers.h"
 #include "core/message_box.h"
 #include "core/main_window_services.h"
 #include "core/services.h"
 #include "core/settings_record.h"
 #include "core/sounds.h"
 #include "engine/game_params.h"
+#include "engine/table_geometry.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "engine/undo_redo.h"
@@ -14,6 +16,7 @@
 // std
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,7 +86,7 @@ public:
         static constexpr FamilyRoutine owned[] = {
             FamilyRoutine::RefillGrid,        FamilyRoutine::RowHasSingleCard,  FamilyRoutine::CompactRow,
             FamilyRoutine::SwapTableauCards,  FamilyRoutine::FillTableauSpace,  FamilyRoutine::ShiftTableauPiles,
-            FamilyRoutine::SwapCardsAnimated, FamilyRoutine::BounceCard,
+            FamilyRoutine::SwapCardsAnimated, FamilyRoutine::BounceCard,        FamilyRoutine::DealAlongRow,
         };
         return owned;
     }
@@ -95,6 +98,7 @@ public:
     void ShiftTableauPiles() override { ::ShiftTableauPiles(); }
     void SwapCardsAnimated(int card, int pileIndex) override { ::SwapCardsAnimated(card, pileIndex); }
     void BounceCard(int card, int pileIndex, int x, int y) override { ::BounceCard(card, pileIndex, x, y); }
+    void DealAlongRow(int position) override { ::DealAlongRow(position); }
 };
 
 }  // namespace
@@ -286,3 +290,62 @@ void BounceCard(int card, int pileIndex, int x, int y)
 }
 
 std::unique_ptr<FamilyModule> MakeGridRearrangement() { return std::make_unique<GridRearrangement>(); }
+
+namespace {
+
+// A card of the long row sliding from its place before a gap closed to its place now.
+struct RowSlide {
+    int card = 0;
+    int fromX = 0;
+    int fromY = 0;
+    int toX = 0;
+    int toY = 0;
+};
+
+// The cards of the long row from character `position` (from 1) on, each with the place it holds
+// now and the place one further on that it held before. Each card slot is a card and the gap unit
+// after it; the last card has no gap after it, so the row is read with two more units at its end.
+std::vector<RowSlide> RowSlidesFrom(int position)
+{
+    std::vector<RowSlide> slides;
+    std::string& row = TableauPiles[0];
+    const std::string dealt = row;
+    row += "000000";
+    ITableServices& table = TableServices::Get();
+    for (std::size_t at = static_cast<std::size_t>(position - 1); at + 3 <= dealt.size(); at += 3) {
+        RowSlide slide;
+        slide.card = ParseCardCode(dealt.substr(at, 3));
+        if (slide.card <= 0)
+            continue;
+        int unused = 0;
+        const int now = static_cast<int>(at) + 1;
+        table.GridCardPlace(slide.toX, slide.toY, unused, now, 0);
+        table.GridCardPlace(slide.fromX, slide.fromY, unused, now + 6, 0);
+        slides.push_back(slide);
+    }
+    row = dealt;
+    return slides;
+}
+
+}  // namespace
+
+void DealAlongRow(int position)
+{
+    if (GameParams.TableauFanType() != FanType::Grid || position < 1)
+        return;
+    const std::vector<RowSlide> slides = RowSlidesFrom(position);
+    if (slides.empty())
+        return;
+    ITableServices& table = TableServices::Get();
+    // The table without the sliding cards, which are then set down one by one where they land.
+    std::string& row = TableauPiles[0];
+    const std::string whole = row;
+    row.resize(static_cast<std::size_t>(position - 1));
+    table.DrawTable();
+    row = whole;
+    PlaySoundLooped("Shuffle", SettingIsYes(SettingsRecord::Sounds_Tableau));
+    for (const RowSlide& slide : slides)
+        table.AnimateCardMove(slide.card, slide.fromX, slide.fromY, slide.toX, slide.toY, true, false, false, true);
+    StopSounds();
+    table.PresentBackBuffer();
+}

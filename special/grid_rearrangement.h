@@ -27,5 +27,10 @@ void ShiftTableauPiles();
 // Building rule 180: the moved card and the card it landed on trade places on the screen.
 void SwapCardsAnimated(int card, int pileIndex);
 
+// One long row (tableau fan type 8) after a gap at character `position` (from 1) of its pile was
+// closed: every card from there on slides back one place, in row order. Only a picture: the pile
+// string is not changed.
+void DealAlongRow(int position);
+
 // A card jumps 30 pixels up and left and back, then is drawn again in its place.
 void BounceCard(int card, int pileIndex, int x, int y);

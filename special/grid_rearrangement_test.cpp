@@ -5,8 +5,11 @@
 #include "engine/engine_play_steps.h"
 #include "engine/game_params.h"
 #include "engine/play_steps.h"
+#include "engine/table_geometry.h"
 #include "engine/table_model.h"
+#include "engine/table_services.h"
 #include "engine/undo_redo.h"
+#include "tests/support/fake_table.h"
 #include "tests/support/rules_table_fixture.h"
 
 // std
@@ -130,6 +133,67 @@ TEST_F(GridRearrangementTest, FillingSpacesFromTheLastPlaces)
     Lay("..........");
     FillTableauSpace();
     EXPECT_TRUE(table.services.messages.shown.empty()) << "an empty tableau: nothing to say";
+}
+
+// A long row whose places stand 100 pixels apart: the place of a character position is the count
+// of gap units before it. Each flight is written "card:from>to" by its x values.
+class SlidingRowTable : public FakeTable {
+public:
+    void GridCardPlace(int& x, int& y, int& code, int position, int) override
+    {
+        const std::string& row = TableauPiles[0];
+        int gaps = 0;
+        for (std::size_t at = 0; at + 3 <= row.size() && static_cast<int>(at) + 1 < position; at += 3)
+            gaps += row.compare(at, 3, "000") == 0 ? 1 : 0;
+        x = 100 * gaps;
+        y = 0;
+        code = 0;
+    }
+    void AnimateCardMove(int code, int fromX, int, int toX, int, bool, bool, bool, bool) override
+    {
+        slides.push_back(std::to_string(code) + ":" + std::to_string(fromX) + ">" + std::to_string(toX));
+    }
+    std::vector<std::string> slides;
+};
+
+// The pile string of a long row: card numbers, 0 for a gap unit.
+std::string SlidingRowPile(const std::vector<int>& units)
+{
+    std::string row;
+    for (int unit : units)
+        row += unit == 0 ? std::string("000") : PileOf({unit});
+    return row;
+}
+
+TEST_F(GridRearrangementTest, TheLongRowSlidesBackOnePlaceAfterAClosedGap)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> row;  // the row after the gap was closed, 0 a gap unit
+        int position;          // the character where the gap was
+        int fan;
+        std::vector<std::string> slides;
+    };
+    const Case cases[] = {
+        {"a card taken from the middle", {1, 0, 3, 0, 4}, 7, FanType::Grid, {"3:200>100", "4:300>200"}},
+        {"the first card taken", {3, 0, 4}, 1, FanType::Grid, {"3:100>0", "4:200>100"}},
+        {"the last card taken: nothing follows", {1, 0, 3}, 13, FanType::Grid, {}},
+        {"a row that is no long row", {1, 0, 3, 0, 4}, 7, FanType::Down, {}},
+    };
+    SlidingRowTable rowTable;
+    TableServices::Set(&rowTable);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetTableModel();
+        GameParams.Set(Param::TableauCount, 1);
+        GameParams.Set(Param::TableauFanType, c.fan);
+        TableauPiles[0] = SlidingRowPile(c.row);
+        rowTable.slides.clear();
+        DealAlongRow(c.position);
+        EXPECT_EQ(rowTable.slides, c.slides);
+        EXPECT_EQ(TableauPiles[0], SlidingRowPile(c.row)) << "only a picture: the row stays as it is";
+    }
+    TableServices::Set(&table.fakeTable);
 }
 
 TEST_F(GridRearrangementTest, TwoCardsTradePlacesAsOneStep)

@@ -273,3 +273,158 @@ TEST_F(ClockProgramTest, EachCardGoesUnderItsPileAndTheChainRunsToTheEnd)
         EXPECT_NE(std::find(texts.begin(), texts.end(), "The game is lost."), texts.end());
     }
 }
+
+namespace {
+
+// Poker Trail from the built-in catalogue: Poker Squares laid as one trail of touching places.
+class PokerTrailProgramTest : public ProgramFixture {
+protected:
+    PokerTrailProgramTest() : ProgramFixture(620, std::string(QV_SOURCE_DIR) + "/data/games") {}
+
+    // The middle of a place of the grid. The card in hand is taken by its middle, so dropped there
+    // it covers no neighbouring place more than this one.
+    static QPoint PlaceCentre(const std::string& pile) { return PilePoint(pile) + QPoint(0, CardHeight / 2 - 5); }
+
+    // Takes the stock's next card in hand and drags it to the place; the card taken.
+    int PlaceNext(int place)
+    {
+        ClickAt(StockPoint());
+        const int card = PileTopCard(StockPiles[1]);
+        Drag(CardPoint(card), PlaceCentre("Fila" + std::to_string(place + 1)));
+        return card;
+    }
+};
+
+// Square Jumps from the built-in catalogue: fifteen cards on a square of four, place 1 empty.
+class SquareJumpsProgramTest : public ProgramFixture {
+protected:
+    SquareJumpsProgramTest() : ProgramFixture(631, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// Window Frame from the built-in catalogue: a block of twelve inside an empty frame of fourteen.
+class WindowFrameProgramTest : public ProgramFixture {
+protected:
+    WindowFrameProgramTest() : ProgramFixture(625, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// Crossroads from the built-in catalogue: pairs to thirteen along the lines of a cross of 21.
+class CrossroadsProgramTest : public ProgramFixture {
+protected:
+    CrossroadsProgramTest() : ProgramFixture(621, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// The rows and columns of the cross of 21, by place.
+bool CrossLineShared(int a, int b)
+{
+    static const std::vector<std::vector<int>> lines = {
+        {0, 1, 2}, {3, 4, 5, 6, 7}, {8, 9, 10, 11, 12}, {13, 14, 15, 16, 17}, {18, 19, 20}, {3, 8, 13},
+        {0, 4, 9, 14, 18}, {1, 5, 10, 15, 19}, {2, 6, 11, 16, 20}, {7, 12, 17}};
+    for (const std::vector<int>& line : lines)
+        if (std::find(line.begin(), line.end(), a) != line.end() && std::find(line.begin(), line.end(), b) != line.end())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(PokerTrailProgramTest, EachCardGoesBesideTheOneBeforeUntilThosePlacesAreFull)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0620");
+    const int centre = PlaceNext(12);
+    EXPECT_EQ(PlaceCard(12), centre) << "the first card goes anywhere";
+
+    ClickAt(StockPoint());
+    const int second = PileTopCard(StockPiles[1]);
+    Drag(CardPoint(second), PlaceCentre("Fila1"));
+    EXPECT_TRUE(TableauPiles[0].empty()) << "a corner is not beside the centre";
+    EXPECT_EQ(PileTopCard(StockPiles[1]), second) << "the card stays in hand";
+    Drag(CardPoint(second), PlaceCentre("Fila8"));
+    EXPECT_EQ(PlaceCard(7), second) << "the place above the centre takes it";
+
+    // The trail goes on from the card placed last, not from the first one.
+    ClickAt(StockPoint());
+    const int third = PileTopCard(StockPiles[1]);
+    Drag(CardPoint(third), PlaceCentre("Fila18"));
+    EXPECT_TRUE(TableauPiles[17].empty()) << "beside the centre, but not beside the last card";
+    Drag(CardPoint(third), PlaceCentre("Fila3"));
+    EXPECT_EQ(PlaceCard(2), third);
+
+    // A trail that shuts itself into the corner: 1, 6, 5, 0, each beside the one before.
+    for (int place : {1, 6, 5, 0}) {
+        const int card = PlaceNext(place);
+        EXPECT_EQ(PlaceCard(place), card) << "place " << place;
+    }
+    ClickAt(StockPoint());
+    const int shut = PileTopCard(StockPiles[1]);
+    Drag(CardPoint(shut), PlaceCentre("Fila25"));
+    EXPECT_EQ(PlaceCard(24), shut) << "a trail shut in by full places goes on anywhere";
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+TEST_F(SquareJumpsProgramTest, ACardJumpsOverItsNeighbourWhichIsDiscardedAndUndoPutsItBack)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0631");
+    ASSERT_TRUE(TableauPiles[1].empty()) << "the second place of the top row starts empty";
+    const int jumper = PlaceCard(9), jumped = PlaceCard(5);
+
+    Drag(CardPoint(PlaceCard(2)), PilePoint("Fila2"));
+    EXPECT_TRUE(TableauPiles[1].empty()) << "a step without a jump is refused";
+
+    Drag(CardPoint(jumper), PilePoint("Fila2"));
+    EXPECT_EQ(PlaceCard(1), jumper) << "the card lands two places up its column";
+    EXPECT_TRUE(TableauPiles[5].empty());
+    EXPECT_TRUE(TableauPiles[9].empty());
+    EXPECT_EQ(StockPiles[2], CardCodeText(jumped)) << "the card jumped over is discarded";
+    EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 1) << "the jump is one move";
+
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Piles(), dealt_) << "Ctrl+Z puts both cards back";
+}
+
+TEST_F(WindowFrameProgramTest, ABlockCardGoesToTheFrameAtTheEndOfItsColumnAndTheBlockIsRefilled)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0625");
+    const int corner = PlaceCard(14);  // the first place of the block
+    const int stock = PileCardCount(StockPiles[0]);
+
+    Drag(CardPoint(corner), PilePoint("Fila3"));
+    EXPECT_EQ(PlaceCard(14), corner) << "the frame place above the third column is not on its lines";
+    EXPECT_TRUE(TableauPiles[2].empty());
+
+    Drag(CardPoint(corner), PilePoint("Fila1"));
+    EXPECT_EQ(PlaceCard(0), corner) << "the frame place above its column takes it";
+    EXPECT_FALSE(TableauPiles[14].empty()) << "the block place is filled again, the waste being empty";
+    EXPECT_LT(PileCardCount(StockPiles[0]), stock) << "from the stock";
+    int cards = CardsOnTable();
+    for (const std::string& pile : FoundationPiles)
+        cards += PileCardCount(pile);
+    EXPECT_EQ(cards, 104) << "every card is still there once";
+}
+
+TEST_F(CrossroadsProgramTest, APairOfALineLeavesAndTheStockFillsThePlaces)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0621");
+    std::vector<int> clicks;
+    for (int p = 0; p < 21 && clicks.empty(); ++p)
+        if (CardRank(PlaceCard(p)) == 13)
+            clicks = {PlaceCard(p)};
+    for (int p = 0; p < 21 && clicks.empty(); ++p)
+        for (int q = p + 1; q < 21 && clicks.empty(); ++q)
+            if (CrossLineShared(p, q) && CardRank(PlaceCard(p)) + CardRank(PlaceCard(q)) == 13)
+                clicks = {PlaceCard(p), PlaceCard(q)};
+    if (clicks.empty())
+        GTEST_SKIP() << "this deal's cross holds no king and no pair";
+
+    for (int card : clicks)
+        ClickAt(CardPoint(card));
+    std::string discarded;
+    for (int card : clicks)
+        discarded += CardCodeText(card);
+    EXPECT_EQ(StockPiles[2], discarded);
+    for (int p = 0; p < 21; ++p)
+        EXPECT_FALSE(TableauPiles[static_cast<std::size_t>(p)].empty()) << "place " << p << " is filled again";
+    EXPECT_EQ(PileCardCount(StockPiles[0]), 31 - static_cast<int>(clicks.size()));
+    EXPECT_EQ(CardsOnTable(), 52);
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Piles(), dealt_);
+}
