@@ -193,9 +193,11 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 46, 46, "a gap takes the next card in suit of either neighbour, the rows one ring; runs from the ace score"},
     // A board of places (special/chess_board.cpp).
     {CodeKind::SpecialFamily, 96, 96, "cards move as the chess piece of their rank and trade places, won with every rank in its column"},
+    {CodeKind::SpecialFamily, 98, 98, "chess moves with knight jacks, won with red, black, red, black in the first four columns within eight moves"},
     // Piles of one rank each (special/rank_piles.cpp).
     {CodeKind::SpecialFamily, 40, 40, "the clock: a card goes under the pile of its rank and the next card turns up"},
     {CodeKind::SpecialFamily, 56, 56, "a stock card goes under the pile of its rank and the chain of cards that come up follows"},
+    {CodeKind::SpecialFamily, 100, 100, "four rows of ten: a card moved onto a pile goes under it and the pile's next card turns up"},
 };
 // clang-format on
 

@@ -743,11 +743,18 @@ void PatternBlock249(LayoutContext& c)
     PlaceLine(c, LTab, 0, 4, x, CentredYTopFirst(c, piles * c.CH + 3 * g + 15, c.Top + 10), 0, c.CH + g);
 }
 
+// A stock group stands right of the grid, the stock level with the first row and the waste with
+// the second; the grid and the column of the stock are centred together.
 void PatternBlock250(LayoutContext& c)
 {
     const int o = MainGame->HorzFanStepFaceUp() + (c.WinH < 500 ? 2 : 5);
-    PlaceGrid(c, LTab, 0, 4, 10, std::max(40, (c.W - 10 * c.CW - 9 * o) / 2),
+    const int stockPiles = std::min(2, PatternsGP(Param::StockGroupCount));
+    const int stockGap = 3 * o;
+    const int stockWidth = stockPiles > 0 ? stockGap + c.CW : 0;
+    PlaceGrid(c, LTab, 0, 4, 10, std::max(40, (c.W - 10 * c.CW - 9 * o - stockWidth) / 2),
               CentredYTopFirst(c, 4 * c.CH + 3 * o, c.Top + 40), c.CW + o, c.CH + o);
+    for (int k = 0; k < stockPiles; ++k)
+        PlacePile(c, LStk, k, c.X(9) + c.CW + stockGap, c.Y(10 * k));
 }
 
 void PatternBlock251(LayoutContext& c)
