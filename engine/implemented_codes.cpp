@@ -50,7 +50,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 76, 93, "lower ranks; four of each rank; reserve cards close a foundation; suit cycles; by ones or twos; aces only; own ranks by threes"},
     {CodeKind::BuildingRule, 96, 98, "distinct suits, then in suit; adding the partner's base; a 7 on an ace"},
     // Codes 100-193. Left out until a built-in game plays them through its family's routines:
-    // 100, 158, 169, 182, and 180 (its move swaps cards through a family).
+    // 100, 158, 169 and 180 (its move swaps cards through a family).
     {CodeKind::BuildingRule, 101, 112, "halves of rows; foundation trend; pile ranks; by twos; after the stock; freed columns"},
     {CodeKind::BuildingRule, 113, 113, "beside the card placed last on the square of five, anywhere once those places are full"},
     {CodeKind::BuildingRule, 114, 115, "two blocks of the tableau"},
@@ -72,6 +72,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 174, 175, "two blocks of sixteen: cards leave and are built on only with their way to the edge clear"},
     {CodeKind::BuildingRule, 176, 179, "by the base; tableau cards to spaces; two suits; top cards of fanned piles"},
     {CodeKind::BuildingRule, 181, 181, "down from the tableau, anything else"},
+    {CodeKind::BuildingRule, 182, 182, "the suit shown above the column, for a card standing in that column of the row"},
     {CodeKind::BuildingRule, 183, 186, "knight jacks; rank and suit by place; doubles; colour balance"},
     {CodeKind::BuildingRule, 187, 187, "a jump over a card onto an empty place of the diamond"},
     {CodeKind::BuildingRule, 188, 193, "steps by place; to seven and from eight; paired piles; sums of 13; kings only"},
@@ -193,6 +194,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 46, 46, "a gap takes the next card in suit of either neighbour, the rows one ring; runs from the ace score"},
     // A board of places (special/chess_board.cpp).
     {CodeKind::SpecialFamily, 96, 96, "cards move as the chess piece of their rank and trade places, won with every rank in its column"},
+    {CodeKind::SpecialFamily, 97, 97, "one row in lines of eight: two cards trade places into columns of their own suits"},
     {CodeKind::SpecialFamily, 98, 98, "chess moves with knight jacks, won with red, black, red, black in the first four columns within eight moves"},
     // Piles of one rank each (special/rank_piles.cpp).
     {CodeKind::SpecialFamily, 40, 40, "the clock: a card goes under the pile of its rank and the next card turns up"},

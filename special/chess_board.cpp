@@ -8,6 +8,7 @@
 #include "core/shared_tables.h"
 #include "core/sounds.h"
 #include "engine/drag_state.h"
+#include "engine/drop_play.h"
 #include "engine/game_params.h"
 #include "engine/game_won.h"
 #include "engine/main_game.h"
@@ -21,11 +22,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
 constexpr int BoardRows = 4;
 constexpr int BoardColumns = 13;
+constexpr int PairRowLineLength = 8;
+constexpr int PairRowSuitFoundation = 8;
 
 enum class ChessPiece { King, Queen, Bishop, Knight, Rook };
 
@@ -92,12 +96,130 @@ std::string BoardPlaceText(int row, int column)
                                                          : "000";
 }
 
+// --- The paired row (family 97)
+
+std::string& PairRow() { return TableauPiles[0]; }
+
+// The place (from 0) of the card in the row string; -1 when it is not there.
+int PairRowPlace(int card)
+{
+    const std::string& row = PairRow();
+    for (int place = 0; place < PileCardCount(row); ++place)
+        if (PileCardAt(row, place) == card)
+            return place;
+    return -1;
+}
+
+// The card's number (from 1) among the cards of the row, gaps skipped; 0 when it is not there.
+int PairRowCardNumber(int card)
+{
+    const std::string& row = PairRow();
+    int k = 0;
+    for (int place = 0; place < PileCardCount(row); ++place) {
+        const int rowCard = PileCardAt(row, place);
+        if (rowCard <= 0)
+            continue;
+        ++k;
+        if (rowCard == card)
+            return k;
+    }
+    return 0;
+}
+
+// The k-th card (from 1) of the row; 0 when the row holds fewer cards.
+int PairRowCard(int k)
+{
+    const std::string& row = PairRow();
+    for (int place = 0; place < PileCardCount(row) && k > 0; ++place) {
+        const int rowCard = PileCardAt(row, place);
+        if (rowCard > 0 && --k == 0)
+            return rowCard;
+    }
+    return 0;
+}
+
+int ColumnOfRowNumber(int k)
+{
+    const int line = (k - 1) / PairRowLineLength;
+    const int column = (k - 1) % PairRowLineLength + 1;
+    return line % 2 == 0 ? column : PairRowLineLength + 1 - column;
+}
+
+// The suit card shown above the column (from 1); 0 when its foundation is empty.
+int ColumnSuitCard(int column)
+{
+    return PileTopCard(FoundationPiles[static_cast<std::size_t>(PairRowSuitFoundation + column - 1)]);
+}
+
+// The window point of the row card's place; false when the table does not show it.
+bool PairRowCardPoint(int card, int& x, int& y) { return TableServices::Get().FindCardPoint(card, x, y); }
+
+// The two traded cards go on to the foundations (the one standing earlier first) when the player's
+// right-click preferences send cards there. Only the foundations: the row is the only tableau pile,
+// and a move onto it would be a further trade the player did not make. The snapshots these plays
+// record, and only those, are merged into the trade's, so one undo takes everything back.
+void PlayTradedCardsOn(int first, int second)
+{
+    if (!SettingIsYes(SettingsRecord::RightClick_To_Foundations))
+        return;
+    if (IsEarlierInPairRow(first, second))
+        std::swap(first, second);
+    const int before = SnapshotCount(PileHistory);
+    ITableServices& table = TableServices::Get();
+    for (const int card : {first, second}) {
+        int x = 0, y = 0;
+        if (card <= 0 || PairRowPlace(card) < 0 || !PairRowCardPoint(card, x, y))
+            continue;
+        PickUpCard(card, x, y, x + table.CardWidth(), y + table.CardHeight(), true, false, false, false, true, false);
+    }
+    const int recorded = SnapshotCount(PileHistory) - before;
+    if (recorded > 0)
+        DeleteLastSnapshots(true, recorded);
+}
+
+// Family 97: the card trades places with the k-th card of the row.
+bool TradeCardsInPairRow(int card, int k)
+{
+    const int other = PairRowCard(k);
+    if (other == card || !IsRowPairMoveAllowed(card, k))
+        return false;
+    const int from = PairRowPlace(card);
+    const int to = PairRowPlace(other);
+    if (from < 0 || to < 0)
+        return false;
+    ITableServices& table = TableServices::Get();
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    PairRowCardPoint(card, fromX, fromY);
+    PairRowCardPoint(other, toX, toY);
+    Services::MainWindow().IncMoveCounter();
+    PushUndoState(true, true);
+    if (MainGame && MainGame->ClickToMoveNow() == 1 && MainGame->ClickSelectedCard() != 0) {
+        MainGame->ClickSelectedCard() = 0;
+        MainGame->ClickStep() = 0;
+        DrawPilesWithoutCard(card, true);
+    }
+    std::string& row = PairRow();
+    row.replace(static_cast<std::size_t>(to) * 3, 3, CardCodeText(card));
+    row.replace(static_cast<std::size_t>(from) * 3, 3, CardCodeText(other));
+    SetSharedFlag(SharedFlags::GameWon, IsGameWon() ? 1 : 0);
+    table.AnimateCardMove(card, DragRect.left, DragRect.top, toX, toY, true, false, true, false);
+    table.AnimateCardMove(other, toX, toY, fromX, fromY, true, false, false, true);
+    table.DrawTable();
+    table.PresentBackBuffer();
+    PlaySoundIfEnabled("card_down", SettingIsYes(SettingsRecord::Sounds_CardDown));
+    PlayTradedCardsOn(card, other);
+    UpdateScore();
+    SetSharedFlag(SharedFlags::GameWon, IsGameWon() ? 1 : 0);
+    return true;
+}
+
 class ChessBoard final : public FamilyModule {
 public:
     const char* Name() const override { return "chess board"; }
     std::span<const FamilyRoutine> Routines() const override
     {
-        static constexpr FamilyRoutine owned[] = {FamilyRoutine::MoveCardOnBoard};
+        static constexpr FamilyRoutine owned[] = {FamilyRoutine::MoveCardOnBoard, FamilyRoutine::SerpentinePosition,
+                                                  FamilyRoutine::RemoveCardFromPairRow};
         return owned;
     }
     bool MoveCardOnBoard(int card, int pileIndex, int slot, bool noAnimation) override
@@ -105,6 +227,8 @@ public:
         static_cast<void>(noAnimation);
         return ::MoveCardOnBoard(card, pileIndex, slot);
     }
+    int SerpentinePosition(int card) override { return ::SerpentinePosition(card); }
+    void RemoveCardFromPairRow(int card) override { ::RemoveCardFromPairRow(card); }
 };
 
 }  // namespace
@@ -119,8 +243,54 @@ bool IsChessMove(int card, int target)
     return PieceMoves(PieceOfRank(CardRank(card), GameParams.SpecialFamily()), targetRow - row, targetColumn - column);
 }
 
+int SerpentinePosition(int card)
+{
+    const int k = card > 0 ? PairRowCardNumber(card) : 0;
+    return k > 0 ? ColumnOfRowNumber(k) : -1;
+}
+
+bool IsRowPairMoveAllowed(int card, int k)
+{
+    const int other = PairRowCard(k);
+    const int column = SerpentinePosition(card);
+    if (other <= 0 || column < 0)
+        return false;
+    const int otherColumn = ColumnOfRowNumber(k);
+    const int suitHere = ColumnSuitCard(column);
+    const int suitThere = ColumnSuitCard(otherColumn);
+    return suitHere > 0 && suitThere > 0 && CardSuit(suitThere) == CardSuit(card) &&
+           CardSuit(suitHere) == CardSuit(other);
+}
+
+bool IsEarlierInPairRow(int a, int b)
+{
+    const int placeA = PairRowPlace(a);
+    const int placeB = PairRowPlace(b);
+    return placeA >= 0 && placeB >= 0 && placeB < placeA;
+}
+
+void RemoveCardFromPairRow(int card)
+{
+    const int place = card > 0 ? PairRowPlace(card) : -1;
+    if (place < 0)
+        return;
+    std::string& row = PairRow();
+    const int count = PileCardCount(row);
+    // The gap before the card goes with it; the first card takes the gap after it instead.
+    const int first = place > 0 && PileCardAt(row, place - 1) == 0 ? place - 1 : place;
+    const int last = first == place && place + 1 < count && PileCardAt(row, place + 1) == 0 ? place + 1 : place;
+    row.erase(static_cast<std::size_t>(first) * 3, static_cast<std::size_t>(last - first + 1) * 3);
+    // The row's last place is left empty: the background goes under the table again.
+    ITableServices& table = TableServices::Get();
+    table.PaintConfiguredBackground();
+    table.DrawTable();
+    table.PresentBackBuffer();
+}
+
 bool MoveCardOnBoard(int card, int row, int column)
 {
+    if (GameParams.SpecialFamily() == 97)
+        return row == 0 && TradeCardsInPairRow(card, column);
     int fromRow = 0, fromColumn = 0;
     if (row < 0 || row >= BoardRows || column < 1 || column > BoardColumns || !FindOnBoard(card, fromRow, fromColumn) ||
         !IsChessMove(card, BoardColumns * row + column))

@@ -4,6 +4,7 @@
 // own
 #include "engine/game_params.h"
 #include "engine/main_game.h"
+#include "engine/table_geometry.h"
 #include "table/layout_blocks.h"
 #include "table/layout_shapes.h"
 #include "table/pile_origins.h"
@@ -273,10 +274,19 @@ void FoundationBlock103(LayoutContext& c)
     PlacePile(c, LStk, 1, c.FX(4) + 15, sy);
 }
 
+// Over a grid tableau (fan type 8) the foundations step as the grid's columns, so that each
+// stands above its column.
 void FoundationBlock105(LayoutContext& c)
 {
-    PlacePile(c, LStk, 1, std::max(25, (c.W - 10 * c.CW - 55) / 2), c.Top + c.CH + 10);
-    PlaceGrid(c, LFnd, 0, 2, 8, c.SX(1) + c.CW + 20, c.Top + 5, c.CW + 5, c.CH + 5);
+    const int step = c.CW + (GameParams.TableauFanType() == FanType::Grid ? MainGame->GridGapX() : 5);
+    const int stockX = std::max(25, (c.W - 10 * c.CW - 55) / 2);
+    // Without a waste the columns are centred.
+    int x0 = std::max(10, (c.W - 8 * c.CW - 7 * (step - c.CW)) / 2);
+    if (c.S > 1) {
+        PlacePile(c, LStk, 1, stockX, c.Top + c.CH + 10);
+        x0 = stockX + c.CW + 20;
+    }
+    PlaceGrid(c, LFnd, 0, 2, 8, x0, c.Top + 5, step, c.CH + 5);
     PlaceUnder(c, LTab, 0, 8, LFnd, 8, c.FY(8) + c.CH + 5);
 }
 

@@ -428,3 +428,66 @@ TEST_F(CrossroadsProgramTest, APairOfALineLeavesAndTheStockFillsThePlaces)
     Shortcut(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Piles(), dealt_);
 }
+
+namespace {
+
+// Suit Lanes from the built-in catalogue: one row in lines of eight under the kings and queens
+// that show the columns' suits.
+class SuitLanesProgramTest : public ProgramFixture {
+protected:
+    SuitLanesProgramTest() : ProgramFixture(619, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// The column (from 1) of the k-th card (from 0) of the row: lines of eight, every second one
+// running right to left.
+int LaneColumn(std::size_t k)
+{
+    const int line = static_cast<int>(k) / 8, step = static_cast<int>(k) % 8;
+    return line % 2 == 0 ? step + 1 : 8 - step;
+}
+
+int LaneSuit(int column) { return CardSuit(PileTopCard(FoundationPiles[static_cast<std::size_t>(7 + column)])); }
+
+int CardsOnRowAndFoundations()
+{
+    int count = static_cast<int>(RowCards().size());
+    for (const std::string& pile : FoundationPiles)
+        count += PileCardCount(pile);
+    return count;
+}
+
+}  // namespace
+
+TEST_F(SuitLanesProgramTest, TwoCardsDraggedOntoEachOtherTradeIntoTheirSuitsColumnsAndUndoAsOneStep)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0619");
+    const std::vector<int> row = RowCards();
+    ASSERT_EQ(row.size(), 44u);
+    // Every card of the row stands under one of the eight columns, in lines running to and fro.
+    for (std::size_t k = 8; k < row.size(); k += 8)
+        EXPECT_EQ(CardPoint(row[k]).x(), CardPoint(row[k - 1]).x()) << "card " << k + 1 << " stands below card " << k;
+
+    // The first two cards that may trade: each would then stand in a column of its own suit.
+    std::size_t a = 0, b = 0;
+    for (std::size_t p = 0; p < row.size() && b == 0; ++p)
+        for (std::size_t q = p + 1; q < row.size() && b == 0; ++q)
+            if (LaneSuit(LaneColumn(q)) == CardSuit(row[p]) && LaneSuit(LaneColumn(p)) == CardSuit(row[q]) &&
+                LaneColumn(p) != LaneColumn(q))
+                a = p, b = q;
+    if (b == 0)
+        GTEST_SKIP() << "this deal holds no trade";
+    const int moved = row[a], other = row[b];
+    Drag(CardPoint(moved), CardPoint(other));
+    // The card now standing earlier goes home first; the row closes up behind it, so the other one
+    // stands a place further on and goes home only if that column shows its suit too.
+    const std::vector<int> after = RowCards();
+    EXPECT_EQ(std::count(after.begin(), after.end(), other), 0) << "the card that came forward went home";
+    if (LaneSuit(LaneColumn(b - 1)) != CardSuit(moved)) {
+        ASSERT_EQ(after.size(), row.size() - 1);
+        EXPECT_EQ(after[b - 1], moved) << "the dragged card took the other's place and closed up by one";
+    }
+    EXPECT_EQ(CardsOnRowAndFoundations(), 52) << "no card is lost or written twice";
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Piles(), dealt_) << "one undo takes the trade and the plays home back";
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
