@@ -140,6 +140,27 @@ std::vector<int> WholeDeckInTwoPlaces()
     return row;
 }
 
+// Four Files: the first four columns red, black, red, black, but for the last row's third and
+// fourth cards, which stand the other way round.
+std::vector<ScenarioPile> RedBlackColumnsButOnePair()
+{
+    return {{"Fila1", {Heart(2), Spade(2), Heart(4), Spade(4)}},
+            {"Fila2", {Diamond(2), Club(2), Diamond(4), Club(4)}},
+            {"Fila3", {Heart(6), Spade(6), Heart(8), Spade(8)}},
+            {"Fila4", {Diamond(6), Club(6), Club(8), Diamond(8)}}};
+}
+
+// Suit Lanes: the row of `row` with the kings and queens above the columns showing hearts,
+// diamonds, clubs and spades, twice.
+std::vector<ScenarioPile> SuitLanesRow(std::vector<int> row)
+{
+    std::vector<ScenarioPile> piles{{"Fila1", std::move(row)}};
+    const int suitCards[] = {Heart(13), Diamond(13), Club(13), Spade(13), Heart(12), Diamond(12), Club(12), Spade(12)};
+    for (int column = 1; column <= 8; ++column)
+        piles.push_back({"Dest" + std::to_string(8 + column), {suitCards[column - 1]}});
+    return piles;
+}
+
 struct ScenarioCount {
     std::string pile;
     int cards;
@@ -4135,10 +4156,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .place = 2},
     {.code = 617,
      .rule = "the trade that leaves the first four columns red, black, red, black wins",
-     .position = {{"Fila1", {Heart(2), Spade(2), Heart(4), Spade(4)}},
-                  {"Fila2", {Diamond(2), Club(2), Diamond(4), Club(4)}},
-                  {"Fila3", {Heart(6), Spade(6), Heart(8), Spade(8)}},
-                  {"Fila4", {Diamond(6), Club(6), Club(8), Diamond(8)}}},
+     .position = RedBlackColumnsButOnePair(),
      .restTo = "Mazzo",
      .gesture = kDrag,
      .card = Club(8),
@@ -4148,10 +4166,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .place = 4},
     {.code = 617,
      .rule = "a board whose columns are not yet red, black, red, black goes on",
-     .position = {{"Fila1", {Heart(2), Spade(2), Heart(4), Spade(4)}},
-                  {"Fila2", {Diamond(2), Club(2), Diamond(4), Club(4)}},
-                  {"Fila3", {Heart(6), Spade(6), Heart(8), Spade(8)}},
-                  {"Fila4", {Diamond(6), Club(6), Club(8), Diamond(8)}}},
+     .position = RedBlackColumnsButOnePair(),
      .restTo = "Mazzo",
      .gesture = kDrag,
      .card = Club(6),
@@ -4188,12 +4203,9 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .expected = {{"Fila3", {Heart(3)}}, {"Fila17", {Club(7), Spade(9)}}},
      .faceDown = {Spade(9)},
      .faceUpAfter = {Club(7), Spade(9)}},
-    // Suit Lanes: the kings and queens above the columns show hearts, diamonds, clubs, spades, twice.
     {.code = 619,
      .rule = "two cards trade places into columns of their own suits",
-     .position = {{"Fila1", {Spade(7), 0, Club(2), 0, Diamond(5), 0, Heart(9)}},
-                  {"Dest9", {Heart(13)}}, {"Dest10", {Diamond(13)}}, {"Dest11", {Club(13)}}, {"Dest12", {Spade(13)}},
-                  {"Dest13", {Heart(12)}}, {"Dest14", {Diamond(12)}}, {"Dest15", {Club(12)}}, {"Dest16", {Spade(12)}}},
+     .position = SuitLanesRow({Spade(7), 0, Club(2), 0, Diamond(5), 0, Heart(9)}),
      .restTo = "Mazzo",
      .gesture = kDrag,
      .card = Spade(7),
@@ -4202,9 +4214,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .place = 4},
     {.code = 619,
      .rule = "a trade that leaves a card in a column of another suit is refused",
-     .position = {{"Fila1", {Spade(7), 0, Club(2), 0, Diamond(5), 0, Heart(9)}},
-                  {"Dest9", {Heart(13)}}, {"Dest10", {Diamond(13)}}, {"Dest11", {Club(13)}}, {"Dest12", {Spade(13)}},
-                  {"Dest13", {Heart(12)}}, {"Dest14", {Diamond(12)}}, {"Dest15", {Club(12)}}, {"Dest16", {Spade(12)}}},
+     .position = SuitLanesRow({Spade(7), 0, Club(2), 0, Diamond(5), 0, Heart(9)}),
      .restTo = "Mazzo",
      .gesture = kDrag,
      .card = Spade(7),
@@ -4213,8 +4223,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .place = 2},
     {.code = 619,
      .rule = "a card goes to the foundation of the column it stands in when the column shows its suit",
-     .position = {{"Fila1", {Heart(4), 0, Club(5)}}, {"Dest9", {Heart(13)}}, {"Dest10", {Diamond(13)}}, {"Dest11", {Club(13)}}, {"Dest12", {Spade(13)}},
-                  {"Dest13", {Heart(12)}}, {"Dest14", {Diamond(12)}}, {"Dest15", {Club(12)}}, {"Dest16", {Spade(12)}}},
+     .position = SuitLanesRow({Heart(4), 0, Club(5)}),
      .restTo = "Mazzo",
      .gesture = kDrag,
      .card = Heart(4),
@@ -4222,8 +4231,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .expected = {{"Fila1", {Club(5)}}, {"Dest1", {Heart(4)}}}},
     {.code = 619,
      .rule = "a card of a column's suit standing in another column does not go to its foundation",
-     .position = {{"Fila1", {Heart(4), 0, Club(5)}}, {"Dest9", {Heart(13)}}, {"Dest10", {Diamond(13)}}, {"Dest11", {Club(13)}}, {"Dest12", {Spade(13)}},
-                  {"Dest13", {Heart(12)}}, {"Dest14", {Diamond(12)}}, {"Dest15", {Club(12)}}, {"Dest16", {Spade(12)}}},
+     .position = SuitLanesRow({Heart(4), 0, Club(5)}),
      .restTo = "Mazzo",
      .gesture = kDrag,
      .card = Club(5),
