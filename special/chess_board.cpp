@@ -96,6 +96,35 @@ std::string BoardPlaceText(int row, int column)
                                                          : "000";
 }
 
+// The common course of a trade on the board or in the row: the move is counted and recorded, a
+// picked card's mark comes off, `write` puts the two cards in each other's places, then the card
+// flies from the drag picture to (toX, toY) and the card it met (if any) to (fromX, fromY).
+struct TradeFlight {
+    int card, other;
+    int fromX, fromY, toX, toY;
+};
+
+template <typename WritePlaces>
+void TradeOnTable(const TradeFlight& f, WritePlaces write)
+{
+    Services::MainWindow().IncMoveCounter();
+    PushUndoState(true, true);
+    if (MainGame && MainGame->ClickToMoveNow() == 1 && MainGame->ClickSelectedCard() != 0) {
+        MainGame->ClickSelectedCard() = 0;
+        MainGame->ClickStep() = 0;
+        DrawPilesWithoutCard(f.card, true);
+    }
+    write();
+    SetSharedFlag(SharedFlags::GameWon, IsGameWon() ? 1 : 0);
+    ITableServices& table = TableServices::Get();
+    table.AnimateCardMove(f.card, DragRect.left, DragRect.top, f.toX, f.toY, true, false, true, false);
+    if (f.other > 0)
+        table.AnimateCardMove(f.other, f.toX, f.toY, f.fromX, f.fromY, true, false, false, true);
+    table.DrawTable();
+    table.PresentBackBuffer();
+    PlaySoundIfEnabled("card_down", SettingIsYes(SettingsRecord::Sounds_CardDown));
+}
+
 // --- The paired row (family 97)
 
 std::string& PairRow() { return TableauPiles[0]; }
@@ -187,26 +216,14 @@ bool TradeCardsInPairRow(int card, int k)
     const int to = PairRowPlace(other);
     if (from < 0 || to < 0)
         return false;
-    ITableServices& table = TableServices::Get();
-    int fromX = 0, fromY = 0, toX = 0, toY = 0;
-    PairRowCardPoint(card, fromX, fromY);
-    PairRowCardPoint(other, toX, toY);
-    Services::MainWindow().IncMoveCounter();
-    PushUndoState(true, true);
-    if (MainGame && MainGame->ClickToMoveNow() == 1 && MainGame->ClickSelectedCard() != 0) {
-        MainGame->ClickSelectedCard() = 0;
-        MainGame->ClickStep() = 0;
-        DrawPilesWithoutCard(card, true);
-    }
-    std::string& row = PairRow();
-    row.replace(static_cast<std::size_t>(to) * 3, 3, CardCodeText(card));
-    row.replace(static_cast<std::size_t>(from) * 3, 3, CardCodeText(other));
-    SetSharedFlag(SharedFlags::GameWon, IsGameWon() ? 1 : 0);
-    table.AnimateCardMove(card, DragRect.left, DragRect.top, toX, toY, true, false, true, false);
-    table.AnimateCardMove(other, toX, toY, fromX, fromY, true, false, false, true);
-    table.DrawTable();
-    table.PresentBackBuffer();
-    PlaySoundIfEnabled("card_down", SettingIsYes(SettingsRecord::Sounds_CardDown));
+    TradeFlight flight{card, other, 0, 0, 0, 0};
+    PairRowCardPoint(card, flight.fromX, flight.fromY);
+    PairRowCardPoint(other, flight.toX, flight.toY);
+    TradeOnTable(flight, [&] {
+        std::string& row = PairRow();
+        row.replace(static_cast<std::size_t>(to) * 3, 3, CardCodeText(card));
+        row.replace(static_cast<std::size_t>(from) * 3, 3, CardCodeText(other));
+    });
     PlayTradedCardsOn(card, other);
     UpdateScore();
     SetSharedFlag(SharedFlags::GameWon, IsGameWon() ? 1 : 0);
@@ -295,29 +312,18 @@ bool MoveCardOnBoard(int card, int row, int column)
     if (row < 0 || row >= BoardRows || column < 1 || column > BoardColumns || !FindOnBoard(card, fromRow, fromColumn) ||
         !IsChessMove(card, BoardColumns * row + column))
         return false;
-    Services::MainWindow().IncMoveCounter();
-    PushUndoState(true, true);
     ITableServices& table = TableServices::Get();
-    const int toX = table.TableauFanCardLeft(column - 1, row);
-    const int toY = table.TableauTop(row);
-    const int fromX = table.TableauFanCardLeft(fromColumn - 1, fromRow);
-    const int fromY = table.TableauTop(fromRow);
     const std::string taken = BoardPlaceText(row, column);
-    if (MainGame && MainGame->ClickToMoveNow() == 1 && MainGame->ClickSelectedCard() != 0) {
-        MainGame->ClickSelectedCard() = 0;
-        MainGame->ClickStep() = 0;
-        DrawPilesWithoutCard(card, true);
-    }
-    WriteBoardPlace(row, column, CardCodeText(card));
-    WriteBoardPlace(fromRow, fromColumn, taken);
-    SetSharedFlag(SharedFlags::GameWon, IsGameWon() ? 1 : 0);
-    table.AnimateCardMove(card, DragRect.left, DragRect.top, toX, toY, true, false, true, false);
-    const int other = ParseCardCode(taken);
-    if (other > 0)
-        table.AnimateCardMove(other, toX, toY, fromX, fromY, true, false, false, true);
-    table.DrawTable();
-    table.PresentBackBuffer();
-    PlaySoundIfEnabled("card_down", SettingIsYes(SettingsRecord::Sounds_CardDown));
+    const TradeFlight flight{card,
+                             ParseCardCode(taken),
+                             table.TableauFanCardLeft(fromColumn - 1, fromRow),
+                             table.TableauTop(fromRow),
+                             table.TableauFanCardLeft(column - 1, row),
+                             table.TableauTop(row)};
+    TradeOnTable(flight, [&] {
+        WriteBoardPlace(row, column, CardCodeText(card));
+        WriteBoardPlace(fromRow, fromColumn, taken);
+    });
     UpdateScore();
     SetSharedFlag(SharedFlags::GameWon, IsGameWon() ? 1 : 0);
     return true;

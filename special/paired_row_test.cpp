@@ -133,20 +133,22 @@ protected:
 };
 
 // The 7 of spades (column 1, hearts) trades with the 9 of hearts (column 4, spades); the 9 then
-// stands under hearts and goes home, and the row closes up.
+// stands under hearts and goes home, and the row closes up (the 7, now in column 3, stays). The
+// one play home is merged into the trade's step, and the step before the trade stays its own.
 TEST_F(PairRowGameTest, ATradeAndTheCardsItSendsHomeAreOneStep)
 {
     SetSetting(SettingsRecord::RightClick_To_Foundations, "Y");
+    PushUndoState(true, true);
     ASSERT_TRUE(MoveCardOnBoard(Spades(7), 0, 4));
     EXPECT_EQ(CardsOf("Fila1"), (std::vector<int>{Clubs(2), 0, Diamonds(5), 0, Spades(7)}));
     EXPECT_EQ(CardsOf("Dest1"), std::vector<int>{Hearts(9)});
     EXPECT_TRUE(EveryCardOnceOnTable()) << "no card is written twice by the trade";
     EXPECT_EQ(Moves(), 2) << "the trade and the play home each count";
-    EXPECT_EQ(UndoSteps(), 1) << "but they are one step";
+    EXPECT_EQ(UndoSteps(), 2) << "the earlier step, then the trade with its play home";
     UndoRedoMove(true);
     EXPECT_EQ(TableauPiles[0], before_);
     EXPECT_TRUE(CardsOf("Dest1").empty());
-    EXPECT_EQ(UndoSteps(), 0);
+    EXPECT_EQ(UndoSteps(), 1) << "the earlier step is still there";
 }
 
 // Without plays home the trade's own snapshot stays: nothing else of the history is dropped.
