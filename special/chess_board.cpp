@@ -306,7 +306,7 @@ void RemoveCardFromPairRow(int card)
 
 bool MoveCardOnBoard(int card, int row, int column)
 {
-    if (GameParams.SpecialFamily() == 97)
+    if (GameParams.SpecialFamily() == Family::PairedRows)
         return row == 0 && TradeCardsInPairRow(card, column);
     int fromRow = 0, fromColumn = 0;
     if (row < 0 || row >= BoardRows || column < 1 || column > BoardColumns || !FindOnBoard(card, fromRow, fromColumn) ||
