@@ -135,6 +135,16 @@ void RowUnderFoundationPairs(LayoutContext& c, int perRow)
     }
     PlaceLine(c, LTab, 0, count, x0, t + 2 * c.CH + 2 * p, c.CW + o, 0);
     TwoRows(c, LFnd, perRow, c.X(count - perRow), c.CW + o, t, t + c.CH + p);
+    // A row only one pile longer than the foundation rows leaves the stock group no room left of
+    // the foundations: it moves left until a full gap separates it from them.
+    const bool withWaste = PatternsGP(Param::StockGroupCount) > 1;
+    const int groupRight = (withWaste ? c.SX(1) : c.SX(0)) + c.CW;
+    const int overlap = groupRight + q - c.FX(0);
+    if (overlap > 0) {
+        c.SetSX(0, c.SX(0) - overlap);
+        if (withWaste)
+            c.SetSX(1, c.SX(1) - overlap);
+    }
 }
 
 void PatternBlock212(LayoutContext& c)
