@@ -28,12 +28,12 @@ struct BuiltinSeriesRow {
     std::vector<int> codes;
 };
 
-// The built-in series, each made of games of the catalogue. "Memory games" has no row while the
-// catalogue holds fewer than three memory games: a series of one game would be no series.
+// The built-in series, each made of games of the catalogue.
 const std::vector<BuiltinSeriesRow>& BuiltinSeriesRows()
 {
     static const std::vector<BuiltinSeriesRow> rows = {
         {1, "Adding games", {100, 101, 102, 103}},
+        {2, "Memory games", {650, 656, 660, 662}},
         {3, "World Tour", {38, 40, 19, 50, 17, 42}},
         {4, "Napoleon's games", {77, 5, 29, 30}},
         {5, "Klondike variations", {1, 2, 16, 14}},

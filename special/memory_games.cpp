@@ -23,6 +23,17 @@
 namespace {
 
 constexpr int TwinPlaces = 10;
+constexpr int CardsInOneDeck = 52;
+
+// The same card of the other deck: the dealt card may come from either deck.
+int TwinOf(int card) { return card > CardsInOneDeck ? card - CardsInOneDeck : card + CardsInOneDeck; }
+
+// The twin of foundation j's first card; 0 when the foundation holds none.
+int TwinOfFoundationCard(int j)
+{
+    const int card = PileCardAt(FoundationPiles[static_cast<std::size_t>(j)], 0);
+    return card > 0 ? TwinOf(card) : 0;
+}
 
 std::string& MemoryPile(int i) { return TableauPiles[static_cast<std::size_t>(i)]; }
 int MemoryPiles() { return std::min(GameParams.TableauCount(), static_cast<int>(TableauPiles.size())); }
@@ -102,7 +113,10 @@ void PlaceTwinCards()
             index = index + 1 >= piles ? TwinPlaces : index + 1;
         if (index >= piles || !MemoryPile(index).empty())
             continue;
-        const int twin = card + 52;
+        // The twin leaves the place it lies in (the unseen stock), so every card stays on the
+        // table once.
+        const int twin = TwinOf(card);
+        RemoveCardFromTable(twin);
         MemoryPile(index) += CardCodeText(twin);
         SetCardFace(twin, FaceUp);
     }
@@ -142,7 +156,7 @@ int TwinMatchesOnTable()
         const int placed = PileCardAt(MemoryPile(j), 0);
         if (placed <= 0)
             return 0;
-        matches += placed == PileCardAt(FoundationPiles[static_cast<std::size_t>(j)], 0) + 52 ? 1 : 0;
+        matches += placed == TwinOfFoundationCard(j) ? 1 : 0;
     }
     return matches;
 }
@@ -263,7 +277,7 @@ public:
             ITableServices& table = TableServices::Get();
             for (int j = 0; j < TwinPlaces; ++j) {
                 const int placed = PileCardAt(MemoryPile(j), 0);
-                if (placed == PileCardAt(FoundationPiles[static_cast<std::size_t>(j)], 0) + 52) {
+                if (placed == TwinOfFoundationCard(j)) {
                     const int left = table.TableauLeft(j);
                     const int top = table.TableauTop(j);
                     table.InvertCard(PixelRect{left, top, left + table.CardWidth(), top + table.CardHeight()});

@@ -14,6 +14,11 @@
 // std
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 TEST(MemoryGamesTest, TwoTurnedCardsPairByTheFamilysRule)
 {
     const int aceHearts = 1, aceDiamonds = 14, aceHeartsSecondDeck = 53, kingHearts = 13;
@@ -134,4 +139,34 @@ TEST_F(MemoryTableTest, ForgetMeNotTurnsItsCardsDownAfterTenSecondsAndLaysTheTwi
     for (int j = 0; j < 10; ++j)
         TableauPiles[static_cast<std::size_t>(j)] = CardCodeText(j < 2 ? j + 53 : 100 - j);
     EXPECT_EQ(Services::SpecialFamilies().CountTwinMatches(false), 2);
+}
+
+TEST_F(MemoryTableTest, ForgetMeNotTakesEachTwinFromTheStockWhicheverDeckItsCardCameFrom)
+{
+    GameParams.Set(Param::SpecialFamily, 38);
+    GameParams.Set(Param::CardCount, 104);
+    GameParams.Set(Param::FoundationCount, 10);
+    GameParams.Set(Param::TableauCount, 20);
+    // Foundation 1 shows the second deck's card 60, whose twin is the first deck's card 8.
+    const std::vector<int> shown = {60, 2, 3, 4, 5, 6, 7, 9, 10, 11};
+    std::vector<PileCards> position;
+    for (int f = 0; f < 10; ++f)
+        position.push_back({"Dest" + std::to_string(f + 1), {shown[static_cast<std::size_t>(f)]}});
+    SetPosition(position, {}, "Mazzo");
+    services.rng.script = {0, 1, 2, 3, 4, 5, 6, 7, 8, 0};
+    SetGameClockSeconds(11);
+    SpecialFamilyTimerStep();
+
+    EXPECT_EQ(CardsOf("Fila11"), std::vector<int>{8}) << "the twin of a second-deck card";
+    std::map<int, int> seen;
+    for (const PileList* list : {&StockPiles, &FoundationPiles, &TableauPiles})
+        for (const std::string& pile : *list)
+            for (int slot = 0; slot < PileCardCount(pile); ++slot)
+                ++seen[PileCardAt(pile, slot)];
+    EXPECT_EQ(seen.size(), 104u);
+    for (const auto& [card, count] : seen)
+        EXPECT_EQ(count, 1) << "card " << card << " lies once on the table";
+    const std::vector<int> stock = CardsOf("Mazzo");
+    for (int card : {8, 54, 55, 61})
+        EXPECT_EQ(std::count(stock.begin(), stock.end(), card), 0) << card << " left the stock";
 }

@@ -290,3 +290,55 @@ TEST_F(AceToKingProgramTest, AWrongCardTurnsTheRunBackAndTheRanksInOrderWin)
     EXPECT_EQ(SettingInt(SettingsRecord::Score), -52 + 15 * 13 - 1);
     EXPECT_EQ(WonAndLost(660).first, 1) << "the game ended as won";
 }
+
+namespace {
+
+// Forget-Me-Not (game 662), dealt by the first start's dialog.
+class ForgetMeNotProgramTest : public ProgramFixture {
+protected:
+    ForgetMeNotProgramTest() : ProgramFixture(662, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// The tableau pile from 11 on whose card is the given one; -1 when none.
+int TwinPileOf(int card)
+{
+    for (int i = 10; i < 20; ++i)
+        if (PileCardAt(TableauPiles[static_cast<std::size_t>(i)], 0) == card)
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(ForgetMeNotProgramTest, TheCardsTurnDownOnTheClockAndTwinsDraggedUnderThemWin)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0662");
+    std::vector<int> shown;
+    for (int f = 0; f < 10; ++f) {
+        const int card = PileCardAt(FoundationPiles[static_cast<std::size_t>(f)], 0);
+        ASSERT_GT(card, 0) << "foundation " << f + 1;
+        EXPECT_FALSE(IsCardFaceDown(card)) << "the cards to remember lie face up";
+        shown.push_back(card);
+    }
+    form_->Timer1Timer();
+    EXPECT_FALSE(IsCardFaceDown(shown[0])) << "ten seconds are not past";
+    EXPECT_EQ(TwinPileOf(shown[0] > 52 ? shown[0] - 52 : shown[0] + 52), -1);
+
+    services_.clock.now += 11'000;
+    form_->Timer1Timer();
+    for (int card : shown)
+        EXPECT_TRUE(IsCardFaceDown(card)) << "card " << card << " turned face down";
+
+    // Each twin dragged up onto the place under its card; the tenth ends the game.
+    for (int f = 0; f < 10; ++f) {
+        const int twin = shown[static_cast<std::size_t>(f)] > 52 ? shown[static_cast<std::size_t>(f)] - 52
+                                                                   : shown[static_cast<std::size_t>(f)] + 52;
+        ASSERT_GE(TwinPileOf(twin), 10) << "twin " << twin << " lies in the bottom row";
+        Drag(CardPoint(twin), PilePoint("Fila" + std::to_string(f + 1)));
+        ASSERT_EQ(PileCardAt(TableauPiles[static_cast<std::size_t>(f)], 0), twin) << "place " << f + 1;
+    }
+    for (int card : shown)
+        EXPECT_FALSE(IsCardFaceDown(card)) << "card " << card << " shown again at the end";
+    EXPECT_EQ(SettingInt(SettingsRecord::Score), -104 + 10 * 10);
+    EXPECT_EQ(WonAndLost(662).first, 1) << "the game ended as won";
+}

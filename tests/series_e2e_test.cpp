@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +44,7 @@ protected:
     SeriesProgramTest() : ProgramFixture(1, std::string(QV_SOURCE_DIR) + "/data/games") {}
 
     static constexpr int FreecellVariations = 6;
+    static constexpr int MemoryGames = 2;
 
     TfrmSeriesDisplay* Display() const { return form_->frmSeries()->Display(); }
     bool Enabled(const char* item) const { return form_->Action(item)->isEnabled(); }
@@ -246,4 +248,18 @@ TEST_F(SeriesProgramTest, AHeldSeriesGameComesBackWithItsSeriesAndItsQuestion)
     EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1);
     EXPECT_EQ(DataFileLines(RunningSeriesFileName).size() > 4 ? DataFileLines(RunningSeriesFileName)[4] : "",
               "Played=001");
+}
+
+TEST_F(SeriesProgramTest, TheMemoryGamesSeriesOpensTheMemoryGamesOneAfterAnother)
+{
+    StartSeriesFromTheManager(MemoryGames);
+    const std::vector<int> games = GetSeriesGames(MemoryGames);
+    EXPECT_EQ(games, (std::vector<int>{650, 656, 660, 662}));
+    ASSERT_TRUE(Display()->isVisible());
+    EXPECT_EQ(Display()->windowTitle().toStdString(), "Series: Memory games");
+    EXPECT_EQ(Display()->lblCount->text().toStdString(), "1/4  ");
+    EXPECT_EQ(CurrentGame(), 650);
+    Menu("mnuSeriesNextGame");
+    EXPECT_EQ(CurrentGame(), 656);
+    EXPECT_EQ(Display()->lblCount->text().toStdString(), "2/4  ");
 }
