@@ -19,6 +19,7 @@
 #include "engine/table_model.h"
 #include "table/card_size.h"
 #include "table/game_preparation.h"
+#include "table/highlight_marks.h"
 #include "table/hit_testing.h"
 #include "table/pile_layout.h"
 #include "table/pile_origins.h"
@@ -155,9 +156,14 @@ std::vector<DealtPileArea> LayOutBuiltinGame(const GameDefinition& game, const B
         areas.push_back(DealtArea("Fila" + std::to_string(i + 1), TableauX[i], TableauY[i], p.TableauFanType(), count,
                                   faces >= 1 ? std::min(faces, count) : 0, size));
     }
-    for (int i = 0; i < p.FoundationCount(); ++i)
+    for (int i = 0; i < p.FoundationCount(); ++i) {
+        // A selection game's first foundation lists the clicked cards: its block may keep it off
+        // the table.
+        if (i == 0 && GameKeepsCardSelection() && !IsOnTable(MainGame->FoundationLeft(0)))
+            continue;
         areas.push_back(DealtArea("Dest" + std::to_string(i + 1), MainGame->FoundationLeft(i),
                                   MainGame->FoundationTop(i), p.FoundationFanType(), 1, 1, size));
+    }
     for (int i = 0; i < p.ReserveCount(); ++i) {
         const int count = DealtCardCount(p.ReserveDealCount(i));
         const int faces = p.ReserveDealFaces(i);
