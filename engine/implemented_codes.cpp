@@ -132,6 +132,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 37, 37, "memory: the same card of both decks pairs and leaves"},
     {CodeKind::SpecialFamily, 39, 39, "memory: two turned cards of equal rank pair and leave"},
     {CodeKind::SpecialFamily, 36, 36, "memory: cards turned up ace first, each the next rank up; a wrong card turns all back"},
+    {CodeKind::SpecialFamily, 38, 38, "memory: ten cards shown, turned down after ten seconds; their twins placed under them"},
     {CodeKind::SpecialFamily, 76, 76, "cribbage hands of six with a crib and a starter, scored by the cribbage count"},
     {CodeKind::SpecialFamily, 77, 77, "the full 4 x 4 square scored as eight cribbage hands with a starter"},
     {CodeKind::SpecialFamily, 81, 81, "a 3 x 3 magic square of fifteen"},
@@ -141,6 +142,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 88, 88, "two columns of the same ranks go to the discard pile and are refilled"},
     {CodeKind::SpecialFamily, 90, 90, "a card put on the other colour sends the covered card back"},
     {CodeKind::SpecialFamily, 92, 92, "bottom cards running ace to king round thirteen columns gather the table"},
+    {CodeKind::SpecialFamily, 91, 91, "two clicked cards change places; thirteen piles running ace to king round the ring leave"},
     {CodeKind::SpecialFamily, 103, 103, "a top pair of one suit adding up to 13 goes to the first foundation"},
     {CodeKind::SpecialFamily, 44, 44, "won when the top cards add up to 91"},
     {CodeKind::SpecialFamily, 82, 82, "score -104 and 5 a card on the first eight columns; won with stock, waste and cells empty"},
@@ -192,6 +194,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     // Gaps in rows of places (special/gaps.cpp).
     {CodeKind::SpecialFamily, 32, 32, "a gap in a row takes the next card of its left neighbour's suit, a row's first place a 2"},
     {CodeKind::SpecialFamily, 46, 46, "a gap takes the next card in suit of either neighbour, the rows one ring; runs from the ace score"},
+    {CodeKind::SpecialFamily, 74, 74, "any card into any gap; columns of four adding up to 30 boxed and scored"},
     // A board of places (special/chess_board.cpp).
     {CodeKind::SpecialFamily, 96, 96, "cards move as the chess piece of their rank and trade places, won with every rank in its column"},
     {CodeKind::SpecialFamily, 97, 97, "one row in lines of eight: two cards trade places into columns of their own suits"},
