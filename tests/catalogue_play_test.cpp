@@ -213,6 +213,34 @@ std::vector<ScenarioPile> ThirtyColumnsButOne()
     return rows;
 }
 
+// The hearts ace to ten to remember on the ten foundations, the second deck's twins of the given
+// ranks on places 1 to 9, and the twin of the ten still waiting in the bottom row.
+std::vector<ScenarioPile> NineTwinsPlaced(const std::vector<int>& ranks)
+{
+    std::vector<ScenarioPile> piles;
+    for (int rank = 1; rank <= 10; ++rank)
+        piles.push_back({"Dest" + std::to_string(rank), {Heart(rank)}});
+    for (std::size_t place = 0; place < ranks.size(); ++place)
+        piles.push_back({"Fila" + std::to_string(place + 1), {Heart(ranks[place], 1)}});
+    piles.push_back({"Fila15", {Heart(10, 1)}});
+    return piles;
+}
+
+// A click on the empty stock in the last pass the game allows: the piles stay where they lie.
+CatalogueScenario StockStaysEmptyInThePass(int code, const char* rule, int pass)
+{
+    return {.code = code,
+            .rule = rule,
+            .position = {{"Dest1", {Heart(1)}}, {"Fila1", {Club(5), Spade(9)}}},
+            .restTo = "Fila4",
+            .gesture = kStockClick,
+            .card = 0,
+            .pile = "",
+            .expected = {{"Fila1", {Club(5), Spade(9)}}, {"Mazzo", {}}},
+            .counts = {{"Fila4", 49}},
+            .stockPass = pass};
+}
+
 // Scenarios whose cards fill no more than a few piles: the others lie on restTo.
 const std::vector<CatalogueScenario> kOwnScenarios = {
 
@@ -1597,16 +1625,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "",
      {{"Fila1", {}}, {"Fila4", {}}},
      {{"Mazzo", 51}}},
-    {.code = 221,
-     .rule = "after two redeals the empty stock stays empty",
-     .position = {{"Dest1", {Heart(1)}}, {"Fila1", {Club(5), Spade(9)}}},
-     .restTo = "Fila4",
-     .gesture = kStockClick,
-     .card = 0,
-     .pile = "",
-     .expected = {{"Fila1", {Club(5), Spade(9)}}, {"Mazzo", {}}},
-     .counts = {{"Fila4", 49}},
-     .stockPass = 3},
+    StockStaysEmptyInThePass(221, "after two redeals the empty stock stays empty", 3),
     {221,
      "a foundation goes up regardless of suit",
      {{"Dest1", {Spade(1)}}, {"Fila1", {Heart(2)}}},
@@ -1643,43 +1662,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Dest4",
      {{"Dest4", {Spade(1), Spade(2), Club(3)}}, {"Fila3", {}}},
      {}},
-    {222,
-     "a waste pile takes the turned card",
-     {{"Fila1", {Club(9)}}, {"Mazzo_Vis", {Diamond(7)}}},
-     "Mazzo",
-     kDrag,
-     Diamond(7),
-     "Fila1",
-     {{"Fila1", {Club(9), Diamond(7)}}, {"Mazzo_Vis", {}}},
-     {}},
-    {222,
-     "a card does not move from one waste pile to another",
-     {{"Fila1", {Club(9)}}, {"Fila2", {Heart(3)}}},
-     "Mazzo",
-     kDrag,
-     Heart(3),
-     "Fila1",
-     {{"Fila1", {Club(9)}}, {"Fila2", {Heart(3)}}},
-     {}},
-    {222,
-     "the empty stock is made again from the waste piles",
-     {{"Dest1", {Heart(1)}}, {"Fila1", {Club(5), Spade(9)}}},
-     "Fila4",
-     kStockClick,
-     0,
-     "",
-     {{"Fila1", {}}, {"Fila4", {}}},
-     {{"Mazzo", 51}}},
-    {.code = 222,
-     .rule = "after the one redeal the empty stock stays empty",
-     .position = {{"Dest1", {Heart(1)}}, {"Fila1", {Club(5), Spade(9)}}},
-     .restTo = "Fila4",
-     .gesture = kStockClick,
-     .card = 0,
-     .pile = "",
-     .expected = {{"Fila1", {Club(5), Spade(9)}}, {"Mazzo", {}}},
-     .counts = {{"Fila4", 49}},
-     .stockPass = 2},
+    StockStaysEmptyInThePass(222, "after the one redeal the empty stock stays empty", 2),
     // --- Ring of Swaps: clicked cards change places; a ring running ace to king leaves
     {489,
      "two clicked cards of the ring change places, and the stock turns its next card",
@@ -1811,13 +1794,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      {}},
     {.code = 662,
      .rule = "the tenth twin placed ends the game, won with every twin under its card",
-     .position = {{"Dest1", {Heart(1)}},       {"Dest2", {Heart(2)}},       {"Dest3", {Heart(3)}},
-                  {"Dest4", {Heart(4)}},       {"Dest5", {Heart(5)}},       {"Dest6", {Heart(6)}},
-                  {"Dest7", {Heart(7)}},       {"Dest8", {Heart(8)}},       {"Dest9", {Heart(9)}},
-                  {"Dest10", {Heart(10)}},     {"Fila1", {Heart(1, 1)}},    {"Fila2", {Heart(2, 1)}},
-                  {"Fila3", {Heart(3, 1)}},    {"Fila4", {Heart(4, 1)}},    {"Fila5", {Heart(5, 1)}},
-                  {"Fila6", {Heart(6, 1)}},    {"Fila7", {Heart(7, 1)}},    {"Fila8", {Heart(8, 1)}},
-                  {"Fila9", {Heart(9, 1)}},    {"Fila15", {Heart(10, 1)}}},
+     .position = NineTwinsPlaced({1, 2, 3, 4, 5, 6, 7, 8, 9}),
      .restTo = "Mazzo",
      .gesture = kDrag,
      .card = Heart(10, 1),
@@ -1827,13 +1804,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .wonAfter = 1},
     {.code = 662,
      .rule = "the tenth twin placed ends the game, lost with only seven under their cards",
-     .position = {{"Dest1", {Heart(1)}},       {"Dest2", {Heart(2)}},       {"Dest3", {Heart(3)}},
-                  {"Dest4", {Heart(4)}},       {"Dest5", {Heart(5)}},       {"Dest6", {Heart(6)}},
-                  {"Dest7", {Heart(7)}},       {"Dest8", {Heart(8)}},       {"Dest9", {Heart(9)}},
-                  {"Dest10", {Heart(10)}},     {"Fila1", {Heart(2, 1)}},    {"Fila2", {Heart(3, 1)}},
-                  {"Fila3", {Heart(1, 1)}},    {"Fila4", {Heart(4, 1)}},    {"Fila5", {Heart(5, 1)}},
-                  {"Fila6", {Heart(6, 1)}},    {"Fila7", {Heart(7, 1)}},    {"Fila8", {Heart(8, 1)}},
-                  {"Fila9", {Heart(9, 1)}},    {"Fila15", {Heart(10, 1)}}},
+     .position = NineTwinsPlaced({2, 3, 1, 4, 5, 6, 7, 8, 9}),
      .restTo = "Mazzo",
      .gesture = kDrag,
      .card = Heart(10, 1),
@@ -5655,6 +5626,9 @@ struct SharedScenario {
     const char* rule;
 };
 const SharedScenario kSharedScenarios[] = {
+    {222, 200, "a waste pile takes the turned card"},
+    {222, 200, "a card does not move from one waste pile to another"},
+    {222, 221, "the empty stock is made again from the piles"},
     {485, 484, "a place of its row's rank builds up by threes in suit"},
     {485, 484, "a two alone in the middle row trades places with a three alone in the top row"},
     {485, 484, "a two does not trade places with a card that belongs to no row"},
