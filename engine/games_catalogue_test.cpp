@@ -369,7 +369,7 @@ TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
         {"a reserve rule without its test",
          {{Param::ReserveCount, 1}, {Param::ReserveRule.first, 94}},
          "ReserveRule[0] is 94, a code"},
-        {"a special family without its rules", {{Param::SpecialFamily, 38}}, "SpecialFamily is 38, a code"},
+        {"a special family without its rules", {{Param::SpecialFamily, 5}}, "SpecialFamily is 5, a code"},
     };
     for (const Case& c : cases) {
         GameDefinition game = klondike;

@@ -5,12 +5,14 @@
 #include "core/settings_record.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
+#include "engine/table_services.h"
 #include "special/cribbage.h"
 #include "special/family_windows.h"
 #include "special/sum_families.h"
 #include "tests/support/program_fixture.h"
 
 // Qt
+#include <QPoint>
 #include <QWidget>
 
 // std
@@ -341,4 +343,70 @@ TEST_F(ForgetMeNotProgramTest, TheCardsTurnDownOnTheClockAndTwinsDraggedUnderThe
         EXPECT_FALSE(IsCardFaceDown(card)) << "card " << card << " shown again at the end";
     EXPECT_EQ(SettingInt(SettingsRecord::Score), -104 + 10 * 10);
     EXPECT_EQ(WonAndLost(662).first, 1) << "the game ended as won";
+}
+
+namespace {
+
+// Columns of Thirty (game 661), dealt by the first start's dialog.
+class ColumnsOfThirtyProgramTest : public ProgramFixture {
+protected:
+    ColumnsOfThirtyProgramTest() : ProgramFixture(661, std::string(QV_SOURCE_DIR) + "/data/games") {}
+    // The middle of place `slot` (from 0) of row `row`.
+    static QPoint PlacePoint(int row, int slot)
+    {
+        ITableServices& table = TableServices::Get();
+        return {table.TableauFanCardLeft(slot, row) + table.CardWidth() / 2,
+                table.TableauTop(row) + table.CardHeight() / 2};
+    }
+    // Twelve columns of two pairs adding up to 15 each, the last two places of the fourth row
+    // swapped: the spade 8 stands in the thirteenth column and its own place is a gap.
+    void StageOneMoveFromTwelveColumns()
+    {
+        const int pairs[6][2] = {{2, 13}, {3, 12}, {4, 11}, {5, 10}, {6, 9}, {7, 8}};
+        ResetTableModel();
+        for (int row = 0; row < 4; ++row) {
+            std::string& pile = TableauPiles[static_cast<std::size_t>(row)];
+            for (int column = 0; column < 12; ++column) {
+                const int suit = (column < 6 ? 0 : 2) + row / 2;
+                pile += CardCodeText(suit * 13 + pairs[column % 6][row % 2]);
+            }
+            pile += "000";
+        }
+        std::string& last = TableauPiles[3];
+        last = last.substr(0, 33) + "000" + last.substr(33, 3);
+        TableServices::Get().DrawTable();
+        TableServices::Get().PresentBackBuffer();
+    }
+};
+
+}  // namespace
+
+TEST_F(ColumnsOfThirtyProgramTest, ACardGoesIntoAGapAndTheTwelfthColumnOfThirtyWins)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0661");
+    int gapRow = -1, gapSlot = -1;
+    for (int row = 0; row < 4 && gapRow < 0; ++row)
+        for (int slot = 0; slot < 13 && gapRow < 0; ++slot)
+            if (PileCardAt(TableauPiles[static_cast<std::size_t>(row)], slot) == 0) {
+                gapRow = row;
+                gapSlot = slot;
+            }
+    ASSERT_GE(gapRow, 0) << "the aces left gaps";
+    const int otherRow = (gapRow + 1) % 4;
+    int card = 0, cardSlot = 0;
+    for (int slot = 0; slot < 13 && card == 0; ++slot) {
+        card = PileCardAt(TableauPiles[static_cast<std::size_t>(otherRow)], slot);
+        cardSlot = slot;
+    }
+    ASSERT_GT(card, 0);
+    Drag(CardPoint(card), PlacePoint(gapRow, gapSlot));
+    EXPECT_EQ(PileCardAt(TableauPiles[static_cast<std::size_t>(gapRow)], gapSlot), card) << "the card filled the gap";
+    EXPECT_EQ(PileCardAt(TableauPiles[static_cast<std::size_t>(otherRow)], cardSlot), 0) << "its place is a gap";
+
+    StageOneMoveFromTwelveColumns();
+    const int spadeEight = 3 * 13 + 8;
+    Drag(CardPoint(spadeEight), PlacePoint(3, 11));
+    EXPECT_EQ(PileCardAt(TableauPiles[3], 11), spadeEight);
+    EXPECT_EQ(SettingInt(SettingsRecord::Score), 208) << "-52 + 20 + twelve columns of 20";
+    EXPECT_EQ(WonAndLost(661).first, 1) << "the game ended as won";
 }

@@ -169,3 +169,53 @@ TEST_F(RoyalSummonsProgramTest, AKingDraggedToItsFoundationCallsItsQueenAndOneUn
     EXPECT_TRUE(FoundationPiles[4].empty());
     EXPECT_EQ(TableauPiles[0], king);
 }
+
+namespace {
+
+// Ring of Swaps from the built-in catalogue, dealt by the first start's dialog.
+class RingOfSwapsProgramTest : public ProgramFixture {
+protected:
+    RingOfSwapsProgramTest() : ProgramFixture(489, std::string(QV_SOURCE_DIR) + "/data/games") {}
+    static int RingCard(int place) { return PileCardAt(TableauPiles[static_cast<std::size_t>(place)], 0); }
+    // The hearts ace to king round the ring but for the ace and the two, which stand swapped; the
+    // other 39 cards face down in the stock.
+    void StageRingOneSwapFromOrder()
+    {
+        ResetTableModel();
+        for (int rank = 1; rank <= 13; ++rank) {
+            const int place = rank == 1 ? 1 : rank == 2 ? 0 : rank - 1;
+            TableauPiles[static_cast<std::size_t>(place)] = CardCodeText(rank);
+        }
+        for (int card = 14; card <= 52; ++card) {
+            StockPiles[0] += CardCodeText(card);
+            SetCardFace(card, FaceDown);
+        }
+        TableServices::Get().DrawTable();
+        TableServices::Get().PresentBackBuffer();
+    }
+};
+
+}  // namespace
+
+TEST_F(RingOfSwapsProgramTest, TwoClickedCardsChangePlacesAndTheRingInOrderLeavesForTheDiscardPile)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0489");
+    const int first = RingCard(0);
+    const int second = RingCard(5);
+    const int stock = PileCardCount(StockPiles[0]);
+    ClickAt(CardPoint(first));
+    ClickAt(CardPoint(second));
+    EXPECT_EQ(RingCard(0), second);
+    EXPECT_EQ(RingCard(5), first);
+    EXPECT_EQ(PileCardCount(StockPiles[0]), stock - 1) << "the stock turned its next card";
+    EXPECT_TRUE(FoundationPiles[0].empty()) << "the selection is emptied";
+
+    StageRingOneSwapFromOrder();
+    ClickAt(CardPoint(2));
+    ClickAt(CardPoint(1));
+    EXPECT_EQ(PileCardCount(FoundationPiles[1]), 13) << "the ring went to the discard pile";
+    for (int place = 0; place < 13; ++place)
+        EXPECT_EQ(PileCardCount(TableauPiles[static_cast<std::size_t>(place)]), 1) << "place " << place + 1;
+    EXPECT_EQ(PileCardCount(StockPiles[0]), 39 - 1 - 13) << "one card turned, thirteen dealt to the ring";
+    EXPECT_EQ(SettingInt(SettingsRecord::Score), -52 + 5 * 13);
+}
