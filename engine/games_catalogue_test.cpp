@@ -395,11 +395,11 @@ TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
     // A special family plays by its own rules: only the structural checks apply (and, while the
     // family has no implementation, its own code).
     GameDefinition family = klondike;
-    family.params[Param::SpecialFamily] = 38;
+    family.params[Param::SpecialFamily] = 5;
     family.params[Param::RunMoveRule] = 0;
     family.params[Param::MaxFoundationCards] = 0;
     EXPECT_EQ(CheckGame(family),
-              std::vector<std::string>{"game 1 (Klondike): SpecialFamily is 38, a code this version does not play yet"});
+              std::vector<std::string>{"game 1 (Klondike): SpecialFamily is 5, a code this version does not play yet"});
 
     // Codes that are played: the foundation-only rules on foundations, the reserve rules that
     // decide alone, rule arrays beyond the piles in play.
