@@ -6,14 +6,17 @@
 // deals (default 100), lets the demo play each deal to its end, and prints: how many deals were
 // won, ended with no move left, or stuck (a repeated position or the step cap); the moves per
 // deal; the time of one demo step (the move finder and the move it makes: median, 95th
-// percentile, maximum); and a check made apart from the engine after every step, that every card
-// of the deck lies on the table exactly once. Waits and card flights take no time (the clock
-// jumps), nothing is drawn on a window, and nothing is read from or written to the player's
+// percentile, maximum); and two checks made apart from the move finder after every step: that
+// every card of the deck lies on the table exactly once, and that every card or run the step laid
+// on a foundation, tableau pile or reserve may lie there by the game's rules (step_rules_check.h).
+// The exit status is 1 when either check found a fault. Waits and card flights take no time (the
+// clock jumps), nothing is drawn on a window, and nothing is read from or written to the player's
 // folders.
 
 // own
 #include "tools/common/headless_program.h"
 #include "tools/common/headless_play.h"
+#include "tools/common/step_rules_check.h"
 #include "engine/game_params.h"
 #include "engine/game_won.h"
 #include "engine/hints.h"
@@ -91,7 +94,7 @@ int main(int argc, char** argv)
     if (!PrepareHeadlessGame("quorvane-demo", code))
         return 1;
 
-    int won = 0, ended = 0, stuck = 0, problems = 0;
+    int won = 0, ended = 0, stuck = 0, problems = 0, checkedMoves = 0, refusedMoves = 0;
     std::vector<double> moves;
     std::vector<double> stepMicros;
     for (long long number = first; number < first + count; ++number) {
@@ -100,12 +103,25 @@ int main(int argc, char** argv)
         DemoRun demo;
         DemoStepResult result = DemoStepResult::Moved;
         std::string problem = CheckCards();
+        int refusedInDeal = 0;
         while (result == DemoStepResult::Moved && problem.empty()) {
+            const std::vector<std::string> before = TablePosition();
+            const std::vector<HintMove> dropsBefore = HintHistory();
             const auto start = std::chrono::steady_clock::now();
             result = demo.Step();
             stepMicros.push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
             problem = CheckCards();
+            // The demo records each card it drops; a step that records none clicked the stock.
+            const StepRulesCheck rules = CheckStepRules(before, TablePosition(), HintHistory() != dropsBefore);
+            checkedMoves += rules.checked;
+            refusedMoves += static_cast<int>(rules.refused.size());
+            for (const RefusedStepMove& move : rules.refused) {
+                if (refusedInDeal++ < 3)
+                    std::printf("deal %lld step %d: %s of card %d from %s onto %s is against the rules\n", number,
+                                demo.Steps(), move.runLength > 1 ? "a run" : "the move", move.card, move.from.c_str(),
+                                move.to.c_str());
+            }
             MainGame->TutorMode() = 3;
         }
         MainGame->TutorMode() = 0;
@@ -125,10 +141,11 @@ int main(int argc, char** argv)
     std::printf("game %d (%s), deals %lld to %lld\n", code, MainGame->GameNameByCode(code).c_str(), first,
                 first + count - 1);
     std::printf("won %d, no move left %d, stuck %d, card problems %d\n", won, ended, stuck, problems);
+    std::printf("cards laid on piles %d, against the rules %d\n", checkedMoves, refusedMoves);
     std::printf("moves per deal: mean %.1f, max %.0f\n", total / static_cast<double>(count),
                 moves.empty() ? 0.0 : *std::max_element(moves.begin(), moves.end()));
     std::printf("demo step (us): median %.0f, p95 %.0f, max %.0f over %zu steps\n", Percentile(stepMicros, 0.5),
                 Percentile(stepMicros, 0.95), Percentile(stepMicros, 1.0), stepMicros.size());
 
-    return problems == 0 ? 0 : 1;
+    return problems == 0 && refusedMoves == 0 ? 0 : 1;
 }
