@@ -35,6 +35,7 @@ namespace {
 
 class ProgramLookTest : public ProgramFixture {
 protected:
+    explicit ProgramLookTest(int firstGame = 1) : ProgramFixture(firstGame) {}
     void WriteDataFile(const std::string& path, const std::string& text)
     {
         QFile file(QString::fromLatin1(path));
@@ -76,6 +77,20 @@ protected:
         LookNode node;
         return Page(dialog, kind).Selected(node) ? node.text : "(none)";
     }
+    // The random card set and background on, with one set of size B (Oxygen) and one of size N
+    // (Classic small) and one background (Parquet) in the rotation, then a new start of the program.
+    void TurnOnTheRandomLookAndStartAgain()
+    {
+        WritePreference("Preference", "Random_Background", "Y");
+        WritePreference("Preference", "Random_Card", "Y");
+        // The lists are up to date: the add-on library is older than the date of the last rebuild.
+        WritePreference("Parameters", "Plus_Date", "20991231");
+        WriteDataFile(RandomListsPath(),
+                      "[Cards]\r\nDefault=nB001\r\nOxygen=yB-103\r\nClassic small=yN003\r\n"
+                      "[Backgrounds]\r\nGreen=n 32768\r\nParquet=y 311\r\n");
+        WriteDataFile(RandomListsMarkerPath(), "");
+        StartTheProgramAgain();
+    }
     // The pixels of the table's picture in that colour.
     static int TablePixels(QRgb colour)
     {
@@ -87,18 +102,26 @@ protected:
     }
 };
 
-TEST_F(ProgramLookTest, RandomLookDealsWithThePickedCardSetAndBackgroundAndKeepsTheStoredChoice)
+// Forty Thieves prefers the normal card size, which the test screen (800 pixels wide) allows: its
+// deals keep the player's size B, also after a restart, whose first deal prepares the game afresh.
+// (Klondike prefers larger cards: on this screen it is dealt in size N, and only sets of that size
+// can be picked or shown for it.)
+class ProgramLookNormalSizeTest : public ProgramLookTest {
+protected:
+    ProgramLookNormalSizeTest() : ProgramLookTest(300) {}
+};
+
+TEST_F(ProgramLookNormalSizeTest, RandomLookDealsWithThePickedCardSetAndBackgroundAndKeepsTheStoredChoice)
 {
-    WritePreference("Preference", "Random_Background", "Y");
-    WritePreference("Preference", "Random_Card", "Y");
-    // The lists are up to date: the add-on library is older than the date of the last rebuild.
-    WritePreference("Parameters", "Plus_Date", "20991231");
-    WriteDataFile(RandomListsPath(), "[Cards]\r\nDefault=nB001\r\nOxygen=yB-103\r\nClassic small=yN003\r\n"
-                                     "[Backgrounds]\r\nGreen=n 32768\r\nParquet=y 311\r\n");
-    WriteDataFile(RandomListsMarkerPath(), "");
-    StartTheProgramAgain();
-    const char* lookKeys[] = {"Card", "Card_Size", "Background_bmp", "Background_def", "Customized_Background",
-                              "Additional_Background", "Customized_Cards_Set", "Additional_Cards_Set"};
+    TurnOnTheRandomLookAndStartAgain();
+    const char* lookKeys[] = {"Card",
+                              "Card_Size",
+                              "Background_bmp",
+                              "Background_def",
+                              "Customized_Background",
+                              "Additional_Background",
+                              "Customized_Cards_Set",
+                              "Additional_Cards_Set"};
     std::vector<std::string> stored;
     for (const char* key : lookKeys)
         stored.push_back(ReadPreference("Preference", key, "(none)"));
@@ -109,7 +132,8 @@ TEST_F(ProgramLookTest, RandomLookDealsWithThePickedCardSetAndBackgroundAndKeeps
     EXPECT_EQ(GetSetting(SettingsRecord::HasAdditionalCardsSet), "Y");
     const QImage sheet = AddOnSheet("OXYGEN");
     ASSERT_EQ(sheet.size(), QSize(355, 1152));
-    EXPECT_EQ(CardImages[0].Image().copy(10, 10, 50, 70), sheet.copy(10, 10, 50, 70)) << "the ace of hearts is Oxygen's";
+    EXPECT_EQ(CardImages[0].Image().copy(10, 10, 50, 70), sheet.copy(10, 10, 50, 70))
+        << "the ace of hearts is Oxygen's";
     Bitmap parquet;
     ASSERT_TRUE(LoadLibraryImage(parquet, "B311"));
     EXPECT_EQ(TableBackground.GetCanvas().Pixel(3, 3), parquet.GetCanvas().Pixel(3, 3));
@@ -118,7 +142,24 @@ TEST_F(ProgramLookTest, RandomLookDealsWithThePickedCardSetAndBackgroundAndKeeps
             << lookKeys[i] << ": the player's own choice is not overwritten";
 }
 
-TEST_F(ProgramLookTest, ACardSetAndBackgroundChosenInCustomizeShowOnTheNextDealAndStayChosen)
+// Klondike on the 800-pixel screen is dealt in size N, also by the first deal after a new start
+// (which prepares the game afresh): the random look then picks the set of that size.
+TEST_F(ProgramLookTest, RandomLookPicksAmongTheSetsOfTheSizeTheGameIsDealtIn)
+{
+    TurnOnTheRandomLookAndStartAgain();
+    const std::string storedSize = ReadPreference("Preference", "Card_Size", "(none)");
+    for (int deal = 0; deal < 2; ++deal) {
+        SCOPED_TRACE(deal == 0 ? "the first deal after the start" : "a new deal");
+        EXPECT_EQ(GetSetting(SettingsRecord::Card_Size), "N");
+        EXPECT_EQ(GetSetting(SettingsRecord::Card), "003") << "Classic small";
+        EXPECT_EQ(GetSetting(SettingsRecord::HasAdditionalCardsSet), "N");
+        EXPECT_EQ(GetSetting(SettingsRecord::Background_bmp), "311");
+        Menu("mnuNew");
+    }
+    EXPECT_EQ(ReadPreference("Preference", "Card_Size", "(none)"), storedSize) << "the player's own size stays";
+}
+
+TEST_F(ProgramLookNormalSizeTest, ACardSetAndBackgroundChosenInCustomizeShowOnTheNextDealAndStayChosen)
 {
     Customize([](TfrmCustomize& dialog) {
         EXPECT_TRUE(Page(dialog, LookKind::Cards).SelectByText("Oxygen"));

@@ -91,6 +91,8 @@ void ProgramFixture::StartTheProgramAgain()
 {
     form_.reset();
     FinishProgram();
+    // A new process starts with no game's rules loaded: its first deal prepares the game.
+    GameParams.Clear();
     form_ = StartProgram(false);
     ASSERT_NE(form_, nullptr) << "the program did not start again";
     QApplication::processEvents();
