@@ -18,7 +18,7 @@ int DemoSummaryCount(const std::string& out, const std::string& label)
 
 }  // namespace
 
-TEST(DemoToolTest, EveryDealEndsOnceWithEveryCardOfTheDeckOnTheTable)
+TEST(DemoToolTest, EveryDealEndsOnceWithEveryCardOfTheDeckOnTheTableAndNoCardAgainstTheRules)
 {
     struct Case {
         const char* code;
@@ -31,6 +31,8 @@ TEST(DemoToolTest, EveryDealEndsOnceWithEveryCardOfTheDeckOnTheTable)
         const ToolRun run = RunBuiltTool("quorvane-demo", {c.code, "1", QString::number(c.deals)});
         EXPECT_EQ(run.exitCode, 0) << run.out;
         EXPECT_EQ(DemoSummaryCount(run.out, "card problems"), 0) << run.out;
+        EXPECT_GT(DemoSummaryCount(run.out, "cards laid on piles"), 0) << run.out;
+        EXPECT_EQ(DemoSummaryCount(run.out, "against the rules"), 0) << run.out;
         EXPECT_EQ(DemoSummaryCount(run.out, "won") + DemoSummaryCount(run.out, "no move left") +
                       DemoSummaryCount(run.out, "stuck"),
                   c.deals)
