@@ -7,7 +7,7 @@
 // won, ended with no move left, or stuck (a repeated position or the step cap); the moves per
 // deal; the time of one demo step (the move finder and the move it makes: median, 95th
 // percentile, maximum); and two checks made apart from the move finder after every step: that
-// every card of the deck lies on the table exactly once, and that every card or run the step laid
+// the cards the deal laid out lie on the table once each, and that every card or run the step laid
 // on a foundation, tableau pile or reserve may lie there by the game's rules (step_rules_check.h).
 // The exit status is 1 when either check found a fault. Waits and card flights take no time (the
 // clock jumps), nothing is drawn on a window, and nothing is read from or written to the player's
@@ -42,10 +42,10 @@ int Usage(const std::string& problem)
     return 2;
 }
 
-// Every card of the deck, jokers included, lies on the table exactly once; the problem otherwise.
-// In the selection games the first foundation's string lists the selected cards, which lie on
-// their piles meanwhile: it is not counted.
-std::string CheckCards()
+// How often each code lies on the table; index 0 counts the codes that are no card of the deck
+// (jokers included in the deck). In the selection games the first foundation's string lists the
+// selected cards, which lie on their piles meanwhile: it is not counted.
+std::vector<int> CardCounts()
 {
     const int count = GameParams.CardCount();
     const int jokers = GameParams.JokerCount();
@@ -58,17 +58,27 @@ std::string CheckCards()
                 continue;
             for (int slot = 0; slot < PileCardCount(pile); ++slot) {
                 const int card = PileCardAt(pile, slot);
-                if (card == 0)
-                    continue;
-                if (!inDeck(card))
-                    return "card " + std::to_string(card) + " is not of the deck";
-                ++seen[static_cast<std::size_t>(card)];
+                if (card != 0)
+                    ++seen[inDeck(card) ? static_cast<std::size_t>(card) : 0];
             }
         }
-    for (int card = 1; card < static_cast<int>(seen.size()); ++card)
-        if (inDeck(card) && seen[static_cast<std::size_t>(card)] != 1)
-            return "card " + std::to_string(card) + " lies " + std::to_string(seen[static_cast<std::size_t>(card)]) +
-                   " times";
+    return seen;
+}
+
+// The cards on the table are those the deal laid out, each once: none lost, doubled or come from
+// nowhere; the problem otherwise. (The deal may leave cards out, as the games that take a rank out
+// of the rows do; it is checked on its own by the tests of the built-in games.)
+std::string CheckCards(const std::vector<int>& dealt)
+{
+    const std::vector<int> seen = CardCounts();
+    if (seen[0] != 0)
+        return std::to_string(seen[0]) + " codes that are no card of the deck";
+    for (std::size_t card = 1; card < seen.size(); ++card) {
+        const int expected = std::min(dealt[card], 1);
+        if (seen[card] != expected)
+            return "card " + std::to_string(card) + " lies " + std::to_string(seen[card]) + " times, dealt " +
+                   std::to_string(expected);
+    }
     return {};
 }
 
@@ -102,7 +112,8 @@ int main(int argc, char** argv)
         MainGame->TutorMode() = 3;
         DemoRun demo;
         DemoStepResult result = DemoStepResult::Moved;
-        std::string problem = CheckCards();
+        const std::vector<int> dealt = CardCounts();
+        std::string problem = CheckCards(dealt);
         int refusedInDeal = 0;
         while (result == DemoStepResult::Moved && problem.empty()) {
             const std::vector<std::string> before = TablePosition();
@@ -111,7 +122,7 @@ int main(int argc, char** argv)
             result = demo.Step();
             stepMicros.push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-            problem = CheckCards();
+            problem = CheckCards(dealt);
             // The demo records each card it drops; a step that records none clicked the stock.
             const StepRulesCheck rules = CheckStepRules(before, TablePosition(), HintHistory() != dropsBefore);
             checkedMoves += rules.checked;

@@ -23,15 +23,17 @@ TEST(DemoToolTest, EveryDealEndsOnceWithEveryCardOfTheDeckOnTheTableAndNoCardAga
     struct Case {
         const char* code;
         int deals;
+        bool laysCards;  // on foundations, tableau piles or reserves, as drops do
         const char* what;
     };
     // The jokers of a joker game are cards of its deck.
-    for (const Case& c : {Case{"109", 2, "jokers in the deck"}, Case{"1", 1, "a plain game"}}) {
+    for (const Case& c : {Case{"109", 2, false, "jokers in the deck, pairs removed"},
+                          Case{"1", 1, true, "a plain game"}, Case{"611", 1, false, "the aces taken out by the deal"}}) {
         SCOPED_TRACE(c.what);
         const ToolRun run = RunBuiltTool("quorvane-demo", {c.code, "1", QString::number(c.deals)});
         EXPECT_EQ(run.exitCode, 0) << run.out;
         EXPECT_EQ(DemoSummaryCount(run.out, "card problems"), 0) << run.out;
-        EXPECT_GT(DemoSummaryCount(run.out, "cards laid on piles"), 0) << run.out;
+        EXPECT_EQ(DemoSummaryCount(run.out, "cards laid on piles") > 0, c.laysCards) << run.out;
         EXPECT_EQ(DemoSummaryCount(run.out, "against the rules"), 0) << run.out;
         EXPECT_EQ(DemoSummaryCount(run.out, "won") + DemoSummaryCount(run.out, "no move left") +
                       DemoSummaryCount(run.out, "stuck"),
