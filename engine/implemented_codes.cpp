@@ -50,7 +50,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 76, 93, "lower ranks; four of each rank; reserve cards close a foundation; suit cycles; by ones or twos; aces only; own ranks by threes"},
     {CodeKind::BuildingRule, 96, 98, "distinct suits, then in suit; adding the partner's base; a 7 on an ace"},
     // Codes 100-193. Left out until a built-in game plays them through its family's routines:
-    // 100, 158, 169 and 180 (its move swaps cards through a family).
+    // 100, 158 and 180 (its move swaps cards through a family).
     {CodeKind::BuildingRule, 101, 112, "halves of rows; foundation trend; pile ranks; by twos; after the stock; freed columns"},
     {CodeKind::BuildingRule, 113, 113, "beside the card placed last on the square of five, anywhere once those places are full"},
     {CodeKind::BuildingRule, 114, 115, "two blocks of the tableau"},
@@ -67,6 +67,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 161, 166, "alternating from the base; spaces after the stock; foundations in turn; row of five"},
     {CodeKind::BuildingRule, 167, 167, "from a touching place of a grid of five columns, up or down in any suit"},
     {CodeKind::BuildingRule, 168, 168, "foundations from fixed places"},
+    {CodeKind::BuildingRule, 169, 169, "a diamond of twelve: red cards down on the outer cells, black up on the inner, across onto the other colour"},
     {CodeKind::BuildingRule, 170, 170, "from a neighbouring cell of a diamond of twelve or the waste, up or down in any suit"},
     {CodeKind::BuildingRule, 171, 173, "fixed places; spaces in the bottoms' colour; four of each rank in turn"},
     {CodeKind::BuildingRule, 174, 175, "two blocks of sixteen: cards leave and are built on only with their way to the edge clear"},
