@@ -24,15 +24,18 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     // plug into CheckSpecialBuildingRule, engine/special_building_rules.cpp).
     {CodeKind::BuildingRule, 0, 3, "in suit, same colour, any suit, alternating colours"},
     {CodeKind::BuildingRule, 4, 4, "no building"},
-    // Special codes. Left out until the special families build what they ask: 38, 45, 48, 94, 95
-    // and 99 (their rows ask a family's routine) and 69 (its move collects a run through a
-    // family). 10 and 22 are foundation-only rules.
+    // Special codes. Left out until the special families build what they ask: 99 (its row asks a
+    // family's routine) and 69 (its move collects a run through a family). 10 and 22 are
+    // foundation-only rules.
     {CodeKind::BuildingRule, 5, 5, "a foundation keeps its ace's suit and takes ranks the one before holds"},
     {CodeKind::BuildingRule, 6, 9, "takes nothing on a card; down in the other colour while the first column is empty; by the direction"},
     {CodeKind::BuildingRule, 11, 21, "no queen on a king or jack; any card; by twos, threes, fours; by where the card comes from; up with ace on king; not in suit"},
     {CodeKind::BuildingRule, 23, 37, "up in suit, waste first; up or down rows; by twos in suit; up then down; by the pile's direction; doubling"},
+    {CodeKind::BuildingRule, 38, 38, "while the waste holds cards, a king to the first empty pile, others to the last filled"},
     {CodeKind::BuildingRule, 39, 44, "up to the jack or queen; by the deal count; by twos in suit; kings by partner"},
+    {CodeKind::BuildingRule, 45, 45, "as 38, then down regardless of suit once the waste is empty"},
     {CodeKind::BuildingRule, 46, 47, "from the base up to the jack, or down without queens"},
+    {CodeKind::BuildingRule, 48, 48, "as 38 with queens"},
     {CodeKind::BuildingRule, 49, 57, "from the base by the tableau; foundations in turn; spaces from outside; same rank from the right; after the stock"},
     {CodeKind::BuildingRule, 58, 58, "ace foundations of one colour, king foundations of the other"},
     {CodeKind::BuildingRule, 59, 61, "by the direction; up or down in suit; by twos in suit turning at the top"},
@@ -48,6 +51,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 75, 75, "as 72, a joker also starting an empty foundation"},
     {CodeKind::BuildingRule, 73, 74, "each pile one rank; by the direction"},
     {CodeKind::BuildingRule, 76, 93, "lower ranks; four of each rank; reserve cards close a foundation; suit cycles; by ones or twos; aces only; own ranks by threes"},
+    {CodeKind::BuildingRule, 94, 95, "down in alternating colours, or up in suit from the ace; reserves give from the right"},
     {CodeKind::BuildingRule, 96, 98, "distinct suits, then in suit; adding the partner's base; a 7 on an ace"},
     // Codes 100-193. Left out until a built-in game plays them through its family's routines:
     // 100, 158 and 180 (its move swaps cards through a family).
@@ -157,6 +161,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 93, 93, "one foundation of four cards of each rank in turn, the rank needed and the cards missing shown"},
     {CodeKind::SpecialFamily, 68, 68, "each foundation shows the card it ends with"},
     {CodeKind::SpecialFamily, 42, 42, "each column shows its count; won by the score of its runs"},
+    {CodeKind::SpecialFamily, 65, 65, "the called suit shown above the foundations; won with the stock and the waste empty"},
     {CodeKind::SpecialFamily, 30, 30, "a king or jack played to a foundation calls its partner to the foundation four places before"},
     // Selection games (engine/selection_play.cpp).
     {CodeKind::SpecialFamily, 1, 1, "cards adding up to 15, or pairs to 10, or four of a rank from ten up"},
