@@ -45,6 +45,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 65, 66, "by the direction"},
     {CodeKind::BuildingRule, 67, 67, "only a card from outside the tableau onto a space"},
     {CodeKind::BuildingRule, 68, 68, "up or down in any suit, both wraps"},
+    {CodeKind::BuildingRule, 69, 69, "one card onto an empty place; a rising run of ten across the places is collected"},
     {CodeKind::BuildingRule, 70, 70, "from a neighbouring place of the grid onto a space"},
     {CodeKind::BuildingRule, 71, 71, "a jump along a row or column of the grid over a card onto a space"},
     {CodeKind::BuildingRule, 72, 72, "foundations with jokers standing in, their values shown"},

@@ -420,6 +420,9 @@ void FoundationBlock148(LayoutContext& c)
     PlaceGrid(c, LTab, 0, 2, 10, low ? sx - 15 : sx, sy + c.CH + t, c.CW + o, c.CH + 2 * t + 2);
     PlaceUnder(c, LFnd, 0, 4, LTab, 3, sy);
     PlaceUnder(c, LFnd, 4, 4, LTab, 3, c.Y(10) + c.CH + 3 * t);
+    // A discard pile, when the game has one, ends the upper row over the last column.
+    if (c.secondWasteCount > 0)
+        PlacePile(c, LStk, 2, c.X(9), sy);
 }
 
 void FoundationBlock151(LayoutContext& c)

@@ -22,6 +22,13 @@ int ClampPileCount(int count, int most) { return std::clamp(count, 0, most); }
 void FinishLayout(const LayoutContext& c)
 {
     TMainGame& game = *MainGame;
+    // A layout block places its foundation rows whatever the game: a game without foundations
+    // shows none.
+    if (c.m == 0)
+        for (int j = 0; j < MaxFoundations; ++j) {
+            game.SetFoundationLeft(j, NoPosition);
+            game.SetFoundationTop(j, NoPosition);
+        }
     for (int k = 0; k < 3; ++k) {
         const int x = game.StockLeft(k);
         const int y = game.StockTop(k);

@@ -1008,6 +1008,9 @@ std::vector<int> CalledSuitTops()
     return {};
 }
 
+// Ten in a Row: ten single cards rising across the row of places leave for the discard pile.
+using TenInARowProgramTest = BuiltinGameProgramTest<482>;
+
 // Two Step: the whole deck in one row of places; a place's top card is dragged one or two places
 // back onto its rank or suit.
 using TwoStepProgramTest = BuiltinGameProgramTest<671>;
@@ -1183,6 +1186,36 @@ TEST_F(QuartetsProgramTest, AColumnOfFourOfAKindLeavesCountingEachCard)
     EXPECT_EQ(PileCardCount(StockPiles[2]), 4);
     EXPECT_TRUE(TableauPiles[0].empty());
     EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), moves + 5) << "the drop and four discards";
+}
+
+TEST_F(TenInARowProgramTest, TheTenthCardOfARisingRowSendsTheRunToTheDiscardPile)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0482");
+    // Stage the row as play would leave it: the two to the ten of mixed suits on places 1 to 9,
+    // taken from wherever the deal put them, and the jack on top of the first column.
+    std::vector<int> run;
+    for (int rank = 2; rank <= 11; ++rank)
+        run.push_back(Card(rank, rank % 4));
+    for (PileList* piles : {&StockPiles, &TableauPiles})
+        for (std::string& pile : *piles)
+            for (int card : run)
+                if (const std::size_t at = pile.find(CardCodeText(card)); at != std::string::npos && at % 3 == 0)
+                    pile.erase(at, 3);
+    for (int k = 0; k < 9; ++k) {
+        TableauPiles[static_cast<std::size_t>(k)] = CardCodeText(run[static_cast<std::size_t>(k)]);
+        SetCardFace(run[static_cast<std::size_t>(k)], FaceUp);
+    }
+    TableauPiles[10] += CardCodeText(run[9]);
+    SetCardFace(run[9], FaceUp);
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
+    const int discards = PileCardCount(StockPiles[2]);
+
+    Drag(CardPoint(run[9]), PilePoint("Fila10"));
+    EXPECT_EQ(PileCardCount(StockPiles[2]), discards + 10) << "the ten run cards are on the discard pile";
+    for (int k = 0; k < 10; ++k)
+        EXPECT_TRUE(TableauPiles[static_cast<std::size_t>(k)].empty()) << "place " << k + 1;
+    EXPECT_TRUE(services_.messages.shown.empty());
 }
 
 TEST_F(TwoStepProgramTest, ACardDraggedOntoItsSuitOrRankOneOrTwoPlacesBackClosesTheRowAndUndoOpensIt)
