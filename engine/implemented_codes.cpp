@@ -25,8 +25,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 0, 3, "in suit, same colour, any suit, alternating colours"},
     {CodeKind::BuildingRule, 4, 4, "no building"},
     // Special codes. Left out until the special families build what they ask: 99 (its row asks a
-    // family's routine) and 69 (its move collects a run through a family). 10 and 22 are
-    // foundation-only rules.
+    // family's routine). 10 and 22 are foundation-only rules.
     {CodeKind::BuildingRule, 5, 5, "a foundation keeps its ace's suit and takes ranks the one before holds"},
     {CodeKind::BuildingRule, 6, 9, "takes nothing on a card; down in the other colour while the first column is empty; by the direction"},
     {CodeKind::BuildingRule, 11, 21, "no queen on a king or jack; any card; by twos, threes, fours; by where the card comes from; up with ace on king; not in suit"},
