@@ -1024,6 +1024,15 @@ int TableauPileOf(int card)
     return -1;
 }
 
+// Takes a card out of whichever pile the deal put it in.
+void TakeOutOfItsPile(int card)
+{
+    for (PileList* piles : {&StockPiles, &TableauPiles, &ReservePiles})
+        for (std::string& pile : *piles)
+            if (const std::size_t at = pile.find(CardCodeText(card)); at != std::string::npos && at % 3 == 0)
+                pile.erase(at, 3);
+}
+
 // Stages three sevens on the first column and the fourth on top of the waste, taken from wherever
 // the deal put them, as a player would meet them after some play.
 void StageThreeSevensAndOneInHand()
@@ -1031,11 +1040,8 @@ void StageThreeSevensAndOneInHand()
     std::vector<int> sevens;
     for (int suit = 0; suit < 4; ++suit)
         sevens.push_back(Card(7, suit));
-    for (PileList* piles : {&StockPiles, &TableauPiles, &ReservePiles})
-        for (std::string& pile : *piles)
-            for (int seven : sevens)
-                if (const std::size_t at = pile.find(CardCodeText(seven)); at != std::string::npos && at % 3 == 0)
-                    pile.erase(at, 3);
+    for (int seven : sevens)
+        TakeOutOfItsPile(seven);
     StockPiles[0] = TableauPiles[0] + StockPiles[0];
     TableauPiles[0] = CardCodeText(sevens[0]) + CardCodeText(sevens[1]) + CardCodeText(sevens[2]);
     StockPiles[1] += CardCodeText(sevens[3]);
@@ -1196,11 +1202,8 @@ TEST_F(TenInARowProgramTest, TheTenthCardOfARisingRowSendsTheRunToTheDiscardPile
     std::vector<int> run;
     for (int rank = 2; rank <= 11; ++rank)
         run.push_back(Card(rank, rank % 4));
-    for (PileList* piles : {&StockPiles, &TableauPiles})
-        for (std::string& pile : *piles)
-            for (int card : run)
-                if (const std::size_t at = pile.find(CardCodeText(card)); at != std::string::npos && at % 3 == 0)
-                    pile.erase(at, 3);
+    for (int card : run)
+        TakeOutOfItsPile(card);
     for (int k = 0; k < 9; ++k) {
         TableauPiles[static_cast<std::size_t>(k)] = CardCodeText(run[static_cast<std::size_t>(k)]);
         SetCardFace(run[static_cast<std::size_t>(k)], FaceUp);
@@ -1307,15 +1310,6 @@ using HitOrMissProgramTest = BuiltinGameProgramTest<156>;
 
 // Suit Partners: a column's top pair of one suit adding up to 13 leaves for the first foundation.
 using SuitPartnersProgramTest = BuiltinGameProgramTest<466>;
-
-// Takes a card out of whichever pile the deal put it in.
-void TakeOutOfItsPile(int card)
-{
-    for (PileList* piles : {&StockPiles, &TableauPiles, &ReservePiles})
-        for (std::string& pile : *piles)
-            if (const std::size_t at = pile.find(CardCodeText(card)); at != std::string::npos && at % 3 == 0)
-                pile.erase(at, 3);
-}
 
 }  // namespace
 
