@@ -273,6 +273,9 @@ TableActionResult StockClick(const std::string& action)
         }
     }
 
+    // The count shown under the waste reads the waste's cards, which the click has just changed.
+    if (result.done && family == Family::TwentyCount && CarriesOut())
+        families.DrawTwentyCounter();
     if (result.done && game.GameCounted() < 1 && game.TutorMode() == 0)
         game.GameCounted() = 1;
     return result;

@@ -456,6 +456,30 @@ TEST_F(StockActionsTest, FamilyTwentyEightMarksEveryDealInTheUndoLog)
     EXPECT_EQ(GetCodeList(CodeLog::Undo), "002,002,");
 }
 
+// Family 23's count under the waste shows fewer than twenty only while the waste holds fewer cards
+// than the twenty still needs: every click that changes the waste draws the box again, turning the
+// waste over included; a hint draws nothing.
+TEST_F(StockActionsTest, FamilyTwentyThreeDrawsTheCountAgainAfterEveryClick)
+{
+    GameParams.Set(Param::SpecialFamily, 23);
+    GameParams.Set(Param::RedealsAllowed, -1);
+    SetStock({kAceHearts, kTwoHearts});
+    EXPECT_TRUE(ExecuteMove(0, "Mazzo_Vis"));
+    EXPECT_TRUE(ExecuteMove(0, "Mazzo_Vis"));
+    EXPECT_EQ(table.neighbours.log.Count("DrawTwentyCounter"), 2);
+
+    EXPECT_TRUE(ExecuteMove(0, "Mazzo_Vis")) << "the press before the waste is turned over";
+    EXPECT_TRUE(ExecuteMove(0, "Mazzo_Vis")) << "the release turns it over";
+    EXPECT_EQ(StockPiles[1], PileOf({kTwoHearts}));
+    EXPECT_EQ(table.neighbours.log.Count("DrawTwentyCounter"), 4);
+
+    MainGame->TutorMode() = 1;
+    EXPECT_TRUE(ExecuteMove(0, "Mazzo_Vis"));
+    MainGame->TutorMode() = 0;
+    EXPECT_EQ(table.neighbours.log.Count("DrawTwentyCounter"), 4);
+    EXPECT_EQ(StockPiles[1], PileOf({kTwoHearts}));
+}
+
 TEST_F(StockActionsTest, ARemovalFromAGridTakesTheCardsAndTheirGapsAndRelaysTheRow)
 {
     GameParams.Set(Param::TableauFanType, 8);
