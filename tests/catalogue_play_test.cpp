@@ -4,6 +4,7 @@
 
 // own
 #include "core/card_numbers.h"
+#include "core/code_logs.h"
 #include "core/shared_tables.h"
 #include "engine/engine_play_steps.h"
 #include "engine/game_params.h"
@@ -15,6 +16,8 @@
 #include "engine/scoring.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
+#include "engine/undo_redo.h"
+#include "special/single_row.h"
 #include "special/special_families.h"
 #include "tests/support/mouse_play_fixture.h"
 
@@ -4609,6 +4612,84 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      1,
      nullptr,
      {Heart(3), Club(7)}},
+    // Sevens Row: the stretch of the row is clicked card by card; the discards go to the second waste.
+    {645,
+     "neighbours adding up to a multiple of seven are discarded",
+     {{"Fila1", {Heart(6), 0, Club(5), 0, Spade(3), 0, Diamond(9)}}},
+     "Mazzo",
+     kClicks,
+     0,
+     "",
+     {{"Mazzo_Waste", {Heart(6), Club(5), Spade(3)}}, {"Fila1", {Diamond(9)}}, {"Dest1", {}}},
+     {},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Heart(6), Club(5), Spade(3)}},
+    {645,
+     "a card that does not join the clicked cards into one stretch is refused",
+     {{"Fila1", {Heart(6), 0, Club(5), 0, Spade(3), 0, Diamond(8)}}},
+     "Mazzo",
+     kClicks,
+     0,
+     "",
+     {{"Dest1", {Heart(6)}}, {"Mazzo_Waste", {}}, {"Fila1", {Heart(6), 0, Club(5), 0, Spade(3), 0, Diamond(8)}}},
+     {},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Heart(6), Spade(3)}},
+    {645,
+     "a stretch adding up to a number that is no multiple of seven stays selected",
+     {{"Fila1", {Heart(6), 0, Club(5), 0, Spade(4)}}},
+     "Mazzo",
+     kClicks,
+     0,
+     "",
+     {{"Dest1", {Heart(6), Club(5), Spade(4)}}, {"Mazzo_Waste", {}}},
+     {},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Heart(6), Club(5), Spade(4)}},
+    {645,
+     "the stock deals its next card to the end of the row",
+     {{"Fila1", {Heart(6), 0, Club(5)}}},
+     "Mazzo",
+     kStockClick,
+     0,
+     "",
+     {},
+     {{"Fila1", 5}, {"Mazzo", 49}},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {}},
+    // Twenty Turns: with no drop counted yet the count stands at its start.
+    {646,
+     "a column card goes up at the start of a count of twenty",
+     {{"Dest1", {Heart(1)}}, {"Fila1", {Heart(2)}}, {"Mazzo_Vis", {Club(9)}}},
+     "Mazzo",
+     kDrag,
+     Heart(2),
+     "Dest1",
+     {{"Dest1", {Heart(1), Heart(2)}}, {"Fila1", {}}}},
+    {646,
+     "a waste card builds down on a column in the other colour",
+     {{"Fila2", {Spade(10)}}, {"Mazzo_Vis", {Club(4), Diamond(9)}}},
+     "Mazzo",
+     kDrag,
+     Diamond(9),
+     "Fila2",
+     {{"Fila2", {Spade(10), Diamond(9)}}, {"Mazzo_Vis", {Club(4)}}}},
     // --- Gaps and rank piles
     {610,
      "the face-up card goes under the pile of its rank and that pile's top card turns up",
@@ -6340,6 +6421,84 @@ TEST_F(SecondRowPlayTest, TheStockStopsAfterThreeTurnsWithASpaceOpen)
     PressStock();
     EXPECT_EQ(static_cast<int>(CardsOf("Mazzo").size()), stock - 4);
     EXPECT_TRUE(EveryCardOnceOnTable());
+}
+
+namespace {
+
+using TwentyTurnsPlayTest = SecondRowPlayTest;
+
+}  // namespace
+
+// Twenty Turns counts every drop onto a column: from the first drop of a count of twenty the
+// foundations take no column card until the twentieth, while waste cards still go up.
+TEST_F(TwentyTurnsPlayTest, TwentyTurnsSendsColumnCardsUpOnlyAtEachTwentiethDrop)
+{
+    LoadGame(646, BuiltinGamesFolder());
+    // Twenty-two waste cards under the three on top, so that the count is not cut short by the waste.
+    std::vector<int> waste;
+    for (int rank : {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13}) {
+        waste.push_back(PlayCard(rank, PlaySuit::Clubs));
+        waste.push_back(PlayCard(rank, PlaySuit::Spades));
+    }
+    for (int card : {Heart(9), Diamond(5), Diamond(9)})
+        waste.push_back(card);
+    SetPosition({{"Dest1", {Heart(1)}},
+                 {"Dest2", {Diamond(1), Diamond(2), Diamond(3), Diamond(4)}},
+                 {"Fila1", {Heart(2)}},
+                 {"Fila2", {Spade(10)}},
+                 {"Fila3", {Club(10)}},
+                 {"Mazzo_Vis", waste}});
+    ClearCodeList(CodeLog::Undo);
+    EXPECT_EQ(TwentyCounterText(), "0/20");
+
+    ASSERT_TRUE(DragCardToPile(Diamond(9), "Fila2")) << "the first drop of a count";
+    EXPECT_EQ(CountCodeInGroups(CodeLog::Undo, 1), 1);
+    EXPECT_EQ(TwentyCounterText(), "1/20");
+    EXPECT_FALSE(DragCardToPile(Heart(2), "Dest1")) << "a column card waits for the count";
+    EXPECT_TRUE(DragCardToPile(Diamond(5), "Dest2")) << "a waste card goes up at any time";
+    EXPECT_EQ(TwentyCounterText(), "1/20") << "a card put on a foundation does not count";
+
+    // Eighteen drops later the next one ends the count.
+    for (int k = 0; k < 18; ++k)
+        AppendCodeGroup(CodeLog::Undo, "001");
+    EXPECT_EQ(TwentyCounterText(), "19/20");
+    EXPECT_FALSE(DragCardToPile(Heart(2), "Dest1"));
+    ASSERT_TRUE(DragCardToPile(Heart(9), "Fila3"));
+    EXPECT_EQ(TwentyCounterText(), "0/20");
+    EXPECT_TRUE(DragCardToPile(Heart(2), "Dest1")) << "the twentieth drop opens the foundations";
+    EXPECT_TRUE(EveryCardOnceOnTable());
+}
+
+// A run moved between columns counts once, with the card it uncovers turned up; undo takes the
+// count back with the step and redo brings it again.
+TEST_F(TwentyTurnsPlayTest, UndoAndRedoCarryTheCountWithTheMove)
+{
+    LoadGame(646, BuiltinGamesFolder());
+    std::vector<int> waste;
+    for (int rank : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
+        for (int suit : {PlaySuit::Clubs, PlaySuit::Spades})
+            waste.push_back(PlayCard(rank, suit));
+    SetPosition({{"Fila1", {Diamond(2), Heart(8), Club(7)}},
+                 {"Fila2", {Spade(9)}},
+                 {"Dest1", {Diamond(1)}},
+                 {"Mazzo_Vis", waste}},
+                {Diamond(2)});
+    ClearCodeList(CodeLog::Undo);
+    const int stepsBefore = UndoSteps();
+
+    ASSERT_TRUE(DragCardToPile(Heart(8), "Fila2"));
+    EXPECT_EQ(CardsOf("Fila2"), (std::vector<int>{Spade(9), Heart(8), Club(7)}));
+    EXPECT_FALSE(IsCardFaceDown(Diamond(2))) << "the uncovered card turns up";
+    EXPECT_EQ(TwentyCounterText(), "1/20") << "the run counts once";
+    EXPECT_EQ(UndoSteps(), stepsBefore + 1);
+
+    UndoRedoMove(true);
+    EXPECT_EQ(CardsOf("Fila1"), (std::vector<int>{Diamond(2), Heart(8), Club(7)}));
+    EXPECT_EQ(TwentyCounterText(), "0/20") << "undo takes the count back";
+    UndoRedoMove(false);
+    EXPECT_EQ(CardsOf("Fila2"), (std::vector<int>{Spade(9), Heart(8), Club(7)}));
+    EXPECT_EQ(TwentyCounterText(), "1/20") << "redo brings it again";
+    EXPECT_FALSE(DragCardToPile(Diamond(2), "Dest1")) << "the count stands in a twenty";
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/table_model.h"
+#include "engine/table_services.h"
+#include "special/single_row.h"
 #include "tests/support/program_fixture.h"
 
 // std
@@ -489,5 +491,133 @@ TEST_F(SuitLanesProgramTest, TwoCardsDraggedOntoEachOtherTradeIntoTheirSuitsColu
     EXPECT_EQ(CardsOnRowAndFoundations(), 52) << "no card is lost or written twice";
     Shortcut(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Piles(), dealt_) << "one undo takes the trade and the plays home back";
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+namespace {
+
+// Sevens Row from the built-in catalogue: seven cards start the row, the stock deals the rest.
+class SevensRowProgramTest : public ProgramFixture {
+protected:
+    SevensRowProgramTest() : ProgramFixture(645, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// The first stretch of two or more cards of the row whose ranks add up to a multiple of seven, as
+// {first index, card count}; {0, 0} when there is none.
+std::pair<std::size_t, std::size_t> FirstStretchOfSevens(const std::vector<int>& row)
+{
+    for (std::size_t first = 0; first < row.size(); ++first) {
+        int sum = CardRank(row[first]);
+        if (sum % 7 == 0)
+            continue;
+        for (std::size_t last = first + 1; last < row.size(); ++last) {
+            sum += CardRank(row[last]);
+            if (sum % 7 == 0)
+                return {first, last - first + 1};
+        }
+    }
+    return {0, 0};
+}
+
+std::string CodesOf(const std::vector<int>& cards)
+{
+    std::string codes;
+    for (int card : cards)
+        codes += CardCodeText(card);
+    return codes;
+}
+
+}  // namespace
+
+TEST_F(SevensRowProgramTest, AStretchAddingUpToSevensLeavesACardOutsideItIsRefusedAndUndoPutsItBack)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0645");
+    const std::vector<int> row = RowCards();
+    ASSERT_EQ(row.size(), 7u) << "seven cards start the row";
+    const auto [first, count] = FirstStretchOfSevens(row);
+    if (count == 0)
+        GTEST_SKIP() << "this deal's seven cards hold only lone sevens";
+    const std::vector<int> stretch(row.begin() + static_cast<std::ptrdiff_t>(first),
+                                   row.begin() + static_cast<std::ptrdiff_t>(first + count));
+
+    // A card two places from the first one clicked would leave a hole in the stretch.
+    ClickAt(CardPoint(stretch[0]));
+    ASSERT_EQ(FoundationPiles[0], CardCodeText(stretch[0])) << "the first click selects the card";
+    const std::size_t apart = first + 2 < row.size() ? first + 2 : first - 2;
+    ClickAt(CardPoint(row[apart]));
+    EXPECT_EQ(FoundationPiles[0], CardCodeText(stretch[0])) << "the card two places away is refused";
+    EXPECT_EQ(RowCards(), row);
+
+    for (std::size_t k = 1; k < stretch.size(); ++k)
+        ClickAt(CardPoint(stretch[k]));
+    EXPECT_TRUE(FoundationPiles[0].empty()) << "the complete stretch leaves the selection";
+    EXPECT_EQ(StockPiles[2], CodesOf(stretch)) << "the stretch is discarded";
+    const std::vector<int> left = RowCards();
+    for (int card : stretch)
+        EXPECT_EQ(std::count(left.begin(), left.end(), card), 0) << card << " left the row";
+    EXPECT_TRUE(services_.messages.shown.empty());
+
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(RowCards(), row) << "undo puts the stretch back";
+    EXPECT_TRUE(StockPiles[2].empty());
+}
+
+namespace {
+
+// Twenty Turns from the built-in catalogue: Klondike whose column cards go up only at each
+// twentieth drop onto a column.
+class TwentyTurnsProgramTest : public ProgramFixture {
+protected:
+    TwentyTurnsProgramTest() : ProgramFixture(646, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+constexpr int kTwentyHeartAce = 1, kTwentyHeartTwo = 2, kTwentyDiamondNine = 13 + 9, kTwentySpadeTen = 39 + 10;
+
+// Takes a card out of the pile the deal put it in.
+void TakeOutOfTheDeal(int card)
+{
+    for (PileList* piles : {&StockPiles, &TableauPiles})
+        for (std::string& pile : *piles)
+            if (const std::size_t at = pile.find(CardCodeText(card)); at != std::string::npos && at % 3 == 0)
+                pile.erase(at, 3);
+}
+
+}  // namespace
+
+TEST_F(TwentyTurnsProgramTest, EachDropOnAColumnMovesTheCountAndUndoTakesItBack)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0646");
+    // Stage the table as play would leave it: the heart ace up, the heart two on the first column,
+    // the spade ten on the second, and the whole stock turned to the waste with the diamond nine on
+    // top.
+    for (int card : {kTwentyHeartAce, kTwentyHeartTwo, kTwentyDiamondNine, kTwentySpadeTen})
+        TakeOutOfTheDeal(card);
+    FoundationPiles[0] = CardCodeText(kTwentyHeartAce);
+    TableauPiles[0] += CardCodeText(kTwentyHeartTwo);
+    TableauPiles[1] += CardCodeText(kTwentySpadeTen);
+    StockPiles[1] = StockPiles[0] + CardCodeText(kTwentyDiamondNine);
+    StockPiles[0].clear();
+    for (int slot = 0; slot < PileCardCount(StockPiles[1]); ++slot)
+        SetCardFace(PileCardAt(StockPiles[1], slot), FaceUp);
+    for (int card : {kTwentyHeartAce, kTwentyHeartTwo, kTwentySpadeTen})
+        SetCardFace(card, FaceUp);
+    ASSERT_GE(PileCardCount(StockPiles[1]), 20) << "the waste does not cut the count short";
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
+    EXPECT_EQ(TwentyCounterText(), "0/20");
+
+    Drag(CardPoint(kTwentyDiamondNine), PilePoint("Fila2"));
+    ASSERT_EQ(PileTopCard(TableauPiles[1]), kTwentyDiamondNine) << "the waste card builds on the column";
+    EXPECT_EQ(TwentyCounterText(), "1/20") << "the drop counts";
+    Drag(CardPoint(kTwentyHeartTwo), PilePoint("Dest1"));
+    EXPECT_EQ(PileTopCard(TableauPiles[0]), kTwentyHeartTwo) << "the column card waits for the count";
+    EXPECT_EQ(FoundationPiles[0], CardCodeText(kTwentyHeartAce));
+
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PileTopCard(StockPiles[1]), kTwentyDiamondNine) << "undo takes the card back to the waste";
+    EXPECT_EQ(TwentyCounterText(), "0/20") << "and the count with it";
+    Drag(CardPoint(kTwentyHeartTwo), PilePoint("Dest1"));
+    EXPECT_EQ(FoundationPiles[0], CardCodeText(kTwentyHeartAce) + CardCodeText(kTwentyHeartTwo))
+        << "at the start of the count the column card goes up";
     EXPECT_TRUE(services_.messages.shown.empty());
 }
