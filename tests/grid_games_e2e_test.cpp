@@ -519,14 +519,6 @@ std::pair<std::size_t, std::size_t> FirstStretchOfSevens(const std::vector<int>&
     return {0, 0};
 }
 
-std::string CodesOf(const std::vector<int>& cards)
-{
-    std::string codes;
-    for (int card : cards)
-        codes += CardCodeText(card);
-    return codes;
-}
-
 }  // namespace
 
 TEST_F(SevensRowProgramTest, AStretchAddingUpToSevensLeavesACardOutsideItIsRefusedAndUndoPutsItBack)
@@ -551,7 +543,10 @@ TEST_F(SevensRowProgramTest, AStretchAddingUpToSevensLeavesACardOutsideItIsRefus
     for (std::size_t k = 1; k < stretch.size(); ++k)
         ClickAt(CardPoint(stretch[k]));
     EXPECT_TRUE(FoundationPiles[0].empty()) << "the complete stretch leaves the selection";
-    EXPECT_EQ(StockPiles[2], CodesOf(stretch)) << "the stretch is discarded";
+    std::string discarded;
+    for (int card : stretch)
+        discarded += CardCodeText(card);
+    EXPECT_EQ(StockPiles[2], discarded) << "the stretch is discarded";
     const std::vector<int> left = RowCards();
     for (int card : stretch)
         EXPECT_EQ(std::count(left.begin(), left.end(), card), 0) << card << " left the row";
@@ -573,15 +568,6 @@ protected:
 
 constexpr int kTwentyHeartAce = 1, kTwentyHeartTwo = 2, kTwentyDiamondNine = 13 + 9, kTwentySpadeTen = 39 + 10;
 
-// Takes a card out of the pile the deal put it in.
-void TakeOutOfTheDeal(int card)
-{
-    for (PileList* piles : {&StockPiles, &TableauPiles})
-        for (std::string& pile : *piles)
-            if (const std::size_t at = pile.find(CardCodeText(card)); at != std::string::npos && at % 3 == 0)
-                pile.erase(at, 3);
-}
-
 }  // namespace
 
 TEST_F(TwentyTurnsProgramTest, EachDropOnAColumnMovesTheCountAndUndoTakesItBack)
@@ -591,7 +577,7 @@ TEST_F(TwentyTurnsProgramTest, EachDropOnAColumnMovesTheCountAndUndoTakesItBack)
     // the spade ten on the second, and the whole stock turned to the waste with the diamond nine on
     // top.
     for (int card : {kTwentyHeartAce, kTwentyHeartTwo, kTwentyDiamondNine, kTwentySpadeTen})
-        TakeOutOfTheDeal(card);
+        TakeOutOfItsPile(card);
     FoundationPiles[0] = CardCodeText(kTwentyHeartAce);
     TableauPiles[0] += CardCodeText(kTwentyHeartTwo);
     TableauPiles[1] += CardCodeText(kTwentySpadeTen);

@@ -1024,15 +1024,6 @@ int TableauPileOf(int card)
     return -1;
 }
 
-// Takes a card out of whichever pile the deal put it in.
-void TakeOutOfItsPile(int card)
-{
-    for (PileList* piles : {&StockPiles, &TableauPiles, &ReservePiles})
-        for (std::string& pile : *piles)
-            if (const std::size_t at = pile.find(CardCodeText(card)); at != std::string::npos && at % 3 == 0)
-                pile.erase(at, 3);
-}
-
 // Stages three sevens on the first column and the fourth on top of the waste, taken from wherever
 // the deal put them, as a player would meet them after some play.
 void StageThreeSevensAndOneInHand()

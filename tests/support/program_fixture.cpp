@@ -1,5 +1,6 @@
 // own
 #include "tests/support/program_fixture.h"
+#include "core/card_numbers.h"
 #include "core/data_folder.h"
 #include "core/shared_tables.h"
 #include "engine/game_params.h"
@@ -201,3 +202,11 @@ void ProgramFixture::HoverAt(QPoint at)
 }
 
 std::string ProgramFixture::StatusPanel(int panel) const { return form_->sbStatusBar->PanelText(panel).toStdString(); }
+
+void TakeOutOfItsPile(int card)
+{
+    for (PileList* piles : {&StockPiles, &TableauPiles, &ReservePiles})
+        for (std::string& pile : *piles)
+            if (const std::size_t at = pile.find(CardCodeText(card)); at != std::string::npos && at % 3 == 0)
+                pile.erase(at, 3);
+}

@@ -95,3 +95,7 @@ protected:
 private:
     std::string catalogueFolder_;
 };
+
+// Takes a card out of whichever pile of the stock group, the tableau or the reserves the deal put it
+// in, so that a case can stage it where play would have left it.
+void TakeOutOfItsPile(int card);
