@@ -508,6 +508,32 @@ Verdict StretchOfSevens(const std::vector<int>& cards)
     return sum > 0 && sum % 7 == 0 ? Verdict::Complete : Verdict::Open;
 }
 
+// Family 70: one card of the row between two cards of one rank or suit.
+Verdict LoneCardBetweenMatchingNeighbours(const std::vector<int>& cards)
+{
+    if (cards.size() > 1)
+        return Verdict::Refuse;
+    return cards.size() == 1 && Services::SpecialFamilies().AreSelectionNeighboursMatching() ? Verdict::Complete
+                                                                                             : Verdict::Open;
+}
+
+// Family 41: a stretch of number cards of the row whose ranks add up to the rank of one face card
+// (jack 11, queen 12, king 13), the face card standing in the row or on a foundation.
+Verdict NumbersMatchingAFaceCard(const std::vector<int>& cards)
+{
+    int numbers = 0;
+    int faces = 0;
+    for (int card : cards) {
+        const int rank = CardRank(card);
+        (rank <= 10 ? numbers : faces) += rank;
+    }
+    if (faces > 13)
+        return Verdict::Refuse;
+    return numbers != 0 && numbers == faces && Services::SpecialFamilies().IsSelectionContiguousInRow()
+               ? Verdict::Complete
+               : Verdict::Open;
+}
+
 // Family 48: a card one or three places left of another of its rank or suit.
 Verdict OneOrThreeApart(const std::vector<int>& cards)
 {
@@ -721,6 +747,26 @@ void SelectionClickOfFamily(int button, const std::string& pileName, int card, c
         ToggleSelected(card);
         verdict = family == Family::EqualRankPairs ? EqualPair(SelectedCards())
                                                    : PairOrHighSet(SelectedCards(), 10, 11, false, 3);
+    } else if (family == Family::NeighbourMatchRedeal) {
+        if (pileName == "Mazzo") {
+            ExecuteMove(0, "Mazzo_Redeal");
+            return;
+        }
+        if (!onTableau || card <= 0)
+            return;
+        ToggleSelected(card);
+        verdict = LoneCardBetweenMatchingNeighbours(SelectedCards());
+    } else if (family == Family::ContiguousRowPick) {
+        const int foundation = PileNumber(pileName, "Dest");
+        if (foundation == 0 && (!onTableau || card <= 0))
+            return;
+        if (foundation > 0 && (card <= 0 || foundation > static_cast<int>(FoundationPiles.size()) ||
+                               FoundationPiles[static_cast<std::size_t>(foundation - 1)].empty())) {
+            Beep();  // an empty foundation offers no face card
+            return;
+        }
+        ToggleSelected(card);
+        verdict = NumbersMatchingAFaceCard(SelectedCards());
     } else if (family == Family::OneSuitSelection) {
         if (!onTableau || card <= 0)
             return;

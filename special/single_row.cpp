@@ -91,7 +91,12 @@ public:
 
 bool IsSelectionContiguousInRow()
 {
-    const int wanted = RowSelectedCount();
+    // Only the selected cards that stand in the row are looked for: in family 41 a selected face
+    // card may lie on a foundation, and counting it would make every stretch that does not run to
+    // the row's end look broken.
+    int wanted = 0;
+    for (int k = 0; k < RowSelectedCount(); ++k)
+        wanted += RowPlaceOf(PileCardAt(RowSelection(), k)) >= 0 ? 1 : 0;
     int counted = 0;
     for (int place = 0; place < RowPlaceCount() && counted < wanted; ++place) {
         const int card = RowPlaceCard(place);

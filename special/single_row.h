@@ -7,7 +7,8 @@
 // std
 #include <string>
 
-// The selected cards follow one another in the row, gaps skipped (an empty selection does).
+// The selected cards that stand in the row follow one another there, gaps skipped (an empty
+// selection does; selected cards elsewhere, such as on a foundation, are not looked at).
 bool IsSelectionContiguousInRow();
 // Families 21, 22 and 70: the cards on both sides of the selection share a rank, or else a suit.
 // False when a side has no card.

@@ -77,6 +77,9 @@ TEST_F(SingleRowTest, StretchesOfTheRowAndTheirNeighbours)
         {"neighbours of two suits and ranks", 21, {a, b, e}, {b}, true, false},
         {"an empty selection", 21, {a, b, c, d}, {}, true, false},
         {"another family never matches", 20, {a, b, c, d}, {b, c}, true, false},
+        // Family 41 selects a face card off the row too: only the row's selected cards count.
+        {"a stretch inside the row with a card from elsewhere", 41, {a, b, c, d}, {b, e}, true, false},
+        {"cards apart with a card from elsewhere", 41, {a, b, c, d}, {a, c, e}, false, false},
     };
     for (const RowCase& k : cases) {
         SCOPED_TRACE(k.what);
