@@ -198,6 +198,8 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 21, 21, "one or two cards of the row between two of a rank or suit are discarded"},
     {CodeKind::SpecialFamily, 22, 22, "as 21 but queens and kings stay; the queen of hearts starts the row, the king ends the stock"},
     {CodeKind::SpecialFamily, 102, 102, "jumps on a diamond of thirteen discard the card jumped over"},
+    {CodeKind::SpecialFamily, 70, 70, "a lone card of the row between two of a rank or suit is discarded; the empty stock redeals the row"},
+    {CodeKind::SpecialFamily, 41, 41, "number cards side by side in the row adding up to a face card's rank leave with it from its foundation"},
     // Gaps in rows of places (special/gaps.cpp).
     {CodeKind::SpecialFamily, 32, 32, "a gap in a row takes the next card of its left neighbour's suit, a row's first place a 2"},
     {CodeKind::SpecialFamily, 46, 46, "a gap takes the next card in suit of either neighbour, the rows one ring; runs from the ace score"},

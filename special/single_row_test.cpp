@@ -3,12 +3,18 @@
 #include "core/card_numbers.h"
 #include "core/code_logs.h"
 #include "engine/game_params.h"
+#include "engine/game_won.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
+#include "special/special_families.h"
+#include "tests/support/mouse_play_fixture.h"
+#include "tests/support/suit_cards.h"
 #include "tests/support/rules_table_fixture.h"
 
 // std
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -169,6 +175,245 @@ TEST_F(SingleRowTest, GapsAtTheEndGoOnceTheStockIsEmpty)
     TrimTrailingGaps();
     EXPECT_EQ(TableauPiles[0], CardCodeText(5));
     EXPECT_EQ(TableauPiles[1], "000" + CardCodeText(6));
+}
+
+// The long-row games with a selection rule of their own: Sandwich (a lone card between two of a
+// rank or suit) and Court Tally (number cards side by side matching a face card on a foundation).
+class RowSelection : public MousePlayFixture {
+protected:
+    void SetUp() override
+    {
+        MousePlayFixture::SetUp();
+        InstallSpecialFamilies(true);
+    }
+    void TearDown() override
+    {
+        InstallSpecialFamilies(false);
+        MousePlayFixture::TearDown();
+    }
+    void Click(const std::vector<int>& cards)
+    {
+        for (int card : cards) {
+            ClickCard(card);
+            ASSERT_TRUE(EveryCardOnceOnTable()) << "after the click on " << card;
+        }
+    }
+    int Beeps() const { return services.messages.beeps; }
+    void Lay(int code, const std::vector<PileCards>& position, const std::string& restTo = "Mazzo")
+    {
+        LoadGame(code, BuiltinGamesFolder());
+        SetPosition(position, {}, restTo);
+        ASSERT_TRUE(EveryCardOnceOnTable());
+    }
+    // The cards of the row without its gap places, in code order.
+    static std::vector<int> RowCards()
+    {
+        std::vector<int> cards;
+        for (int card : CardsOf("Fila1"))
+            if (card > 0)
+                cards.push_back(card);
+        std::sort(cards.begin(), cards.end());
+        return cards;
+    }
+};
+
+constexpr int SandwichGame = 640;
+constexpr int CourtTallyGame = 641;
+
+TEST_F(RowSelection, ClicksOnTheRowAndTheFaceCards)
+{
+    // Row: 3H 5C 6S 4D 9H; the jack of hearts waits on the second foundation, the queen of
+    // diamonds on the fifth.
+    const std::vector<PileCards> tally = {
+        {"Fila1", {Hearts(3), 0, Clubs(5), 0, Spades(6), 0, Diamonds(4), 0, Hearts(9)}},
+        {"Dest2", {Hearts(11)}},
+        {"Dest5", {Diamonds(12)}}};
+    const std::vector<int> tallyRow = {Hearts(3), 0, Clubs(5), 0, Spades(6), 0, Diamonds(4), 0, Hearts(9)};
+    const std::vector<int> sandwichRow = {Hearts(3), 0, Clubs(5), 0, Hearts(9), 0, Spades(6), 0, Diamonds(9)};
+    const std::vector<PileCards> sandwich = {{"Fila1", sandwichRow}};
+    struct Case {
+        const char* what;
+        int code;
+        std::vector<PileCards> position;
+        std::vector<int> clicks;
+        std::vector<int> row;       // the row afterwards
+        std::vector<int> selected;  // the selection afterwards
+        std::vector<int> removed;   // the discards afterwards
+        int beeps;
+    };
+    const std::vector<Case> cases = {
+        {"a stretch in the middle of the row and the jack go",
+         CourtTallyGame,
+         tally,
+         {Clubs(5), Spades(6), Hearts(11)},
+         {Hearts(3), 0, Diamonds(4), 0, Hearts(9)},
+         {},
+         {Clubs(5), Spades(6), Hearts(11)},
+         0},
+        {"the face card may be picked first",
+         CourtTallyGame,
+         tally,
+         {Hearts(11), Spades(6), Clubs(5)},
+         {Hearts(3), 0, Diamonds(4), 0, Hearts(9)},
+         {},
+         {Hearts(11), Spades(6), Clubs(5)},
+         0},
+        {"three cards side by side to the queen",
+         CourtTallyGame,
+         tally,
+         {Diamonds(12), Spades(6), Diamonds(4), Hearts(9)},
+         {Hearts(3), 0, Clubs(5), 0, Spades(6), 0, Diamonds(4), 0, Hearts(9)},
+         {Diamonds(12), Spades(6), Diamonds(4), Hearts(9)},
+         {},
+         0},
+        {"three cards side by side short of the queen",
+         CourtTallyGame,
+         tally,
+         {Clubs(5), Spades(6), Diamonds(4), Diamonds(12)},
+         tallyRow,
+         {Clubs(5), Spades(6), Diamonds(4), Diamonds(12)},
+         {},
+         0},
+        {"number cards apart do not go",
+         CourtTallyGame,
+         tally,
+         {Hearts(3), Diamonds(4), Hearts(11)},
+         tallyRow,
+         {Hearts(3), Diamonds(4), Hearts(11)},
+         {},
+         0},
+        {"a second face card is refused",
+         CourtTallyGame,
+         tally,
+         {Hearts(11), Diamonds(12)},
+         tallyRow,
+         {Hearts(11)},
+         {},
+         1},
+        {"a card between two of one suit goes",
+         SandwichGame,
+         sandwich,
+         {Clubs(5)},
+         {Hearts(3), 0, Hearts(9), 0, Spades(6), 0, Diamonds(9)},
+         {},
+         {Clubs(5)},
+         0},
+        {"a card between two of one rank goes",
+         SandwichGame,
+         sandwich,
+         {Spades(6)},
+         {Hearts(3), 0, Clubs(5), 0, Hearts(9), 0, Diamonds(9)},
+         {},
+         {Spades(6)},
+         0},
+        {"a card between neighbours sharing nothing stays picked",
+         SandwichGame,
+         sandwich,
+         {Hearts(9)},
+         sandwichRow,
+         {Hearts(9)},
+         {},
+         0},
+        {"the last card has no right neighbour and stays picked",
+         SandwichGame,
+         sandwich,
+         {Diamonds(9)},
+         sandwichRow,
+         {Diamonds(9)},
+         {},
+         0},
+        {"a second card while one is picked is refused",
+         SandwichGame,
+         sandwich,
+         {Diamonds(9), Clubs(5)},
+         sandwichRow,
+         {Diamonds(9)},
+         {},
+         1},
+        {"a picked card clicked again is put back",
+         SandwichGame,
+         sandwich,
+         {Diamonds(9), Diamonds(9), Clubs(5)},
+         {Hearts(3), 0, Hearts(9), 0, Spades(6), 0, Diamonds(9)},
+         {},
+         {Clubs(5)},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lay(c.code, c.position);
+        const int beepsBefore = Beeps();
+        Click(c.clicks);
+        EXPECT_EQ(CardsOf("Fila1"), c.row);
+        EXPECT_EQ(CardsOf("Dest1"), c.selected);
+        EXPECT_EQ(CardsOf("Mazzo_Waste"), c.removed);
+        EXPECT_EQ(Beeps() - beepsBefore, c.beeps);
+    }
+}
+
+TEST_F(RowSelection, AFaceCardLeavesItsFoundationOnceAndTheLastWinsTheGame)
+{
+    Lay(CourtTallyGame, {{"Fila1", {Hearts(3), 0, Clubs(5), 0, Spades(6)}}, {"Dest2", {Hearts(11)}}}, "Mazzo_Waste");
+    const std::vector<int> discards = CardsOf("Mazzo_Waste");
+    const int undoBefore = UndoSteps();
+    Click({Spades(6), Clubs(5), Hearts(11)});
+    EXPECT_TRUE(CardsOf("Dest2").empty());
+    EXPECT_EQ(CardsOf("Fila1"), std::vector<int>{Hearts(3)});
+    EXPECT_EQ(CardsOf("Mazzo_Waste").size(), discards.size() + 3);
+    EXPECT_EQ(UndoSteps(), undoBefore + 1);
+    EXPECT_TRUE(EveryCardOnceOnTable());
+    EXPECT_TRUE(IsGameWon()) << "no face card is left";
+
+    UndoRedoMove(true);
+    EXPECT_EQ(CardsOf("Dest2"), std::vector<int>{Hearts(11)});
+    EXPECT_EQ(CardsOf("Fila1"), (std::vector<int>{Hearts(3), 0, Clubs(5), 0, Spades(6)}));
+    EXPECT_EQ(CardsOf("Mazzo_Waste"), discards);
+    EXPECT_TRUE(EveryCardOnceOnTable());
+}
+
+TEST_F(RowSelection, AnEmptyFoundationRefusesAClick)
+{
+    Lay(CourtTallyGame, {{"Fila1", {Clubs(5), 0, Spades(6)}}, {"Dest3", {Hearts(12)}}});
+    int x = 0;
+    int y = 0;
+    DropPlace("Dest2", x, y);
+    Press(x + 5, y + 5);
+    Release(x + 5, y + 5);
+    EXPECT_EQ(Beeps(), 1);
+    EXPECT_TRUE(CardsOf("Dest1").empty());
+}
+
+TEST_F(RowSelection, TheStockDealsToTheRowAndOnceEmptyRedealsItTwice)
+{
+    Lay(SandwichGame, {{"Fila1", {Hearts(3), 0, Clubs(5)}}});
+    const std::size_t stock = CardsOf("Mazzo").size();
+    PressStock();
+    EXPECT_EQ(CardsOf("Fila1").size(), 5u) << "a gap and the stock's top card join the row";
+    EXPECT_EQ(CardsOf("Mazzo").size(), stock - 1);
+    EXPECT_TRUE(CardsOf("Mazzo_Waste").empty());
+
+    // The rest of the deck discarded, the stock empty: each press gathers the row and lays it
+    // out again, twice a game.
+    Lay(SandwichGame, {{"Fila1", {Hearts(3), 0, Clubs(5), 0, Spades(8), 0, Diamonds(12)}}}, "Mazzo_Waste");
+    const std::vector<int> row = RowCards();
+    for (int redeal = 1; redeal <= 3; ++redeal) {
+        SCOPED_TRACE(redeal);
+        const std::vector<int> before = CardsOf("Fila1");
+        const int undoBefore = UndoSteps();
+        PressStock();
+        EXPECT_EQ(RowCards(), row);
+        EXPECT_TRUE(CardsOf("Mazzo").empty());
+        EXPECT_TRUE(EveryCardOnceOnTable());
+        if (redeal <= 2) {
+            EXPECT_EQ(UndoSteps(), undoBefore + 1);
+        } else {
+            EXPECT_EQ(CardsOf("Fila1"), before) << "no redeal is left";
+            EXPECT_EQ(UndoSteps(), undoBefore);
+        }
+    }
+    UndoRedoMove(true);
+    UndoRedoMove(true);
+    EXPECT_EQ(CardsOf("Fila1"), (std::vector<int>{Hearts(3), 0, Clubs(5), 0, Spades(8), 0, Diamonds(12)}));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/table_geometry.h"
+#include "table/card_places.h"
+#include "table/highlight_marks.h"
 #include "table/layout_blocks.h"
 #include "table/layout_shapes.h"
 #include "table/pile_origins.h"
@@ -276,9 +278,29 @@ void FoundationBlock103(LayoutContext& c)
 
 // Over a grid tableau (fan type 8) the foundations step as the grid's columns, so that each
 // stands above its column.
+// A selection game on block 105: the first foundation lists the clicked cards and stays off the
+// table. The row's lines run from the left; the other foundations stand beside them in rows of
+// three, the stock under them.
+void SelectionRowBesideFoundations(LayoutContext& c, int step)
+{
+    const int others = std::max(0, GameParams.FoundationCount() - 1);
+    const int rows = (others + 2) / 3;
+    const int fstep = c.CW + 5;
+    const int rowWidth = GridPlacesPerRow() * step;
+    const int x0 = std::max(10, (c.W - rowWidth - 30 - 3 * fstep) / 2);
+    PlacePile(c, LTab, 0, x0, c.Top + 10);
+    const int fx = x0 + rowWidth + 30;
+    PlaceGrid(c, LFnd, 1, rows, 3, fx, c.Top + 10, fstep, c.CH + 8);
+    PlacePile(c, LStk, 0, fx + fstep, c.Top + 10 + rows * (c.CH + 8) + 12);
+}
+
 void FoundationBlock105(LayoutContext& c)
 {
     const int step = c.CW + (GameParams.TableauFanType() == FanType::Grid ? MainGame->GridGapX() : 5);
+    if (GameKeepsCardSelection()) {
+        SelectionRowBesideFoundations(c, step);
+        return;
+    }
     const int stockX = std::max(25, (c.W - 10 * c.CW - 55) / 2);
     // Without a waste the columns are centred.
     int x0 = std::max(10, (c.W - 8 * c.CW - 7 * (step - c.CW)) / 2);

@@ -6,6 +6,7 @@
 #include "core/services.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
+#include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "special/single_row.h"
@@ -133,6 +134,122 @@ TEST_F(AccordionProgramTest, TheStockDealsAlongTheRowAndACardMovesOntoItsNeighbo
     EXPECT_EQ(FoundationPiles[1], CardCodeText(row[left])) << "the card beneath is kept with the gathered cards";
     Shortcut(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(RowCards(), row) << "undo takes the move back";
+}
+
+namespace {
+
+// Sandwich from the built-in catalogue: a lone card between two of a rank or suit is discarded,
+// and the empty stock gathers the row and lays it out again.
+class SandwichProgramTest : public ProgramFixture {
+protected:
+    SandwichProgramTest() : ProgramFixture(640, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+bool SandwichNeighboursMatch(int a, int b) { return CardRank(a) == CardRank(b) || CardSuit(a) == CardSuit(b); }
+
+// The place in the row of the first card whose two neighbours share a rank or a suit; 0 when none.
+std::size_t SandwichedCard(const std::vector<int>& row)
+{
+    for (std::size_t k = 1; k + 1 < row.size(); ++k)
+        if (SandwichNeighboursMatch(row[k - 1], row[k + 1]))
+            return k;
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(SandwichProgramTest, ALoneCardBetweenMatchingNeighboursGoesAndTheEmptyStockRedealsTheRow)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0640");
+    while (SandwichedCard(RowCards()) == 0 && !StockPiles[0].empty())
+        ClickAt(StockPoint());
+    const std::vector<int> row = RowCards();
+    const std::size_t k = SandwichedCard(row);
+    ASSERT_GT(k, 0u) << "the dealt row holds a card between two of a rank or suit";
+    ClickAt(CardPoint(row[k]));
+    std::vector<int> expected = row;
+    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(k));
+    EXPECT_EQ(RowCards(), expected) << "the card leaves and the row closes up";
+    EXPECT_EQ(StockPiles[2], CardCodeText(row[k]));
+    EXPECT_TRUE(FoundationPiles[0].empty());
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(RowCards(), row) << "undo puts the card back";
+
+    while (!StockPiles[0].empty())
+        ClickAt(StockPoint());
+    std::vector<int> before = RowCards();
+    ASSERT_EQ(before.size(), 52u);
+    const int passBefore = MainGame->StockPass();
+    ClickAt(StockPoint());
+    std::vector<int> after = RowCards();
+    EXPECT_NE(after, before) << "the row is laid out again in another order";
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before) << "every card of the row is dealt back once";
+    EXPECT_TRUE(StockPiles[0].empty());
+    EXPECT_EQ(MainGame->StockPass(), passBefore + 1);
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+namespace {
+
+// Court Tally from the built-in catalogue: number cards side by side adding up to a face card's
+// rank leave with that face card from its foundation.
+class CourtTallyProgramTest : public ProgramFixture {
+protected:
+    CourtTallyProgramTest() : ProgramFixture(641, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// The first stretch of the row adding up to 11, 12 or 13: its first place and its length.
+std::pair<std::size_t, std::size_t> CourtStretch(const std::vector<int>& row)
+{
+    for (std::size_t first = 0; first < row.size(); ++first) {
+        int sum = 0;
+        for (std::size_t k = first; k < row.size() && sum < 11; ++k) {
+            sum += CardRank(row[k]);
+            if (sum >= 11 && sum <= 13)
+                return {first, k - first + 1};
+        }
+    }
+    return {0, 0};
+}
+
+}  // namespace
+
+TEST_F(CourtTallyProgramTest, NumberCardsSideBySideLeaveWithTheFaceCardOfTheirSum)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0641");
+    for (int f = 1; f < 13; ++f)
+        ASSERT_EQ(PileCardCount(FoundationPiles[static_cast<std::size_t>(f)]), 1) << "foundation " << f + 1;
+    while (CourtStretch(RowCards()).second == 0 && !StockPiles[0].empty())
+        ClickAt(StockPoint());
+    const std::vector<int> row = RowCards();
+    const auto [first, length] = CourtStretch(row);
+    ASSERT_GT(length, 0u) << "the dealt row holds a stretch adding up to a face card";
+    int sum = 0;
+    for (std::size_t k = first; k < first + length; ++k) {
+        sum += CardRank(row[k]);
+        ClickAt(CardPoint(row[k]));
+    }
+    // The jack, queen or king of hearts: foundations 2, 3 and 4.
+    const std::size_t foundation = static_cast<std::size_t>(sum - 10);
+    const int face = PileTopCard(FoundationPiles[foundation]);
+    ASSERT_EQ(CardRank(face), sum);
+    const int stockTop = PileTopCard(StockPiles[0]);
+    ClickAt(CardPoint(face));
+    std::vector<int> expected = row;
+    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(first),
+                   expected.begin() + static_cast<std::ptrdiff_t>(first + length));
+    if (expected.empty() && stockTop > 0)
+        expected.push_back(stockTop);  // an emptied row takes the stock's next card
+    EXPECT_EQ(RowCards(), expected) << "the stretch leaves and the row closes up";
+    EXPECT_TRUE(FoundationPiles[foundation].empty()) << "the face card leaves its foundation";
+    EXPECT_EQ(PileCardCount(StockPiles[2]), static_cast<int>(length) + 1);
+    EXPECT_TRUE(FoundationPiles[0].empty());
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(RowCards(), row) << "undo puts the stretch back";
+    EXPECT_EQ(PileTopCard(FoundationPiles[foundation]), face) << "and the face card";
+    EXPECT_TRUE(services_.messages.shown.empty());
 }
 
 namespace {
