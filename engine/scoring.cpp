@@ -13,6 +13,7 @@
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
+#include "engine/row_drop.h"
 #include "engine/table_services.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
@@ -21,6 +22,7 @@
 // std
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace scoring_impl {
 namespace {
@@ -230,6 +232,18 @@ int ClockRanksScore()
     return score;
 }
 
+// Family 19: the row has no foundation, so its progress is the places it closed up: 5 for every
+// card laid onto another place, and 5 more once the whole row stands in one place, so that a won
+// row reaches the standard top score of four points a card.
+int ClosedPlacesScore()
+{
+    const std::vector<std::vector<int>> places = RowPlaces(TableauPiles.empty() ? std::string() : TableauPile(0));
+    int covered = 0;
+    for (const std::vector<int>& place : places)
+        covered += static_cast<int>(place.size()) - 1;
+    return 5 * covered + (places.size() == 1 ? 5 : 0);
+}
+
 // The last n characters of the text; empty when n is not positive.
 std::string LastChars(const std::string& text, long long n)
 {
@@ -335,6 +349,8 @@ int FamilyScore(int family)
             return -52 - missCount + 7 * static_cast<int>(SecondWaste().size() / 6);
         case Family::ClockRotation:
             return -n + RankPileScore();
+        case Family::DropRuleOfItsOwn:
+            return -n + ClosedPlacesScore();
         case Family::ContiguousRowPick: {
             int score = -n;
             for (int f = 1; f < FoundationCountInPlay(); ++f) {

@@ -228,6 +228,26 @@ TEST_F(ScoringTest, SpecialFamiliesScoreByTheirOwnFormulas)
              TableauPiles[3] = "000";
          },
          -104 + 10},
+        {"19: the row as dealt, every place holding one card", 19,
+         [] {
+             for (int code = 1; code <= 52; ++code)
+                 TableauPiles[0] += (code > 1 ? "000" : "") + PileOf({code});
+         },
+         -52},
+        {"19: three cards laid onto others, the closed places gone", 19,
+         [] {
+             TableauPiles[0] = PileOf({1, 14, 27}) + "000" + PileOf({2}) + "000" + PileOf({3, 16});
+             for (int code = 4; code <= 52; ++code)
+                 if (code != 14 && code != 16 && code != 27)
+                     TableauPiles[0] += "000" + PileOf({code});
+         },
+         -52 + 15},
+        {"19: the whole deck in one place scores the top", 19,
+         [] {
+             for (int code = 1; code <= 52; ++code)
+                 TableauPiles[0] += PileOf({code});
+         },
+         208},
         {"35: ten per card on the second waste", 35,
          [] {
              StockPiles[2] = PileOf({1, 2});

@@ -1231,6 +1231,7 @@ TEST_F(TwoStepProgramTest, ACardDraggedOntoItsSuitOrRankOneOrTwoPlacesBackCloses
     const int card = dealt[static_cast<std::size_t>(from)].back();
     const int covered = dealt[static_cast<std::size_t>(to)].back();
     const std::string row = TableauPiles[0];
+    EXPECT_EQ(GetSetting(SettingsRecord::Score), "-52") << "nothing closed up yet";
 
     // Three places back is refused, whatever the cards: the row stays as dealt.
     if (from >= 3) {
@@ -1242,9 +1243,11 @@ TEST_F(TwoStepProgramTest, ACardDraggedOntoItsSuitOrRankOneOrTwoPlacesBackCloses
     ASSERT_EQ(after.size(), 51u) << "the card's place closed up";
     EXPECT_EQ(after[static_cast<std::size_t>(to)], (std::vector<int>{covered, card}));
     EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 1);
+    EXPECT_EQ(GetSetting(SettingsRecord::Score), "-47") << "a closed place scores like a card played off";
 
     Shortcut(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(TableauPiles[0], row) << "undo opens the place again";
+    EXPECT_EQ(GetSetting(SettingsRecord::Score), "-52");
     EXPECT_TRUE(services_.messages.shown.empty());
 }
 
