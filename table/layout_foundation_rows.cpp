@@ -430,18 +430,24 @@ void FoundationBlock147(LayoutContext& c)
 }
 
 // Two long rows between two rows of foundations; the waste at the left of the upper foundation
-// row.
+// row. Without foundations the stock row belongs to the two long rows alone: the stock and the
+// waste stand over their first two piles, so the three rows read as one centred grid.
 void FoundationBlock148(LayoutContext& c)
 {
     const bool low = c.WinH < 500;
     const int o = low ? 5 : 6, t = low ? 10 : 12;
     const int sx = std::max(20, (c.W - 10 * c.CW - 9 * o) / 2);
     const int sy = std::max(c.Top + 20, LayoutTrunc(c.Top + (c.Bottom - c.Top - 4 * c.CH - 6 * t) / 2.0));
-    PlacePile(c, LStk, 0, sx, sy);
-    PlacePile(c, LStk, 1, sx + c.CW + o + 15, sy);
-    PlaceGrid(c, LTab, 0, 2, 10, low ? sx - 15 : sx, sy + c.CH + t, c.CW + o, c.CH + 2 * t + 2);
-    PlaceUnder(c, LFnd, 0, 4, LTab, 3, sy);
-    PlaceUnder(c, LFnd, 4, 4, LTab, 3, c.Y(10) + c.CH + 3 * t);
+    if (c.m == 0) {
+        PlaceGrid(c, LTab, 0, 2, 10, sx, sy + c.CH + t, c.CW + o, c.CH + 2 * t + 2);
+        PlaceUnder(c, LStk, 0, 2, LTab, 0, sy);
+    } else {
+        PlacePile(c, LStk, 0, sx, sy);
+        PlacePile(c, LStk, 1, sx + c.CW + o + 15, sy);
+        PlaceGrid(c, LTab, 0, 2, 10, low ? sx - 15 : sx, sy + c.CH + t, c.CW + o, c.CH + 2 * t + 2);
+        PlaceUnder(c, LFnd, 0, 4, LTab, 3, sy);
+        PlaceUnder(c, LFnd, 4, 4, LTab, 3, c.Y(10) + c.CH + 3 * t);
+    }
     // A discard pile, when the game has one, ends the upper row over the last column.
     if (c.secondWasteCount > 0)
         PlacePile(c, LStk, 2, c.X(9), sy);

@@ -284,6 +284,69 @@ TEST_F(BuiltinGamesLayoutTest, EveryTableFitsItsScreen)
 
 namespace {
 
+// Two piles that line up on the table: by their left edges (one stands over the other) or by
+// their tops (they share a row).
+struct LinedPiles {
+    const char* first;
+    const char* second;
+    bool byLeftEdge;
+};
+
+const DealtPileArea* FindArea(const std::vector<DealtPileArea>& areas, const std::string& name)
+{
+    for (const DealtPileArea& area : areas)
+        if (area.name == name)
+            return &area;
+    return nullptr;
+}
+
+}  // namespace
+
+// Small tables whose few piles make one arrangement: it stands centred across the table (as
+// far from the left edge as from the right, give or take a stock's depth), and its stock group
+// lines up with the tableau rather than keeping to a corner of its own.
+TEST_F(BuiltinGamesLayoutTest, SmallArrangementsStandCentredWithTheStockInLine)
+{
+    struct Case {
+        int code;
+        const char* what;
+        std::vector<LinedPiles> lined;
+    };
+    const std::vector<Case> cases = {
+        {670, "Suit Call: the stock starts the row of four piles", {{"Mazzo", "Fila1", false}, {"Fila1", "Fila4", false}}},
+        {482, "Ten in a Row: stock, waste and discard pile over the first, second and last place",
+         {{"Mazzo", "Fila1", true}, {"Mazzo_Vis", "Fila2", true}, {"Mazzo_Waste", "Fila10", true}}},
+    };
+    const std::vector<GameDefinition> games = LoadBuiltinGames();
+    for (const Case& c : cases) {
+        const auto game = std::find_if(games.begin(), games.end(), [&](const GameDefinition& g) { return g.code == c.code; });
+        ASSERT_NE(game, games.end()) << c.what;
+        for (const BuiltinScreen& screen : {kUsualScreen, kSmallScreen}) {
+            const char size = CardSizeOnScreen(game->params.PreferredCardSize(), screen.screenW);
+            SCOPED_TRACE(std::string(c.what) + " on " + screen.what + ", size " + size);
+            const std::vector<DealtPileArea> areas = LayOutBuiltinGame(*game, screen, metrics, size);
+            ASSERT_FALSE(areas.empty());
+            int left = screen.tableW, right = 0;
+            for (const DealtPileArea& area : areas) {
+                left = std::min(left, area.left);
+                right = std::max(right, area.right);
+            }
+            EXPECT_NEAR(left, screen.tableW - right, 8) << "from " << left << " to " << right;
+            for (const LinedPiles& pair : c.lined) {
+                const DealtPileArea* a = FindArea(areas, pair.first);
+                const DealtPileArea* b = FindArea(areas, pair.second);
+                ASSERT_TRUE(a && b) << pair.first << ", " << pair.second;
+                if (pair.byLeftEdge)
+                    EXPECT_EQ(a->left, b->left) << pair.first << " over " << pair.second;
+                else
+                    EXPECT_EQ(a->top, b->top) << pair.first << " in the row of " << pair.second;
+            }
+        }
+    }
+}
+
+namespace {
+
 // 1,000 game numbers spread over all 13 digits (the deck order reads them digit by digit).
 std::vector<std::string> SpreadGameNumbers()
 {
