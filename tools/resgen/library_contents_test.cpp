@@ -12,6 +12,7 @@
 #include <QTextStream>
 
 // std
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -286,6 +287,63 @@ TEST_F(LibraryContents, PausePicturesKeepTheirTextOnTheTransparentGreen)
     EXPECT_LT(first.width(), second.width());  // the first slides within the second's width
     EXPECT_EQ(first.pixel(0, 0), qRgb(0, 128, 0));
     EXPECT_EQ(second.pixel(0, 0), qRgb(0, 128, 0));
+}
+
+// The runs of dark pixels along one row of a small picture: their number and the widest.
+struct InkRuns {
+    int count = 0;
+    int widest = 0;
+};
+
+InkRuns InkRunsOfRow(const QImage& picture, int y)
+{
+    InkRuns runs;
+    int length = 0;
+    for (int x = 0; x <= picture.width(); ++x) {
+        if (x < picture.width() && qGray(picture.pixel(x, y)) < 128) {
+            ++length;
+            continue;
+        }
+        if (length > 0) {
+            ++runs.count;
+            runs.widest = std::max(runs.widest, length);
+        }
+        length = 0;
+    }
+    return runs;
+}
+
+TEST_F(LibraryContents, TheLabelClubShowsThreeRoundLeavesUnlikeTheSpadesPoint)
+{
+    // At 9 x 11 pixels the two black suits differ only by their outline. Going down, the club's
+    // round top leaf narrows again before its two lower leaves widen it, which stand apart from
+    // the stem; the spade widens from its point to its lobes in one piece.
+    struct Suit {
+        const char* name;
+        bool topLeafNarrows;
+        bool leavesApart;
+    };
+    for (const Suit& suit : {Suit{"SUIT_CLUBS", true, true}, Suit{"SUIT_SPADES", false, false}}) {
+        const QImage picture = LoadBitmapResource(main, suit.name);
+        ASSERT_EQ(picture.size(), QSize(9, 11)) << suit.name;
+        std::vector<InkRuns> rows;
+        for (int y = 0; y < picture.height(); ++y)
+            rows.push_back(InkRunsOfRow(picture, y));
+        // The widest row of the picture, and whether some row above it is narrower than a row
+        // above that.
+        const auto widest = std::max_element(rows.begin(), rows.end(),
+                                             [](const InkRuns& a, const InkRuns& b) { return a.widest < b.widest; });
+        bool narrows = false;
+        int widestSoFar = 0;
+        for (auto row = rows.begin(); row != widest; ++row) {
+            narrows = narrows || row->widest < widestSoFar;
+            widestSoFar = std::max(widestSoFar, row->widest);
+        }
+        EXPECT_EQ(narrows, suit.topLeafNarrows) << suit.name;
+        const bool threeApart =
+            std::any_of(rows.begin(), rows.end(), [](const InkRuns& row) { return row.count == 3; });
+        EXPECT_EQ(threeApart, suit.leavesApart) << suit.name;
+    }
 }
 
 TEST_F(LibraryContents, SoundsAreShortPcmWaves)

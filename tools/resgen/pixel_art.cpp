@@ -158,12 +158,18 @@ void DrawSuit(QPainter& p, int suit, QRectF box, QColor colour)
             path.cubicTo(cx - r * 1.4, cy - r * 0.1, cx - r * 0.5, cy - r * 1.1, cx, cy - r * 0.35);
             path.cubicTo(cx + r * 0.5, cy - r * 1.1, cx + r * 1.4, cy - r * 0.1, cx, cy + r);
             break;
-        case 2:  // club
-            path.addEllipse(QPointF(cx, cy - r * 0.45), r * 0.45, r * 0.45);
-            path.addEllipse(QPointF(cx - r * 0.5, cy + r * 0.15), r * 0.45, r * 0.45);
-            path.addEllipse(QPointF(cx + r * 0.5, cy + r * 0.15), r * 0.45, r * 0.45);
-            path.addRect(QRectF(cx - r * 0.15, cy, r * 0.3, r));
+        case 2: {  // club: three round leaves far enough apart to show, on a stem that widens to its foot
+            const double leaf = r * 0.42;
+            path.addEllipse(QPointF(cx, cy - r * 0.55), leaf, leaf);
+            path.addEllipse(QPointF(cx - r * 0.56, cy + r * 0.15), leaf, leaf);
+            path.addEllipse(QPointF(cx + r * 0.56, cy + r * 0.15), leaf, leaf);
+            path.moveTo(cx - r * 0.12, cy - r * 0.1);
+            path.lineTo(cx + r * 0.12, cy - r * 0.1);
+            path.lineTo(cx + r * 0.4, cy + r);
+            path.lineTo(cx - r * 0.4, cy + r);
+            path.closeSubpath();
             break;
+        }
         default:  // diamond
             path.moveTo(cx, cy - r);
             path.lineTo(cx + r * 0.75, cy);

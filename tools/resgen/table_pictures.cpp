@@ -301,10 +301,41 @@ QImage PokerPanel()
     return panel;
 }
 
+// The club of the table labels, pixel by pixel: at 9 x 11 pixels drawn curves run its three
+// leaves together into a spade-like blob, so the leaves are set apart by hand, each round, with
+// the stem between the two lower ones and a foot under it.
+constexpr const char* kLabelClubPixels[] = {
+    ".........",
+    "...###...",
+    "..#####..",
+    "..#####..",
+    "...###...",
+    ".##.#.##.",
+    "#########",
+    "#########",
+    ".##.#.##.",
+    "....#....",
+    "...###...",
+};
+
+QImage LabelClub()
+{
+    QImage picture(9, 11, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (kLabelClubPixels[y][x] == '#')
+                picture.setPixel(x, y, qRgb(0, 0, 0));
+    return picture;
+}
+
 // The suit of a table label, on the labels' white: 9 x 11 pixels, red hearts and diamonds, black
 // clubs and spades.
 QImage LabelSuit(int suit)
 {
+    constexpr int kLabelClubs = 2;
+    if (suit == kLabelClubs)
+        return LabelClub();
     QImage picture(9, 11, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
