@@ -190,6 +190,38 @@ TEST_F(ProgramLookNormalSizeTest, ACardSetAndBackgroundChosenInCustomizeShowOnTh
     });
 }
 
+// Klondike on the 800-pixel screen is dealt in size N whatever set the player chose: after a
+// restart the customize dialog still shows the player's own set, and OK leaves it chosen and kept
+// aside while the table stays in the size the game is dealt in.
+TEST_F(ProgramLookTest, WhileAGameIsDealtSmallerCustomizeShowsThePlayersOwnSetAndOkKeepsIt)
+{
+    Customize([](TfrmCustomize& dialog) {
+        EXPECT_TRUE(Page(dialog, LookKind::Cards).SelectByText("Oxygen"));
+        dialog.btnOK->click();
+    });
+    ASSERT_EQ(ReadPreference("Preference", "Additional_Cards_Set", ""), "OXYGEN");
+    form_->close();
+    StartTheProgramAgain();
+    ASSERT_EQ(GetSetting(SettingsRecord::Card_Size), "N") << "the screen forces the small size";
+
+    Customize([](TfrmCustomize& dialog) {
+        EXPECT_EQ(Selected(dialog, LookKind::Cards), "Oxygen");
+        dialog.btnOK->click();
+    });
+    EXPECT_TRUE(services_.messages.shown.empty()) << services_.messages.Texts().front();
+    EXPECT_EQ(GetSetting(SettingsRecord::Card_Size), "N") << "the table keeps its size";
+    EXPECT_EQ(ReadPreference("Preference", "Additional_Cards_Set", ""), "OXYGEN");
+    EXPECT_EQ(ReadPreference("Preference", "Card_Size", "B"), "B");
+    EXPECT_EQ(GetSetting(SettingsRecord::SavedHasAdditionalCardsSet), "Y") << "the choice stays kept aside";
+    EXPECT_EQ(ReadPreference("Preference", "Additional_Cards_Set_Old_Big", ""), "OXYGEN");
+
+    Menu("mnuNew");
+    Customize([](TfrmCustomize& dialog) {
+        EXPECT_EQ(Selected(dialog, LookKind::Cards), "Oxygen") << "and is still shown after the next deal";
+        dialog.btnCancel->click();
+    });
+}
+
 TEST_F(ProgramLookTest, ABackMadeFromAPictureFileInCustomizeIsOnTheDealtTable)
 {
     constexpr QRgb orange = 0xFFC85A14u;

@@ -127,6 +127,10 @@ std::string CustomizeLookPage::CheckOk() const
 
 void CustomizeLookPage::ChooseLook(TableLook& look) const
 {
+    // The player's own set, kept aside while the game is dealt in a smaller size, is no new
+    // choice: the table keeps the size it is dealt in.
+    if (kind_ == LookKind::Cards && Look()->ShowsKeptCardChoice())
+        return;
     const bool fade = pages_.Backgrounds()->FadeBox()->isChecked();
     LookChoice choice;
     LookNode node;
@@ -146,6 +150,10 @@ void CustomizeLookPage::Save(PreferenceWrites& out)
     const std::string random = Look()->RandomBox()->isChecked() ? "Y" : "N";
     out.Put(row.randomKey, random, CopiedPreferenceDefault(row.randomKey));
     SetSetting(row.randomField, random);
+    // Left on the player's own set while a smaller size is forced: it stays stored and kept
+    // aside, and comes back with the next game that allows its size.
+    if (kind_ == LookKind::Cards && Look()->ShowsKeptCardChoice())
+        return;
 
     TableLook look = TableLook::FromSettings();
     ChooseLook(look);

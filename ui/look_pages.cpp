@@ -4,6 +4,7 @@
 #include "core/file_dialogs.h"
 #include "core/message_box.h"
 #include "core/picked_look.h"
+#include "core/preferences.h"
 #include "core/services.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -451,6 +452,7 @@ void LookPage::SetItemIcon(QTreeWidgetItem* item, int icon)
 
 void LookPage::BuildTree()
 {
+    keptCardChoice_ = nullptr;
     LookTree model = BuildLookTree(kind_);
     LoadRandomList(model);
     const QSignalBlocker block(tree_);
@@ -509,25 +511,44 @@ bool LookPage::SelectByNumber(int number)
     return false;
 }
 
+bool LookPage::ShowsKeptCardChoice() const
+{
+    return keptCardChoice_ != nullptr && tree_->currentItem() == keptCardChoice_;
+}
+
+void LookPage::SelectCardSet(bool customized, const std::string& customizedName, bool addOn,
+                             const std::string& addOnKey, const std::string& set, char size)
+{
+    if (customized && SelectByText(customizedName))
+        return;
+    if (addOn && SelectByText(AddOnValueByKey(addOnKey, "Cards")))
+        return;
+    for (int number = 1; number <= 7; ++number)
+        if (BuiltInCardSetCode(number) == set + size && SelectByNumber(number))
+            return;
+    SelectByNumber(std::atoi(set.c_str()));
+}
+
 void LookPage::SelectCurrentChoice()
 {
     switch (kind_) {
     case LookKind::Cards: {
-        if (!GetSetting(SettingsRecord::SavedCard).empty()) {
-            tree_->setCurrentItem(tree_->topLevelItem(0));
+        keptCardChoice_ = nullptr;
+        const std::string keptSize = GetSetting(SettingsRecord::SavedCardSize);
+        if (!GetSetting(SettingsRecord::SavedCard).empty() && !keptSize.empty()) {
+            // The game on the table is dealt in a size the screen forced: the page shows the set
+            // the player chose, as the next game that allows its size gives it back.
+            SelectCardSet(SettingIsYes(SettingsRecord::SavedHasCustomizedCardsSet),
+                          ReadPreference("Preference", "Customized_Cards_Set_Old_Big", ""),
+                          SettingIsYes(SettingsRecord::SavedHasAdditionalCardsSet),
+                          ReadPreference("Preference", "Additional_Cards_Set_Old_Big", ""),
+                          GetSetting(SettingsRecord::SavedCard), keptSize[0]);
+            keptCardChoice_ = tree_->currentItem();
             return;
         }
-        if (SettingIsYes(SettingsRecord::HasCustomizedCardsSet) && SelectByText(LookName("Customized_Cards_Set")))
-            return;
-        if (SettingIsYes(SettingsRecord::HasAdditionalCardsSet) &&
-            SelectByText(AddOnValueByKey(LookName("Additional_Cards_Set"), "Cards")))
-            return;
-        const std::string set = GetSetting(SettingsRecord::Card);
-        const char size = CurrentCardSizeLetter();
-        for (int number = 1; number <= 7; ++number)
-            if (BuiltInCardSetCode(number) == set + size && SelectByNumber(number))
-                return;
-        SelectByNumber(std::atoi(set.c_str()));
+        SelectCardSet(SettingIsYes(SettingsRecord::HasCustomizedCardsSet), LookName("Customized_Cards_Set"),
+                      SettingIsYes(SettingsRecord::HasAdditionalCardsSet), LookName("Additional_Cards_Set"),
+                      GetSetting(SettingsRecord::Card), CurrentCardSizeLetter());
         return;
     }
     case LookKind::Decks:

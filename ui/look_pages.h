@@ -72,6 +72,9 @@ public:
     // Selects the first item of that text (ignoring case); false when there is none.
     bool SelectByText(const std::string& text);
     bool SelectByNumber(int number);
+    // True on the cards page while a game is dealt in a smaller size than the player chose and the
+    // selected item is still the player's own choice, kept aside until a game allows its size.
+    bool ShowsKeptCardChoice() const;
     // Draws the sample of the selected item again.
     void RefreshSample();
     // The delete of the popup menu and the Delete key: only for the player's own items, after a
@@ -96,6 +99,9 @@ private:
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const LookNode& node);
     void SetItemIcon(QTreeWidgetItem* item, int icon);
     void SelectCurrentChoice();
+    // Selects the card set named by these marks, names, set number and size.
+    void SelectCardSet(bool customized, const std::string& customizedName, bool addOn, const std::string& addOnKey,
+                       const std::string& set, char size);
     // The picture chooser, then the picture listed; the item's text, or nothing.
     std::optional<std::string> AddBackgroundPicture();
 
@@ -104,6 +110,8 @@ private:
     // The last folder a picture was added from.
     std::string lastFolder_;
     QTreeWidget* tree_ = nullptr;
+    // The item of the player's own card set while a smaller size is forced (see ShowsKeptCardChoice).
+    QTreeWidgetItem* keptCardChoice_ = nullptr;
     QLabel* sample_ = nullptr;
     QLabel* caption_ = nullptr;
     QCheckBox* random_ = nullptr;
