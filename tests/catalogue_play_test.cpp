@@ -5,6 +5,7 @@
 // own
 #include "core/card_numbers.h"
 #include "core/code_logs.h"
+#include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/engine_play_steps.h"
 #include "engine/game_params.h"
@@ -4659,6 +4660,22 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      nullptr,
      {Heart(6), Club(5), Spade(4)}},
     {645,
+     "with the stock dealt, the last stretch of the row wins the game",
+     {{"Fila1", {Heart(6), 0, Club(5), 0, Spade(3)}}},
+     "Mazzo_Waste",
+     kClicks,
+     0,
+     "",
+     {{"Fila1", {}}, {"Mazzo", {}}},
+     {{"Mazzo_Waste", 52}},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Heart(6), Club(5), Spade(3)},
+     1},
+    {645,
      "the stock deals its next card to the end of the row",
      {{"Fila1", {Heart(6), 0, Club(5)}}},
      "Mazzo",
@@ -6538,7 +6555,12 @@ TEST_F(TwentyTurnsPlayTest, TwentyTurnsSendsColumnCardsUpOnlyAtEachTwentiethDrop
         AppendCodeGroup(CodeLog::Undo, "001");
     EXPECT_EQ(TwentyCounterText(), "19/20");
     EXPECT_FALSE(DragCardToPile(Heart(2), "Dest1"));
-    ASSERT_TRUE(DragCardToPile(Heart(9), "Fila3"));
+    // A right click plays the waste card onto the column that takes it: a drop like any other.
+    const std::string rightClickSetting = GetSetting(SettingsRecord::RightClick_To_Tableaus);
+    SetSetting(SettingsRecord::RightClick_To_Tableaus, "Y");
+    ClickCard(Heart(9), true);
+    SetSetting(SettingsRecord::RightClick_To_Tableaus, rightClickSetting);
+    ASSERT_EQ(CardsOf("Fila3"), (std::vector<int>{Club(10), Heart(9)}));
     EXPECT_EQ(TwentyCounterText(), "0/20");
     EXPECT_TRUE(DragCardToPile(Heart(2), "Dest1")) << "the twentieth drop opens the foundations";
     EXPECT_TRUE(EveryCardOnceOnTable());
