@@ -12,6 +12,8 @@
 # QV_DEMO_SECONDS of wall time (default 900); a game that fails keeps its old line. QV_DEMO_BUILD
 # names the build tree whose quorvane-demo is used (default build/release, configured as a Release
 # build without sanitizers and built here); QV_JOBS limits that build's parallel jobs (default 2).
+# QV_DEMO_REPORTS names a folder that keeps each game's whole demo report (CODE.txt), with its
+# legality counts, for reading after the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deals=${1:-50}
@@ -47,6 +49,12 @@ trap 'rm -rf "$out"' EXIT
 export demo deals out
 printf '%s\n' $codes | xargs -P "${QV_DEMO_JOBS:-1}" -I{} sh -c \
   'ASAN_OPTIONS=detect_leaks=0 timeout "${QV_DEMO_SECONDS:-900}" nice -n 10 "$demo" {} 1 "$deals" >"$out/{}" 2>/dev/null; echo $? >"$out/{}.rc"'
+if [ -n "${QV_DEMO_REPORTS:-}" ]; then
+  mkdir -p "$QV_DEMO_REPORTS"
+  for code in $codes; do
+    [ -f "$out/$code" ] && cp "$out/$code" "$QV_DEMO_REPORTS/$code.txt"
+  done
+fi
 failed=0
 for code in $codes; do
   wins=$(sed -n 's/^won \([0-9]*\),.*/\1/p' "$out/$code" 2>/dev/null || true)
