@@ -24,8 +24,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     // plug into CheckSpecialBuildingRule, engine/special_building_rules.cpp).
     {CodeKind::BuildingRule, 0, 3, "in suit, same colour, any suit, alternating colours"},
     {CodeKind::BuildingRule, 4, 4, "no building"},
-    // Special codes. Left out until the special families build what they ask: 99 (its row asks a
-    // family's routine). 10 and 22 are foundation-only rules.
+    // Special codes. 10 and 22 are foundation-only rules.
     {CodeKind::BuildingRule, 5, 5, "a foundation keeps its ace's suit and takes ranks the one before holds"},
     {CodeKind::BuildingRule, 6, 9, "takes nothing on a card; down in the other colour while the first column is empty; by the direction"},
     {CodeKind::BuildingRule, 11, 21, "no queen on a king or jack; any card; by twos, threes, fours; by where the card comes from; up with ace on king; not in suit"},
@@ -53,8 +52,10 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 76, 93, "lower ranks; four of each rank; reserve cards close a foundation; suit cycles; by ones or twos; aces only; own ranks by threes"},
     {CodeKind::BuildingRule, 94, 95, "down in alternating colours, or up in suit from the ace; reserves give from the right"},
     {CodeKind::BuildingRule, 96, 98, "distinct suits, then in suit; adding the partner's base; a 7 on an ace"},
+    {CodeKind::BuildingRule, 99, 99, "up in suit from the ace, from the first eight piles, while the rows are filled"},
     // Codes 100-193. Left out until a built-in game plays them through its family's routines:
-    // 100, 158 and 180 (its move swaps cards through a family).
+    // 180 (its move swaps cards through a family).
+    {CodeKind::BuildingRule, 100, 100, "rows of eight fed from the row below: spaces, then down in the other colour while filled"},
     {CodeKind::BuildingRule, 101, 112, "halves of rows; foundation trend; pile ranks; by twos; after the stock; freed columns"},
     {CodeKind::BuildingRule, 113, 113, "beside the card placed last on the square of five, anywhere once those places are full"},
     {CodeKind::BuildingRule, 114, 115, "two blocks of the tableau"},
@@ -67,6 +68,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 150, 151, "rows that cover each other: down in suit upwards, open cards up from the ace"},
     {CodeKind::BuildingRule, 149, 149, "down, or up once the player turned the pile round"},
     {CodeKind::BuildingRule, 152, 157, "from outside; fixed while in progress; paired ranks; paired foundations; reserve cards only"},
+    {CodeKind::BuildingRule, 158, 158, "only spaces, filled from the row below, or from a reserve while the rows are filled"},
     {CodeKind::BuildingRule, 159, 160, "two blocks of sixteen: cards leave only with their way to the middle clear"},
     {CodeKind::BuildingRule, 161, 166, "alternating from the base; spaces after the stock; foundations in turn; row of five"},
     {CodeKind::BuildingRule, 167, 167, "from a touching place of a grid of five columns, up or down in any suit"},
