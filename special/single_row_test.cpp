@@ -396,6 +396,8 @@ TEST_F(RowSelection, TheStockDealsToTheRowAndOnceEmptyRedealsItTwice)
     // out again, twice a game.
     Lay(SandwichGame, {{"Fila1", {Hearts(3), 0, Clubs(5), 0, Spades(8), 0, Diamonds(12)}}}, "Mazzo_Waste");
     const std::vector<int> row = RowCards();
+    ClickCard(Diamonds(12));
+    ASSERT_EQ(CardsOf("Dest1"), std::vector<int>{Diamonds(12)}) << "the last card stays picked";
     for (int redeal = 1; redeal <= 3; ++redeal) {
         SCOPED_TRACE(redeal);
         const std::vector<int> before = CardsOf("Fila1");
@@ -404,6 +406,7 @@ TEST_F(RowSelection, TheStockDealsToTheRowAndOnceEmptyRedealsItTwice)
         EXPECT_EQ(RowCards(), row);
         EXPECT_TRUE(CardsOf("Mazzo").empty());
         EXPECT_TRUE(EveryCardOnceOnTable());
+        EXPECT_TRUE(CardsOf("Dest1").empty()) << "a redeal drops the picked card";
         if (redeal <= 2) {
             EXPECT_EQ(UndoSteps(), undoBefore + 1);
         } else {

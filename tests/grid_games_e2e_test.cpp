@@ -183,6 +183,15 @@ TEST_F(SandwichProgramTest, ALoneCardBetweenMatchingNeighboursGoesAndTheEmptySto
     ClickAt(StockPoint());
     std::vector<int> after = RowCards();
     EXPECT_NE(after, before) << "the row is laid out again in another order";
+    // The row laid out again plays as dealt.
+    const std::size_t again = SandwichedCard(after);
+    ASSERT_GT(again, 0u);
+    const int leaving = after[again];
+    ClickAt(CardPoint(leaving));
+    EXPECT_EQ(StockPiles[2], CardCodeText(leaving));
+    after.erase(after.begin() + static_cast<std::ptrdiff_t>(again));
+    EXPECT_EQ(RowCards(), after);
+    before.erase(std::find(before.begin(), before.end(), leaving));
     std::sort(before.begin(), before.end());
     std::sort(after.begin(), after.end());
     EXPECT_EQ(after, before) << "every card of the row is dealt back once";
