@@ -257,12 +257,18 @@ void ShiftTableauPiles()
 
 void SwapCardsAnimated(int card, int pileIndex)
 {
-    // The card the moved one landed on: the one below it on the target pile.
+    // The moved card lies on top of the pile it was dropped on; the card it landed on is the one
+    // below it. The move before the exchange is the recorded step, so one undo takes back both.
     if (!IsGridPlaceIndex(pileIndex))
         return;
-    const std::string& pile = GridPlaceText(pileIndex);
+    std::string& pile = GridPlaceText(pileIndex);
     const int count = PileCardCount(pile);
-    const int second = count >= 2 ? PileCardAt(pile, count - 2) : 0;
+    if (count < 2 || PileCardAt(pile, count - 1) != card)
+        return;
+    const int second = PileCardAt(pile, count - 2);
+    // A face-down card is not shown by flying it: it stays where it lies.
+    if (second <= 0 || IsCardFaceDown(second))
+        return;
     ITableServices& table = TableServices::Get();
     int left = 0;
     int top = 0;
@@ -270,13 +276,14 @@ void SwapCardsAnimated(int card, int pileIndex)
     int bottom = 0;
     int secondLeft = 0;
     int secondTop = 0;
-    if (second <= 0 || !table.GetCardRect(card, left, top, right, bottom) ||
-        !table.GetCardRect(second, secondLeft, secondTop, right, bottom))
-        return;
-    // Only a picture: the move before it is the recorded step, so no step of its own.
-    PlaySoundIfEnabled("card_up", SettingIsYes(SettingsRecord::Sounds_CardUp));
-    table.AnimateCardMove(card, left, top, secondLeft, secondTop, false, false, false, true);
-    table.AnimateCardMove(second, secondLeft, secondTop, left, top, false, false, false, true);
+    if (table.GetCardRect(card, left, top, right, bottom) &&
+        table.GetCardRect(second, secondLeft, secondTop, right, bottom)) {
+        PlaySoundIfEnabled("card_up", SettingIsYes(SettingsRecord::Sounds_CardUp));
+        table.AnimateCardMove(card, left, top, secondLeft, secondTop, false, false, false, true);
+        table.AnimateCardMove(second, secondLeft, secondTop, left, top, false, false, false, true);
+    }
+    // The pile then holds what the flight showed: the card it landed on is on top again.
+    pile.replace(static_cast<std::size_t>(count - 2) * 3, 6, CardCodeText(card) + CardCodeText(second));
     RedrawRearrangedTable();
 }
 

@@ -24,7 +24,10 @@ void FillTableauSpace();
 // Family 75: occupied places shift left into the first free places, keeping their order.
 void ShiftTableauPiles();
 
-// Building rule 180: the moved card and the card it landed on trade places on the screen.
+// Building rule 180: the moved card, on top of the pile it was dropped on, and the card it landed on
+// trade places, on the screen and in the pile, so the pile's top card stays on top. Nothing changes
+// when the card is not on top of that pile, lies alone there, or covers a face-down card. No undo
+// step of its own: the move that dropped the card is the step.
 void SwapCardsAnimated(int card, int pileIndex);
 
 // One long row (tableau fan type 8) after a gap at character `position` (from 1) of its pile was

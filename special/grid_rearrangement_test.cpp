@@ -196,6 +196,38 @@ TEST_F(GridRearrangementTest, TheLongRowSlidesBackOnePlaceAfterAClosedGap)
     TableServices::Set(&table.fakeTable);
 }
 
+// Building rule 180: the card just dropped on a pile trades places with the card it landed on.
+TEST_F(GridRearrangementTest, TheDroppedCardSlipsUnderTheCardItLandedOn)
+{
+    struct SlipCase {
+        const char* what;
+        std::string pile;  // bottom first, the last card the one just dropped
+        char card;         // the card named as the dropped one
+        bool landedOnFaceDown;
+        std::string after;
+    };
+    const SlipCase cases[] = {
+        {"the dropped card goes under the card it landed on", "ab", 'b', false, "ba"},
+        {"only the top two cards of a longer pile trade places", "cab", 'b', false, "cba"},
+        {"a card alone on the pile stays", "b", 'b', false, "b"},
+        {"a card that is not on top changes nothing", "ab", 'a', false, "ab"},
+        {"a face-down card it landed on stays covered", "ab", 'b', true, "ab"},
+    };
+    GameParams.Set(Param::TableauCount, 2);
+    for (const SlipCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TableauPiles[1] = LetterPile(c.pile);
+        for (char letter : c.pile)
+            SetCardFace(letter - 'a' + 1, FaceUp);
+        if (c.landedOnFaceDown)
+            SetCardFace(c.pile[c.pile.size() - 2] - 'a' + 1, FaceDown);
+        const int snapshots = SnapshotCount(PileHistory);
+        SwapCardsAnimated(c.card - 'a' + 1, 1);
+        EXPECT_EQ(TableauPiles[1], LetterPile(c.after));
+        EXPECT_EQ(SnapshotCount(PileHistory), snapshots) << "no undo step of its own";
+    }
+}
+
 TEST_F(GridRearrangementTest, TwoCardsTradePlacesAsOneStep)
 {
     Lay("abcde");
