@@ -53,8 +53,6 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 94, 95, "down in alternating colours, or up in suit from the ace; reserves give from the right"},
     {CodeKind::BuildingRule, 96, 98, "distinct suits, then in suit; adding the partner's base; a 7 on an ace"},
     {CodeKind::BuildingRule, 99, 99, "up in suit from the ace, from the first eight piles, while the rows are filled"},
-    // Codes 100-193. Left out until a built-in game plays them through its family's routines:
-    // 180 (its move swaps cards through a family).
     {CodeKind::BuildingRule, 100, 100, "rows of eight fed from the row below: spaces, then down in the other colour while filled"},
     {CodeKind::BuildingRule, 101, 112, "halves of rows; foundation trend; pile ranks; by twos; after the stock; freed columns"},
     {CodeKind::BuildingRule, 113, 113, "beside the card placed last on the square of five, anywhere once those places are full"},
@@ -78,6 +76,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 171, 173, "fixed places; spaces in the bottoms' colour; four of each rank in turn"},
     {CodeKind::BuildingRule, 174, 175, "two blocks of sixteen: cards leave and are built on only with their way to the edge clear"},
     {CodeKind::BuildingRule, 176, 179, "by the base; tableau cards to spaces; two suits; top cards of fanned piles"},
+    {CodeKind::BuildingRule, 180, 180, "by the pile's direction in any suit, the dropped card slipping under the top card"},
     {CodeKind::BuildingRule, 181, 181, "down from the tableau, anything else"},
     {CodeKind::BuildingRule, 182, 182, "the suit shown above the column, for a card standing in that column of the row"},
     {CodeKind::BuildingRule, 183, 186, "knight jacks; rank and suit by place; doubles; colour balance"},

@@ -833,20 +833,18 @@ TEST_F(SpecialBuildingRuleTableTest, ReserveRule81TakesTheWasteCard)
 // and none whose test asks a routine the special families have not built.
 TEST(SpecialCodeTableTest, ListsTheCodesWhoseTestsAreInPlace)
 {
-    // Built here, but a game using them needs a family's routine after the move or for its picture.
-    const std::vector<int> waitingForFamilies = {180};
     // Decided by the foundation placement test before any building rule.
     const std::vector<int> foundationOnly = {10, 22};
     // Their families' routines are built and a built-in game plays them.
     const std::vector<int> builtWithFamilies = {5,   38,  45,  48,  58,  62,  64,  67,  69,  71,  72,  75,
                                                 94,  95,  99,  100, 113, 116, 122, 138, 139, 149, 150, 151,
-                                                158, 159, 160, 167, 169, 170, 174, 175, 182, 187};
+                                                158, 159, 160, 167, 169, 170, 174, 175, 180, 182, 187};
     for (int code = BuildingCode::FirstSpecial; code <= BuildingCode::LastSpecial; ++code) {
         const auto listed = [&](const std::vector<int>& codes) {
             return std::find(codes.begin(), codes.end(), code) != codes.end();
         };
         const bool expected =
-            (!SpecialCodeAsksFamilies(code) && !listed(waitingForFamilies) && !listed(foundationOnly)) ||
+            (!SpecialCodeAsksFamilies(code) && !listed(foundationOnly)) ||
             listed(builtWithFamilies);
         EXPECT_EQ(IsCodeImplemented(CodeKind::BuildingRule, code), expected) << code;
     }

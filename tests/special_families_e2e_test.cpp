@@ -172,6 +172,56 @@ TEST_F(RoyalSummonsProgramTest, AKingDraggedToItsFoundationCallsItsQueenAndOneUn
 
 namespace {
 
+// Slip Under from the built-in catalogue: a card dropped on a column trades places with the
+// column's top card.
+class SlipUnderProgramTest : public ProgramFixture {
+protected:
+    SlipUnderProgramTest() : ProgramFixture(674, std::string(QV_SOURCE_DIR) + "/data/games") {}
+    static constexpr int HeartCard(int rank) { return rank; }
+    static constexpr int ClubCard(int rank) { return 2 * 13 + rank; }
+    static constexpr int SpadeCard(int rank) { return 3 * 13 + rank; }
+};
+
+}  // namespace
+
+TEST_F(SlipUnderProgramTest, ADroppedCardSlipsUnderTheTopCardWhichStillDecidesAndUndoTakesItBack)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0674");
+    if (form_->IsMenuItemChecked(MainMenuItem::AutoPlay))
+        Menu("mnuAutoPlay");
+    // The first three columns are staged from cards taken out of the deal; what they held goes
+    // under the stock.
+    const int three = ClubCard(3);
+    const int eight = HeartCard(8);
+    const int nine = SpadeCard(9);
+    const int ten = ClubCard(10);
+    for (int card : {three, eight, nine, ten}) {
+        TakeOutOfItsPile(card);
+        SetCardFace(card, FaceUp);
+    }
+    StockPiles[0] = TableauPiles[0] + TableauPiles[1] + TableauPiles[2] + StockPiles[0];
+    TableauPiles[0] = CardCodeText(three) + CardCodeText(eight);
+    TableauPiles[1] = CardCodeText(nine);
+    TableauPiles[2] = CardCodeText(ten);
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
+
+    Drag(CardPoint(nine), CardPoint(eight));
+    EXPECT_EQ(TableauPiles[0], CardCodeText(three) + CardCodeText(nine) + CardCodeText(eight))
+        << "the nine went under the eight";
+    EXPECT_TRUE(TableauPiles[1].empty());
+    EXPECT_GT(CardPoint(eight).y(), CardPoint(nine).y()) << "the eight is drawn on top of the nine";
+
+    Drag(CardPoint(ten), CardPoint(eight));
+    EXPECT_EQ(TableauPiles[2], CardCodeText(ten)) << "the eight on top, not the nine, takes the next card";
+
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(TableauPiles[0], CardCodeText(three) + CardCodeText(eight)) << "one undo takes the nine back";
+    EXPECT_EQ(TableauPiles[1], CardCodeText(nine));
+}
+
+namespace {
+
 // Ring of Swaps from the built-in catalogue, dealt by the first start's dialog.
 class RingOfSwapsProgramTest : public ProgramFixture {
 protected:
