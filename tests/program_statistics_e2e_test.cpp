@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -357,6 +358,38 @@ TEST_F(StatisticsProgramTest, ClearingThePlayersStatisticsLeavesNoValues)
     EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 0LL));
     EXPECT_TRUE(DataFileLines(GameLogFileName).empty()) << "the player's log lines went with the records";
     EXPECT_EQ(noValues, (std::vector<bool>{true, true})) << "refilled at once, and at the next F4";
+}
+
+// The whole catalogue in the list page: more games than the grid shows at once.
+class StatisticsCatalogueProgramTest : public ProgramFixture {
+protected:
+    StatisticsCatalogueProgramTest() : ProgramFixture(1, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+TEST_F(StatisticsCatalogueProgramTest, TheListOfEveryGameShowsItsFiveColumnsWithinTheGrid)
+{
+    int rows = 0;
+    int lastColumnEnd = -1;
+    int viewportWidth = 0;
+    int sidewaysScroll = -1;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* statistics = qobject_cast<TfrmStatistics*>(&dialog)) {
+                statistics->TabbedNotebook1->setCurrentIndex(2);
+                QApplication::processEvents();
+                TSortGrid& grid = *statistics->stgGames;
+                rows = grid.RowCount();
+                lastColumnEnd = grid.columnViewportPosition(4) + grid.columnWidth(4);
+                viewportWidth = grid.viewport()->width();
+                sidewaysScroll = grid.horizontalScrollBar()->maximum();
+            }
+            dialog.reject();
+        });
+        Menu("mnuGameStatistics");
+    }
+    ASSERT_GT(rows, 100) << "every game of the catalogue is listed";
+    EXPECT_LE(lastColumnEnd, viewportWidth) << "the last column is cut off";
+    EXPECT_EQ(sidewaysScroll, 0) << "nothing to scroll to sideways";
 }
 
 }  // namespace

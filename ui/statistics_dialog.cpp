@@ -29,6 +29,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -323,6 +324,9 @@ QWidget* TfrmStatistics::BuildListPage()
     const int widths[] = {180, 48, 48, 52, 48};
     for (int c = 0; c < 5; ++c)
         stgGames->SetColWidths(c, widths[c]);
+    // The names take what the four number columns leave, so that the last of them stays in view
+    // once the list is long enough for a vertical scroll bar.
+    stgGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     stgGames->m_CellsAlignment = "LRRRR";
     stgGames->setSelectionBehavior(QAbstractItemView::SelectRows);
     lblTotGames = new QLabel("0", page);
