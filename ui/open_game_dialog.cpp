@@ -292,6 +292,14 @@ std::string WinChanceText(const std::string& category, int won, int played)
            WinPercentText(won, played) + "%)";
 }
 
+std::string FigureOnItsOwnLine(const std::string& chance)
+{
+    std::string shown = chance;
+    if (const std::size_t open = shown.find(" ("); open != std::string::npos)
+        shown[open] = '\n';
+    return shown;
+}
+
 // --- Creation
 
 TfrmOpenGame::TfrmOpenGame(QWidget* parent) : QDialog(parent)
@@ -540,6 +548,10 @@ void TfrmOpenGame::CreateDescription()
     addRow("Difficulty level:", lblDiffRules, &imgDifficult, "lblDiffRules", "imgDifficult");
     addRow("Skill level:", lblSkill, &imgSkill, "lblSkill", "imgSkill");
     addRow("Chance of winning:", lblDiffWin, &imgWinning, "lblDiffWin", "imgWinning");
+    // The measured figure goes on a second line, which runs on under the rating picture: the
+    // value column alone is too narrow for it, and a figure broken in two reads as a fault.
+    desc->removeWidget(lblDiffWin);
+    desc->addWidget(lblDiffWin, row - 1, 1, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     addRow("Redeals:", lblRedeal, nullptr, "lblRedeal", "");
     desc->setColumnStretch(1, 1);
     desc->setRowStretch(row, 1);
@@ -1220,8 +1232,8 @@ void TfrmOpenGame::ShowGameDescription(bool hourglass)
         lblGameTime->setText(OpenGameTextByValue(kOpenGameGameTimeTexts, gameTime));
         lblDiffRules->setText(OpenGameTextByValue(kOpenGameDifficultyTexts, difficulty));
         lblSkill->setText(OpenGameTextByValue(kOpenGameSkillTexts, skill));
-        lblDiffWin->setText(games > 0 ? OpenGameText(WinChanceText(
-                                            OpenGameTextByValue(kOpenGameWinChanceTexts, winChance), wins, games))
+        lblDiffWin->setText(games > 0 ? OpenGameText(FigureOnItsOwnLine(WinChanceText(
+                                            OpenGameTextByValue(kOpenGameWinChanceTexts, winChance), wins, games)))
                                       : QString(OpenGameTextByValue(kOpenGameWinChanceTexts, winChance)));
         ShowRatingPicture(imgGameTime, OpenGameTextByValue(kOpenGameGameTimePictures, gameTime));
         ShowRatingPicture(imgDifficult, OpenGameTextByValue(kOpenGameDifficultyPictures, difficulty));

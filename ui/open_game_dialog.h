@@ -259,3 +259,6 @@ std::string RedealsText(int redealsAllowed);
 // The chance of winning with its count: "Low (1 in 3  -  33.3%)"; the category alone when no game
 // was counted.
 std::string WinChanceText(const std::string& category, int won, int played);
+// The chance as the description shows it: the count in brackets on a line of its own, under the
+// category.
+std::string FigureOnItsOwnLine(const std::string& chance);

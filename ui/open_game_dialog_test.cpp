@@ -23,10 +23,12 @@
 #include "ui/main_window.h"
 
 // Qt
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -206,7 +208,14 @@ TEST_F(OpenGameDialogTest, TheDescriptionShowsDecksRedealsAndTheChanceOfWinning)
         EXPECT_FALSE(d.pnlDescGame->isHidden()) << c.code;
         EXPECT_EQ(d.lblDecks->text().toStdString(), c.decks) << c.code;
         EXPECT_EQ(d.lblRedeal->text().toStdString(), c.redeals) << c.code;
-        EXPECT_EQ(d.lblDiffWin->text().toStdString(), c.chance) << c.code;
+        EXPECT_EQ(d.lblDiffWin->text().replace('\n', ' ').toStdString(), c.chance) << c.code;
+        // A measured figure stands whole on the second line; the category alone takes one.
+        EXPECT_EQ(d.lblDiffWin->text().count('\n'), std::string(c.chance).find('(') != std::string::npos ? 1 : 0)
+            << c.code;
+        QApplication::processEvents();
+        const QFontMetrics metrics(d.lblDiffWin->font());
+        for (const QString& line : d.lblDiffWin->text().split('\n'))
+            EXPECT_GE(d.lblDiffWin->width(), metrics.horizontalAdvance(line)) << c.code << ": no room for " << line.toStdString();
         EXPECT_EQ(d.lblGameTime->text().toStdString(), c.time) << c.code;
     }
 }
