@@ -144,7 +144,9 @@ QTreeWidgetItem* SoundsPage::EventItem(int number) const
 void SoundsPage::SetEventOn(QTreeWidgetItem* item, bool on)
 {
     item->setData(0, kSoundOnRole, on);
-    item->setIcon(0, on ? style()->standardIcon(QStyle::SP_MediaVolume) : QIcon());
+    // An event that is off shows a muted speaker rather than nothing, so that every name of the
+    // list stands in line and keeps its height.
+    item->setIcon(0, style()->standardIcon(on ? QStyle::SP_MediaVolume : QStyle::SP_MediaVolumeMuted));
 }
 
 bool SoundsPage::EventOn(int number) const

@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -91,6 +93,19 @@ TEST_F(SoundsPageTest, EnableAndDisableFollowTheSelectedEvent)
     std::map<std::string, std::string> written;
     page.Save(written);
     EXPECT_EQ(written.at("Sounds_Redeal_Without_Animation"), "N");
+}
+
+TEST_F(SoundsPageTest, AnEventThatIsOffShowsAMutedSpeakerInLineWithTheOthers)
+{
+    SetSetting(SettingsRecord::Sounds_Enabled, "Y");
+    SetSetting(SettingsRecord::Sounds_NewGame, "N");
+    page.Load();
+    const QTreeWidgetItem* off = page.trvSounds->topLevelItem(0)->child(0);
+    const QTreeWidgetItem* on = page.trvSounds->topLevelItem(0)->child(1);
+    ASSERT_FALSE(page.EventOn(1));
+    ASSERT_TRUE(page.EventOn(2));
+    EXPECT_FALSE(off->icon(0).isNull()) << "a name without a picture stands out of line";
+    EXPECT_NE(off->icon(0).pixmap(16).toImage(), on->icon(0).pixmap(16).toImage()) << "off looks unlike on";
 }
 
 TEST_F(SoundsPageTest, PlayIsSilentWhileTheStoredMasterSwitchIsOff)
