@@ -4,7 +4,9 @@
 
 // Qt
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
@@ -14,7 +16,7 @@ QString QtFilterOf(const FileDialogRequest& request) { return QString::fromLatin
 std::optional<std::string> RunFileChooser(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(QApplication::activeWindow(), QString::fromLatin1(request.title.c_str()),
-                       QString::fromLatin1(request.folder.c_str()), QtFilterOf(request));
+                       QString::fromLatin1(ExistingStartFolder(request.folder).c_str()), QtFilterOf(request));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QString::fromLatin1(request.defaultExtension.c_str()));
@@ -35,6 +37,21 @@ std::optional<std::string> RunFileChooser(const FileDialogRequest& request, QFil
 }
 
 }  // namespace
+
+std::string ExistingStartFolder(const std::string& folder)
+{
+    QString path = QDir::cleanPath(QString::fromLatin1(folder.c_str()));
+    while (!path.isEmpty() && QDir::isAbsolutePath(path) && !QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    if (path.isEmpty() || !QDir::isAbsolutePath(path) || !QFileInfo(path).isDir())
+        path = QDir::homePath();
+    // The Latin-1 path of a folder above one the program could name.
+    return path.toLatin1().toStdString();
+}
 
 std::optional<std::string> QtFileDialogs::ChooseFileToSave(const FileDialogRequest& request)
 {

@@ -5,6 +5,14 @@
 // own
 #include "core/file_dialogs.h"
 
+// std
+#include <string>
+
+// The folder a chooser opens in: the asked folder when it exists, else the nearest folder above it
+// that does, else the home folder (a chooser given a missing folder would open wherever the
+// program was started from).
+std::string ExistingStartFolder(const std::string& folder);
+
 class QtFileDialogs final : public IFileDialogs {
 public:
     std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request) override;
