@@ -156,6 +156,9 @@ QLabel* GameInfoValueLabel(const char* name, const std::string& text, QWidget* p
     return label;
 }
 
+// The longest caption of the result groups.
+constexpr const char* kLongestCaption = "Chance of winning:";
+
 // One row: a caption, then the value labels.
 void GameInfoRow(QGridLayout* grid, int row, const char* caption, std::initializer_list<QLabel*> values)
 {
@@ -183,6 +186,9 @@ std::array<QLabel*, 8> GameInfoResultRows(QGroupBox* group, const std::array<con
     GameInfoRow(grid, 3, "Best score:", {labels[5]});
     GameInfoRow(grid, 4, "Best time:", {labels[6]});
     GameInfoRow(grid, 5, "Date:", {labels[7]});
+    // Both groups' captions take the room of the longest one, so that their values stand in one
+    // column down the dialog.
+    grid->setColumnMinimumWidth(0, group->fontMetrics().horizontalAdvance(QString::fromLatin1(kLongestCaption)));
     grid->setColumnStretch(2, 1);
     return labels;
 }
@@ -224,7 +230,7 @@ TfrmAboutGame::TfrmAboutGame(QWidget* owner) : C_TAdvancedForm(owner)
     lblPlayerHiScores = GameInfoValueLabel("lblPlayerHiScores", info.globalBest.player, global);
     lblChanceWin = GameInfoValueLabel("lblChanceWin", info.chance, global);
     GameInfoRow(globalGrid, 6, "Player:", {lblPlayerHiScores});
-    GameInfoRow(globalGrid, 7, "Chance of winning:", {lblChanceWin});
+    GameInfoRow(globalGrid, 7, kLongestCaption, {lblChanceWin});
     layout->addWidget(global);
 
     auto* deal = new QGroupBox(QString::fromLatin1("Current game info "), this);

@@ -8,7 +8,9 @@
 #include "tests/support/records_fixture.h"
 
 // Qt
+#include <QApplication>
 #include <QDate>
+#include <QLabel>
 #include <QLocale>
 
 // std
@@ -100,6 +102,17 @@ TEST_F(GameInformationTest, APlayerWithoutEntriesOrGamesSeesEmptyBestAndNoPercen
     EXPECT_EQ(info.current.total, "0");
     EXPECT_EQ(info.current.wonPercent + info.current.lostPercent, "");
     EXPECT_EQ(info.globalBest.score, "500") << "the list's first entry still shows";
+}
+
+TEST_F(GameInformationTest, TheValuesOfBothGroupsStandInOneColumn)
+{
+    PlayGame(18, "Ann", 0);
+    TfrmAboutGame dialog(nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    const auto left = [&dialog](const QLabel* label) { return label->mapTo(&dialog, QPoint(0, 0)).x(); };
+    EXPECT_EQ(left(dialog.lblCUGamesWon), left(dialog.lblGloGamesWon));
+    EXPECT_EQ(left(dialog.lblCUDate), left(dialog.lblChanceWin));
 }
 
 TEST_F(GameInformationTest, WithoutAGameOnlyTheMovesAreShown)
