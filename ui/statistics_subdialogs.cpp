@@ -297,6 +297,8 @@ TfrmStatisProgression::TfrmStatisProgression(const std::string& player, const st
     scroll->setEnabled(months);
     btnZoomPlus->setVisible(months);
     btnZoomMin->setVisible(months);
+    // Without its buttons the zoom group greys out with the other two rather than stand empty.
+    zoom->setEnabled(months);
     cboStart->setEnabled(false);
     cboEnd->setEnabled(false);
     sbScrollbar->setEnabled(false);

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -59,6 +60,21 @@ TEST_F(ProgressZoomTest, MonthsRangesAndAReversedRange)
     zoom.cboEnd->setCurrentIndex(1);  // Jan 25, before the start
     EXPECT_EQ(services_.messages.Texts(), std::vector<std::string>{"Start Date is more recent than End Date."});
     EXPECT_EQ(zoom.GraphProgressionGame->Series()->count(), 2) << "the chart stays as it was";
+}
+
+TEST_F(ProgressZoomTest, WithoutMonthsTheDateScrollAndZoomGroupsAreAllGreyedOut)
+{
+    for (const bool months : {true, false}) {
+        if (!months)
+            QFile::remove(QString::fromStdString(home_.Data() + ProgressFileName("Anna")));
+        TfrmStatisProgression zoom("Anna", "", true);
+        const QList<QGroupBox*> groups = zoom.findChildren<QGroupBox*>();
+        ASSERT_EQ(groups.size(), 3);
+        for (const QGroupBox* group : groups)
+            EXPECT_EQ(group->isEnabled(), months) << group->title().toStdString() << (months ? " with" : " without")
+                                                  << " months";
+        EXPECT_EQ(zoom.btnZoomPlus->isVisibleTo(&zoom), months);
+    }
 }
 
 TEST(ProgressChartViewTest, OnePointIsAFlatLineAndNoValuesFixTheAxis)
