@@ -392,4 +392,31 @@ TEST_F(StatisticsCatalogueProgramTest, TheListOfEveryGameShowsItsFiveColumnsWith
     EXPECT_EQ(sidewaysScroll, 0) << "nothing to scroll to sideways";
 }
 
+TEST_F(StatisticsCatalogueProgramTest, AGameWithoutAReferenceShowsANoteInItsChanceChart)
+{
+    std::vector<std::string> measured;
+    std::vector<std::string> unmeasured;
+    std::string note;
+    std::string chance;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* statistics = qobject_cast<TfrmStatistics*>(&dialog)) {
+                for (const StatBar& bar : statistics->GraphSer->Bars())
+                    measured.push_back(bar.label);
+                statistics->cboGames->setCurrentIndex(statistics->cboGames->findText("Spider"));
+                for (const StatBar& bar : statistics->GraphSer->Bars())
+                    unmeasured.push_back(bar.label);
+                note = statistics->GraphSer->Note();
+                chance = statistics->lblGameChanceOfWinning->text().toStdString();
+            }
+            dialog.reject();
+        });
+        Menu("mnuGameStatistics");
+    }
+    EXPECT_EQ(measured, (std::vector<std::string>{"Yours", "Average"})) << "Klondike has a measured chance";
+    ASSERT_EQ(chance, "No reference value");
+    EXPECT_TRUE(unmeasured.empty());
+    EXPECT_EQ(note, "No games played yet");
+}
+
 }  // namespace

@@ -18,6 +18,13 @@ StatBarChart::StatBarChart(QWidget* owner, bool horizontal) : QWidget(owner), ho
 void StatBarChart::Clear()
 {
     bars_.clear();
+    note_.clear();
+    update();
+}
+
+void StatBarChart::SetNote(const std::string& note)
+{
+    note_ = note;
     update();
 }
 
@@ -33,8 +40,12 @@ void StatBarChart::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     painter.setPen(QColor(160, 160, 160));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (bars_.empty())
+    if (bars_.empty()) {
+        painter.setPen(Qt::black);
+        painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                         QString::fromLatin1(note_.c_str()));
         return;
+    }
     double largest = 1;
     for (const StatBar& bar : bars_)
         largest = std::max(largest, bar.value);
@@ -73,6 +84,17 @@ void StatBarChart::paintEvent(QPaintEvent*)
         painter.setPen(bar.color.darker(160));
         painter.drawRect(box.adjusted(0, 0, -1, -1));
     }
+}
+
+void FillChanceChart(StatBarChart& chart, double yours, long long played, bool hasReference, double reference)
+{
+    chart.Clear();
+    if (hasReference || played > 0)
+        chart.AddBar(yours, kStatYoursColor, "Yours");
+    if (hasReference)
+        chart.AddBar(reference, kStatReferenceColor, "Average");
+    else if (played <= 0)
+        chart.SetNote("No games played yet");
 }
 
 ProgressChartView::ProgressChartView(QWidget* owner)

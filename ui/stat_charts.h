@@ -44,6 +44,9 @@ public:
     void Clear();
     void AddBar(double value, const QColor& color, const std::string& label = {});
     const std::vector<StatBar>& Bars() const { return bars_; }
+    // A line written in the middle of a chart that has no bar (cleared with the bars).
+    void SetNote(const std::string& note);
+    const std::string& Note() const { return note_; }
     // Values shown with one decimal (else whole numbers).
     bool decimals = false;
 
@@ -53,8 +56,13 @@ protected:
 
 private:
     std::vector<StatBar> bars_;
+    std::string note_;
     bool horizontal_;
 };
+
+// The chance of winning of one game: the player's bar beside the reference's; without a reference
+// the player's bar alone, or a note when the player has no game either.
+void FillChanceChart(StatBarChart& chart, double yours, long long played, bool hasReference, double reference);
 
 // A line of won percentages with month labels under some points.
 class ProgressChartView : public QChartView {

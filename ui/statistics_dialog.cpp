@@ -455,9 +455,7 @@ void TfrmStatistics::ShowGameTab()
     }
     const double reference = b > 0 ? Percentage(a, b - a) : 0;
     const double yours = Percentage(record.Won, record.Lost);
-    GraphSer->Clear();
-    GraphSer->AddBar(yours, kStatYoursColor, "Yours");
-    GraphSer->AddBar(static_cast<int>(reference), kStatReferenceColor, "Average");
+    FillChanceChart(*GraphSer, yours, record.Won + record.Lost, b > 0, static_cast<int>(reference));
     lblAverageGame->setText(StatLatin1(FormatPercentShort(reference) + " %"));
     lblAverageGameYours->setText(StatLatin1(FormatPercentShort(yours) + " %"));
     QFont bold = lblAverageGameYours->font();

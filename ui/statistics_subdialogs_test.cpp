@@ -100,4 +100,34 @@ TEST(ProgressChartViewTest, OnePointIsAFlatLineAndNoValuesFixTheAxis)
     EXPECT_EQ(chart.Series()->count(), 0);
 }
 
+TEST(ChanceChartTest, TheReferenceBarShowsOnlyWhenTheGameHasOne)
+{
+    struct Case {
+        long long played;
+        bool hasReference;
+        std::vector<std::string> labels;
+        std::string note;
+    };
+    const Case cases[] = {
+        {4, true, {"Yours", "Average"}, ""},
+        {0, true, {"Yours", "Average"}, ""},
+        {4, false, {"Yours"}, ""},
+        {0, false, {}, "No games played yet"},
+    };
+    StatBarChart chart;
+    for (const Case& c : cases) {
+        chart.SetNote("stale");
+        chart.AddBar(99, kStatYoursColor, "stale");
+        FillChanceChart(chart, 25, c.played, c.hasReference, 19);
+        std::vector<std::string> labels;
+        for (const StatBar& bar : chart.Bars())
+            labels.push_back(bar.label);
+        EXPECT_EQ(labels, c.labels) << c.played << " played, reference " << c.hasReference;
+        EXPECT_EQ(chart.Note(), c.note) << c.played << " played, reference " << c.hasReference;
+        if (!chart.Bars().empty()) {
+            EXPECT_EQ(chart.Bars().front().value, 25);
+        }
+    }
+}
+
 }  // namespace
