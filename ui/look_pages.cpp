@@ -363,8 +363,9 @@ LookPage::LookPage(LookPages& pages, LookKind kind) : pages_(pages), kind_(kind)
     sample_->setFixedSize(kSampleWidth, kSampleHeight);
     sampleLayout->addWidget(sample_);
     caption_ = new QLabel(sampleBox);
-    caption_->setObjectName(kind == LookKind::Decks ? "lblDecks" : "lblBackGround");
-    caption_->setVisible(kind != LookKind::Cards);
+    caption_->setObjectName(kind == LookKind::Cards   ? "lblCards"
+                            : kind == LookKind::Decks ? "lblDecks"
+                                                      : "lblBackGround");
     sampleLayout->addWidget(caption_);
     right->addWidget(sampleBox);
     if (kind == LookKind::Backgrounds) {
@@ -646,6 +647,7 @@ void LookPage::RefreshSample()
     const bool chosen = Selected(node);
     const QImage background = pages_.BackgroundSample();
     QImage sample = background;
+    caption_->setText(chosen && node.IsItem() ? QString::fromLatin1(node.text) : QString());
     switch (kind_) {
     case LookKind::Cards: {
         const std::vector<QImage> faces = chosen ? CardSampleFaces(kind_, node) : std::vector<QImage>{};
@@ -664,11 +666,9 @@ void LookPage::RefreshSample()
         const QImage back = chosen ? DeckSamplePicture(node) : QImage();
         if (!back.isNull())
             DrawCardOnSample(sample, back, 15, 15);
-        caption_->setText(chosen && node.IsItem() ? QString::fromLatin1(node.text) : QString());
         break;
     }
     case LookKind::Backgrounds:
-        caption_->setText(chosen && node.IsItem() ? QString::fromLatin1(node.text) : QString());
         if (colours_) {
             colours_->setEnabled(chosen && node.number == LookNumber::CustomColour);
             fade_->setEnabled(chosen && (node.number == LookNumber::CustomColour || node.number > 1000));

@@ -103,6 +103,7 @@ TEST_F(LookPagesTest, OpeningSelectsWhatTheTableShows)
     EXPECT_EQ(SelectedText(pages->Decks()), "Eagle");
     EXPECT_EQ(SelectedText(pages->Backgrounds()), "Parquet");
     EXPECT_EQ(pages->Decks()->Caption()->text().toStdString(), "Eagle");
+    EXPECT_EQ(pages->Cards()->Caption()->text().toStdString(), "Default");
     EXPECT_FALSE(pages->Cards()->Sample()->pixmap().isNull());
 
     SetSetting(SettingsRecord::Card, "003");
@@ -110,6 +111,7 @@ TEST_F(LookPagesTest, OpeningSelectsWhatTheTableShows)
     SetSetting(SettingsRecord::Background_def, "Y");
     pages->Load();
     EXPECT_EQ(SelectedText(pages->Cards()), "Classic small");
+    EXPECT_EQ(pages->Cards()->Caption()->text().toStdString(), "Classic small") << "the name follows the choice";
     EXPECT_EQ(SelectedText(pages->Backgrounds()), "Green");
 }
 
