@@ -131,6 +131,10 @@ bool ResourceDataIsSound(QByteArrayView bytes)
         if (!SealFits(bytes, name, 6) || !SealFits(bytes, name + 6, 2 * SealReadBig(bytes, name, 2)))
             return false;
         const auto flags = static_cast<unsigned>(SealReadBig(bytes, at + 4, 2));
+        // Qt walks the first node as the root directory whatever its flags say: a root marked as
+        // a file would have its language and data offset followed as a child count and index.
+        if (node == 0 && !(flags & kDirectory))
+            return false;
         if (flags & kDirectory) {
             const std::uint64_t count = SealReadBig(bytes, at + 6, 4);
             const std::uint64_t first = SealReadBig(bytes, at + 10, 4);

@@ -71,6 +71,11 @@ TEST(LibrarySeal, DamagedTreesBehindAMatchingDigestAreRefused)
         {"a picture's data outside the file", changed(tree + 2 * 22 + 10, 0x7fffffff)},
         {"the tree outside the file", changed(8, 0x7fffffff)},
         {"an unknown version", changed(4, 4)},
+        {"the root marked as a file whose data is the first picture's", [&] {
+             QByteArray bytes = changed(tree + 10, 0);
+             bytes[tree + 5] = 0;
+             return bytes;
+         }()},
         {"cut after the header", rcc.left(24)},
         {"cut in the tree", rcc.left(tree + 30)},
     };
