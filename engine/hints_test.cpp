@@ -4,7 +4,7 @@
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
-#include "table/table_boxes.h"
+#include "table/drawing/table_boxes.h"
 #include "tests/support/mouse_play_fixture.h"
 
 // std

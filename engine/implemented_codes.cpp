@@ -10,7 +10,7 @@ namespace {
 // clang-format off
 constexpr ImplementedCodes ImplementedCodeRows[] = {
     // Tableau layout codes. The generic section places the tableau by these; a code from 051 on
-    // needs its block in RunLayoutBlock (table/layout_blocks.cpp).
+    // needs its block in RunLayoutBlock (table/layouts/layout_blocks.cpp).
     {CodeKind::TableauLayout, 1, 3, "one row spread over the width / centred / beside the stock"},
     {CodeKind::TableauLayout, 10, 15, "rows from the left, beside the stock, fixed margin, spread"},
     {CodeKind::TableauLayout, 18, 18, "rows centred in the play area"},

@@ -16,10 +16,10 @@
 #include "engine/undo_redo.h"
 #include "platform/busy_guard.h"
 #include "platform/canvas.h"
-#include "table/card_sets.h"
-#include "table/card_size.h"
-#include "table/hit_testing.h"
-#include "table/pile_origins.h"
+#include "table/cards/card_sets.h"
+#include "table/places/card_size.h"
+#include "table/places/hit_testing.h"
+#include "table/places/pile_origins.h"
 #include "tests/support/mouse_play_fixture.h"
 
 // std

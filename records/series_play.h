@@ -1,7 +1,7 @@
 #pragma once
 // Playing a series: starting it, the next game (after a win or skipped), quitting it with its
 // result offered to the series' hi-score list, and what the series window and the situation
-// dialog show. The windows themselves are the program's (ui/series_windows.h); they are reached
+// dialog show. The windows themselves are the program's (ui/record_dialogs/series_windows.h); they are reached
 // through SeriesWindows, which start-up installs. While none is installed the series runs without
 // windows: the next-game command counts as enabled, questions are answered "Cancel".
 

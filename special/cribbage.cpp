@@ -15,7 +15,7 @@
 #include "platform/waits.h"
 #include "special/family_windows.h"
 #include "special/special_families.h"
-#include "table/table_boxes.h"
+#include "table/drawing/table_boxes.h"
 
 // std
 #include <algorithm>

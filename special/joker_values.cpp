@@ -6,7 +6,7 @@
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "special/special_families.h"
-#include "table/table_boxes.h"
+#include "table/drawing/table_boxes.h"
 
 // std
 #include <algorithm>

@@ -1,14 +1,14 @@
 // own
 #include "special/next_card_labels.h"
-#include "engine/family_codes.h"
 #include "core/card_numbers.h"
+#include "engine/family_codes.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "special/special_families.h"
-#include "table/table_boxes.h"
-#include "table/table_surfaces.h"
+#include "table/drawing/table_boxes.h"
+#include "table/drawing/table_surfaces.h"
 
 // std
 #include <algorithm>

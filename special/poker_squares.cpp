@@ -13,12 +13,12 @@
 #include "platform/input_gate.h"
 #include "platform/waits.h"
 #include "special/special_families.h"
-#include "table/back_buffer.h"
-#include "table/card_art_library.h"
-#include "table/card_size.h"
-#include "table/card_painting.h"
-#include "table/pile_origins.h"
-#include "table/table_surfaces.h"
+#include "table/cards/card_art_library.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/card_painting.h"
+#include "table/drawing/table_surfaces.h"
+#include "table/places/card_size.h"
+#include "table/places/pile_origins.h"
 
 // Qt
 #include <QFont>

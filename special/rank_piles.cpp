@@ -1,11 +1,11 @@
 // own
 #include "special/rank_piles.h"
-#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/drag_state.h"
 #include "engine/end_game.h"
+#include "engine/family_codes.h"
 #include "engine/game_params.h"
 #include "engine/game_won.h"
 #include "engine/main_game.h"
@@ -18,7 +18,7 @@
 #include "engine/undo_redo.h"
 #include "platform/waits.h"
 #include "special/special_families.h"
-#include "table/table_boxes.h"
+#include "table/drawing/table_boxes.h"
 
 // std
 #include <algorithm>

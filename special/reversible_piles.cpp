@@ -1,18 +1,18 @@
 // own
 #include "special/reversible_piles.h"
 #include "core/code_logs.h"
+#include "engine/main_game.h"
 #include "engine/pile_directions.h"
 #include "engine/play_steps.h"
 #include "engine/table_changes.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
-#include "engine/main_game.h"
 #include "special/special_families.h"
-#include "table/back_buffer.h"
-#include "table/card_size.h"
-#include "table/pile_origins.h"
-#include "table/table_boxes.h"
-#include "table/table_surfaces.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/table_boxes.h"
+#include "table/drawing/table_surfaces.h"
+#include "table/places/card_size.h"
+#include "table/places/pile_origins.h"
 
 // Qt
 #include <QFont>

@@ -5,9 +5,9 @@
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
 #include "special/special_families.h"
-#include "table/card_size.h"
-#include "table/pile_origins.h"
-#include "table/table_surfaces.h"
+#include "table/drawing/table_surfaces.h"
+#include "table/places/card_size.h"
+#include "table/places/pile_origins.h"
 #include "tests/support/mouse_play_fixture.h"
 #include "tests/support/suit_cards.h"
 

@@ -1,9 +1,9 @@
 // own
 #include "special/single_row.h"
-#include "engine/family_codes.h"
 #include "core/card_numbers.h"
 #include "core/code_logs.h"
 #include "core/shared_tables.h"
+#include "engine/family_codes.h"
 #include "engine/game_params.h"
 #include "engine/game_won.h"
 #include "engine/main_game.h"
@@ -12,7 +12,7 @@
 #include "engine/table_services.h"
 #include "engine/undo_redo.h"
 #include "special/special_families.h"
-#include "table/table_boxes.h"
+#include "table/drawing/table_boxes.h"
 
 // std
 #include <algorithm>

@@ -7,9 +7,9 @@
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "special/special_families.h"
-#include "table/table_boxes.h"
-#include "table/back_buffer.h"
-#include "table/table_surfaces.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/table_boxes.h"
+#include "table/drawing/table_surfaces.h"
 
 // std
 #include <algorithm>

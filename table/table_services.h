@@ -65,7 +65,7 @@ public:
     void PlayWinningAnimation() override;
     // The life of a game
     void PrepareGame() override;
-    // The drawing of a move (table/move_drawing.h)
+    // The drawing of a move (table/drawing/move_drawing.h)
     void SetDownDragImage(int x, int y) override;
     void RedrawStackDepth(int group, int index, bool intoBuffer) override;
     void RestoreCardCorners(int x, int y) override;

@@ -9,14 +9,14 @@
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
+#include "table/layouts/layout_preview.h"
+#include "tests/support/fake_open_game.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
-#include "table/layout_preview.h"
-#include "ui/custom_game_help.h"
-#include "ui/favorite_dialogs.h"
-#include "ui/open_game_dialog.h"
-#include "ui/rules_wizard.h"
-#include "tests/support/fake_open_game.h"
+#include "ui/game_choice/favorite_dialogs.h"
+#include "ui/game_choice/open_game_dialog.h"
+#include "ui/rules_wizard/custom_game_help.h"
+#include "ui/rules_wizard/rules_wizard.h"
 
 // Qt
 #include <QImage>

@@ -6,12 +6,12 @@
 #include "core/preferences.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
+#include "core/sort_grid.h"
 #include "engine/main_game.h"
 #include "records/multi_player.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
-#include "core/sort_grid.h"
-#include "ui/multi_player_dialogs.h"
+#include "ui/record_dialogs/multi_player_dialogs.h"
 
 // Qt
 #include <QAction>

@@ -14,14 +14,14 @@
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "platform/canvas.h"
-#include "table/card_size.h"
-#include "table/card_places.h"
-#include "table/table_surfaces.h"
+#include "table/drawing/table_surfaces.h"
+#include "table/places/card_places.h"
+#include "table/places/card_size.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
-#include "ui/advanced_options_dialog.h"
-#include "ui/customize_dialog.h"
-#include "ui/skins.h"
+#include "ui/customizing/advanced_options_dialog.h"
+#include "ui/customizing/customize_dialog.h"
+#include "ui/customizing/skins.h"
 
 // Qt
 #include <QLineEdit>

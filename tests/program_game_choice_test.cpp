@@ -9,9 +9,9 @@
 #include "tests/support/fake_open_game.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
-#include "ui/fast_search_window.h"
-#include "ui/favorite_dialogs.h"
-#include "ui/open_game_dialog.h"
+#include "ui/game_choice/fast_search_window.h"
+#include "ui/game_choice/favorite_dialogs.h"
+#include "ui/game_choice/open_game_dialog.h"
 
 // Qt
 #include <QAction>

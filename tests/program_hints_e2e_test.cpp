@@ -8,11 +8,11 @@
 #include "engine/table_model.h"
 #include "records/game_log.h"
 #include "records/record_names.h"
-#include "table/back_buffer.h"
-#include "table/table_boxes.h"
-#include "table/table_surfaces.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/table_boxes.h"
+#include "table/drawing/table_surfaces.h"
 #include "tests/support/program_fixture.h"
-#include "ui/demo_window.h"
+#include "ui/main_window/demo_window.h"
 
 // Qt
 #include <QLabel>

@@ -8,14 +8,14 @@
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
-#include "table/back_buffer.h"
-#include "table/card_images.h"
-#include "table/card_size.h"
-#include "table/pause_screen.h"
-#include "table/table_surfaces.h"
+#include "table/cards/card_images.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/table_surfaces.h"
+#include "table/motion/pause_screen.h"
+#include "table/places/card_size.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
-#include "ui/table_widget.h"
+#include "ui/main_window/table_widget.h"
 
 // Qt
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "platform/canvas.h"
-#include "table/table_surfaces.h"
+#include "table/drawing/table_surfaces.h"
 #include "tests/support/program_fixture.h"
 
 // Qt

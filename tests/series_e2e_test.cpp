@@ -19,10 +19,10 @@
 #include "tests/support/fake_open_game.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
-#include "ui/hold_and_exit_dialog.h"
-#include "ui/series_hi_score_dialog.h"
-#include "ui/series_manager.h"
-#include "ui/series_windows.h"
+#include "ui/dialogs/hold_and_exit_dialog.h"
+#include "ui/record_dialogs/series_hi_score_dialog.h"
+#include "ui/record_dialogs/series_manager.h"
+#include "ui/record_dialogs/series_windows.h"
 
 // Qt
 #include <QAction>

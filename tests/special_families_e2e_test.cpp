@@ -9,8 +9,8 @@
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "special/next_card_labels.h"
-#include "table/table_boxes.h"
-#include "table/table_surfaces.h"
+#include "table/drawing/table_boxes.h"
+#include "table/drawing/table_surfaces.h"
 #include "tests/support/program_fixture.h"
 
 // Qt

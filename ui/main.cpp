@@ -1,7 +1,7 @@
 // The program's entry: the application object and the program block.
 
 // own
-#include "ui/program.h"
+#include "ui/startup/program.h"
 
 // Qt
 #include <QApplication>

@@ -1,5 +1,5 @@
 // own
-#include "table/card_art_library.h"
+#include "table/cards/card_art_library.h"
 #include "core/data_folder.h"
 #include "core/picture_files.h"
 #include "core/resource_library.h"

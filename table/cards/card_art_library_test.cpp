@@ -3,7 +3,7 @@
 // own
 #include "core/data_folder.h"
 #include "core/resource_library.h"
-#include "table/card_art_library.h"
+#include "table/cards/card_art_library.h"
 
 // std
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // own
-#include "table/card_images.h"
+#include "table/cards/card_images.h"
 #include "core/data_folder.h"
 #include "core/message_box.h"
 #include "core/picked_look.h"
@@ -9,9 +9,9 @@
 #include "engine/game_params.h"
 #include "engine/table_model.h"
 #include "platform/canvas.h"
-#include "table/card_art_library.h"
-#include "table/card_sets.h"
-#include "table/card_size.h"
+#include "table/cards/card_art_library.h"
+#include "table/cards/card_sets.h"
+#include "table/places/card_size.h"
 
 // Qt
 #include <QFile>

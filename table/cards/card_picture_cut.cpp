@@ -1,9 +1,9 @@
 // own
-#include "table/card_picture_cut.h"
+#include "table/cards/card_picture_cut.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
-#include "table/card_corners.h"
-#include "table/card_images.h"
+#include "table/cards/card_images.h"
+#include "table/drawing/card_corners.h"
 
 // Qt
 #include <QPainter>

@@ -2,7 +2,7 @@
 // per size, and the card cut out under the pointer frame.
 
 // own
-#include "table/card_picture_cut.h"
+#include "table/cards/card_picture_cut.h"
 
 // Qt
 #include <QPainter>

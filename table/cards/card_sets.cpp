@@ -1,18 +1,18 @@
 // own
-#include "table/card_sets.h"
+#include "table/cards/card_sets.h"
 #include "core/data_folder.h"
+#include "core/message_box.h"
 #include "core/picked_look.h"
 #include "core/preferences.h"
 #include "core/record_name.h"
 #include "core/services.h"
 #include "core/settings_record.h"
-#include "core/message_box.h"
 #include "core/system_info.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
-#include "table/card_art_library.h"
-#include "table/card_images.h"
-#include "table/card_size.h"
+#include "table/cards/card_art_library.h"
+#include "table/cards/card_images.h"
+#include "table/places/card_size.h"
 #include "table/table_metrics.h"
 
 // Qt

@@ -1,10 +1,10 @@
 // own
-#include "table/custom_card_pictures.h"
+#include "table/cards/custom_card_pictures.h"
 #include "core/data_folder.h"
 #include "core/record_name.h"
 #include "core/safe_file.h"
 #include "platform/canvas.h"
-#include "table/card_sets.h"
+#include "table/cards/card_sets.h"
 
 // Qt
 #include <QBuffer>

@@ -3,13 +3,13 @@
 // before any path is made, and a save that fails leaving the old file whole.
 
 // own
-#include "table/custom_card_pictures.h"
+#include "table/cards/custom_card_pictures.h"
 #include "core/picked_look.h"
 #include "core/settings_record.h"
 #include "engine/game_params.h"
-#include "table/card_images.h"
-#include "table/card_sets.h"
-#include "table/card_size.h"
+#include "table/cards/card_images.h"
+#include "table/cards/card_sets.h"
+#include "table/places/card_size.h"
 #include "tests/support/fake_card_art.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/fake_table_metrics.h"

@@ -1,11 +1,11 @@
 // own
-#include "table/look_catalogue.h"
+#include "table/cards/look_catalogue.h"
 #include "core/data_folder.h"
 #include "core/ini_file.h"
 #include "core/message_box.h"
 #include "core/preferences.h"
-#include "table/card_art_library.h"
-#include "table/card_sets.h"
+#include "table/cards/card_art_library.h"
+#include "table/cards/card_sets.h"
 
 // Qt
 #include <QDir>

@@ -6,11 +6,11 @@
 #include "core/ini_file.h"
 #include "core/preferences.h"
 #include "core/settings_record.h"
-#include "table/look_catalogue.h"
-#include "tests/support/test_files.h"
+#include "table/cards/look_catalogue.h"
 #include "tests/support/fake_card_art.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
+#include "tests/support/test_files.h"
 
 // Qt
 #include <QDir>

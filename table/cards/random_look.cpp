@@ -1,5 +1,5 @@
 // own
-#include "table/random_look.h"
+#include "table/cards/random_look.h"
 #include "core/data_folder.h"
 #include "core/file_helpers.h"
 #include "core/ini_file.h"
@@ -9,9 +9,9 @@
 #include "core/section_file.h"
 #include "core/services.h"
 #include "core/settings_record.h"
-#include "table/card_art_library.h"
-#include "table/card_images.h"
-#include "table/card_sets.h"
+#include "table/cards/card_art_library.h"
+#include "table/cards/card_images.h"
+#include "table/cards/card_sets.h"
 
 // Qt
 #include <QDate>

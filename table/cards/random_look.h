@@ -12,7 +12,7 @@
 // overwritten.
 
 // own
-#include "table/look_catalogue.h"
+#include "table/cards/look_catalogue.h"
 
 // std
 #include <string>

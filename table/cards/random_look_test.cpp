@@ -6,11 +6,11 @@
 #include "core/ini_file.h"
 #include "core/picked_look.h"
 #include "core/preferences.h"
-#include "table/background.h"
-#include "table/random_look.h"
-#include "tests/support/test_files.h"
+#include "table/cards/random_look.h"
+#include "table/drawing/background.h"
 #include "tests/support/painting_fixture.h"
 #include "tests/support/scoped_data_folder.h"
+#include "tests/support/test_files.h"
 
 // Qt
 #include <QDateTime>

@@ -1,8 +1,8 @@
 // own
-#include "table/back_buffer.h"
+#include "table/drawing/back_buffer.h"
 #include "core/main_window_services.h"
+#include "table/drawing/table_surfaces.h"
 #include "table/table_metrics.h"
-#include "table/table_surfaces.h"
 
 Canvas* WindowCanvas() { return Services::MainWindow().MainCanvas(); }
 

@@ -1,5 +1,5 @@
 // own
-#include "table/background.h"
+#include "table/drawing/background.h"
 #include "core/data_folder.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"
@@ -9,9 +9,9 @@
 #include "core/settings_record.h"
 #include "core/system_info.h"
 #include "platform/bitmap.h"
-#include "table/card_art_library.h"
-#include "table/card_images.h"
-#include "table/table_surfaces.h"
+#include "table/cards/card_art_library.h"
+#include "table/cards/card_images.h"
+#include "table/drawing/table_surfaces.h"
 
 // Qt
 #include <QFile>

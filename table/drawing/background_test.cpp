@@ -4,7 +4,7 @@
 // own
 #include "core/preferences.h"
 #include "core/system_info.h"
-#include "table/background.h"
+#include "table/drawing/background.h"
 #include "tests/support/painting_fixture.h"
 #include "tests/support/scoped_data_folder.h"
 #include "tests/support/test_jpeg.h"

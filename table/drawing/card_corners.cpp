@@ -1,6 +1,6 @@
 // own
-#include "table/card_corners.h"
-#include "table/table_surfaces.h"
+#include "table/drawing/card_corners.h"
+#include "table/drawing/table_surfaces.h"
 
 // std
 #include <utility>

@@ -7,7 +7,7 @@
 // A rectangle's group at a corner is its corner pixel, and, when the rectangle is at least 50
 // pixels wide, the two pixels next to it along the edges: 1 pixel a corner below 50, 3 from 50 up.
 // The width that counts is the written rectangle's. Rectangles are in each canvas's own
-// coordinates; the callers convert window positions (table/table_surfaces.h).
+// coordinates; the callers convert window positions (table/drawing/table_surfaces.h).
 
 // own
 #include "platform/canvas.h"

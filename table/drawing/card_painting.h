@@ -5,7 +5,7 @@
 //
 // Every drawer takes window coordinates (the scroll position already subtracted) and draws on the
 // canvas it is given: the window's or TableBuffer's. Whatever it writes into TableBuffer, or reads
-// from TableBuffer or TableBackground, is addressed in table coordinates (table/table_surfaces.h).
+// from TableBuffer or TableBackground, is addressed in table coordinates (table/drawing/table_surfaces.h).
 // Positions below -9999 mark piles that are not on the table: nothing is drawn there.
 //
 // Each card face, card back and empty place drawn raises the game object's TableBottom to the

@@ -1,8 +1,8 @@
 // own
-#include "table/card_painting.h"
+#include "table/drawing/card_painting.h"
 #include "core/code_logs.h"
-#include "table/back_buffer.h"
-#include "table/card_corners.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/card_corners.h"
 #include "tests/support/painting_fixture.h"
 
 // std

@@ -1,7 +1,7 @@
 // own
+#include "table/places/card_size.h"
+#include "table/places/pile_origins.h"
 #include "table/table_services.h"
-#include "table/card_size.h"
-#include "table/pile_origins.h"
 #include "tests/support/drag_table_fixture.h"
 
 // std

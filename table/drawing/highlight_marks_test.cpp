@@ -1,7 +1,7 @@
 // own
-#include "table/highlight_marks.h"
+#include "table/drawing/highlight_marks.h"
 #include "core/preferences.h"
-#include "table/card_painting.h"
+#include "table/drawing/card_painting.h"
 #include "tests/support/painting_fixture.h"
 #include "tests/support/scoped_data_folder.h"
 

@@ -1,17 +1,17 @@
 // own
-#include "table/move_drawing.h"
+#include "table/drawing/move_drawing.h"
 #include "core/card_numbers.h"
-#include "engine/table_services.h"
 #include "engine/table_model.h"
+#include "engine/table_services.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
-#include "table/back_buffer.h"
-#include "table/card_flight.h"
-#include "table/card_images.h"
-#include "table/card_painting.h"
-#include "table/card_size.h"
-#include "table/drag_image.h"
-#include "table/table_surfaces.h"
+#include "table/cards/card_images.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/card_painting.h"
+#include "table/drawing/table_surfaces.h"
+#include "table/motion/card_flight.h"
+#include "table/motion/drag_image.h"
+#include "table/places/card_size.h"
 
 // std
 #include <string>

@@ -1,8 +1,8 @@
 // own
-#include "table/pile_drawing.h"
-#include "table/card_painting.h"
-#include "table/card_places.h"
-#include "table/highlight_marks.h"
+#include "table/drawing/pile_drawing.h"
+#include "table/drawing/card_painting.h"
+#include "table/drawing/highlight_marks.h"
+#include "table/places/card_places.h"
 #include "tests/support/painting_fixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // own
-#include "table/table_boxes.h"
+#include "table/drawing/table_boxes.h"
 #include "engine/main_game.h"
-#include "table/back_buffer.h"
 #include "platform/bitmap.h"
-#include "table/card_images.h"
-#include "table/table_surfaces.h"
+#include "table/cards/card_images.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/table_surfaces.h"
 
 // Qt
 #include <QFont>

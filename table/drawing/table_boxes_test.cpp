@@ -1,5 +1,5 @@
 // own
-#include "table/table_boxes.h"
+#include "table/drawing/table_boxes.h"
 #include "platform/bitmap.h"
 
 // std

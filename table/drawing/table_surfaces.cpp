@@ -1,5 +1,5 @@
 // own
-#include "table/table_surfaces.h"
+#include "table/drawing/table_surfaces.h"
 #include "engine/main_game.h"
 
 Bitmap TableBuffer;

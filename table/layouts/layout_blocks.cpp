@@ -1,5 +1,5 @@
 // own
-#include "table/layout_blocks.h"
+#include "table/layouts/layout_blocks.h"
 
 // A block places its piles through the context and returns; the common end of the layout (the
 // copies and the scroll shift) follows, but neither the reserve-row second pass nor the gap

@@ -4,7 +4,7 @@
 // generic codes among them) is left to the generic section.
 
 // own
-#include "table/layout_context.h"
+#include "table/layouts/layout_context.h"
 
 // Runs the block of the context's tableau code; false when that code has no block.
 bool RunLayoutBlock(LayoutContext& c);

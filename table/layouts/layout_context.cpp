@@ -1,7 +1,7 @@
 // own
-#include "table/layout_context.h"
+#include "table/layouts/layout_context.h"
 #include "engine/main_game.h"
-#include "table/pile_origins.h"
+#include "table/places/pile_origins.h"
 
 // std
 #include <cstdint>

@@ -5,11 +5,11 @@
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/table_geometry.h"
-#include "table/card_places.h"
-#include "table/highlight_marks.h"
-#include "table/layout_blocks.h"
-#include "table/layout_shapes.h"
-#include "table/pile_origins.h"
+#include "table/drawing/highlight_marks.h"
+#include "table/layouts/layout_blocks.h"
+#include "table/layouts/layout_shapes.h"
+#include "table/places/card_places.h"
+#include "table/places/pile_origins.h"
 
 // std
 #include <algorithm>

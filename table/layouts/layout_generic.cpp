@@ -4,9 +4,9 @@
 // own
 #include "core/rect_tests.h"
 #include "engine/game_params.h"
-#include "table/layout_context.h"
-#include "table/pile_layout.h"
-#include "table/pile_origins.h"
+#include "table/layouts/layout_context.h"
+#include "table/layouts/pile_layout.h"
+#include "table/places/pile_origins.h"
 
 // std
 #include <algorithm>

@@ -5,9 +5,9 @@
 // own
 #include "engine/game_params.h"
 #include "engine/main_game.h"
-#include "table/layout_blocks.h"
-#include "table/layout_shapes.h"
-#include "table/pile_origins.h"
+#include "table/layouts/layout_blocks.h"
+#include "table/layouts/layout_shapes.h"
+#include "table/places/pile_origins.h"
 #include "table/table_metrics.h"
 
 // std

@@ -1,5 +1,5 @@
 // own
-#include "table/layout_preview.h"
+#include "table/layouts/layout_preview.h"
 #include "core/card_numbers.h"
 #include "core/scramblers.h"
 #include "core/system_info.h"
@@ -10,9 +10,9 @@
 #include "engine/table_model.h"
 #include "platform/bitmap.h"
 #include "platform/gradient_fill.h"
-#include "table/card_images.h"
-#include "table/card_places.h"
-#include "table/card_size.h"
+#include "table/cards/card_images.h"
+#include "table/places/card_places.h"
+#include "table/places/card_size.h"
 
 // Qt
 #include <QPainter>

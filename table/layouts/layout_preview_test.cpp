@@ -1,11 +1,11 @@
 // own
-#include "table/layout_preview.h"
+#include "table/layouts/layout_preview.h"
 #include "core/card_numbers.h"
 #include "core/scramblers.h"
 #include "core/system_info.h"
 #include "engine/games_file.h"
-#include "table/card_places.h"
-#include "table/card_size.h"
+#include "table/places/card_places.h"
+#include "table/places/card_size.h"
 #include "tests/support/painting_fixture.h"
 
 // Qt

@@ -1,6 +1,6 @@
 // own
-#include "table/layout_shapes.h"
-#include "table/pile_origins.h"
+#include "table/layouts/layout_shapes.h"
+#include "table/places/pile_origins.h"
 
 // std
 #include <algorithm>

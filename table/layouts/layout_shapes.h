@@ -5,7 +5,7 @@
 // pile outside its group's slots is dropped as with any other write.
 
 // own
-#include "table/layout_context.h"
+#include "table/layouts/layout_context.h"
 
 // std
 #include <initializer_list>

@@ -1,10 +1,10 @@
 // own
-#include "table/pile_layout.h"
+#include "table/layouts/pile_layout.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
-#include "table/card_size.h"
-#include "table/layout_blocks.h"
-#include "table/pile_origins.h"
+#include "table/layouts/layout_blocks.h"
+#include "table/places/card_size.h"
+#include "table/places/pile_origins.h"
 #include "table/table_metrics.h"
 
 // std

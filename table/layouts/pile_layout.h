@@ -5,7 +5,7 @@
 // they had (off the table after game preparation).
 
 // own
-#include "table/layout_context.h"
+#include "table/layouts/layout_context.h"
 
 // std
 #include <string>

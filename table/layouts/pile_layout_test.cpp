@@ -2,9 +2,9 @@
 #include "core/settings_record.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
-#include "table/card_size.h"
-#include "table/pile_layout.h"
-#include "table/pile_origins.h"
+#include "table/layouts/pile_layout.h"
+#include "table/places/card_size.h"
+#include "table/places/pile_origins.h"
 #include "tests/support/fake_neighbours.h"
 #include "tests/support/fake_table_metrics.h"
 

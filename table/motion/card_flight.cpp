@@ -1,18 +1,18 @@
 // own
-#include "table/card_flight.h"
+#include "table/motion/card_flight.h"
 #include "core/settings_record.h"
 #include "engine/drag_state.h"
 #include "engine/main_game.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/waits.h"
-#include "table/back_buffer.h"
-#include "table/card_images.h"
-#include "table/card_sets.h"
-#include "table/card_size.h"
-#include "table/drag_image.h"
-#include "table/pile_origins.h"
-#include "table/table_surfaces.h"
+#include "table/cards/card_images.h"
+#include "table/cards/card_sets.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/table_surfaces.h"
+#include "table/motion/drag_image.h"
+#include "table/places/card_size.h"
+#include "table/places/pile_origins.h"
 
 // std
 #include <algorithm>

@@ -5,7 +5,7 @@
 // meanwhile. Positions are window coordinates.
 
 // own
-#include "table/drag_image.h"
+#include "table/motion/drag_image.h"
 
 // std
 #include <utility>

@@ -1,7 +1,7 @@
 // own
-#include "table/card_flight.h"
+#include "table/motion/card_flight.h"
 #include "core/services.h"
-#include "table/pile_origins.h"
+#include "table/places/pile_origins.h"
 #include "tests/support/drag_table_fixture.h"
 
 // std

@@ -1,5 +1,5 @@
 // own
-#include "table/drag_image.h"
+#include "table/motion/drag_image.h"
 #include "core/card_numbers.h"
 #include "core/settings_record.h"
 #include "engine/drag_state.h"
@@ -7,12 +7,12 @@
 #include "engine/table_model.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
-#include "table/back_buffer.h"
-#include "table/card_corners.h"
-#include "table/card_images.h"
-#include "table/card_sets.h"
-#include "table/card_size.h"
-#include "table/table_surfaces.h"
+#include "table/cards/card_images.h"
+#include "table/cards/card_sets.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/card_corners.h"
+#include "table/drawing/table_surfaces.h"
+#include "table/places/card_size.h"
 
 // std
 #include <algorithm>

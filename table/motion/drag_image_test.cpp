@@ -1,5 +1,5 @@
 // own
-#include "table/drag_image.h"
+#include "table/motion/drag_image.h"
 #include "tests/support/drag_table_fixture.h"
 
 // std

@@ -1,16 +1,16 @@
 // own
-#include "table/pause_screen.h"
+#include "table/motion/pause_screen.h"
 #include "core/main_window_services.h"
 #include "core/services.h"
 #include "core/system_info.h"
 #include "engine/game_clock.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
-#include "table/back_buffer.h"
-#include "table/card_images.h"
+#include "table/cards/card_images.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/table_painter.h"
+#include "table/drawing/table_surfaces.h"
 #include "table/table_metrics.h"
-#include "table/table_painter.h"
-#include "table/table_surfaces.h"
 
 // Qt
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // own
-#include "table/pause_screen.h"
+#include "table/motion/pause_screen.h"
 #include "core/system_info.h"
 #include "engine/game_clock.h"
 #include "tests/support/painting_fixture.h"

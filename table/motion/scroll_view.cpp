@@ -1,15 +1,15 @@
 // own
-#include "table/scroll_view.h"
-#include "engine/family_codes.h"
+#include "table/motion/scroll_view.h"
 #include "core/main_window_services.h"
 #include "core/settings_record.h"
+#include "engine/family_codes.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
-#include "table/back_buffer.h"
-#include "table/card_size.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/table_painter.h"
+#include "table/drawing/table_surfaces.h"
+#include "table/places/card_size.h"
 #include "table/table_metrics.h"
-#include "table/table_painter.h"
-#include "table/table_surfaces.h"
 
 // std
 #include <cstdint>

@@ -1,5 +1,5 @@
 // own
-#include "table/winning_animation.h"
+#include "table/motion/winning_animation.h"
 #include "core/main_window_services.h"
 #include "core/preferences.h"
 #include "core/services.h"
@@ -7,11 +7,11 @@
 #include "core/shared_tables.h"
 #include "engine/main_game.h"
 #include "platform/waits.h"
-#include "table/back_buffer.h"
-#include "table/card_painting.h"
-#include "table/card_size.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/card_painting.h"
+#include "table/drawing/table_surfaces.h"
+#include "table/places/card_size.h"
 #include "table/table_metrics.h"
-#include "table/table_surfaces.h"
 
 // std
 #include <algorithm>

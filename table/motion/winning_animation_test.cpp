@@ -1,5 +1,5 @@
 // own
-#include "table/winning_animation.h"
+#include "table/motion/winning_animation.h"
 #include "core/preferences.h"
 #include "core/shared_tables.h"
 #include "engine/main_game.h"

@@ -1,14 +1,14 @@
 // own
-#include "table/card_places.h"
-#include "engine/family_codes.h"
+#include "table/places/card_places.h"
 #include "core/card_numbers.h"
 #include "core/settings_record.h"
+#include "engine/family_codes.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
-#include "table/card_size.h"
-#include "table/irregular_offsets.h"
-#include "table/pile_origins.h"
+#include "table/places/card_size.h"
+#include "table/places/irregular_offsets.h"
+#include "table/places/pile_origins.h"
 #include "table/table_metrics.h"
 
 // std

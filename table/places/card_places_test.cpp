@@ -1,6 +1,6 @@
 // own
-#include "table/card_places.h"
-#include "table/irregular_offsets.h"
+#include "table/places/card_places.h"
+#include "table/places/irregular_offsets.h"
 #include "tests/support/table_fixture.h"
 
 class CardPlacesTest : public TableFixture {

@@ -1,5 +1,5 @@
 // own
-#include "table/card_size.h"
+#include "table/places/card_size.h"
 #include "core/settings_record.h"
 
 int CardWidth = 71;

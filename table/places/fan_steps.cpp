@@ -1,9 +1,9 @@
 // own
-#include "table/fan_steps.h"
+#include "table/places/fan_steps.h"
 #include "engine/family_codes.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
-#include "table/card_sets.h"
+#include "table/cards/card_sets.h"
 
 // std
 #include <string>

@@ -1,5 +1,5 @@
 // own
-#include "table/fan_steps.h"
+#include "table/places/fan_steps.h"
 #include "tests/support/table_fixture.h"
 
 using FanStepsTest = TableFixture;

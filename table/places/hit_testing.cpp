@@ -1,11 +1,11 @@
 // own
-#include "table/hit_testing.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
-#include "table/card_places.h"
-#include "table/card_size.h"
-#include "table/pile_origins.h"
+#include "table/places/card_places.h"
+#include "table/places/card_size.h"
+#include "table/places/hit_testing.h"
+#include "table/places/pile_origins.h"
 
 // std
 #include <algorithm>

@@ -1,6 +1,6 @@
 // own
-#include "table/card_places.h"
-#include "table/hit_testing.h"
+#include "table/places/card_places.h"
+#include "table/places/hit_testing.h"
 #include "tests/support/table_fixture.h"
 
 // std

@@ -1,5 +1,5 @@
 // own
-#include "table/irregular_offsets.h"
+#include "table/places/irregular_offsets.h"
 #include "core/services.h"
 
 std::array<IrregularOffsetTable, OffsetTableCount> IrregularPileOffsets{};

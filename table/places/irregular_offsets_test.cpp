@@ -1,5 +1,5 @@
 // own
-#include "table/irregular_offsets.h"
+#include "table/places/irregular_offsets.h"
 #include "tests/support/fake_services.h"
 
 // std

@@ -1,8 +1,8 @@
 // own
-#include "table/pile_origins.h"
+#include "table/places/pile_origins.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
-#include "table/card_size.h"
+#include "table/places/card_size.h"
 
 // std
 #include <algorithm>

@@ -5,7 +5,7 @@
 // own
 #include "core/settings_record.h"
 #include "engine/game_params.h"
-#include "table/card_images.h"
+#include "table/cards/card_images.h"
 #include "tests/support/fake_card_art.h"
 #include "tests/support/fake_table_metrics.h"
 

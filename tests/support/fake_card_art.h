@@ -5,7 +5,7 @@
 // pixel off shows. Install with ScopedFakeCardArt; picture files are read from disk as usual.
 
 // own
-#include "table/card_art_library.h"
+#include "table/cards/card_art_library.h"
 
 // Qt
 #include <QImage>

@@ -3,7 +3,7 @@
 // (so that it fills its views as on the screen) and acts on it at once.
 
 // own
-#include "ui/open_game_dialog.h"
+#include "ui/game_choice/open_game_dialog.h"
 
 // std
 #include <functional>

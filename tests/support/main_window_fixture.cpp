@@ -6,7 +6,7 @@
 #include "engine/game_engine.h"
 #include "engine/main_game.h"
 #include "platform/input_gate.h"
-#include "ui/main_program.h"
+#include "ui/startup/main_program.h"
 
 // Qt
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
 #include "tests/support/scoped_data_folder.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 // std
 #include <gtest/gtest.h>

@@ -17,11 +17,11 @@
 #include "engine/play_steps.h"
 #include "engine/stock_actions.h"
 #include "engine/table_model.h"
-#include "engine/undo_redo.h"
 #include "engine/table_services.h"
-#include "table/highlight_marks.h"
+#include "engine/undo_redo.h"
+#include "table/drawing/highlight_marks.h"
+#include "table/drawing/table_surfaces.h"
 #include "table/table_services.h"
-#include "table/table_surfaces.h"
 
 // std
 #include <algorithm>

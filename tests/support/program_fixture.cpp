@@ -10,15 +10,15 @@
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "platform/input_gate.h"
+#include "platform/status_panel_bar.h"
 #include "records/record_context.h"
 #include "records/stat_store.h"
-#include "table/card_places.h"
-#include "table/card_size.h"
-#include "table/hit_testing.h"
+#include "table/places/card_places.h"
+#include "table/places/card_size.h"
+#include "table/places/hit_testing.h"
 #include "tests/support/fake_open_game.h"
-#include "ui/program.h"
-#include "platform/status_panel_bar.h"
-#include "ui/table_widget.h"
+#include "ui/main_window/table_widget.h"
+#include "ui/startup/program.h"
 
 // Qt
 #include <QAction>

@@ -3,7 +3,7 @@
 // once, so that no test waits for a person; a test installs its own for a while.
 
 // own
-#include "ui/modal_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
 
 // Qt
 #include <QDialog>

@@ -9,9 +9,9 @@
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
-#include "table/card_size.h"
-#include "table/fan_steps.h"
-#include "table/pile_origins.h"
+#include "table/places/card_size.h"
+#include "table/places/fan_steps.h"
+#include "table/places/pile_origins.h"
 #include "tests/support/fake_table_metrics.h"
 
 // std

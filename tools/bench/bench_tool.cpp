@@ -20,13 +20,13 @@
 #include "core/services.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
-#include "table/card_places.h"
-#include "table/card_size.h"
-#include "table/table_painter.h"
-#include "ui/main_window.h"
-#include "ui/open_game_dialog.h"
-#include "ui/program.h"
-#include "ui/table_widget.h"
+#include "table/drawing/table_painter.h"
+#include "table/places/card_places.h"
+#include "table/places/card_size.h"
+#include "ui/game_choice/open_game_dialog.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/table_widget.h"
+#include "ui/startup/program.h"
 
 // Qt
 #include <QAction>

@@ -16,9 +16,9 @@
 #include "engine/scoring.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
-#include "table/card_sets.h"
+#include "table/cards/card_sets.h"
+#include "table/drawing/table_surfaces.h"
 #include "table/table_services.h"
-#include "table/table_surfaces.h"
 
 // std
 #include <algorithm>

@@ -16,7 +16,7 @@
 #include "engine/move_legality.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
-#include "table/highlight_marks.h"
+#include "table/drawing/highlight_marks.h"
 #include "tools/common/headless_play.h"
 
 // std

@@ -14,15 +14,15 @@
 // folders.
 
 // own
-#include "tools/common/headless_program.h"
-#include "tools/common/headless_play.h"
-#include "tools/common/step_rules_check.h"
 #include "engine/game_params.h"
 #include "engine/game_won.h"
 #include "engine/hints.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
-#include "table/highlight_marks.h"
+#include "table/drawing/highlight_marks.h"
+#include "tools/common/headless_play.h"
+#include "tools/common/headless_program.h"
+#include "tools/common/step_rules_check.h"
 
 // Qt
 #include <QApplication>

@@ -5,11 +5,10 @@
 // Reads GAMES.DAT and the image library beside the program, deals every game of the game list
 // (game number 1000000000001, normal cards, a table of 1024 x 768) through the program's own
 // preparation, layout and deal, and writes line n of OUTPUT with the preview of the game of code n
-// (table/layout_preview.h); codes without a game get an empty line. Nothing is read from or
+// (table/layouts/layout_preview.h); codes without a game get an empty line. Nothing is read from or
 // written to the player's folders: the data folder is a temporary one.
 
 // own
-#include "tools/common/headless_program.h"
 #include "core/data_folder.h"
 #include "core/resource_library.h"
 #include "core/safe_file.h"
@@ -20,11 +19,12 @@
 #include "engine/games_file.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
-#include "table/card_sets.h"
+#include "table/cards/card_sets.h"
+#include "table/drawing/table_surfaces.h"
 #include "table/game_preparation.h"
-#include "table/layout_preview.h"
+#include "table/layouts/layout_preview.h"
 #include "table/table_metrics.h"
-#include "table/table_surfaces.h"
+#include "tools/common/headless_program.h"
 
 // Qt
 #include <QApplication>

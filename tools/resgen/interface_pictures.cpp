@@ -1,7 +1,7 @@
 // own
 #include "interface_pictures.h"
 #include "pixel_art.h"
-#include "ui/game_type_table.h"
+#include "ui/game_choice/game_type_table.h"
 
 // Qt
 #include <QPainter>

@@ -13,7 +13,6 @@
 // animation STYLE, timed on a clock of the tool's own that moves only when the animation waits).
 
 // own
-#include "tools/common/headless_program.h"
 #include "core/data_folder.h"
 #include "core/preferences.h"
 #include "core/resource_library.h"
@@ -26,14 +25,15 @@
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "platform/canvas.h"
-#include "table/background.h"
-#include "table/card_sets.h"
+#include "table/cards/card_sets.h"
+#include "table/drawing/background.h"
+#include "table/drawing/table_painter.h"
+#include "table/drawing/table_surfaces.h"
 #include "table/game_preparation.h"
-#include "table/pause_screen.h"
+#include "table/motion/pause_screen.h"
+#include "table/motion/winning_animation.h"
 #include "table/table_metrics.h"
-#include "table/table_painter.h"
-#include "table/table_surfaces.h"
-#include "table/winning_animation.h"
+#include "tools/common/headless_program.h"
 
 // Qt
 #include <QApplication>

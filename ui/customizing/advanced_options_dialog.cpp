@@ -1,5 +1,5 @@
 // own
-#include "ui/advanced_options_dialog.h"
+#include "ui/customizing/advanced_options_dialog.h"
 #include "core/color_combo_box.h"
 #include "core/data_folder.h"
 #include "core/message_box.h"
@@ -9,9 +9,9 @@
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "platform/bitmap.h"
-#include "table/highlight_marks.h"
-#include "ui/clear_values_dialog.h"
-#include "ui/modal_dialog.h"
+#include "table/drawing/highlight_marks.h"
+#include "ui/dialogs/modal_dialog.h"
+#include "ui/record_dialogs/clear_values_dialog.h"
 
 // Qt
 #include <QButtonGroup>

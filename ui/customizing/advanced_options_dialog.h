@@ -12,7 +12,7 @@
 
 // own
 #include "core/advanced_form.h"
-#include "ui/customize_dialog.h"
+#include "ui/customizing/customize_dialog.h"
 
 // std
 #include <string>

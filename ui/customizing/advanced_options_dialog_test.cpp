@@ -1,5 +1,5 @@
 // own
-#include "ui/advanced_options_dialog.h"
+#include "ui/customizing/advanced_options_dialog.h"
 #include "core/color_combo_box.h"
 #include "core/data_folder.h"
 #include "core/preferences.h"
@@ -9,7 +9,7 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
 #include "tests/support/scoped_modal_runner.h"
-#include "ui/clear_values_dialog.h"
+#include "ui/record_dialogs/clear_values_dialog.h"
 
 // Qt
 #include <QCheckBox>

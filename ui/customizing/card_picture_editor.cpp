@@ -1,5 +1,5 @@
 // own
-#include "ui/card_picture_editor.h"
+#include "ui/customizing/card_picture_editor.h"
 #include "core/advice_boxes.h"
 #include "core/data_folder.h"
 #include "core/file_dialogs.h"
@@ -8,14 +8,14 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/toolbar_looks.h"
-#include "table/card_corners.h"
-#include "table/card_images.h"
-#include "table/card_picture_cut.h"
-#include "table/card_sets.h"
-#include "table/card_size.h"
-#include "table/custom_card_pictures.h"
-#include "ui/modal_dialog.h"
-#include "ui/preference_keys.h"
+#include "table/cards/card_images.h"
+#include "table/cards/card_picture_cut.h"
+#include "table/cards/card_sets.h"
+#include "table/cards/custom_card_pictures.h"
+#include "table/drawing/card_corners.h"
+#include "table/places/card_size.h"
+#include "ui/dialogs/modal_dialog.h"
+#include "ui/startup/preference_keys.h"
 
 // Qt
 #include <QApplication>

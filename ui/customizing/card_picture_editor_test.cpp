@@ -3,13 +3,13 @@
 // (no picture: "Invalid ClipBoard Data"), and the zoom box.
 
 // own
-#include "ui/card_picture_editor.h"
+#include "ui/customizing/card_picture_editor.h"
 #include "core/settings_record.h"
 #include "engine/game_params.h"
-#include "table/card_images.h"
-#include "table/card_sets.h"
-#include "table/card_size.h"
-#include "table/custom_card_pictures.h"
+#include "table/cards/card_images.h"
+#include "table/cards/card_sets.h"
+#include "table/cards/custom_card_pictures.h"
+#include "table/places/card_size.h"
 #include "tests/support/card_editor_table.h"
 #include "tests/support/fake_advice_boxes.h"
 #include "tests/support/fake_card_art.h"

@@ -4,15 +4,16 @@
 // the settings and the preferences file are as they were when the wizard ends.
 
 // own
-#include "ui/card_set_wizard.h"
+#include "ui/customizing/card_set_wizard.h"
 #include "core/picked_look.h"
 #include "core/preferences.h"
 #include "core/settings_record.h"
 #include "engine/game_params.h"
-#include "table/card_images.h"
-#include "table/card_sets.h"
-#include "table/card_size.h"
-#include "table/custom_card_pictures.h"
+#include "platform/canvas.h"
+#include "table/cards/card_images.h"
+#include "table/cards/card_sets.h"
+#include "table/cards/custom_card_pictures.h"
+#include "table/places/card_size.h"
 #include "tests/support/card_editor_table.h"
 #include "tests/support/fake_card_art.h"
 #include "tests/support/fake_file_dialogs.h"
@@ -21,7 +22,7 @@
 #include "tests/support/read_only_folder.h"
 #include "tests/support/scoped_data_folder.h"
 #include "tests/support/scoped_modal_runner.h"
-#include "ui/card_picture_editor.h"
+#include "ui/customizing/card_picture_editor.h"
 
 // Qt
 #include <QDirIterator>

@@ -1,16 +1,16 @@
 // own
-#include "ui/customize_dialog.h"
+#include "ui/customizing/customize_dialog.h"
 #include "core/ini_file.h"
 #include "core/message_box.h"
+#include "core/picked_look.h"
 #include "core/preferences.h"
 #include "core/settings_record.h"
 #include "engine/change_game.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
-#include "table/card_size.h"
-#include "core/picked_look.h"
-#include "ui/advanced_options_dialog.h"
-#include "ui/modal_dialog.h"
+#include "table/places/card_size.h"
+#include "ui/customizing/advanced_options_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
 
 // Qt
 #include <QDialogButtonBox>

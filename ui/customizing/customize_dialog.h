@@ -1,7 +1,7 @@
 #pragma once
 // The customize dialog TfrmCustomize ("Customize"): how the table looks and behaves. Its notebook
 // is built from a list of pages (CustomizePage); below the pages are OK, "A&dvanced..." (the
-// advanced options, ui/advanced_options_dialog.h) and Cancel.
+// advanced options, ui/customizing/advanced_options_dialog.h) and Cancel.
 //
 // While the dialog is open nothing reaches Cfg.dat: a look preview writes the look into the
 // settings record and hands the names of customized and add-on items to the drawing directly
@@ -12,7 +12,7 @@
 // How a page plugs in (the seam): derive from CustomizePage, give it its notebook index (the
 // number the openers pass: 0 General, 1 Cards, 2 Decks, 3 Backgrounds, 4 Skins, 5 Animations,
 // 6 Sounds) and its caption, and add its factory to BuiltInCustomizePages
-// (ui/customize_page_list.cpp). The dialog then calls, in this order:
+// (ui/customizing/customize_page_list.cpp). The dialog then calls, in this order:
 //   Load        at creation: fill the controls from the preferences file and the settings record;
 //   Shown       whenever the page becomes the current one;
 //   CheckOk     at OK, before anything is written: a refusal text keeps the dialog open on the page;
@@ -119,7 +119,7 @@ protected:
 };
 
 using CustomizePageFactory = std::unique_ptr<CustomizePage> (*)(TfrmCustomize&);
-// The pages the dialog is built from (ui/customize_page_list.cpp).
+// The pages the dialog is built from (ui/customizing/customize_page_list.cpp).
 std::vector<CustomizePageFactory> BuiltInCustomizePages();
 
 // The values of the advanced options: loaded with the dialog, edited by "A&dvanced...", written

@@ -1,17 +1,17 @@
 // own
-#include "ui/customize_dialog.h"
+#include "ui/customizing/customize_dialog.h"
 #include "core/data_folder.h"
 #include "core/ini_file.h"
+#include "core/picked_look.h"
 #include "core/preferences.h"
 #include "core/safe_file.h"
 #include "core/settings_record.h"
 #include "engine/main_game.h"
-#include "core/picked_look.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
 #include "tests/support/scoped_modal_runner.h"
-#include "ui/customize_pages.h"
-#include "ui/preference_keys.h"
+#include "ui/customizing/customize_pages.h"
+#include "ui/startup/preference_keys.h"
 
 // Qt
 #include <QCheckBox>

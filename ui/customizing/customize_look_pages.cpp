@@ -1,13 +1,13 @@
 // own
-#include "ui/customize_look_pages.h"
+#include "ui/customizing/customize_look_pages.h"
 #include "core/ini_file.h"
 #include "core/picked_look.h"
 #include "core/settings_record.h"
 #include "engine/main_game.h"
 #include "platform/canvas.h"
-#include "ui/look_pages.h"
-#include "ui/preference_keys.h"
-#include "ui/sound_skin_pages.h"
+#include "ui/customizing/look_pages.h"
+#include "ui/customizing/sound_skin_pages.h"
+#include "ui/startup/preference_keys.h"
 
 // Qt
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 // The customize dialog's Cards, Decks, Backgrounds, Skins and Sounds pages: the page widgets of
-// ui/look_pages.h and ui/sound_skin_pages.h plugged into the dialog's page list. The three look
+// ui/customizing/look_pages.h and ui/customizing/sound_skin_pages.h plugged into the dialog's page list. The three look
 // pages share one LookPages (the samples are drawn over the background chosen on the third page),
 // kept by the dialog and loaded once, the background first.
 //
@@ -8,8 +8,8 @@
 // CustomizeLookPage::Look() is the LookPage, whose ButtonRow() takes them.
 
 // own
-#include "ui/customize_dialog.h"
-#include "table/look_catalogue.h"
+#include "table/cards/look_catalogue.h"
+#include "ui/customizing/customize_dialog.h"
 
 class LookPage;
 class LookPages;

@@ -1,7 +1,7 @@
 // own
-#include "ui/customize_dialog.h"
-#include "ui/customize_look_pages.h"
-#include "ui/customize_pages.h"
+#include "ui/customizing/customize_dialog.h"
+#include "ui/customizing/customize_look_pages.h"
+#include "ui/customizing/customize_pages.h"
 
 namespace {
 

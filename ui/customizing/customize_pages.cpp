@@ -1,5 +1,5 @@
 // own
-#include "ui/customize_pages.h"
+#include "ui/customizing/customize_pages.h"
 #include "core/ini_file.h"
 #include "core/system_info.h"
 

@@ -4,7 +4,7 @@
 // and the winning animation with its preview).
 
 // own
-#include "ui/customize_dialog.h"
+#include "ui/customizing/customize_dialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,5 +1,5 @@
 // own
-#include "ui/look_pages.h"
+#include "ui/customizing/look_pages.h"
 #include "core/data_folder.h"
 #include "core/file_dialogs.h"
 #include "core/message_box.h"
@@ -8,12 +8,12 @@
 #include "core/services.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
-#include "table/card_art_library.h"
-#include "table/card_images.h"
-#include "table/card_sets.h"
-#include "table/random_look.h"
-#include "ui/card_picture_editor.h"
-#include "ui/card_set_wizard.h"
+#include "table/cards/card_art_library.h"
+#include "table/cards/card_images.h"
+#include "table/cards/card_sets.h"
+#include "table/cards/random_look.h"
+#include "ui/customizing/card_picture_editor.h"
+#include "ui/customizing/card_set_wizard.h"
 
 // Qt
 #include <QApplication>

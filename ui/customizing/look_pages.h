@@ -1,5 +1,5 @@
 #pragma once
-// The customize dialog's Cards, Decks and Backgrounds pages: the trees of table/look_catalogue.h
+// The customize dialog's Cards, Decks and Backgrounds pages: the trees of table/cards/look_catalogue.h
 // (the player's own items, built-in and add-on ones), a sample drawn over the chosen background,
 // the random box with its include marks, and the add and delete of the player's own items. The
 // three pages share one state (LookPages), since the card and back samples are drawn over the
@@ -10,7 +10,7 @@
 
 // own
 #include "core/settings_record.h"
-#include "table/look_catalogue.h"
+#include "table/cards/look_catalogue.h"
 
 // Qt
 #include <QColor>

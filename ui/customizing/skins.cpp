@@ -1,5 +1,5 @@
 // own
-#include "ui/skins.h"
+#include "ui/customizing/skins.h"
 #include "core/data_folder.h"
 #include "core/message_box.h"
 #include "core/resource_library.h"

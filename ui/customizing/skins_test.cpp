@@ -4,11 +4,11 @@
 // own
 #include "core/data_folder.h"
 #include "tests/support/fake_services.h"
-#include "tests/support/scoped_data_folder.h"
 #include "tests/support/main_window_fixture.h"
-#include "ui/main_window.h"
-#include "ui/open_game_dialog.h"
-#include "ui/skins.h"
+#include "tests/support/scoped_data_folder.h"
+#include "ui/customizing/skins.h"
+#include "ui/game_choice/open_game_dialog.h"
+#include "ui/main_window/main_window.h"
 
 // Qt
 #include <QAction>

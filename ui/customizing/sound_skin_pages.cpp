@@ -1,5 +1,5 @@
 // own
-#include "ui/sound_skin_pages.h"
+#include "ui/customizing/sound_skin_pages.h"
 #include "core/data_folder.h"
 #include "core/ini_file.h"
 #include "core/message_box.h"

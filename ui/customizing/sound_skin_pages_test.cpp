@@ -12,7 +12,7 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/fake_sound_output.h"
 #include "tests/support/scoped_data_folder.h"
-#include "ui/sound_skin_pages.h"
+#include "ui/customizing/sound_skin_pages.h"
 
 // Qt
 #include <QCheckBox>

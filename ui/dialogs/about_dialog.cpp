@@ -1,13 +1,13 @@
 // own
-#include "ui/about_dialog.h"
+#include "ui/dialogs/about_dialog.h"
+#include "core/main_window_services.h"
 #include "core/settings_record.h"
 #include "core/sounds.h"
-#include "core/main_window_services.h"
 #include "platform/label_link.h"
-#include "ui/main_commands.h"
-#include "ui/main_program.h"
-#include "ui/news_dialogs.h"
-#include "ui/modal_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
+#include "ui/dialogs/news_dialogs.h"
+#include "ui/main_window/main_commands.h"
+#include "ui/startup/main_program.h"
 
 // Qt
 #include <QFont>

@@ -1,5 +1,5 @@
 // own
-#include "ui/comments_dialog.h"
+#include "ui/dialogs/comments_dialog.h"
 #include "core/data_folder.h"
 #include "core/file_helpers.h"
 #include "core/message_box.h"
@@ -9,7 +9,7 @@
 #include "core/shared_tables.h"
 #include "core/text_helpers.h"
 #include "engine/main_game.h"
-#include "ui/modal_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
 
 // Qt
 #include <QAction>

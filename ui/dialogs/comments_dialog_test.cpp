@@ -1,5 +1,5 @@
 // own
-#include "ui/comments_dialog.h"
+#include "ui/dialogs/comments_dialog.h"
 #include "core/data_folder.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"

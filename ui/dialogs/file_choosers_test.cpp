@@ -1,5 +1,5 @@
 // own
-#include "ui/file_choosers.h"
+#include "ui/dialogs/file_choosers.h"
 
 // Qt
 #include <QDir>

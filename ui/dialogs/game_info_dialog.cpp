@@ -1,5 +1,5 @@
 // own
-#include "ui/game_info_dialog.h"
+#include "ui/dialogs/game_info_dialog.h"
 #include "core/number_format.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
@@ -8,7 +8,7 @@
 #include "engine/main_game.h"
 #include "records/hi_scores.h"
 #include "records/stat_store.h"
-#include "ui/modal_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
 
 // Qt
 #include <QDate>

@@ -1,5 +1,5 @@
 // own
-#include "ui/game_info_dialog.h"
+#include "ui/dialogs/game_info_dialog.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/text_helpers.h"

@@ -1,5 +1,5 @@
 // own
-#include "ui/help_viewer.h"
+#include "ui/dialogs/help_viewer.h"
 #include "core/data_folder.h"
 
 // Qt

@@ -2,7 +2,7 @@
 #include "core/data_folder.h"
 #include "engine/games_catalogue.h"
 #include "engine/help_contents.h"
-#include "ui/help_viewer.h"
+#include "ui/dialogs/help_viewer.h"
 
 // Qt
 #include <QApplication>

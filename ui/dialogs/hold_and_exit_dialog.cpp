@@ -1,7 +1,7 @@
 // own
-#include "ui/hold_and_exit_dialog.h"
-#include "ui/main_program.h"
-#include "ui/modal_dialog.h"
+#include "ui/dialogs/hold_and_exit_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
+#include "ui/startup/main_program.h"
 
 // Qt
 #include <QFont>

@@ -1,5 +1,5 @@
 // own
-#include "ui/message_boxes.h"
+#include "ui/dialogs/message_boxes.h"
 #include "core/advice_boxes.h"
 
 // Qt

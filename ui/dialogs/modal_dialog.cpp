@@ -1,5 +1,5 @@
 // own
-#include "ui/modal_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
 
 // Qt
 #include <QDialog>

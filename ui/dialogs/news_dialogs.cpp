@@ -1,13 +1,13 @@
 // own
-#include "ui/news_dialogs.h"
+#include "ui/dialogs/news_dialogs.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"
 #include "core/text_helpers.h"
 #include "platform/label_link.h"
 #include "platform/links.h"
 #include "platform/waits.h"
-#include "ui/main_program.h"
-#include "ui/modal_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
+#include "ui/startup/main_program.h"
 
 // Qt
 #include <QApplication>

@@ -1,6 +1,6 @@
 // own
-#include "ui/splash_window.h"
-#include "ui/main_program.h"
+#include "ui/dialogs/splash_window.h"
+#include "ui/startup/main_program.h"
 
 // Qt
 #include <QLabel>

@@ -1,7 +1,7 @@
 // own
-#include "ui/tips_dialog.h"
+#include "ui/dialogs/tips_dialog.h"
 #include "core/preferences.h"
-#include "ui/modal_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
 
 // Qt
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // own
-#include "ui/tips_dialog.h"
+#include "ui/dialogs/tips_dialog.h"
 #include "core/preferences.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"

@@ -1,5 +1,5 @@
 // own
-#include "ui/fast_search_window.h"
+#include "ui/game_choice/fast_search_window.h"
 #include "core/ini_file.h"
 #include "core/message_box.h"
 #include "core/preferences.h"
@@ -10,13 +10,13 @@
 #include "engine/main_game.h"
 #include "engine/new_game.h"
 #include "records/stat_store.h"
-#include "ui/favorites.h"
-#include "ui/game_images.h"
-#include "ui/game_type_table.h"
-#include "ui/main_window.h"
-#include "ui/open_game_dialog.h"
-#include "ui/recent_games.h"
-#include "ui/table_widget.h"
+#include "ui/game_choice/favorites.h"
+#include "ui/game_choice/game_images.h"
+#include "ui/game_choice/game_type_table.h"
+#include "ui/game_choice/open_game_dialog.h"
+#include "ui/game_choice/recent_games.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/table_widget.h"
 
 // Qt
 #include <QActionGroup>

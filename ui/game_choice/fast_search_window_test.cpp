@@ -1,14 +1,14 @@
 // own
-#include "ui/fast_search_window.h"
+#include "ui/game_choice/fast_search_window.h"
 #include "core/ini_file.h"
 #include "core/preferences.h"
 #include "core/settings_record.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "tests/support/main_window_fixture.h"
-#include "ui/game_images.h"
-#include "ui/main_window.h"
-#include "ui/recent_games.h"
+#include "ui/game_choice/game_images.h"
+#include "ui/game_choice/recent_games.h"
+#include "ui/main_window/main_window.h"
 
 // Qt
 #include <QAction>

@@ -1,17 +1,17 @@
 // own
-#include "ui/favorite_dialogs.h"
+#include "ui/game_choice/favorite_dialogs.h"
 #include "core/message_box.h"
 #include "core/services.h"
 #include "core/settings_record.h"
 #include "core/text_helpers.h"
 #include "engine/main_game.h"
-#include "ui/fast_search_window.h"
-#include "ui/favorites.h"
-#include "ui/game_images.h"
-#include "ui/main_program.h"
-#include "ui/main_window.h"
-#include "ui/modal_dialog.h"
-#include "ui/open_game_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
+#include "ui/game_choice/fast_search_window.h"
+#include "ui/game_choice/favorites.h"
+#include "ui/game_choice/game_images.h"
+#include "ui/game_choice/open_game_dialog.h"
+#include "ui/main_window/main_window.h"
+#include "ui/startup/main_program.h"
 
 // Qt
 #include <QDropEvent>

@@ -1,12 +1,12 @@
 // own
-#include "ui/favorites.h"
+#include "ui/game_choice/favorites.h"
 #include "core/ini_file.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/text_helpers.h"
 #include "engine/main_game.h"
-#include "ui/game_images.h"
-#include "ui/game_type_table.h"
+#include "ui/game_choice/game_images.h"
+#include "ui/game_choice/game_type_table.h"
 
 // Qt
 #include <QTreeWidget>

@@ -1,5 +1,5 @@
 // own
-#include "ui/favorites.h"
+#include "ui/game_choice/favorites.h"
 #include "core/ini_file.h"
 #include "core/preferences.h"
 #include "core/settings_record.h"
@@ -7,8 +7,8 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
 #include "tests/support/scoped_modal_runner.h"
-#include "ui/favorite_dialogs.h"
-#include "ui/game_images.h"
+#include "ui/game_choice/favorite_dialogs.h"
+#include "ui/game_choice/game_images.h"
 
 // Qt
 #include <QLabel>

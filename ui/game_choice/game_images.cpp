@@ -1,9 +1,9 @@
 // own
-#include "ui/game_images.h"
+#include "ui/game_choice/game_images.h"
 #include "core/resource_library.h"
 #include "engine/main_game.h"
 #include "records/stat_store.h"
-#include "ui/game_type_table.h"
+#include "ui/game_choice/game_type_table.h"
 
 // Qt
 #include <QBitmap>

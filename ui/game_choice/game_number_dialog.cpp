@@ -1,5 +1,5 @@
 // own
-#include "ui/game_number_dialog.h"
+#include "ui/game_choice/game_number_dialog.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"
 #include "core/safe_file.h"
@@ -10,9 +10,9 @@
 #include "records/game_log_view.h"
 #include "records/record_context.h"
 #include "records/record_names.h"
-#include "ui/game_log_dialog.h"
-#include "ui/modal_dialog.h"
-#include "ui/recent_games.h"
+#include "ui/dialogs/modal_dialog.h"
+#include "ui/game_choice/recent_games.h"
+#include "ui/record_dialogs/game_log_dialog.h"
 
 // Qt
 #include <QComboBox>

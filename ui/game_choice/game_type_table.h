@@ -4,7 +4,7 @@
 // result (won at least once, played but never won, never played). Every tree of games (the
 // open-a-game dialog's views, favourites, recent games, quick search) takes its game pictures from
 // here. Standard library only (the resource generator compiles it too); the image list itself is
-// ui/game_images.h.
+// ui/game_choice/game_images.h.
 
 // std
 #include <array>

@@ -1,5 +1,5 @@
 // own
-#include "ui/game_type_table.h"
+#include "ui/game_choice/game_type_table.h"
 #include "core/resource_library.h"
 
 // std

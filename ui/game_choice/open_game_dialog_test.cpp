@@ -1,5 +1,5 @@
 // own
-#include "ui/open_game_dialog.h"
+#include "ui/game_choice/open_game_dialog.h"
 #include "core/data_folder.h"
 #include "core/preferences.h"
 #include "core/safe_file.h"
@@ -17,10 +17,10 @@
 #include "tests/support/game_files_fixture.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/scoped_data_folder.h"
-#include "ui/game_images.h"
-#include "ui/game_type_table.h"
-#include "ui/main_program.h"
-#include "ui/main_window.h"
+#include "ui/game_choice/game_images.h"
+#include "ui/game_choice/game_type_table.h"
+#include "ui/main_window/main_window.h"
+#include "ui/startup/main_program.h"
 
 // Qt
 #include <QApplication>

@@ -1,5 +1,5 @@
 // own
-#include "ui/recent_games.h"
+#include "ui/game_choice/recent_games.h"
 #include "core/ini_file.h"
 #include "core/message_box.h"
 #include "core/number_format.h"
@@ -11,9 +11,9 @@
 #include "engine/end_game.h"
 #include "engine/main_game.h"
 #include "engine/new_game.h"
-#include "ui/favorites.h"
-#include "ui/game_images.h"
-#include "ui/game_type_table.h"
+#include "ui/game_choice/favorites.h"
+#include "ui/game_choice/game_images.h"
+#include "ui/game_choice/game_type_table.h"
 
 // Qt
 #include <QTreeWidget>

@@ -1,5 +1,5 @@
 // own
-#include "ui/recent_games.h"
+#include "ui/game_choice/recent_games.h"
 #include "core/ini_file.h"
 #include "core/preferences.h"
 #include "core/services.h"
@@ -7,7 +7,7 @@
 #include "engine/main_game.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
-#include "ui/game_images.h"
+#include "ui/game_choice/game_images.h"
 
 // Qt
 #include <QTreeWidget>

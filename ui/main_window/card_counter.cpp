@@ -1,17 +1,17 @@
 // own
-#include "ui/card_counter.h"
+#include "ui/main_window/card_counter.h"
 #include "core/ini_file.h"
 #include "core/preferences.h"
 #include "core/shared_tables.h"
 #include "engine/game_params.h"
 #include "engine/table_model.h"
-#include "table/back_buffer.h"
-#include "table/card_size.h"
-#include "table/card_corners.h"
-#include "table/card_painting.h"
-#include "table/hit_testing.h"
-#include "table/highlight_marks.h"
-#include "table/table_surfaces.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/card_corners.h"
+#include "table/drawing/card_painting.h"
+#include "table/drawing/highlight_marks.h"
+#include "table/drawing/table_surfaces.h"
+#include "table/places/card_size.h"
+#include "table/places/hit_testing.h"
 
 // std
 #include <algorithm>

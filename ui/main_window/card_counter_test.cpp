@@ -1,5 +1,5 @@
 // own
-#include "ui/card_counter.h"
+#include "ui/main_window/card_counter.h"
 #include "engine/game_params.h"
 #include "engine/table_model.h"
 

@@ -1,14 +1,14 @@
 // own
-#include "ui/command_routes.h"
+#include "ui/main_window/command_routes.h"
 #include "core/records_services.h"
 #include "engine/change_game.h"
 #include "engine/hints.h"
 #include "engine/play_steps.h"
 #include "engine/undo_redo.h"
 #include "records/saved_games.h"
-#include "ui/clear_values_dialog.h"
-#include "ui/main_window.h"
-#include "ui/recent_games.h"
+#include "ui/game_choice/recent_games.h"
+#include "ui/main_window/main_window.h"
+#include "ui/record_dialogs/clear_values_dialog.h"
 
 // Qt
 #include <QApplication>

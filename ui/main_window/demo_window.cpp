@@ -1,5 +1,5 @@
 // own
-#include "ui/demo_window.h"
+#include "ui/main_window/demo_window.h"
 #include "core/ini_file.h"
 #include "core/preferences.h"
 

@@ -1,5 +1,5 @@
 // own
-#include "ui/full_screen_keys.h"
+#include "ui/main_window/full_screen_keys.h"
 
 // Qt
 #include <Qt>

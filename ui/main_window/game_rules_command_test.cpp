@@ -14,9 +14,9 @@
 #include "tests/support/game_files_fixture.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/scoped_data_folder.h"
-#include "ui/help_viewer.h"
-#include "ui/main_program.h"
-#include "ui/main_window.h"
+#include "ui/dialogs/help_viewer.h"
+#include "ui/main_window/main_window.h"
+#include "ui/startup/main_program.h"
 
 // Qt
 #include <QAction>

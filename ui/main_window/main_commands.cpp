@@ -1,7 +1,7 @@
 // own
-#include "ui/main_commands.h"
+#include "ui/main_window/main_commands.h"
 #include "core/message_box.h"
-#include "ui/main_program.h"
+#include "ui/startup/main_program.h"
 
 // std
 #include <iterator>

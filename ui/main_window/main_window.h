@@ -7,19 +7,19 @@
 // main-window service (IMainWindowServices) while it lives.
 //
 // Every command has its handler (mnu...Click); a command whose window is not part of the program
-// yet tells the player so (ShowCommandNotAvailable, ui/main_commands.h). The routines of other
-// parts that commands call go through CommandRoutes (ui/command_routes.h).
+// yet tells the player so (ShowCommandNotAvailable, ui/main_window/main_commands.h). The routines of other
+// parts that commands call go through CommandRoutes (ui/main_window/command_routes.h).
 
 // own
 #include "core/full_screen.h"
 #include "core/main_window_services.h"
+#include "engine/hints.h"
+#include "platform/toolbar_looks.h"
 #include "platform/window_surface.h"
 #include "table/table_metrics.h"
-#include "platform/toolbar_looks.h"
-#include "engine/hints.h"
-#include "ui/command_routes.h"
-#include "ui/preference_keys.h"
-#include "ui/engine_routes.h"
+#include "ui/main_window/command_routes.h"
+#include "ui/main_window/engine_routes.h"
+#include "ui/startup/preference_keys.h"
 
 // Qt
 #include <QMainWindow>

@@ -13,11 +13,11 @@
 #include "platform/busy_guard.h"
 #include "platform/status_panel_bar.h"
 #include "platform/toolbar_looks.h"
-#include "ui/main_commands.h"
-#include "ui/main_window.h"
-#include "ui/skins.h"
-#include "ui/preference_keys.h"
-#include "ui/table_widget.h"
+#include "ui/customizing/skins.h"
+#include "ui/main_window/main_commands.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/table_widget.h"
+#include "ui/startup/preference_keys.h"
 
 // Qt
 #include <QFrame>

@@ -6,13 +6,13 @@
 #include "core/preferences.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
-#include "table/card_images.h"
-#include "table/card_sets.h"
-#include "table/fan_steps.h"
-#include "table/table_painter.h"
-#include "table/winning_animation.h"
-#include "ui/customize_dialog.h"
-#include "ui/main_window.h"
+#include "table/cards/card_images.h"
+#include "table/cards/card_sets.h"
+#include "table/drawing/table_painter.h"
+#include "table/motion/winning_animation.h"
+#include "table/places/fan_steps.h"
+#include "ui/customizing/customize_dialog.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The main window's pile information: the status bar and hint panels that name the pile under the
 // mouse, "Show piles' info" (a label on every pile until the next click or key) and "Show hidden
 // cards" (every face-down card shown face up until the next click or key). The texts come from
-// ui/pile_details.h.
+// ui/main_window/pile_details.h.
 
 // own
 #include "core/message_box.h"
@@ -12,14 +12,14 @@
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "platform/status_panel_bar.h"
-#include "table/back_buffer.h"
-#include "table/card_size.h"
-#include "table/fan_steps.h"
-#include "table/table_painter.h"
-#include "table/table_surfaces.h"
-#include "ui/main_window.h"
-#include "ui/pile_details.h"
-#include "ui/table_widget.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/table_painter.h"
+#include "table/drawing/table_surfaces.h"
+#include "table/places/card_size.h"
+#include "table/places/fan_steps.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/pile_details.h"
+#include "ui/main_window/table_widget.h"
 
 // Qt
 #include <QFrame>

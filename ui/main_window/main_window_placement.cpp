@@ -9,12 +9,12 @@
 #include "core/settings_record.h"
 #include "engine/main_game.h"
 #include "platform/status_panel_bar.h"
-#include "table/pile_origins.h"
-#include "table/table_surfaces.h"
-#include "ui/open_game_dialog.h"
-#include "ui/main_window.h"
-#include "ui/skins.h"
-#include "ui/table_widget.h"
+#include "table/drawing/table_surfaces.h"
+#include "table/places/pile_origins.h"
+#include "ui/customizing/skins.h"
+#include "ui/game_choice/open_game_dialog.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/table_widget.h"
 
 // Qt
 #include <QToolBar>

@@ -1,8 +1,8 @@
 // own
-#include "ui/main_window.h"
-#include "core/records_services.h"
+#include "ui/main_window/main_window.h"
 #include "core/data_folder.h"
 #include "core/ini_file.h"
+#include "core/records_services.h"
 #include "core/resource_library.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
@@ -19,10 +19,10 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/scoped_data_folder.h"
 #include "tests/support/scoped_modal_runner.h"
-#include "ui/full_screen_keys.h"
-#include "ui/hold_and_exit_dialog.h"
-#include "ui/main_program.h"
-#include "ui/table_widget.h"
+#include "ui/dialogs/hold_and_exit_dialog.h"
+#include "ui/main_window/full_screen_keys.h"
+#include "ui/main_window/table_widget.h"
+#include "ui/startup/main_program.h"
 
 // Qt
 #include <QAction>

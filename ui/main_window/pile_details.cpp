@@ -1,5 +1,5 @@
 // own
-#include "ui/pile_details.h"
+#include "ui/main_window/pile_details.h"
 #include "core/number_format.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"

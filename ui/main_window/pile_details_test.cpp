@@ -1,5 +1,5 @@
 // own
-#include "ui/pile_details.h"
+#include "ui/main_window/pile_details.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/rules_text.h"

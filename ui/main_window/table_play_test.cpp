@@ -9,16 +9,16 @@
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "platform/input_gate.h"
-#include "table/card_places.h"
-#include "table/card_size.h"
+#include "table/places/card_places.h"
+#include "table/places/card_size.h"
 #include "tests/support/fake_advice_boxes.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/scoped_data_folder.h"
-#include "ui/main_program.h"
-#include "ui/main_window.h"
-#include "ui/table_widget.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/table_widget.h"
+#include "ui/startup/main_program.h"
 
 // Qt
 #include <QApplication>

@@ -1,7 +1,7 @@
 // own
-#include "ui/table_widget.h"
-#include "ui/main_window.h"
+#include "ui/main_window/table_widget.h"
 #include "core/shared_tables.h"
+#include "ui/main_window/main_window.h"
 
 // Qt
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // own
-#include "ui/clear_values_dialog.h"
-#include "core/main_window_services.h"
+#include "ui/record_dialogs/clear_values_dialog.h"
 #include "core/data_folder.h"
+#include "core/main_window_services.h"
 #include "core/message_box.h"
 #include "core/number_format.h"
 #include "core/services.h"
@@ -12,7 +12,7 @@
 #include "records/hi_scores.h"
 #include "records/internet_values.h"
 #include "records/stat_store.h"
-#include "ui/modal_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
 
 // Qt
 #include <QApplication>

@@ -1,7 +1,7 @@
 // own
-#include "ui/family_dialogs.h"
+#include "ui/record_dialogs/family_dialogs.h"
 #include "core/preferences.h"
-#include "ui/modal_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
 
 // Qt
 #include <QApplication>

@@ -1,5 +1,5 @@
 // own
-#include "ui/family_dialogs.h"
+#include "ui/record_dialogs/family_dialogs.h"
 
 // Qt
 #include <QLabel>

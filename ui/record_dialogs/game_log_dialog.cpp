@@ -1,5 +1,5 @@
 // own
-#include "ui/game_log_dialog.h"
+#include "ui/record_dialogs/game_log_dialog.h"
 #include "core/main_window_services.h"
 #include "core/safe_file.h"
 #include "core/settings_record.h"
@@ -14,10 +14,10 @@
 #include "records/record_context.h"
 #include "records/record_names.h"
 #include "records/stat_store.h"
-#include "ui/main_window.h"
-#include "ui/modal_dialog.h"
-#include "ui/open_game_dialog.h"
-#include "ui/statistics_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
+#include "ui/game_choice/open_game_dialog.h"
+#include "ui/main_window/main_window.h"
+#include "ui/record_dialogs/statistics_dialog.h"
 
 // Qt
 #include <QApplication>

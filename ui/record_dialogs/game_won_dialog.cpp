@@ -1,5 +1,5 @@
 // own
-#include "ui/game_won_dialog.h"
+#include "ui/record_dialogs/game_won_dialog.h"
 #include "core/pie_chart.h"
 #include "core/preferences.h"
 #include "core/resource_library.h"
@@ -14,9 +14,9 @@
 #include "platform/toolbar_looks.h"
 #include "records/record_context.h"
 #include "records/stat_store.h"
-#include "ui/main_window.h"
-#include "ui/modal_dialog.h"
-#include "ui/preference_keys.h"
+#include "ui/dialogs/modal_dialog.h"
+#include "ui/main_window/main_window.h"
+#include "ui/startup/preference_keys.h"
 
 // Qt
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // own
-#include "ui/hi_score_dialog.h"
+#include "ui/record_dialogs/hi_score_dialog.h"
 #include "core/number_format.h"
 #include "core/settings_record.h"
 #include "core/sort_grid.h"
@@ -7,9 +7,9 @@
 #include "core/text_helpers.h"
 #include "engine/main_game.h"
 #include "records/hi_scores.h"
-#include "ui/main_commands.h"
-#include "ui/main_window.h"
-#include "ui/modal_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
+#include "ui/main_window/main_commands.h"
+#include "ui/main_window/main_window.h"
 
 // Qt
 #include <QContextMenuEvent>

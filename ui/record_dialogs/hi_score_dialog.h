@@ -1,6 +1,6 @@
 #pragma once
 // The hi-score dialogs: TfrmHiScore, the list of a game chosen from the list of every game, and
-// TfrmSeriesHiScore (ui/series_hi_score_dialog.h), the list of a series. Both are shown for
+// TfrmSeriesHiScore (ui/record_dialogs/series_hi_score_dialog.h), the list of a series. Both are shown for
 // viewing and after a result entered a list, with the congratulation as their caption and the new
 // entry selected; they share their layout, context menu and the texts of a row
 // (THiScoreListForm).

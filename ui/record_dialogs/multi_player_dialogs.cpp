@@ -1,5 +1,5 @@
 // own
-#include "ui/multi_player_dialogs.h"
+#include "ui/record_dialogs/multi_player_dialogs.h"
 #include "core/message_box.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
@@ -7,9 +7,9 @@
 #include "core/text_helpers.h"
 #include "engine/main_game.h"
 #include "records/multi_player.h"
-#include "ui/main_window.h"
-#include "ui/modal_dialog.h"
-#include "ui/players_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
+#include "ui/main_window/main_window.h"
+#include "ui/record_dialogs/players_dialog.h"
 
 // Qt
 #include <QAction>

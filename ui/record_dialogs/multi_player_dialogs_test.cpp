@@ -1,5 +1,5 @@
 // own
-#include "ui/multi_player_dialogs.h"
+#include "ui/record_dialogs/multi_player_dialogs.h"
 #include "core/preferences.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"

@@ -1,19 +1,19 @@
 // own
-#include "ui/overall_score_dialog.h"
+#include "ui/record_dialogs/overall_score_dialog.h"
 #include "core/main_window_services.h"
 #include "core/number_format.h"
-#include "core/sort_grid.h"
-#include "engine/game_params.h"
 #include "core/settings_record.h"
+#include "core/sort_grid.h"
 #include "core/text_helpers.h"
+#include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "records/internet_values.h"
 #include "records/overall_score.h"
 #include "records/stat_store.h"
-#include "ui/clear_values_dialog.h"
-#include "ui/main_program.h"
-#include "ui/modal_dialog.h"
-#include "ui/open_game_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
+#include "ui/game_choice/open_game_dialog.h"
+#include "ui/record_dialogs/clear_values_dialog.h"
+#include "ui/startup/main_program.h"
 
 // Qt
 #include <QApplication>

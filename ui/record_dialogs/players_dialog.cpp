@@ -1,5 +1,5 @@
 // own
-#include "ui/players_dialog.h"
+#include "ui/record_dialogs/players_dialog.h"
 #include "core/data_folder.h"
 #include "core/ini_file.h"
 #include "core/main_window_services.h"
@@ -14,7 +14,7 @@
 #include "engine/end_game.h"
 #include "records/clear_records.h"
 #include "records/stat_store.h"
-#include "ui/modal_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
 
 // Qt
 #include <QApplication>

@@ -1,5 +1,5 @@
 // own
-#include "ui/players_dialog.h"
+#include "ui/record_dialogs/players_dialog.h"
 #include "core/preferences.h"
 #include "core/record_name.h"
 #include "core/settings_record.h"

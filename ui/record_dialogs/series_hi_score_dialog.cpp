@@ -1,5 +1,5 @@
 // own
-#include "ui/series_hi_score_dialog.h"
+#include "ui/record_dialogs/series_hi_score_dialog.h"
 #include "core/settings_record.h"
 #include "core/sort_grid.h"
 #include "records/hi_scores.h"

@@ -5,7 +5,7 @@
 // list, with the congratulation as its caption and the new entry selected.
 
 // own
-#include "ui/hi_score_dialog.h"
+#include "ui/record_dialogs/hi_score_dialog.h"
 
 // std
 #include <string>

@@ -1,5 +1,5 @@
 // own
-#include "ui/series_manager.h"
+#include "ui/record_dialogs/series_manager.h"
 #include "core/message_box.h"
 #include "core/preferences.h"
 #include "core/services.h"
@@ -10,9 +10,9 @@
 #include "records/series.h"
 #include "records/series_play.h"
 #include "records/stat_store.h"
-#include "ui/main_window.h"
-#include "ui/modal_dialog.h"
-#include "ui/series_hi_score_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
+#include "ui/main_window/main_window.h"
+#include "ui/record_dialogs/series_hi_score_dialog.h"
 
 // Qt
 #include <QApplication>

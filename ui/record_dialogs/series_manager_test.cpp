@@ -1,5 +1,5 @@
 // own
-#include "ui/series_manager.h"
+#include "ui/record_dialogs/series_manager.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "records/series.h"

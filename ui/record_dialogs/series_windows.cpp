@@ -1,14 +1,14 @@
 // own
-#include "ui/series_windows.h"
+#include "ui/record_dialogs/series_windows.h"
 #include "core/preferences.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "core/sort_grid.h"
 #include "engine/main_game.h"
-#include "ui/main_window.h"
-#include "ui/modal_dialog.h"
-#include "ui/series_hi_score_dialog.h"
-#include "ui/series_manager.h"
+#include "ui/dialogs/modal_dialog.h"
+#include "ui/main_window/main_window.h"
+#include "ui/record_dialogs/series_hi_score_dialog.h"
+#include "ui/record_dialogs/series_manager.h"
 
 // Qt
 #include <QAction>

@@ -1,5 +1,5 @@
 // own
-#include "ui/stat_charts.h"
+#include "ui/record_dialogs/stat_charts.h"
 #include "core/pie_chart.h"
 #include "engine/main_game.h"
 #include "records/statistics_summary.h"

@@ -1,5 +1,5 @@
 // own
-#include "ui/statistics_dialog.h"
+#include "ui/record_dialogs/statistics_dialog.h"
 #include "core/main_window_services.h"
 #include "core/pie_chart.h"
 #include "core/preferences.h"
@@ -13,12 +13,12 @@
 #include "records/record_names.h"
 #include "records/stat_store.h"
 #include "records/statistics_summary.h"
-#include "ui/game_log_dialog.h"
-#include "ui/hi_score_dialog.h"
-#include "ui/modal_dialog.h"
-#include "ui/open_game_dialog.h"
-#include "ui/stat_charts.h"
-#include "ui/statistics_subdialogs.h"
+#include "ui/dialogs/modal_dialog.h"
+#include "ui/game_choice/open_game_dialog.h"
+#include "ui/record_dialogs/game_log_dialog.h"
+#include "ui/record_dialogs/hi_score_dialog.h"
+#include "ui/record_dialogs/stat_charts.h"
+#include "ui/record_dialogs/statistics_subdialogs.h"
 
 // Qt
 #include <QApplication>

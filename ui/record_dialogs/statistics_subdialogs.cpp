@@ -1,5 +1,5 @@
 // own
-#include "ui/statistics_subdialogs.h"
+#include "ui/record_dialogs/statistics_subdialogs.h"
 #include "core/message_box.h"
 #include "core/number_format.h"
 #include "core/pie_chart.h"
@@ -11,7 +11,7 @@
 #include "records/record_names.h"
 #include "records/stat_store.h"
 #include "records/statistics_summary.h"
-#include "ui/stat_charts.h"
+#include "ui/record_dialogs/stat_charts.h"
 
 // Qt
 #include <QButtonGroup>

@@ -6,7 +6,7 @@
 // own
 #include "core/advanced_form.h"
 #include "records/statistics_summary.h"
-#include "ui/statistics_dialog.h"
+#include "ui/record_dialogs/statistics_dialog.h"
 
 // std
 #include <string>

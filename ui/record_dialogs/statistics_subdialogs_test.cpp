@@ -3,8 +3,8 @@
 #include "records/progress_file.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
-#include "ui/stat_charts.h"
-#include "ui/statistics_subdialogs.h"
+#include "ui/record_dialogs/stat_charts.h"
+#include "ui/record_dialogs/statistics_subdialogs.h"
 
 // Qt
 #include <QCheckBox>

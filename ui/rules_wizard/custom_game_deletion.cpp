@@ -1,5 +1,5 @@
 // own
-#include "ui/custom_game_deletion.h"
+#include "ui/rules_wizard/custom_game_deletion.h"
 #include "core/data_folder.h"
 #include "core/ini_file.h"
 #include "core/main_window_services.h"
@@ -11,9 +11,9 @@
 #include "engine/custom_games.h"
 #include "records/hi_scores.h"
 #include "records/stat_store.h"
-#include "ui/favorites.h"
-#include "ui/open_game_dialog.h"
-#include "ui/recent_games.h"
+#include "ui/game_choice/favorites.h"
+#include "ui/game_choice/open_game_dialog.h"
+#include "ui/game_choice/recent_games.h"
 
 // std
 #include <algorithm>

@@ -1,5 +1,5 @@
 // own
-#include "ui/custom_game_help.h"
+#include "ui/rules_wizard/custom_game_help.h"
 #include "core/main_window_services.h"
 #include "core/settings_record.h"
 #include "core/text_helpers.h"
@@ -7,8 +7,8 @@
 #include "engine/game_params.h"
 #include "engine/games_file.h"
 #include "engine/main_game.h"
-#include "ui/help_viewer.h"
-#include "ui/modal_dialog.h"
+#include "ui/dialogs/help_viewer.h"
+#include "ui/dialogs/modal_dialog.h"
 
 // Qt
 #include <QFrame>

@@ -1,5 +1,5 @@
 // own
-#include "ui/rules_wizard.h"
+#include "ui/rules_wizard/rules_wizard.h"
 #include "core/main_window_services.h"
 #include "core/message_box.h"
 #include "core/number_format.h"
@@ -16,8 +16,8 @@
 #include "engine/new_game.h"
 #include "engine/table_services.h"
 #include "platform/gradient_fill.h"
-#include "ui/modal_dialog.h"
-#include "ui/open_game_dialog.h"
+#include "ui/dialogs/modal_dialog.h"
+#include "ui/game_choice/open_game_dialog.h"
 
 // Qt
 #include <QApplication>

@@ -1,11 +1,11 @@
 #pragma once
 // The program's start-up and shut-down pieces that need no window: the texts of the caption and
 // the caption macros, the version marker, and the start-up steps that read the preferences, the
-// player, the run counter and the game list. The main window (ui/main_window.h) runs them in
+// player, the run counter and the game list. The main window (ui/main_window/main_window.h) runs them in
 // order from its creation (InitMainProgram) and its close.
 
 // own
-#include "ui/preference_keys.h"
+#include "ui/startup/preference_keys.h"
 
 // std
 #include <string>

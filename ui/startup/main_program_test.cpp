@@ -1,5 +1,5 @@
 // own
-#include "ui/main_program.h"
+#include "ui/startup/main_program.h"
 #include "core/ini_file.h"
 #include "core/safe_file.h"
 #include "core/settings_record.h"

@@ -1,9 +1,9 @@
 // own
-#include "ui/preference_keys.h"
+#include "ui/startup/preference_keys.h"
 #include "core/ini_file.h"
 #include "core/preferences.h"
-#include "core/system_info.h"
 #include "core/settings_record.h"
+#include "core/system_info.h"
 #include "engine/main_game.h"
 
 // std

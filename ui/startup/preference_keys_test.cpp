@@ -1,5 +1,5 @@
 // own
-#include "ui/preference_keys.h"
+#include "ui/startup/preference_keys.h"
 #include "core/ini_file.h"
 #include "core/safe_file.h"
 #include "core/settings_record.h"

@@ -1,5 +1,5 @@
 // own
-#include "ui/program_fonts.h"
+#include "ui/startup/program_fonts.h"
 
 // Qt
 #include <QApplication>
