@@ -8,6 +8,7 @@
 #include "engine/game_params.h"
 #include "engine/games_file.h"
 #include "engine/rules_text.h"
+#include "engine/table_model.h"
 
 // Qt
 #include <QString>
@@ -17,16 +18,17 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 TMainGame* MainGame = nullptr;
 
 namespace {
 
-TMainGame::PileSource g_pileSource;
 
 std::string MainGameTrimRight(const std::string& text)
 {
@@ -141,25 +143,35 @@ void TMainGame::InitLists()
 
 void TMainGame::FreeLists() { InitLists(); }
 
-void TMainGame::SetPileSource(PileSource source) { g_pileSource = std::move(source); }
-
 int TMainGame::TopCardOfPile(const std::string& pileName) const
 {
-    const bool known = pileName == "Mazzo" || pileName == "Mazzo_Vis" || IsNumberedPileNameOf(pileName, "Dest") ||
-                       IsNumberedPileNameOf(pileName, "Fila") || IsNumberedPileNameOf(pileName, "Appogg");
-    if (!known || !g_pileSource.pileString)
+    const PileList* piles = nullptr;
+    int index = 0;
+    if (pileName == "Mazzo" || pileName == "Mazzo_Vis") {
+        piles = &StockPiles;
+        index = pileName == "Mazzo" ? 0 : 1;
+    } else {
+        for (const auto& [prefix, list] : {std::pair<const char*, const PileList*>{"Dest", &FoundationPiles},
+                                           {"Fila", &TableauPiles},
+                                           {"Appogg", &ReservePiles}}) {
+            if (IsNumberedPileNameOf(pileName, prefix)) {
+                piles = list;
+                index = std::atoi(pileName.c_str() + std::string(prefix).size()) - 1;
+            }
+        }
+    }
+    if (piles == nullptr || index < 0 || index >= static_cast<int>(piles->size()))
         return 0;
-    return TopCardOfPileText(g_pileSource.pileString(pileName));
+    return TopCardOfPileText((*piles)[static_cast<std::size_t>(index)]);
 }
 
 bool TMainGame::IsTableauTopCard(int card) const
 {
-    if (!g_pileSource.tableauPile || card <= 0)
+    if (card <= 0)
         return false;
-    const int count = std::clamp(GameParams.TableauCount(), 0, MaxTableauPiles);
+    const int count = std::clamp(GameParams.TableauCount(), 0, static_cast<int>(TableauPiles.size()));
     for (int i = 0; i < count; ++i) {
-        const std::string pile = g_pileSource.tableauPile(i);
-        if (pile.size() >= 3 && TopCardOfPileText(pile) == card)
+        if (TopCardOfPileText(TableauPiles[static_cast<std::size_t>(i)]) == card)
             return true;
     }
     return false;

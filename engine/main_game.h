@@ -6,7 +6,6 @@
 // std
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -142,7 +141,8 @@ public:
     void InitLists();
     void FreeLists();
 
-    // Piles. The pile lists come from the table model, reached through PileSource below.
+    // Piles, read from the table model: the top card of a named pile, 0 for an empty pile or a
+    // name that is not one of the stock, the waste, a foundation, a tableau pile or a reserve.
     int TopCardOfPile(const std::string& pileName) const;
     bool IsTableauTopCard(int card) const;
 
@@ -164,17 +164,6 @@ public:
     // Rules texts (zubr.dat in the program folder).
     void LoadRulesLines(int gameCode);
     bool FindRulesValue(const std::string& scrambledKey, std::string& value) const;
-
-    // What the game object needs from the table model, wired by the engine's start-up (and by
-    // tests). Without it every pile reads empty.
-    struct PileSource {
-        // The pile string of a named pile ("Mazzo", "Mazzo_Vis", "Dest01", "Fila03", "Appogg02"); empty
-        // when the pile does not exist.
-        std::function<std::string(const std::string& pileName)> pileString;
-        // The pile string of tableau pile i (from 0).
-        std::function<std::string(int index)> tableauPile;
-    };
-    static void SetPileSource(PileSource source);
 
 private:
     static int EntryIndex(int first, int size, int i);

@@ -2,6 +2,7 @@
 #include "engine/main_game.h"
 #include "engine/game_params.h"
 #include "engine/rules_text.h"
+#include "engine/table_model.h"
 #include "tests/support/fake_neighbours.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
@@ -9,7 +10,6 @@
 // std
 #include <gtest/gtest.h>
 
-#include <map>
 #include <stdexcept>
 
 namespace {
@@ -249,31 +249,36 @@ TEST(MainGameScreenTest, SmallScreensRefuseGamesThatNeedALargeOne)
               "Night\nPlease set your screen resolution to 800x600 pixels or higher.");
 }
 
-TEST(MainGamePilesTest, TopCardsComeFromThePileStrings)
+TEST(MainGamePilesTest, TopCardsComeFromTheTableModel)
 {
-    const std::map<std::string, std::string> piles{
-        {"Fila03", "014027"}, {"Fila01", ""}, {"Mazzo_Waste", "005"}, {"Mazzo", "052"}, {"Appogg02", "212"}};
-    TMainGame::SetPileSource({[&](const std::string& name) {
-                                  const auto found = piles.find(name);
-                                  return found == piles.end() ? std::string() : found->second;
-                              },
-                              [](int i) { return i == 2 ? std::string("014027") : std::string("001"); }});
+    ResetTableModel();
+    TableauPiles[2] = "014027";
+    TableauPiles[0] = "001";
+    TableauPiles[1] = "001";
+    StockPiles[0] = "052";
+    StockPiles[2] = "005";
+    ReservePiles[1] = "212";
+    FoundationPiles[15] = "013";
     TMainGame game;
-    EXPECT_EQ(game.TopCardOfPile("Fila03"), 27);
-    EXPECT_EQ(game.TopCardOfPile("Fila01"), 0);
-    EXPECT_EQ(game.TopCardOfPile("Mazzo_Waste"), 0) << "the second waste is never asked";
-    EXPECT_EQ(game.TopCardOfPile("Mazzo"), 52);
-    EXPECT_EQ(game.TopCardOfPile("Appogg02"), 212);
-    EXPECT_EQ(game.TopCardOfPile("Fila3"), 0);
+    struct Case {
+        const char* pile;
+        int top;
+    };
+    const Case cases[] = {
+        {"Fila03", 27}, {"Fila04", 0},       {"Mazzo", 52},  {"Mazzo_Vis", 0}, {"Appogg02", 212},
+        {"Dest16", 13}, {"Mazzo_Waste", 0}, {"Fila3", 0},   {"Fila41", 0},    {"Dest00", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(game.TopCardOfPile(c.pile), c.top) << c.pile;
     GameParams.Clear();
     GameParams[Param::TableauCount] = 3;
     EXPECT_TRUE(game.IsTableauTopCard(27));
     EXPECT_TRUE(game.IsTableauTopCard(1));
-    EXPECT_FALSE(game.IsTableauTopCard(14));
+    EXPECT_FALSE(game.IsTableauTopCard(14)) << "a card under another is no top card";
     GameParams[Param::TableauCount] = 2;
     EXPECT_FALSE(game.IsTableauTopCard(27)) << "only piles in play count";
     GameParams.Clear();
-    TMainGame::SetPileSource({});
+    ResetTableModel();
 }
 
 }  // namespace
