@@ -22,7 +22,7 @@ public:
     // Moves are counted with or without a window: only the label is the window's.
     void DecMoveCounter(int n) override
     {
-        SetSharedInt(SharedInts::MoveCount, GetSharedInt(SharedInts::MoveCount) - n);
+        SetSharedInt(SharedInts::MoveCount, std::max(0, GetSharedInt(SharedInts::MoveCount) - n));
     }
     void IncMoveCounter() override { SetSharedInt(SharedInts::MoveCount, GetSharedInt(SharedInts::MoveCount) + 1); }
     void SetMovesLabel(int) override {}

@@ -41,7 +41,8 @@ int RevealY = 0;
 namespace {
 
 // The press on an empty stock counted a move of its own (the release takes it back, and so does a
-// press that is called off).
+// press that is called off). It belongs to that one press: whatever ends the press or starts
+// another clears it, so that a press of an earlier table never takes a move off the next one.
 bool g_stockPressCounted = false;
 
 void CallOffStockPress()
@@ -748,6 +749,8 @@ bool PlayMouseDownInAction(int button, bool ctrl, int x, int y)
         return result;
     }
 
+    if (game.StockPressed() == 0)
+        g_stockPressCounted = false;
     RefreshTimeLabel();
     game.MouseDownX() = static_cast<std::int16_t>(x);
     game.MouseDownY() = static_cast<std::int16_t>(y);
@@ -932,8 +935,8 @@ void PlayMouseUp(int x, int y)
         if (g_stockPressCounted)
             window.DecMoveCounter(1);
         game.StockPressed() = 0;
-        g_stockPressCounted = false;
     }
+    g_stockPressCounted = false;
 
     const bool clickMode = game.ClickToMoveNow() == 1;
     bool runTail = true;
@@ -1007,6 +1010,7 @@ void ReleasePendingGesture()
     TMainGame& game = *MainGame;
     if (game.StockPressed() == 1)
         CallOffStockPress();
+    g_stockPressCounted = false;
     if (game.MovingCard() != 0 && game.ClickToMoveNow() == 0) {
         const int card = game.MovingCard();
         ReturnDraggedCard(card);

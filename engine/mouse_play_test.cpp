@@ -364,6 +364,31 @@ TEST_F(KlondikeMouseTest, EndingAHintOrDemonstrationLeavesNoCardLiftedAndNoStock
     EXPECT_TRUE(EveryCardOnceOnTable());
 }
 
+TEST_F(KlondikeMouseTest, APressOnTheEmptyStockOfAnEarlierTableTakesNoMoveOffTheNext)
+{
+    // The empty stock is pressed: the press counts the turning over of the waste.
+    SetPosition({{"Fila1", {kMouseKingSpades}}}, {}, "Mazzo_Vis");
+    const int x = MainGame->StockLeft(0) + CardWidth / 2, y = MainGame->StockTop(0) + CardHeight / 2;
+    Press(x, y);
+    ASSERT_EQ(MainGame->StockPressed(), 1);
+    ASSERT_EQ(Moves(), 1);
+    // The table goes before the release, and a fresh one is dealt.
+    TearDown();
+    SetUp();
+    ASSERT_EQ(Moves(), 0);
+
+    // A gesture ended from outside, then the release: the new table counts nothing at all.
+    int cx = 0, cy = 0;
+    ASSERT_TRUE(CardPoint(kMouseJackClubs, cx, cy));
+    Press(cx, cy);
+    MoveTo(cx + 40, cy + 60);
+    MainGame->StockPressed() = 1;
+    ReleasePendingGesture();
+    EXPECT_EQ(Moves(), 0);
+    Release(cx + 40, cy + 60);
+    EXPECT_EQ(Moves(), 0);
+}
+
 TEST(StockPassesTest, UnlimitedPassesIsOneTest)
 {
     struct Case {

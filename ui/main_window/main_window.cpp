@@ -53,6 +53,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+// std
+#include <algorithm>
+#include <string>
+
 namespace {
 
 TfrmMain* g_mainForm = nullptr;
@@ -555,7 +559,8 @@ void TfrmMain::RefreshMovesLabel()
 
 void TfrmMain::DecMoveCounter(int n)
 {
-    SetSharedInt(SharedInts::MoveCount, GetSharedInt(SharedInts::MoveCount) - n);
+    // Only moves that were counted are taken back: the count never shows fewer than none.
+    SetSharedInt(SharedInts::MoveCount, std::max(0, GetSharedInt(SharedInts::MoveCount) - n));
     RefreshMovesLabel();
 }
 

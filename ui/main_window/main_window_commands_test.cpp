@@ -420,6 +420,9 @@ TEST_F(MainWindowCommandsTest, TheMoveCounterShowsMovesAndUndos)
     form_->DecMoveCounter(3);
     EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 2);
     EXPECT_EQ(form_->lblMoves->text(), "4");
+    form_->DecMoveCounter(5);
+    EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 0) << "taking back more moves than were made stops at none";
+    EXPECT_EQ(form_->lblMoves->text(), "2");
     EXPECT_EQ(Latin1(form_->lblTempo2->text()), "Time:");
     EXPECT_TRUE(form_->lblTempo2->font().bold());
 }
