@@ -16,8 +16,11 @@
 #include "records/stat_store.h"
 
 // std
+#include <cstdlib>
 #include <set>
+#include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -164,8 +167,8 @@ bool DeletePlayerRecords(const std::string& player)
         return false;
     const std::string mark = "deleted-" + name;
     if (PlayerHasRecords(folder, name)) {
-        for (const char* file : {StatFileName, GameLogFileName, HiScoreFileName, OverallScoreFileName,
-                                 InternetValuesFileName}) {
+        for (const char* file : {StatFileName, GameLogFileName, HiScoreFileName, SeriesHiScoreFileName,
+                                 OverallScoreFileName, InternetValuesFileName}) {
             const auto path = RecordFilePathIn(folder, file);
             if (!path || !ReadFileBytes(*path, FileLinks::Refuse))
                 continue;
@@ -179,7 +182,13 @@ bool DeletePlayerRecords(const std::string& player)
         if (section.size() == 4 && IsAllDigits(section))
             UpdateInternetGameValues(std::atoi(section.c_str()), key, false, true);
     });
-    if (const auto scores = RecordFilePathIn(folder, HiScoreFileName)) {
+    // The player's entries leave the game lists and the series lists alike: a new player of the
+    // same name starts with none.
+    for (const auto& [file, kind] : {std::pair{HiScoreFileName, HiScoreList::Game},
+                                     std::pair{SeriesHiScoreFileName, HiScoreList::Series}}) {
+        const auto scores = RecordFilePathIn(folder, file);
+        if (!scores)
+            continue;
         std::vector<std::string> sections;
         ListSections(*scores, sections);
         for (const std::string& section : sections) {
@@ -193,7 +202,7 @@ bool DeletePlayerRecords(const std::string& player)
                     modes.insert(key.substr(0, 2));
             }
             for (const std::string& mode : modes)
-                RemovePlayerHiScores(std::atoi(section.c_str()), name, mode, false);
+                RemovePlayerHiScores(kind, std::atoi(section.c_str()), name, mode, false);
         }
     }
     // What is left of the player in the overall score and the published-code counts goes whole.

@@ -26,18 +26,20 @@ const LocalDateTime ClearWhen{2026, 1, 2, 3, 4, 5, 0};
 class ClearRecordsTest : public RecordsFixture {
 protected:
     // A game's list holding the players' entries, in that order, with blanks after them.
-    void WriteList(int code, const std::string& kind, const std::vector<std::string>& players)
+    void WriteList(int code, const std::string& kind, const std::vector<std::string>& players,
+                   HiScoreList which = HiScoreList::Game)
     {
-        std::vector<std::string> list;
+        std::vector<std::string> entries;
         for (std::size_t i = 0; i < players.size(); ++i)
-            list.push_back(MakeHiScoreEntry(100 - static_cast<int>(i), 60, ClearWhen, ClearWhen, players[i], "1", true));
-        list.resize(HiScoreListSize, BlankHiScoreEntry());
-        ASSERT_TRUE(WriteHiScoreEntries(HiScoreList::Game, code, kind, list));
+            entries.push_back(
+                MakeHiScoreEntry(100 - static_cast<int>(i), 60, ClearWhen, ClearWhen, players[i], "1", true));
+        entries.resize(HiScoreListSize, BlankHiScoreEntry());
+        ASSERT_TRUE(WriteHiScoreEntries(which, code, kind, entries));
     }
-    std::vector<std::string> Names(int code, const std::string& kind)
+    std::vector<std::string> Names(int code, const std::string& kind, HiScoreList which = HiScoreList::Game)
     {
         std::vector<std::string> names;
-        for (const std::string& entry : ReadHiScoreEntries(HiScoreList::Game, code, kind)) {
+        for (const std::string& entry : ReadHiScoreEntries(which, code, kind)) {
             if (!HiScoreEntryEmpty(entry))
                 names.push_back(entry.substr(32, entry.find(' ', 32) - 32));
         }
@@ -173,6 +175,8 @@ TEST_F(ClearRecordsTest, DeletingAPlayerTakesOutOnlyTheirRecordsAndKeepsCopies)
     }
     WriteList(18, "01", {"Bob", "Ann", "Bobby"});
     WriteList(19, "02", {"Ann", "Bob"});
+    WriteList(3, "01", {"Bob", "Ann"}, HiScoreList::Series);
+    const std::string seriesScores = Read(SeriesHiScoreFileName);
     Write(ProgressFileName("Bob"), "progress");
     Write(ProgressFileName("Bobby"), "progress");
     MainGame->FreshDealNumber() = 1;
@@ -205,6 +209,7 @@ TEST_F(ClearRecordsTest, DeletingAPlayerTakesOutOnlyTheirRecordsAndKeepsCopies)
     EXPECT_EQ(logPlayers(), (std::vector<std::string>{"Bobby", "Ann"}));
     EXPECT_EQ(Names(18, "01"), (std::vector<std::string>{"Ann", "Bobby"}));
     EXPECT_EQ(Names(19, "02"), (std::vector<std::string>{"Ann"})) << "every scoring kind's list";
+    EXPECT_EQ(Names(3, "01", HiScoreList::Series), (std::vector<std::string>{"Ann"})) << "the series lists too";
     EXPECT_FALSE(Exists(ProgressFileName("Bob")));
     EXPECT_TRUE(Exists(ProgressFileName("Bobby")));
     EXPECT_EQ(sections(), (std::vector<std::string>{"[Bobby]", "[Ann]"}));
@@ -223,6 +228,7 @@ TEST_F(ClearRecordsTest, DeletingAPlayerTakesOutOnlyTheirRecordsAndKeepsCopies)
     }
     EXPECT_EQ(kept[StatFileName], stat);
     EXPECT_EQ(kept[HiScoreFileName], scores);
+    EXPECT_EQ(kept[SeriesHiScoreFileName], seriesScores);
     EXPECT_EQ(kept[ProgressFileName("Bob")], "progress");
     EXPECT_EQ(kept.count(GameLogFileName), 1U);
     EXPECT_EQ(kept[InternetValuesFileName], counts);

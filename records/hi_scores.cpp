@@ -447,12 +447,18 @@ void SetHiScoreWindow(HiScoreWindow window) { InstalledHiScoreWindow() = std::mo
 
 void RemovePlayerHiScores(int code, const std::string& player, const std::string& scoringMode, bool allPlayers)
 {
+    RemovePlayerHiScores(HiScoreList::Game, code, player, scoringMode, allPlayers);
+}
+
+void RemovePlayerHiScores(HiScoreList kind, int code, const std::string& player, const std::string& scoringMode,
+                          bool allPlayers)
+{
     EnsureStatisticsFiles();
     const OverallScoreLink& overall = InstalledOverallScoreLink();
     std::vector<std::string> overallPlayers;
-    if (overall.players)
+    if (kind == HiScoreList::Game && overall.players)
         overallPlayers = overall.players();
-    std::vector<std::string> entries = ReadHiScoreEntries(HiScoreList::Game, code, scoringMode);
+    std::vector<std::string> entries = ReadHiScoreEntries(kind, code, scoringMode);
     bool held = false;
     for (const std::string& entry : entries)
         held = held || entry.substr(0, 30).find_first_not_of(' ') != std::string::npos;
@@ -474,7 +480,7 @@ void RemovePlayerHiScores(int code, const std::string& player, const std::string
     }
     if (held && removed) {
         entries.resize(HiScoreListSize, BlankHiScoreEntry());
-        WriteHiScoreEntries(HiScoreList::Game, code, scoringMode, entries);
+        WriteHiScoreEntries(kind, code, scoringMode, entries);
     }
 }
 

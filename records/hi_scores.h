@@ -80,6 +80,9 @@ bool ClearGameHiScoreList(int code, const std::string& scoringMode);
 // players' best of that game out of their overall scores, and fills the list up with blank
 // entries. The list is written only when it held an entry and something was removed.
 void RemovePlayerHiScores(int code, const std::string& player, const std::string& scoringMode, bool allPlayers);
+// The same for either kind of list; only a game list touches the overall scores.
+void RemovePlayerHiScores(HiScoreList kind, int code, const std::string& player, const std::string& scoringMode,
+                          bool allPlayers);
 
 // Clears every series list after the player agreed (when asked): the file starts anew, marked
 // cleared, so that no placeholders come back. False when the player said no.

@@ -6,11 +6,13 @@
 #include "core/data_folder.h"
 #include "core/ini_file.h"
 #include "core/preferences.h"
+#include "core/services.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/table_model.h"
 #include "platform/label_link.h"
 #include "platform/links.h"
+#include "records/hi_scores.h"
 #include "records/stat_store.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
@@ -40,6 +42,7 @@
 // std
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -374,6 +377,37 @@ TEST_F(ProgramDialogsTest, APlayerAddedInThePlayersDialogPlaysAndLosesUnderTheir
     EXPECT_EQ(lost("Anna"), 1);
     EXPECT_EQ(lost("Player 1"), 1) << "Anna's loss is not Player 1's";
     EXPECT_NE(DataFile("Stat.dat").find("\r\nAnna=000000 000001 "), std::string::npos);
+}
+
+TEST_F(ProgramDialogsTest, ADeletedPlayerLeavesNoEntryInTheGameOrTheSeriesHiScores)
+{
+    WritePreference("Users", "User001", "Bob");
+    const LocalDateTime when = Services::Clock().Now();
+    std::vector<std::string> list{MakeHiScoreEntry(300, 60, when, when, "Bob", "N", true),
+                                  MakeHiScoreEntry(200, 60, when, when, "Ann", "N", true)};
+    list.resize(HiScoreListSize, BlankHiScoreEntry());
+    ASSERT_TRUE(WriteHiScoreEntries(HiScoreList::Game, 1, "01", list));
+    ASSERT_TRUE(WriteHiScoreEntries(HiScoreList::Series, 2, "01", list));
+    services_.messages.answers = {MessageResult::Ok};  // delete Bob
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            auto& players = dynamic_cast<TfrmPlayers&>(dialog);
+            const auto bob = players.lboOperatori->findItems("Bob", Qt::MatchExactly);
+            ASSERT_EQ(bob.size(), 1);
+            players.lboOperatori->setCurrentItem(bob.front());
+            players.tbDelete->click();
+            players.btnAnnulla->click();
+        });
+        Menu("mnuPlayers");
+    }
+    for (int i = 1; i <= 20; ++i) {
+        const std::string key = std::string("User0") + (i < 10 ? "0" : "") + std::to_string(i);
+        ASSERT_NE(Preference("Users", key), "Bob") << "Bob is gone from the list";
+    }
+    for (const char* file : {"Stat_scr.dat", "Series_scr.dat"}) {
+        EXPECT_EQ(DataFile(file).find("Bob "), std::string::npos) << file;
+        EXPECT_NE(DataFile(file).find("Ann "), std::string::npos) << file << ": the others' entries stay";
+    }
 }
 
 }  // namespace
