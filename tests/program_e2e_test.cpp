@@ -1273,6 +1273,8 @@ TEST_F(SuitCallProgramTest, ACalledSuitIsCoveredFromTheStockOnceEveryTopCardOfIt
     }
     const std::vector<int> called = CalledSuitTops();
     ASSERT_GE(called.size(), 2u);
+    // The score counts the cards laid on the row: -52 and 5 for each of the four dealt.
+    EXPECT_EQ(GetSetting(SettingsRecord::Score), "-32");
 
     // Every top card of the suit but the last: nothing is covered yet.
     for (std::size_t k = 0; k + 1 < called.size(); ++k)
@@ -1287,12 +1289,15 @@ TEST_F(SuitCallProgramTest, ACalledSuitIsCoveredFromTheStockOnceEveryTopCardOfIt
         EXPECT_NE(PileTopCard(TableauPiles[static_cast<std::size_t>(pile)]), card);
     }
     EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 1) << "one call is one move";
+    EXPECT_EQ(GetSetting(SettingsRecord::Score), std::to_string(-32 + 5 * static_cast<int>(called.size())))
+        << "every card the stock covers a called card with scores";
 
     // Undo takes the call back whole: the stock gets its cards back.
     Shortcut(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(PileCardCount(StockPiles[0]), 48);
     for (int card : called)
         EXPECT_EQ(PileTopCard(TableauPiles[static_cast<std::size_t>(TableauPileOf(card))]), card);
+    EXPECT_EQ(GetSetting(SettingsRecord::Score), "-32");
     EXPECT_TRUE(services_.messages.shown.empty());
 }
 
