@@ -49,6 +49,7 @@ TEST(MainCaption, NamesTheGameThePlayerAndTheNumberInBrackets)
     SetSetting(SettingsRecord::GameNumber, "0000012345678");
     EXPECT_EQ(MainCaptionText(), "Quorvane 2004 " + ProgramVersionText() + "  [Spider]  [Player 1]  [0000012345678]");
     EXPECT_EQ(ProgramVersionText(), "1.00") << "from the version stamp " << VersionStamp;
+    EXPECT_EQ(ProgramVersionText(), QV_VERSION) << "the build and the program name one version";
     InitSettings();
 }
 
