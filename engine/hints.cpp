@@ -187,7 +187,7 @@ PixelRect HintSourceStrip(int card, const PixelRect& source)
         return source;
     const auto [kind, index] = CardHintLocation(card);
     PixelRect strip = source;
-    const auto placeOf = [&](const std::string& name, const std::string& pile) {
+    const auto placeOf = [&, index = index](const std::string& name, const std::string& pile) {
         const int above = PileCardCount(pile) - 1 - HintSlotOf(pile, card);
         strip.left = TableServices::Get().PileCardLeft(name, index, above, false);
         strip.top = TableServices::Get().PileCardTop(name, index, above, false);

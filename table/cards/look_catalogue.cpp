@@ -356,7 +356,7 @@ void AddCatalogueItems(LookTree& tree, const std::string& cataloguePath)
         LookNode& group = CatalogueGroup(tree, section, cardSets);
         for (const auto& [key, text] : lines) {
             const auto place = std::find_if(group.children.begin(), group.children.end(),
-                                            [&](const LookNode& child) { return child.text > text; });
+                                            [&text = text](const LookNode& child) { return child.text > text; });
             group.children.insert(place, LookNode{text, LookNumber::AddOn, LookIcon::Group, {}});
         }
     }
