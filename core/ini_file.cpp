@@ -101,12 +101,12 @@ IniFile::IniFile(std::string path) : path_(std::move(path))
 {
     struct stat st {};
     const bool exists = ::lstat(NativePath(path_).c_str(), &st) == 0;
-    const auto bytes = ReadFileBytes(path_, FileLinks::Refuse);
+    const auto bytes = ReadFileBytes(path_, FileLinks::Refuse, FileReadLimit::Preferences);
     if (!bytes) {
         if (exists) {
             readable_ = false;
             lastError_ = S_ISLNK(st.st_mode) ? LinkedRecordProblem(path_)
-                                             : "cannot read " + path_ + ": " + std::strerror(errno);
+                                             : FileReadProblem(path_, errno);
         }
         return;
     }

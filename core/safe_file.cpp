@@ -59,27 +59,109 @@ std::string NativePath(const std::string& latin1Path)
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path, FileLinks links)
+namespace {
+
+FileOpenFault& InstalledFileOpenFault()
 {
-    const int fd =
-        ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | (links == FileLinks::Refuse ? O_NOFOLLOW : 0));
+    static FileOpenFault fault;
+    return fault;
+}
+
+}  // namespace
+
+void SetFileOpenFault(FileOpenFault fault) { InstalledFileOpenFault() = std::move(fault); }
+
+int OpenFileForReading(const std::string& path, FileLinks links)
+{
+    if (const FileOpenFault& fault = InstalledFileOpenFault()) {
+        if (const int error = fault(path)) {
+            errno = error;
+            return -1;
+        }
+    }
+    // Without O_NONBLOCK the open of a FIFO waits for a writer for ever.
+    const int fd = ::open(NativePath(path).c_str(),
+                          O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == FileLinks::Refuse ? O_NOFOLLOW : 0));
     if (fd < 0)
-        return std::nullopt;
-    std::FILE* f = ::fdopen(fd, "rb");
-    if (!f) {
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+FileRead ReadWholeFile(const std::string& path, FileLinks links, std::int64_t maxBytes)
+{
+    FileRead result;
+    const auto fail = [&result](int error) {
+        result.status = error == ENOENT ? FileReadStatus::Absent : FileReadStatus::Failed;
+        result.error = error;
+        result.bytes.clear();
+        return result;
+    };
+    const int fd = OpenFileForReading(path, links);
+    if (fd < 0)
+        return fail(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size > maxBytes) {
+        const int error = st.st_size > maxBytes ? EFBIG : errno;
+        ::close(fd);
+        return fail(error);
+    }
+    result.bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return fail(error);
+        }
+        if (n == 0)
+            break;
+        // A file that grows while it is read stays under the limit too.
+        if (static_cast<std::int64_t>(result.bytes.size()) + n > maxBytes) {
+            ::close(fd);
+            return fail(EFBIG);
+        }
+        result.bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    result.status = FileReadStatus::Read;
+    return result;
+}
+
+std::string FileReadProblem(const std::string& path, int error)
+{
+    if (error == ELOOP && IsSymbolicLink(path))
+        return LinkedRecordProblem(path);
+    std::string reason;
+    if (error == EINVAL)
+        reason = "it is not an ordinary file";
+    else if (error == EFBIG)
+        reason = "it is far larger than such a file can be";
+    else
+        reason = std::strerror(error);
+    return "The file " + path + " could not be read (" + reason +
+           "). It was left as it is, and nothing was written to it.";
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path, FileLinks links, std::int64_t maxBytes)
+{
+    FileRead read = ReadWholeFile(path, links, maxBytes);
+    if (!read.Ok()) {
+        errno = read.error;
         return std::nullopt;
     }
-    std::string bytes;
-    char buffer[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes.append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed)
-        return std::nullopt;
-    return bytes;
+    return std::move(read.bytes);
 }
 
 bool IsSymbolicLink(const std::string& path)

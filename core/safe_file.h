@@ -6,6 +6,8 @@
 // system's encoding here.
 
 // std
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,9 +18,53 @@ std::string NativePath(const std::string& latin1Path);
 // written through a link: a link in the data folder could send a write to any file of the player.
 enum class FileLinks { Follow, Refuse };
 
-// The file's bytes, or nothing when it cannot be read (or, with FileLinks::Refuse, is a link;
-// errno is then ELOOP).
-std::optional<std::string> ReadFileBytes(const std::string& path, FileLinks links = FileLinks::Follow);
+// The most a reader takes of a file of each kind: the largest file the program itself would write,
+// with a wide margin. A larger file is refused before anything of it is read.
+namespace FileReadLimit {
+inline constexpr std::int64_t Pointer = 64 * 1024;                  // the data-folder pointer
+inline constexpr std::int64_t Preferences = 16 * 1024 * 1024;       // Cfg.dat, other small settings
+inline constexpr std::int64_t Record = 256 * 1024 * 1024;           // statistics, logs, lists, series
+inline constexpr std::int64_t SavedGame = 64 * 1024 * 1024;         // saved games, bookmark, held game
+inline constexpr std::int64_t Picture = 64 * 1024 * 1024;           // pictures, sounds, libraries
+}  // namespace FileReadLimit
+
+// How a whole-file read ended. Only a file that does not exist is absent; a file that exists and
+// cannot be read (an error, a link that is refused, something that is no regular file, a file
+// over the limit) is a failure, and nothing that would be written from its content may be written.
+enum class FileReadStatus { Read, Absent, Failed };
+
+struct FileRead {
+    FileReadStatus status = FileReadStatus::Absent;
+    std::string bytes;
+    int error = 0;  // the errno of a failure
+
+    bool Ok() const { return status == FileReadStatus::Read; }
+    bool Absent() const { return status == FileReadStatus::Absent; }
+    bool Failed() const { return status == FileReadStatus::Failed; }
+};
+
+// Opens a file for reading without ever blocking: a FIFO, a device, a folder or a socket is
+// refused (errno EINVAL), as is a link with FileLinks::Refuse (ELOOP). -1 with errno on failure.
+int OpenFileForReading(const std::string& path, FileLinks links);
+
+// Reads the whole file, at most maxBytes of it (a larger file fails with EFBIG before it is read).
+FileRead ReadWholeFile(const std::string& path, FileLinks links, std::int64_t maxBytes);
+
+// The message for a record file that exists and could not be read: a link as a damaged record,
+// anything else naming the file and the reason, and that the file was left as it is.
+std::string FileReadProblem(const std::string& path, int error);
+
+// The file's bytes, or nothing when it is absent or cannot be read (errno is then ENOENT for an
+// absent file, ELOOP for a refused link, EINVAL for what is no regular file, EFBIG for a file over
+// the limit).
+std::optional<std::string> ReadFileBytes(const std::string& path, FileLinks links = FileLinks::Follow,
+                                         std::int64_t maxBytes = FileReadLimit::Record);
+
+// For tests: a fault put in front of every open for reading through this file layer. The hook gets
+// the Latin-1 path and answers an errno to fail that open with, or 0 to let it go ahead. An empty
+// hook removes the fault.
+using FileOpenFault = std::function<int(const std::string& path)>;
+void SetFileOpenFault(FileOpenFault fault);
 
 // True when the path itself is a symbolic link (whether or not its target exists).
 bool IsSymbolicLink(const std::string& path);

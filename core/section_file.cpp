@@ -31,6 +31,23 @@ void SfShowOpenProblem(const std::string& fileName, const std::string& text)
     SfShowProblem(IsSymbolicLink(fileName) ? LinkedRecordProblem(fileName) : text + fileName);
 }
 
+// Opens a record file for reading: never through a link, never anything but a regular file, never
+// a file over the records' limit (errno EFBIG). -1 with errno otherwise.
+int SfOpenForReading(const std::string& fileName)
+{
+    const int fd = OpenFileForReading(fileName, FileLinks::Refuse);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size > FileReadLimit::Record) {
+        const int error = st.st_size > FileReadLimit::Record ? EFBIG : errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
 bool SfIsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 std::string SfTrimRightBlanks(std::string text)
@@ -211,8 +228,10 @@ public:
     {
         if (handle) {
             descriptor_ = handle->Descriptor();
+            error_ = handle->Error();
         } else {
-            descriptor_ = ::open(NativePath(fileName).c_str(), O_RDONLY | SfNoLink);
+            descriptor_ = SfOpenForReading(fileName);
+            error_ = descriptor_ < 0 ? errno : 0;
             owned_ = true;
         }
     }
@@ -224,10 +243,14 @@ public:
     SfReadHandle(const SfReadHandle&) = delete;
     SfReadHandle& operator=(const SfReadHandle&) = delete;
     bool IsOpen() const { return descriptor_ >= 0; }
+    // Not opened although the file is there: its content is unknown.
+    bool Failed() const { return descriptor_ < 0 && error_ != ENOENT; }
+    int Error() const { return error_; }
     SfSource Source() const { return SfSource(descriptor_); }
 
 private:
     int descriptor_ = -1;
+    int error_ = 0;
     bool owned_ = false;
 };
 
@@ -262,16 +285,13 @@ bool SfWriteAt(const std::string& fileName, const std::vector<std::pair<std::int
 // Loads the file for a rewrite; false (with a message) when it exists but cannot be read.
 bool SfLoadForRewrite(const std::string& fileName, std::string& bytes)
 {
-    if (auto read = ReadFileBytes(fileName, FileLinks::Refuse)) {
-        bytes = std::move(*read);
-        return true;
+    FileRead read = ReadWholeFile(fileName, FileLinks::Refuse, FileReadLimit::Record);
+    if (read.Failed()) {
+        SfShowProblem(FileReadProblem(fileName, read.error));
+        return false;
     }
-    if (!SfFileExists(fileName)) {
-        bytes.clear();
-        return true;
-    }
-    SfShowOpenProblem(fileName, "Open Error: ");
-    return false;
+    bytes = std::move(read.bytes);
+    return true;
 }
 
 // Rewrites one section's body as the given lines and one empty line, keeping every other byte.
@@ -306,9 +326,9 @@ std::string SfLineEndFor(const std::string& bytes)
 
 }  // namespace
 
-SectionFileHandle::SectionFileHandle(const std::string& fileName)
-    : descriptor_(::open(NativePath(fileName).c_str(), O_RDONLY | SfNoLink))
+SectionFileHandle::SectionFileHandle(const std::string& fileName) : descriptor_(SfOpenForReading(fileName))
 {
+    error_ = descriptor_ < 0 ? errno : 0;
 }
 
 SectionFileHandle::~SectionFileHandle()
@@ -413,12 +433,11 @@ bool WriteSectionValue(const std::string& fileName, const std::string& section, 
     std::string body;
     {
         const SfReadHandle file(nullptr, fileName);
-        if (!file.IsOpen()) {
-            if (SfFileExists(fileName)) {
-                SfShowOpenProblem(fileName, "Open Error: ");
-                return false;
-            }
-        } else {
+        if (file.Failed()) {
+            SfShowProblem(FileReadProblem(fileName, file.Error()));
+            return false;
+        }
+        if (file.IsOpen()) {
             header = SfFindHeader(file.Source(), section);
             if (header.start >= 0)
                 body = SfReadBody(file.Source(), header);
@@ -458,13 +477,14 @@ bool WriteSectionInPlace(const std::string& fileName, const std::string& section
     std::string body;
     {
         const SfReadHandle file(nullptr, fileName);
+        if (file.Failed()) {
+            SfShowProblem(FileReadProblem(fileName, file.Error()));
+            return false;
+        }
         if (file.IsOpen()) {
             header = SfFindHeader(file.Source(), section);
             if (header.start >= 0)
                 body = SfReadBody(file.Source(), header);
-        } else if (SfFileExists(fileName)) {
-            SfShowOpenProblem(fileName, "Open Error: ");
-            return false;
         }
     }
     if (header.start < 0)

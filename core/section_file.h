@@ -11,11 +11,14 @@
 // bytes have exactly the old length; otherwise the section is rewritten whole.
 //
 // A header counts only at the start of a line and alone on it. Readers give their defaults for a
-// missing or unreadable file; writers report a failure in a message box and answer false. A file
+// missing or unreadable file; writers report a failure in a message box and answer false. Only a
+// file that does not exist is missing: a writer never starts from nothing in place of a file that
+// is there and cannot be read (or is no regular file, or is far too large), it leaves it alone. A file
 // that is a symbolic link is never followed: readers take it for unreadable, writers report it as
 // damaged and leave it alone.
 
 // std
+#include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,10 +35,16 @@ public:
     SectionFileHandle& operator=(const SectionFileHandle&) = delete;
 
     bool IsOpen() const { return descriptor_ >= 0; }
+    // The file is there but could not be opened (an error, a link, no regular file, too large):
+    // what it holds is unknown, so nothing may be written from a default in its place.
+    bool Failed() const { return descriptor_ < 0 && error_ != ENOENT; }
+    // The errno of the failed open; 0 when open.
+    int Error() const { return error_; }
     int Descriptor() const { return descriptor_; }
 
 private:
     int descriptor_ = -1;
+    int error_ = 0;
 };
 
 // The 0-based byte offset of the first occurrence of the text. With a handle the file is read

@@ -90,8 +90,8 @@ std::string CustomGameFileBytes(const std::vector<std::string>& lines)
 }
 
 // The file's lines, or the lines of a new file: a missing file starts with the header; a damaged
-// one is moved aside (the player is told where it went) and a new one started. Nothing when the
-// file is there but can neither be read nor moved.
+// one is moved aside (the player is told where it went) and a new one started. Nothing (and the
+// reason in `error`) when the file is a link, is there but cannot be read, or cannot be moved.
 std::optional<std::vector<std::string>> LoadCustomGameLines(std::string& error)
 {
     const std::string path = GameFilePaths::CustomGamesFile();
@@ -100,8 +100,19 @@ std::optional<std::vector<std::string>> LoadCustomGameLines(std::string& error)
     std::error_code missing;
     if (!linked && !std::filesystem::exists(NativePath(path), missing))
         return std::vector<std::string>{CustomGamesHeader};
-    if (!linked && ReadGameFileLines(path, lines) && CustomGameLinesIntact(lines))
+    // A link is left alone like every record file's, and nothing is written through it.
+    if (linked) {
+        error = LinkedRecordProblem(path);
+        return std::nullopt;
+    }
+    int readError = 0;
+    if (ReadGameFileLines(path, lines, &readError) && CustomGameLinesIntact(lines))
         return lines;
+    // A file that could not be read may be whole: it stays where it is and nothing is written.
+    if (readError != 0) {
+        error = FileReadProblem(path, readError);
+        return std::nullopt;
+    }
     const auto aside = MoveFileAside(path);
     if (!aside) {
         error = "The customized games file " + path + " is damaged and could not be moved aside.";

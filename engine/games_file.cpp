@@ -1,6 +1,7 @@
 // own
 #include "engine/games_file.h"
 #include "core/data_folder.h"
+#include "core/safe_file.h"
 #include "core/substitution.h"
 #include "core/text_helpers.h"
 #include "engine/game_checker.h"
@@ -9,7 +10,6 @@
 
 // std
 #include <charconv>
-#include <fstream>
 #include <limits>
 #include <optional>
 
@@ -117,17 +117,24 @@ std::string CustomGamesFile() { return DataFolder() + "GAM_CUST.DAT"; }
 
 }  // namespace GameFilePaths
 
-bool ReadGameFileLines(const std::string& path, std::vector<std::string>& lines)
+bool ReadGameFileLines(const std::string& path, std::vector<std::string>& lines, int* error)
 {
     lines.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const FileRead read = ReadWholeFile(path, FileLinks::Follow, FileReadLimit::Preferences);
+    if (error)
+        *error = read.error;
+    if (!read.Ok())
         return false;
-    std::string line;
-    while (std::getline(in, line)) {
+    std::size_t start = 0;
+    while (start < read.bytes.size()) {
+        auto end = read.bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = read.bytes.size();
+        std::string line = read.bytes.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        lines.push_back(line);
+        lines.push_back(std::move(line));
+        start = end + 1;
     }
     return true;
 }

@@ -26,8 +26,9 @@ std::string RulesTextFile();                                    // ProgramFolder
 std::string CustomGamesFile();                                  // DataFolder() + "GAM_CUST.DAT"
 }  // namespace GameFilePaths
 
-// Reads a text file as Latin-1 lines (CR LF or LF); false when it cannot be opened.
-bool ReadGameFileLines(const std::string& path, std::vector<std::string>& lines);
+// Reads a text file as Latin-1 lines (CR LF or LF); false when it cannot be read (what is no
+// regular file and a file over 16 MB are refused unread). error gets the errno: ENOENT when absent.
+bool ReadGameFileLines(const std::string& path, std::vector<std::string>& lines, int* error = nullptr);
 
 class GamesFile {
 public:

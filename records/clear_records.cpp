@@ -40,19 +40,25 @@ std::vector<std::size_t> ClearLogLineStarts(const std::string& bytes)
     return starts;
 }
 
-std::string ClearLogBytes()
+FileRead ClearLogRead()
 {
     const auto path = RecordFilePath(GameLogFileName);
-    return path ? ReadFileBytes(*path, FileLinks::Refuse).value_or(std::string()) : std::string();
+    return path ? ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::Record) : FileRead{};
 }
 
+std::string ClearLogBytes() { return ClearLogRead().bytes; }
+
 // Takes the player's section ("[Bob]" up to the next header) out of a file of one section per
-// player, through a temporary file. Nothing when the file holds no such section.
+// player, through a temporary file. Nothing when the file holds no such section; a file that is
+// there and cannot be read is named in a message and left alone.
 void RemovePlayerSection(const std::string& path, const std::string& player)
 {
-    const auto bytes = ReadFileBytes(path, FileLinks::Refuse);
-    if (!bytes)
+    const FileRead read = ReadWholeFile(path, FileLinks::Refuse, FileReadLimit::Record);
+    if (read.Failed())
+        ShowInfo(FileReadProblem(path, read.error));
+    if (!read.Ok())
         return;
+    const std::string* bytes = &read.bytes;
     const std::string header = "[" + player + "]";
     std::string kept;
     bool inSection = false;
@@ -90,8 +96,13 @@ void ClearHiScores(const std::string& folder, const std::string& gameCode, const
                    const std::string& scoringMode, bool allGames, bool allPlayers)
 {
     const auto scores = RecordFilePathIn(folder, HiScoreFileName);
-    if (!scores || !ReadFileBytes(*scores, FileLinks::Refuse))
+    if (!scores)
         return;
+    if (const FileRead read = ReadWholeFile(*scores, FileLinks::Refuse, FileReadLimit::Record); !read.Ok()) {
+        if (read.Failed())
+            ShowInfo(FileReadProblem(*scores, read.error));
+        return;
+    }
     const std::string name = TrimRightSpaces(player);
     if (!allPlayers && !IsValidRecordName(name))
         return;
@@ -127,7 +138,12 @@ bool KeepNewestLogRecords(std::int64_t keep)
     const auto path = RecordFilePath(GameLogFileName);
     if (!path)
         return false;
-    const std::string bytes = ClearLogBytes();
+    const FileRead read = ClearLogRead();
+    if (read.Failed()) {
+        ShowInfo(FileReadProblem(*path, read.error));
+        return false;
+    }
+    const std::string& bytes = read.bytes;
     const auto starts = ClearLogLineStarts(bytes);
     const auto count = static_cast<std::int64_t>(starts.size());
     if (keep < 1 || keep >= count)
@@ -166,6 +182,18 @@ bool DeletePlayerRecords(const std::string& player)
     if (!IsValidRecordName(name) || folder.empty())
         return false;
     const std::string mark = "deleted-" + name;
+    // Every file is looked at before anything changes: a file that is there and cannot be read
+    // could keep part of the player, so nothing is deleted.
+    for (const char* file : {StatFileName, GameLogFileName, HiScoreFileName, OverallScoreFileName,
+                             InternetValuesFileName}) {
+        const auto path = RecordFilePathIn(folder, file);
+        if (!path)
+            continue;
+        if (const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::Record); read.Failed()) {
+            ShowInfo("The records of " + name + " were not deleted. " + FileReadProblem(*path, read.error));
+            return false;
+        }
+    }
     if (PlayerHasRecords(folder, name)) {
         for (const char* file : {StatFileName, GameLogFileName, HiScoreFileName, SeriesHiScoreFileName,
                                  OverallScoreFileName, InternetValuesFileName}) {

@@ -15,6 +15,7 @@
 #include <charconv>
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,13 +108,13 @@ std::int64_t LogRecordCount()
     if (::stat(NativePath(*path).c_str(), &st) != 0 || st.st_size <= 0)
         return 0;
     // The first line is enough: every writer gives every line the same length.
-    std::FILE* file = std::fopen(NativePath(*path).c_str(), "rb");
-    if (!file)
+    const int file = OpenFileForReading(*path, FileLinks::Refuse);
+    if (file < 0)
         return 0;
     char head[4096];
-    const std::size_t n = std::fread(head, 1, sizeof head, file);
-    std::fclose(file);
-    const std::string first(head, n);
+    const ssize_t n = ::read(file, head, sizeof head);
+    ::close(file);
+    const std::string first(head, n > 0 ? static_cast<std::size_t>(n) : 0);
     const auto lineEnd = first.find_first_of("\r\n");
     if (lineEnd == std::string::npos)
         return 0;

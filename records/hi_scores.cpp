@@ -376,8 +376,13 @@ bool WriteHiScoreEntries(HiScoreList kind, int code, const std::string& scoringM
     const auto path = HiScorePath(kind);
     if (!path)
         return false;
-    const auto bytes = ReadFileBytes(*path, FileLinks::Refuse);
-    const std::vector<std::string> lines = bytes ? SplitTextLines(*bytes) : std::vector<std::string>{};
+    // The file holds the other games' lists too: one that is there and cannot be read is left alone.
+    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::Record);
+    if (read.Failed()) {
+        ShowInfo(FileReadProblem(*path, read.error));
+        return false;
+    }
+    const std::vector<std::string> lines = SplitTextLines(read.bytes);
     return ReplaceRecordFile(*path, HiScoreRewritten(lines, "[" + HiScoreSectionName(code) + "]",
                                                      HiScoreKeys(scoringMode), entries));
 }
@@ -407,15 +412,16 @@ int AddHiScore(HiScoreList kind, int code, const std::string& player, const std:
     const std::string numberField =
         kind == HiScoreList::Game ? GetSetting(SettingsRecord::GameNumber) : std::string(atMaximum ? "Y" : "N");
     const bool wonWord = kind == HiScoreList::Game ? GetSharedFlag(SharedFlags::GameWon) == 1 : won;
-    const int rank = HiScoreInsertPlace(entries, score, seconds);
+    int rank = HiScoreInsertPlace(entries, score, seconds);
     if (rank >= 0) {
         entries.insert(entries.begin() + rank,
                        MakeHiScoreEntry(score, seconds, date, time, player, numberField, wonWord));
         entries.resize(HiScoreListSize);
         changed = true;
     }
-    if (changed)
-        WriteHiScoreEntries(kind, code, scoringMode, entries);
+    // A list that could not be stored was not entered.
+    if (changed && !WriteHiScoreEntries(kind, code, scoringMode, entries))
+        rank = -1;
     if (kind == HiScoreList::Game && InstalledOverallScoreLink().update)
         InstalledOverallScoreLink().update(code, player, false, seconds, score);
     if (rank >= 0 && GetSetting(SettingsRecord::ConfirmEnterHiScores) != "N" && InstalledHiScoreWindow()) {

@@ -117,8 +117,13 @@ bool BuildProgressFile(const std::string& player)
     const auto logPath = RecordFilePath(GameLogFileName);
     if (!path || !logPath)
         return false;
-    const std::string log = ReadFileBytes(*logPath, FileLinks::Refuse).value_or(std::string());
-    return ReplaceRecordFile(*path, ProgressRecordsFromLog(log, player));
+    // A log that is there and cannot be read would give an empty chart: the old file stays.
+    const FileRead log = ReadWholeFile(*logPath, FileLinks::Refuse, FileReadLimit::Record);
+    if (log.Failed()) {
+        ShowInfo(FileReadProblem(*logPath, log.error));
+        return false;
+    }
+    return ReplaceRecordFile(*path, ProgressRecordsFromLog(log.bytes, player));
 }
 
 bool BuildProgressFile() { return BuildProgressFile(CurrentPlayer()); }

@@ -84,6 +84,7 @@ struct SeriesFileContent {
     bool present = false;
     std::vector<SeriesBlock> blocks;  // every block found, well-formed or not
     bool damaged = false;             // a line that belongs to no block, or a damaged block
+    int readError = 0;                // the file is there and could not be read: nothing is written
     std::string path;
 };
 
@@ -107,11 +108,13 @@ SeriesFileContent ReadSeriesFile()
     if (!path)
         return content;
     content.path = *path;
-    const auto bytes = ReadFileBytes(*path, FileLinks::Refuse);
-    if (!bytes)
+    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::Record);
+    if (read.Failed())
+        content.readError = read.error;
+    if (!read.Ok())
         return content;
     content.present = true;
-    const std::vector<std::string> lines = SplitTextLines(*bytes);
+    const std::vector<std::string> lines = SplitTextLines(read.bytes);
     std::size_t i = 0;
     if (!lines.empty() && lines[0] == SeriesFileHead)
         i = 1;
@@ -167,6 +170,10 @@ bool WriteSeriesFile(const SeriesFileContent& content, const std::vector<SeriesB
 {
     if (content.path.empty())
         return false;
+    if (content.readError != 0) {
+        ShowInfo(FileReadProblem(content.path, content.readError));
+        return false;
+    }
     if (content.damaged) {
         const auto copy = CopyFileAside(content.path);
         ShowInfo("The series file " + content.path + " was damaged; the series that could be read were kept." +
@@ -442,11 +449,16 @@ std::optional<RunningSeries> ReadRunningSeries()
     const auto path = RunningSeriesPath();
     if (!path || !QFile::exists(QString::fromLatin1(path->c_str())))
         return std::nullopt;
-    const auto bytes = ReadFileBytes(*path, FileLinks::Refuse);
+    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::Record);
+    if (read.Failed()) {
+        // A file that could not be read may be whole: it stays where it is.
+        ShowInfo("The running series cannot go on: " + FileReadProblem(*path, read.error));
+        return std::nullopt;
+    }
     RunningSeries series;
     bool repairable = false;
-    const std::string problem =
-        bytes ? SeriesParseRunning(SplitTextLines(*bytes), series, &repairable) : "it cannot be read";
+    const std::string problem = read.Ok() ? SeriesParseRunning(SplitTextLines(read.bytes), series, &repairable)
+                                          : "it cannot be read";
     if (!problem.empty()) {
         const auto aside = MoveFileAside(*path);
         ShowInfo("The running series cannot go on: " + problem + "." +

@@ -155,11 +155,12 @@ std::string StatLineWithoutEnd(const std::string& line)
 void FilterGameLogForReset(const std::string& logPath, const std::string& gameCode, const std::string& player,
                            bool allGames, bool allPlayers)
 {
-    const auto bytes = ReadFileBytes(logPath, FileLinks::Refuse);
-    if (!bytes) {
-        ShowInfo("Open Error: " + logPath);
+    const FileRead read = ReadWholeFile(logPath, FileLinks::Refuse, FileReadLimit::Record);
+    if (read.Failed())
+        ShowInfo(FileReadProblem(logPath, read.error));
+    if (!read.Ok())
         return;
-    }
+    const std::string* bytes = &read.bytes;
     int code = -1;
     if (!allGames)
         std::from_chars(gameCode.data(), gameCode.data() + gameCode.size(), code);
@@ -244,7 +245,15 @@ void UpdateGameStatistics(bool won)
         return;
     const std::string section = StatSectionOf(code);
     std::string stored;
-    ReadSectionValue(nullptr, *path, section, stored, ZeroGameStatRecord, player);
+    {
+        // A file that is there and cannot be read is not a player without a record.
+        SectionFileHandle file(*path);
+        if (file.Failed()) {
+            ShowInfo(FileReadProblem(*path, file.Error()) + " This game was not recorded.");
+            return;
+        }
+        ReadSectionValue(&file, *path, section, stored, ZeroGameStatRecord, player);
+    }
     GameStatRecord r;
     if (!ParseGameStatRecord(stored, r)) {
         // Keep the damaged text before the repaired record replaces it.
@@ -395,10 +404,16 @@ bool PlayerHasRecords(const std::string& folder, const std::string& player)
     const std::string name = TrimRightSpaces(player);
     if (name.empty())
         return false;
+    // A file that is there and cannot be read may hold the player: the answer is then yes, so that
+    // nothing is merged into records that could not be looked at.
+    bool unreadable = false;
     const auto lines = [&](const char* file) {
         const auto path = RecordFilePathIn(folder, file);
-        const auto bytes = path ? ReadFileBytes(*path, FileLinks::Refuse) : std::nullopt;
-        return SplitTextLines(bytes.value_or(std::string()));
+        FileRead read;
+        if (path)
+            read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::Record);
+        unreadable = unreadable || read.Failed();
+        return SplitTextLines(read.bytes);
     };
     const std::string key = name + "=";
     for (const std::string& line : lines(StatFileName)) {
@@ -424,7 +439,7 @@ bool PlayerHasRecords(const std::string& folder, const std::string& player)
                 return true;
         }
     }
-    return false;
+    return unreadable;
 }
 
 bool RenamePlayerInStatistics(const std::string& folder, const std::string& oldName, const std::string& newName,

@@ -69,6 +69,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -689,6 +693,62 @@ TEST_F(ProgramTest, AnOldHiScoreFileIsWidenedAtTheNextStart)
     EXPECT_EQ(ReadPreference("Preference", "ConfirmQuit", ""), "Y");
     for (const auto& shown : services_.messages.shown)
         EXPECT_EQ(shown.text.find("damaged"), std::string::npos) << "widened before any list is read";
+}
+
+// Something that is no ordinary record file in place of the preferences and the statistics: a
+// FIFO no one writes to, a gigabyte (sparse), a link to an endless device. The program starts
+// without waiting or reading without end, says which file it cannot read, and the play goes on;
+// the thing itself is left where it is.
+TEST_F(ProgramTest, AFifoAHugeFileOrADeviceInPlaceOfTheRecordsIsReportedAndPlayGoesOn)
+{
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> put;
+    } cases[] = {
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a sparse gigabyte",
+         [](const std::string& path) {
+             const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+             ASSERT_GE(fd, 0);
+             ASSERT_EQ(::ftruncate(fd, 1LL << 30), 0);
+             ::close(fd);
+         }},
+        {"a link to /dev/zero", [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }},
+    };
+    const std::string folder = DataFolder();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form_->close();
+        ASSERT_EQ(MainGame, nullptr) << "the program closed";
+        for (const char* name : {"Cfg.dat", StatFileName}) {
+            QFile::remove(QString::fromStdString(folder + name));
+            c.put(folder + name);
+        }
+        services_.messages.shown.clear();
+        const std::size_t logged = GameLog().size();
+
+        StartTheProgramAgain();
+        ASSERT_NE(MainGame, nullptr) << "the program runs";
+        const int stock = PileCardCount(StockPiles[0]);
+        ClickAt(StockPoint());
+        EXPECT_LT(PileCardCount(StockPiles[0]), stock) << "the play goes on";
+        Shortcut(Qt::Key_Q, Qt::ControlModifier);
+        bool preferencesNamed = false;
+        bool statisticsNamed = false;
+        for (const std::string& text : services_.messages.Texts()) {
+            preferencesNamed = preferencesNamed || text.find(folder + "Cfg.dat") != std::string::npos;
+            statisticsNamed = statisticsNamed || text.find(folder + StatFileName) != std::string::npos;
+        }
+        EXPECT_TRUE(preferencesNamed);
+        EXPECT_TRUE(statisticsNamed);
+        EXPECT_EQ(GameLog().size(), logged + 1) << "the game log still records the game";
+        for (const char* name : {"Cfg.dat", StatFileName}) {
+            struct stat st {};
+            ASSERT_EQ(::lstat((folder + name).c_str(), &st), 0);
+            EXPECT_FALSE(S_ISREG(st.st_mode) && st.st_size < (1 << 30)) << name << " is left as it was";
+            ::unlink((folder + name).c_str());
+        }
+    }
 }
 
 TEST_F(ProgramTest, TheStatusBarNamesThePileUnderTheMouseWithItsRuleAndCards)

@@ -4,6 +4,7 @@
 #include "core/message_box.h"
 #include "core/picked_look.h"
 #include "core/preferences.h"
+#include "core/safe_file.h"
 #include "core/services.h"
 #include "core/settings_record.h"
 #include "engine/game_params.h"
@@ -14,6 +15,7 @@
 #include "table/places/card_size.h"
 
 // Qt
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -158,9 +160,12 @@ std::vector<std::pair<std::string, std::string>> CatalogueEntries(const std::str
         ShowInfo("File not found:");
         return entries;
     }
-    QFile catalogue(QString::fromLatin1(ProgramFolder() + file));
-    if (!catalogue.open(QIODevice::ReadOnly))
+    const auto bytes = ReadFileBytes(ProgramFolder() + file, FileLinks::Follow, FileReadLimit::Preferences);
+    if (!bytes)
         return entries;
+    QByteArray data(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    QBuffer catalogue(&data);
+    catalogue.open(QIODevice::ReadOnly);
     while (!catalogue.atEnd()) {
         QByteArray line = catalogue.readLine();
         while (line.endsWith('\n') || line.endsWith('\r'))

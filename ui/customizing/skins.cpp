@@ -3,8 +3,10 @@
 #include "core/data_folder.h"
 #include "core/message_box.h"
 #include "core/resource_library.h"
+#include "core/safe_file.h"
 
 // Qt
+#include <QBuffer>
 #include <QFile>
 
 namespace {
@@ -24,9 +26,12 @@ bool CatalogueKeyByValue(const std::string& catalogue, const std::string& value,
     const std::string wanted = TrimTrailingBlanks(value);
     if (wanted.empty())
         return false;
-    QFile file(QString::fromLatin1(catalogue.c_str()));
-    if (!file.open(QIODevice::ReadOnly))
+    const auto bytes = ReadFileBytes(catalogue, FileLinks::Follow, FileReadLimit::Preferences);
+    if (!bytes)
         return false;
+    QByteArray data(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    QBuffer file(&data);
+    file.open(QIODevice::ReadOnly);
     while (!file.atEnd()) {
         std::string line = file.readLine().toStdString();
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
