@@ -131,7 +131,8 @@ bool SaveCustomGameLines(const std::vector<std::string>& lines, std::string& err
 std::set<int> UsedCustomCodes(const std::vector<std::string>& lines)
 {
     std::set<int> used;
-    for (std::size_t first = 1; first + 1 < lines.size(); first += CustomGameBlockLines)
+    // A last block cut after its first line still holds its code: the readers list it.
+    for (std::size_t first = 1; first < lines.size(); first += CustomGameBlockLines)
         if (const auto code = FourDigitNumber(lines[first], 0))
             used.insert(*code);
     return used;

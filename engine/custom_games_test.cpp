@@ -11,6 +11,7 @@
 #include <QDir>
 
 // std
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -190,6 +191,36 @@ TEST_F(CustomGamesFileTest, ADamagedFileIsMovedAsideAndANewOneStarted)
         << "the player's old file is kept whole";
     ASSERT_EQ(services_.messages.Texts().size(), 1u);
     EXPECT_NE(services_.messages.Texts()[0].find("was damaged"), std::string::npos);
+}
+
+TEST_F(CustomGamesFileTest, ALastBlockCutAfterItsFirstLineKeepsItsCode)
+{
+    ASSERT_EQ(Add("Klondike Threes"), 8000);
+    ASSERT_EQ(Add("Spider Easy", 18), 8001);
+    // The file ends right after the second block's first line.
+    const std::string bytes = *ReadFileBytes(FilePath());
+    const std::string cut = bytes.substr(0, bytes.find("\r\n", bytes.find("\r\n8001") + 2) + 2);
+    ASSERT_TRUE(WriteFileAtomically(FilePath(), cut));
+    EXPECT_EQ(MainGame->CustomGameName(8001), "Spider Easy") << "the readers still list the cut block";
+
+    EXPECT_EQ(GetNextCustomGameCode(), 8002);
+    EXPECT_EQ(Add("Third One"), 8002) << "two games never share a code";
+    EXPECT_EQ(MainGame->CustomGameName(8001), "Spider Easy");
+    EXPECT_EQ(MainGame->CustomGameName(8002), "Third One");
+}
+
+TEST_F(CustomGamesFileTest, AFileThatCannotBeReadIsLeftAsItIs)
+{
+    ASSERT_EQ(Add("Klondike Threes"), 8000);
+    const std::string before = *ReadFileBytes(FilePath());
+    SetFileOpenFault([this](const std::string& path) { return path == FilePath() ? EIO : 0; });
+    std::string error;
+    EXPECT_FALSE(AddCustomGame("Spider Easy", 18, "0030010**********", error));
+    SetFileOpenFault({});
+    EXPECT_NE(error.find("could not be read"), std::string::npos) << error;
+    EXPECT_EQ(ReadFileBytes(FilePath()), before);
+    EXPECT_TRUE(QDir(QString::fromStdString(files_.DataFolder())).entryList({"GAM_CUST.DAT.bad-*"}).isEmpty())
+        << "a whole file is not moved aside";
 }
 
 TEST_F(CustomGamesFileTest, RulesTheEngineCannotPlayAreRefusedAndNothingIsWritten)
