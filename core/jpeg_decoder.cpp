@@ -23,7 +23,9 @@ void JpegErrorExit(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrorT
 void JpegEmitMessage(j_common_ptr info, int level)
 {
     auto* trap = reinterpret_cast<JpegErrorTrap*>(info->err);
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+    // The data ending, or a scan running into a marker before its blocks are all there: either
+    // way libjpeg fills the rest with grey, and the picture is damaged.
+    if (level < 0 && (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER))
         trap->endedEarly = true;
 }
 
@@ -46,7 +48,8 @@ bool DecodeJpegInto(const QByteArray& data, QImage& out, jpeg_decompress_struct&
     // The header's size is checked before jpeg_start_decompress: for a progressive picture that
     // call allocates and clears the whole coefficient buffer, however short the data behind it.
     const long long headerPixels = static_cast<long long>(info.image_width) * info.image_height;
-    if (headerPixels <= 0 || headerPixels > kMaxJpegPixels) {
+    if (headerPixels <= 0 || headerPixels > kMaxJpegPixels ||
+        headerPixels > kMaxJpegPixelsPerByte * static_cast<long long>(data.size()) + kJpegPixelsWithoutRatio) {
         jpeg_destroy_decompress(&info);
         return false;
     }

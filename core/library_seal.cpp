@@ -6,6 +6,7 @@
 
 // std
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -116,15 +117,20 @@ bool ResourceDataIsSound(QByteArrayView bytes)
     // directory, or territory (2), language (2) and data offset (4) for a file; from version 2
     // a modification time (8) follows.
     const std::uint64_t nodeSize = version >= 2 ? 22 : 14;
-    std::uint64_t treeEnd = static_cast<std::uint64_t>(bytes.size());
-    for (const std::uint64_t other : {data, names})
-        if (other > tree && other < treeEnd)
-            treeEnd = other;
-    if (!SealFits(bytes, tree, nodeSize) || treeEnd < tree)
+    // Qt finds a node by its index alone (tree + index * node size), starting at the root, node
+    // 0, whatever the other offsets say: every node it can reach is checked, the root first.
+    if (!SealFits(bytes, tree, nodeSize))
         return false;
-    const std::uint64_t nodes = (treeEnd - tree) / nodeSize;
+    const std::uint64_t nodes = (static_cast<std::uint64_t>(bytes.size()) - tree) / nodeSize;
     constexpr unsigned kDirectory = 2;
-    for (std::uint64_t node = 0; node < nodes; ++node) {
+    // In a tree each node has one parent: a node claimed twice (or the root claimed as a child)
+    // is refused, so the walk stays linear in the file's size.
+    std::vector<bool> claimed(static_cast<std::size_t>(nodes), false);
+    claimed[0] = true;
+    std::vector<std::uint64_t> pending{0};
+    while (!pending.empty()) {
+        const std::uint64_t node = pending.back();
+        pending.pop_back();
         const std::uint64_t at = tree + node * nodeSize;
         const std::uint64_t name = names + SealReadBig(bytes, at, 4);
         // A name: its length in UTF-16 units (2), a hash (4), the units.
@@ -140,6 +146,12 @@ bool ResourceDataIsSound(QByteArrayView bytes)
             const std::uint64_t first = SealReadBig(bytes, at + 10, 4);
             if (first > nodes || count > nodes - first)
                 return false;
+            for (std::uint64_t child = first; child < first + count; ++child) {
+                if (claimed[static_cast<std::size_t>(child)])
+                    return false;
+                claimed[static_cast<std::size_t>(child)] = true;
+                pending.push_back(child);
+            }
         } else if (!SealDataIsSound(bytes, data + SealReadBig(bytes, at + 10, 4), flags)) {
             return false;
         }

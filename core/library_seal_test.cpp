@@ -76,6 +76,17 @@ TEST(LibrarySeal, DamagedTreesBehindAMatchingDigestAreRefused)
              bytes[tree + 5] = 0;
              return bytes;
          }()},
+        {"the data offset inside the root, whose children lie far beyond the nodes", [&] {
+             QByteArray bytes = changed(tree + 10, 0x7ffffff0);
+             PutBig(bytes, 12, static_cast<std::uint32_t>(tree + 1));
+             return bytes;
+         }()},
+        {"the names offset inside the root, whose name lies outside the file", [&] {
+             QByteArray bytes = changed(tree, 0x7ffffff0);
+             PutBig(bytes, 16, static_cast<std::uint32_t>(tree + 1));
+             return bytes;
+         }()},
+        {"the root among its own children", changed(tree + 10, 0)},
         {"cut after the header", rcc.left(24)},
         {"cut in the tree", rcc.left(tree + 30)},
     };

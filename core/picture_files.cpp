@@ -3,8 +3,10 @@
 #include "core/data_folder.h"
 #include "core/jpeg_decoder.h"
 #include "core/message_box.h"
+#include "core/safe_file.h"
 
 // Qt
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -31,22 +33,53 @@ void ShowPictureNotValid(const std::string& path) { ShowInfo("Image is not valid
 
 }  // namespace
 
-QImage ReadPictureFile(const std::string& path)
+namespace {
+
+QImage DecodePictureBytes(const std::string& path, const QByteArray& data)
 {
-    const QString qpath = QString::fromLatin1(path);
     if (IsJpegFileName(path)) {
-        QFile file(qpath);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
         QImage picture;
-        DecodeJpeg(file.readAll(), picture);
+        DecodeJpeg(data, picture);
         return picture;
     }
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
     // Only the BMP reader: a file that is something else under a bitmap's name is not valid.
-    QImageReader reader(qpath, "bmp");
+    QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
     const QImage picture = reader.read();
     return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// The last picture decoded, with the bytes it came from: a load checks a picture and then takes
+// it, and the second look costs a read and a comparison instead of another decoding.
+struct LastDecodedPicture {
+    std::string path;
+    QByteArray bytes;
+    QImage picture;
+};
+
+LastDecodedPicture& LastPicture()
+{
+    static LastDecodedPicture last;
+    return last;
+}
+
+}  // namespace
+
+QImage ReadPictureFile(const std::string& path)
+{
+    const auto bytes = ReadFileBytes(path, FileLinks::Follow, FileReadLimit::Picture);
+    if (!bytes)
+        return {};
+    QByteArray data(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    LastDecodedPicture& last = LastPicture();
+    if (last.path == path && last.bytes == data)
+        return last.picture;
+    QImage picture = DecodePictureBytes(path, data);
+    last = {path, std::move(data), picture};
+    return picture;
 }
 
 bool IsJpegFileName(const std::string& fileName)
@@ -88,9 +121,9 @@ void LoadBitmapFile(QImage& bitmap, const std::string& fileName)
 
 bool LoadJpegFile(QImage& bitmap, const std::string& fileName)
 {
-    QFile file(QString::fromLatin1(fileName));
+    const auto bytes = ReadFileBytes(fileName, FileLinks::Follow, FileReadLimit::Picture);
     QImage picture;
-    if (!file.open(QIODevice::ReadOnly) || !DecodeJpeg(file.readAll(), picture)) {
+    if (!bytes || !DecodeJpeg(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())), picture)) {
         ShowPictureNotValid(fileName);
         return false;
     }

@@ -3,12 +3,14 @@
 // own
 #include "core/jpeg_decoder.h"
 #include "core/picture_files.h"
+#include "core/png_picture.h"
 #include "core/resource_library.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
 #include "tests/support/test_jpeg.h"
 
 // Qt
+#include <QBuffer>
 #include <QFile>
 
 // std
@@ -123,6 +125,17 @@ TEST_F(PictureFiles, DamagedAndHostileJpegsAreRefusedWithoutHarm)
     hugeHeader[sof + 6] = '\xdc';
     hugeHeader[sof + 7] = '\xff';
     hugeHeader[sof + 8] = '\xdc';
+    // A few hundred bytes claiming 6000 x 6000 pixels: more than their blocks could hold.
+    QByteArray fewBytesManyPixels = good;
+    for (const qsizetype at : {sof + 5, sof + 7}) {  // 6000 = 0x1770
+        fewBytesManyPixels[at] = '\x17';
+        fewBytesManyPixels[at + 1] = '\x70';
+    }
+    // The scan cut short and the picture ended there: libjpeg meets the end marker inside the scan.
+    const qsizetype sos = good.indexOf("\xff\xda");
+    ASSERT_GT(sos, 0);
+    const qsizetype scanData = sos + 2 + (static_cast<unsigned char>(good[sos + 2]) << 8 | static_cast<unsigned char>(good[sos + 3]));
+    const QByteArray scanEndingAtAMarker = good.left(scanData + 2) + QByteArray("\xff\xd9", 2);
     QByteArray scrambled = good;
     for (qsizetype i = good.size() / 3; i < good.size() - 2; i += 7)
         scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5a);
@@ -135,6 +148,8 @@ TEST_F(PictureFiles, DamagedAndHostileJpegsAreRefusedWithoutHarm)
         {"cut in the middle", good.left(good.size() / 2)},
         {"header only", good.left(sof + 12)},
         {"huge dimensions", hugeHeader},
+        {"more pixels than the bytes can describe", fewBytesManyPixels},
+        {"a scan ending at a marker", scanEndingAtAMarker},
         {"text", QByteArray("GIF89a this is not a JPEG")},
     };
     for (const auto& c : cases) {
@@ -180,6 +195,37 @@ TEST(HostileJpeg, AHugeProgressiveHeaderIsRefusedWithoutALargeAllocation)
     // The same picture with its own size still decodes.
     EXPECT_TRUE(DecodeJpeg(EncodeTestJpeg(16, 16, qRgb(10, 20, 30), true), picture));
     EXPECT_EQ(picture.size(), QSize(16, 16));
+}
+
+// A small PNG whose text chunk claims 1.8 GB: libpng would take that much before reading the
+// chunk. Pictures that claim more pixels than any the program uses are refused as well.
+TEST(HostilePng, AChunkLongerThanTheFileOrAHugePictureIsRefusedUnread)
+{
+    QByteArray good;
+    {
+        QBuffer buffer(&good);
+        buffer.open(QIODevice::WriteOnly);
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(qRgb(1, 2, 3));
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    }
+    ASSERT_FALSE(DecodePng(good).isNull());
+    const qsizetype iend = good.indexOf("IEND") - 4;
+    ASSERT_GT(iend, 8);
+    QByteArray oversizedText = good.left(iend) + QByteArray("\x70\x00\x00\x00tEXtHotSpotX\0" "3", 18) + good.mid(iend);
+    QByteArray hugePicture = good;
+    hugePicture[16] = '\x40';  // the header's width, 4, gains 2^30
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"a text chunk longer than the file", oversizedText},
+        {"a header claiming a picture a thousand million pixels wide", hugePicture},
+        {"cut inside a chunk", good.left(good.size() - 6)},
+        {"no PNG at all", QByteArray("GIF89a")},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(DecodePng(c.bytes).isNull()) << c.what;
 }
 
 TEST_F(PictureFiles, LibraryLookupsFailCleanly)

@@ -2,7 +2,9 @@
 #include "core/resource_library.h"
 #include "core/jpeg_decoder.h"
 #include "core/library_seal.h"
+#include "core/safe_file.h"
 #include "core/message_box.h"
+#include "core/png_picture.h"
 #include "core/services.h"
 #include "core/shared_tables.h"
 
@@ -68,10 +70,10 @@ int LoadResourceLibrary(const std::string& path)
         }
     // The bytes registered are the bytes whose digest was checked: the file is read once, and Qt
     // follows its offsets only in that copy.
-    QFile file(canonical);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto bytes = ReadFileBytes(path, FileLinks::Follow, FileReadLimit::Picture);
+    if (!bytes)
         return 0;
-    OpenResourceLibrary library{canonical, {}, file.readAll(), 1};
+    OpenResourceLibrary library{canonical, {}, QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())), 1};
     if (!SealedLibraryDataOffset(library.sealed) ||
         !ResourceDataIsSound(QByteArrayView(library.sealed).sliced(kLibrarySealHeaderSize)))
         return 0;
@@ -135,8 +137,8 @@ QImage LoadBitmapResource(int handle, const std::string& name)
     QByteArray bytes;
     if (!FindLibraryResource(handle, ResourceKind::Bitmap, name, &bytes))
         return {};
-    QImage image;
-    if (!image.loadFromData(bytes, "PNG"))
+    const QImage image = DecodePng(bytes);
+    if (image.isNull())
         return {};
     return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -187,7 +189,10 @@ CursorPicture LoadCursorResource(int handle, const std::string& name)
 {
     QByteArray bytes;
     CursorPicture cursor;
-    if (!FindLibraryResource(handle, ResourceKind::Cursor, name, &bytes) || !cursor.image.loadFromData(bytes, "PNG"))
+    if (!FindLibraryResource(handle, ResourceKind::Cursor, name, &bytes))
+        return {};
+    cursor.image = DecodePng(bytes);
+    if (cursor.image.isNull())
         return {};
     cursor.hotSpot = QPoint(cursor.image.text("HotSpotX").toInt(), cursor.image.text("HotSpotY").toInt());
     cursor.image = cursor.image.convertToFormat(QImage::Format_ARGB32);

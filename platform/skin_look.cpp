@@ -1,5 +1,6 @@
 // own
 #include "platform/skin_look.h"
+#include "core/png_picture.h"
 
 // Qt
 #include <QBuffer>
@@ -19,7 +20,8 @@ constexpr QColor SkinLook::*kSkinColourSlots[] = {&SkinLook::bar, &SkinLook::tex
 std::optional<SkinLook> ReadSkinLook(const QByteArray& bytes)
 {
     SkinLook look;
-    if (!look.texture.loadFromData(bytes, "PNG") || look.texture.isNull())
+    look.texture = DecodePng(bytes);
+    if (look.texture.isNull())
         return std::nullopt;
     for (int i = 0; i < 5; ++i) {
         const QColor colour(look.texture.text(kSkinColourKeys[i]));

@@ -3,6 +3,7 @@
 // all four toolbars.
 
 // own
+#include "core/png_picture.h"
 #include "core/preferences.h"
 #include "core/resource_library.h"
 #include "core/settings_record.h"
@@ -89,7 +90,7 @@ QPixmap LoadInterfacePicture(const std::string& name)
     QByteArray bytes;
     if (!FindLibraryResource(GetResourceLibrary(), ResourceKind::Bitmap, name, &bytes))
         return {};
-    return MaskedPixmap(QImage::fromData(bytes));
+    return MaskedPixmap(DecodePng(bytes));
 }
 
 std::string LookPrefix(ToolbarLook look) { return look == ToolbarLook::XP ? "" : "2000_"; }
