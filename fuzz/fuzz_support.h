@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -58,4 +59,18 @@ inline std::string WriteFuzzFile(const std::string& name, const std::uint8_t* da
     }
     ::close(fd);
     return path;
+}
+
+// Removes the files a reader left in FuzzFolder() (copies of damaged files kept aside, repaired
+// files), so that each input starts from an empty folder and the folder does not fill up.
+inline void RemoveFuzzFiles()
+{
+    DIR* dir = ::opendir(FuzzFolder().c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_type == DT_REG || entry->d_type == DT_LNK)
+            ::unlink((FuzzFolder() + entry->d_name).c_str());
+    }
+    ::closedir(dir);
 }

@@ -1,0 +1,21 @@
+// The game comments: a comment file of any bytes is read as the comments window reads it (through
+// no link, within the size limit) and put into a rich-text document, then written out again.
+
+// own
+#include "core/data_folder.h"
+#include "core/safe_file.h"
+#include "fuzz/fuzz_support.h"
+
+// Qt
+#include <QString>
+#include <QTextDocument>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string path = WriteFuzzFile("Comments_Klondike.html", data, size);
+    const std::string html = ReadFileBytes(path, FileLinks::Refuse).value_or(std::string());
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
+    document.toHtml();
+    return 0;
+}
