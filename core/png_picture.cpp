@@ -30,9 +30,10 @@ bool PngChunksFit(const QByteArray& bytes)
         if (first) {
             if (type != "IHDR" || length < 8)
                 return false;
-            const long long pixels =
-                static_cast<long long>(PngBig32(bytes, at + 8)) * static_cast<long long>(PngBig32(bytes, at + 12));
-            if (pixels <= 0 || pixels > kMaxPngPixels)
+            // Two 32-bit sides: their product fits in 64 unsigned bits.
+            const std::uint64_t pixels =
+                static_cast<std::uint64_t>(PngBig32(bytes, at + 8)) * static_cast<std::uint64_t>(PngBig32(bytes, at + 12));
+            if (pixels == 0 || pixels > static_cast<std::uint64_t>(kMaxPngPixels))
                 return false;
             first = false;
         }
