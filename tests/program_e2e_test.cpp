@@ -67,6 +67,7 @@
 
 // std
 #include <gtest/gtest.h>
+#include <map>
 
 #include <cstdlib>
 #include <vector>
@@ -740,6 +741,21 @@ TEST_F(ProgramTest, HiddenCardsAndPileLabelsShowUntilTheNextClickWhichIsSwallowe
     const auto before = Piles();
     ClickAt(StockPoint());
     EXPECT_NE(Piles(), before) << "no display waits for a click";
+}
+
+TEST_F(ProgramTest, PileLabelsNameEveryPileByItsKind)
+{
+    Menu("mnuShowPilesInfo");
+    ASSERT_EQ(MainGame->PilesInfoShown(), 1);
+    std::map<std::string, int> kinds;
+    for (const TfrmMain::PileInfoLabel& label : form_->PileInfoLabels())
+        ++kinds[label.name];
+    EXPECT_EQ(kinds["Waste"], 1) << "the waste is labelled as the waste, not by its pile's inner name";
+    EXPECT_EQ(kinds.count("Mazzo_Vis"), 0u);
+    EXPECT_EQ(kinds["Stock"], 1);
+    EXPECT_EQ(kinds["Found."], 4);
+    EXPECT_EQ(kinds["Tableau"] + kinds["Tabl."], 7);
+    ClickAt(StockPoint());
 }
 
 TEST_F(ProgramTest, F8OpensTheCardCounterWhichMarksTheDealtCardsAndFollowsThePlay)

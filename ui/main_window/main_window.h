@@ -141,6 +141,15 @@ public:
     // --- Pile information
     // ShowPilesInfo: a label with its name and cards on every pile until the next click or key.
     void ShowPilesInfo();
+    // The labels ShowPilesInfo draws, in drawing order: where the pile's first card lies, the
+    // name the player reads and the pile's cards.
+    struct PileInfoLabel {
+        int x = 0;
+        int y = 0;
+        std::string name;
+        int count = 0;
+    };
+    std::vector<PileInfoLabel> PileInfoLabels() const;
     // ShowHiddenCards (show): every face-down card shown face up until the next click or key
     // (true); false ends the display. With nothing hidden the player is told so.
     void ShowHiddenCards(bool show);
