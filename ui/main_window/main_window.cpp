@@ -684,6 +684,9 @@ void TfrmMain::FocusMainWindow()
 
 void TfrmMain::UpdateGameWindows()
 {
+    // Every deal and every change of game comes here first: the status bar forgets a game that
+    // has left the table.
+    ForgetPileDetailsOfAnotherGame();
     repaint();
     if (frmFastSearch() != nullptr && frmFastSearch()->isVisible())
         frmFastSearch()->repaint();

@@ -407,6 +407,9 @@ private:
     void OnCommand(const std::string& name, void (TfrmMain::*handler)());
     void ApplyLook();
     void sbStatusBarDrawPanel(QPainter& painter, int panel, const QRect& rect);
+    // Empties the pile panels of the status bar when they describe another game than the one on
+    // the table; the redeal panel then gives the new game's redeals.
+    void ForgetPileDetailsOfAnotherGame();
     QAction* MenuAction(MainMenuItem item) const;
     void RunMenuCommand(const std::string& name);
     bool IsToolButtonEnabled(const std::string& name) const;
@@ -442,6 +445,8 @@ private:
     MainWindowTableMetrics tableMetrics_;
     std::map<std::string, QAction*> actions_;
     bool closing_ = false;
+    // The game whose piles the status bar panels describe (-1: none).
+    int pileDetailsGame_ = -1;
     bool closed_ = false;
     bool servicesInstalled_ = false;
     int pointer_ = PointerDefault;

@@ -199,6 +199,7 @@ void TfrmMain::ShowPileDetails(int mode, int x, int y)
         details.clickText.clear();
     }
     ApplyRulesTexts(details, SettingInt(SettingsRecord::Game), *MainGame);
+    pileDetailsGame_ = SettingInt(SettingsRecord::Game);
 
     sbStatusBar->SetPanelText(0, QString::fromLatin1(details.kind));
     sbStatusBar->SetPanelText(1, QString::fromLatin1(details.kindCount));
@@ -207,6 +208,18 @@ void TfrmMain::ShowPileDetails(int mode, int x, int y)
     sbStatusBar->SetPanelText(4, QString::fromLatin1(RedealLongText()));
     if (!details.found)
         sbStatusBar->repaint();
+}
+
+void TfrmMain::ForgetPileDetailsOfAnotherGame()
+{
+    const int game = MainGame != nullptr ? SettingInt(SettingsRecord::Game, -1) : -1;
+    if (sbStatusBar == nullptr || game == pileDetailsGame_)
+        return;
+    pileDetailsGame_ = game;
+    for (int panel = 0; panel < 4; ++panel)
+        sbStatusBar->SetPanelText(panel, QString());
+    sbStatusBar->SetPanelText(4, game < 0 ? QString() : QString::fromLatin1(RedealLongText()));
+    sbStatusBar->update();
 }
 
 // --- Show piles' info
