@@ -18,6 +18,7 @@
 #include "platform/input_gate.h"
 #include "platform/waits.h"
 #include "records/hi_scores.h"
+#include "special/family_windows.h"
 #include "table/cards/random_look.h"
 #include "table/drawing/table_surfaces.h"
 #include "table/table_services.h"
@@ -523,6 +524,11 @@ void TfrmMain::FormClose()
         seriesWindows_->Display()->HideAndRemember();
     if (frmCardCounter() != nullptr)
         frmCardCounter()->SaveSettings();
+    // The game the close ends is recorded without its windows (a family's result, the hi-scores
+    // it entered): nobody is left to read them, and a modal window would hold the closing program
+    // open until answered.
+    FamilyWindows().showMemoryEnd = nullptr;
+    SetHiScoreWindow(nullptr);
     routes_.endGame();
     Timer1->stop();
     FreeFastSearch();
