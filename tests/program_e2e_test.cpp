@@ -765,6 +765,10 @@ TEST_F(ProgramTest, F8OpensTheCardCounterWhichMarksTheDealtCardsAndFollowsThePla
     Shortcut(Qt::Key_F8);
     ASSERT_TRUE(frmCardCounter()->isVisible());
     EXPECT_TRUE(form_->Action("mnuCardCounter")->isChecked());
+    // Its first place is beside the table, never over the menus.
+    const int tableTop = form_->mapToGlobal(QPoint(0, form_->GetPlayAreaTop())).y();
+    EXPECT_GE(frmCardCounter()->frameGeometry().top(), tableTop);
+    EXPECT_GE(frmCardCounter()->frameGeometry().left(), form_->frameGeometry().center().x());
     const CardCounterGrid& grid = frmCardCounter()->Grid();
     const int faceUp = PileTopCard(TableauPiles[0]);
     const int faceDown = PileCardAt(TableauPiles[6], 0);
