@@ -651,7 +651,14 @@ int TfrmMain::ScreenHeight()
 int TfrmMain::GetPlayAreaTop() { return 0; }
 bool TfrmMain::IsStatusBarVisible() { return false; }
 int TfrmMain::StatusBarHeight() { return 0; }
-int TfrmMain::StatusBarTop() { return 0; }
+// The status bar lies below the table, outside the table's client area (so it takes no room from
+// the table): its top in table coordinates is where the table ends.
+int TfrmMain::StatusBarTop()
+{
+    if (!coolBarStatusBar->isVisible())
+        return ClientHeight();
+    return imgSfondo->mapFrom(this, coolBarStatusBar->mapTo(this, QPoint(0, 0))).y();
+}
 
 ScrollBarState TfrmMain::GetTableScrollBar()
 {
