@@ -61,9 +61,10 @@ TEST_F(GameChoiceProgramTest, TheStatusBarForgetsThePilesOfTheGameThatLeftTheTab
     ASSERT_NE(StatusPanel(3), "");
 
     OpenGame(18);
-    for (int panel = 0; panel < 4; ++panel)
+    for (int panel = 0; panel < 5; ++panel)
         EXPECT_EQ(StatusPanel(panel), "") << "panel " << panel << " still describes Klondike";
-    EXPECT_EQ(StatusPanel(4), RedealLongText()) << "the redeals are the new game's";
+    HoverAt(PilePoint("Fila1"));
+    EXPECT_EQ(StatusPanel(4), RedealLongText()) << "the mouse back on the table shows the new game's";
 }
 
 TEST_F(GameChoiceProgramTest, TheCurrentGameAddedToFavouritesStartsFromTheFavoritesMenu)

@@ -408,7 +408,7 @@ private:
     void ApplyLook();
     void sbStatusBarDrawPanel(QPainter& painter, int panel, const QRect& rect);
     // Empties the pile panels of the status bar when they describe another game than the one on
-    // the table; the redeal panel then gives the new game's redeals.
+    // the table.
     void ForgetPileDetailsOfAnotherGame();
     QAction* MenuAction(MainMenuItem item) const;
     void RunMenuCommand(const std::string& name);

@@ -216,9 +216,9 @@ void TfrmMain::ForgetPileDetailsOfAnotherGame()
     if (sbStatusBar == nullptr || game == pileDetailsGame_)
         return;
     pileDetailsGame_ = game;
-    for (int panel = 0; panel < 4; ++panel)
+    // The next mouse move over the table fills them for the game on it.
+    for (int panel = 0; panel < 5; ++panel)
         sbStatusBar->SetPanelText(panel, QString());
-    sbStatusBar->SetPanelText(4, game < 0 ? QString() : QString::fromLatin1(RedealLongText()));
     sbStatusBar->update();
 }
 
