@@ -5,16 +5,25 @@
 // Qt
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QTabBar>
 #include <QTabWidget>
+
+// std
+#include <algorithm>
 
 int DialogFontChoice = 0;
 
@@ -61,7 +70,61 @@ bool AdvancedFormFollowsFallback(QWidget* widget)
            qobject_cast<QComboBox*>(widget) != nullptr;
 }
 
+// The spacer that holds a window's layout at its title's width.
+class TitleWidthSpacer : public QSpacerItem {
+public:
+    explicit TitleWidthSpacer(int width) : QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed) {}
+};
+
+TitleWidthSpacer* FindTitleWidthSpacer(QLayout& layout)
+{
+    for (int i = 0; i < layout.count(); ++i)
+        if (auto* spacer = dynamic_cast<TitleWidthSpacer*>(layout.itemAt(i)))
+            return spacer;
+    return nullptr;
+}
+
 }  // namespace
+
+int TitleBarWidth(const QString& title)
+{
+    if (title.isEmpty())
+        return 0;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    // The window's icon on the left, three buttons on the right and the bar's margins.
+    const int iconAndButtons = 130;
+    return QFontMetrics(font).horizontalAdvance(title) + iconAndButtons;
+}
+
+void FitWidthToTitle(QWidget& window)
+{
+    const int wanted = TitleBarWidth(window.windowTitle());
+    QLayout* layout = window.layout();
+    if (layout == nullptr) {
+        if (window.minimumWidth() < wanted && window.maximumWidth() >= wanted)
+            window.setMinimumWidth(wanted);
+        return;
+    }
+    if (TitleWidthSpacer* spacer = FindTitleWidthSpacer(*layout)) {
+        spacer->changeSize(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        layout->invalidate();
+        return;
+    }
+    const int has = layout->totalMinimumSize().width();
+    if (has >= wanted)
+        return;
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        grid->addItem(new TitleWidthSpacer(wanted), grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    } else if (auto* box = qobject_cast<QBoxLayout*>(layout);
+               box != nullptr && (box->direction() == QBoxLayout::LeftToRight ||
+                                  box->direction() == QBoxLayout::RightToLeft)) {
+        box->addItem(new TitleWidthSpacer(wanted - has));
+    } else {
+        layout->addItem(new TitleWidthSpacer(wanted));
+    }
+    layout->invalidate();
+}
 
 void SetFontEnumerator(std::function<std::vector<std::string>()> enumerator)
 {
@@ -115,5 +178,8 @@ bool C_TAdvancedForm::event(QEvent* event)
 {
     if (event->type() == QEvent::Polish && !fontApplied_)
         ApplyDialogFont();
+    // A narrow dialog with a long title would show the title cut short.
+    if (event->type() == QEvent::Polish || (event->type() == QEvent::WindowTitleChange && isVisible()))
+        FitWidthToTitle(*this);
     return QDialog::event(event);
 }

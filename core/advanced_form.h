@@ -29,6 +29,14 @@ bool FontInstalled(const std::string& name);
 // their own; nullptr puts the default back.
 void SetFontEnumerator(std::function<std::vector<std::string>()> enumerator);
 
+// The width a window's title bar needs to show the title whole: the text in the title font and
+// room for the window's icon and buttons.
+int TitleBarWidth(const QString& title);
+// Makes a window at least as wide as its title bar needs, through its layout when it has one (a
+// layout that fixes the window's size takes the width as a minimum); nothing when it is as wide
+// already. Call it again after the title or the layout changed.
+void FitWidthToTitle(QWidget& window);
+
 class C_TAdvancedForm : public QDialog {
     Q_OBJECT
 public:

@@ -3,10 +3,13 @@
 #include "core/sort_grid.h"
 
 // Qt
+#include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 
 // std
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -108,3 +112,65 @@ TEST_F(AdvancedFormTest, FontInstalledSeesARegisteredFontFileWithoutRegardToCase
 }
 
 }  // namespace
+
+namespace {
+
+// A small dialog with one short label, laid out as the case asks.
+enum class TitleTestLayout { FixedColumn, Grid, Row, None };
+
+std::unique_ptr<C_TAdvancedForm> ShortDialog(TitleTestLayout kind, const QString& title)
+{
+    auto dialog = std::make_unique<C_TAdvancedForm>();
+    dialog->setWindowTitle(title);
+    auto* label = new QLabel(QStringLiteral("OK"), dialog.get());
+    switch (kind) {
+        case TitleTestLayout::FixedColumn: {
+            auto* column = new QVBoxLayout(dialog.get());
+            column->addWidget(label);
+            column->setSizeConstraint(QLayout::SetFixedSize);
+            break;
+        }
+        case TitleTestLayout::Grid:
+            (new QGridLayout(dialog.get()))->addWidget(label, 0, 0);
+            break;
+        case TitleTestLayout::Row:
+            (new QHBoxLayout(dialog.get()))->addWidget(label);
+            break;
+        case TitleTestLayout::None:
+            dialog->resize(60, 40);
+            break;
+    }
+    return dialog;
+}
+
+}  // namespace
+
+TEST(TitleWidthTest, ADialogIsAtLeastAsWideAsItsTitle)
+{
+    const QString title = QStringLiteral("Cribbage Square Solitaire score");
+    struct Case {
+        const char* what;
+        TitleTestLayout layout;
+    };
+    const Case cases[] = {
+        {"a column that fixes the size", TitleTestLayout::FixedColumn},
+        {"a grid", TitleTestLayout::Grid},
+        {"a row", TitleTestLayout::Row},
+        {"no layout", TitleTestLayout::None},
+    };
+    for (const Case& c : cases) {
+        auto dialog = ShortDialog(c.layout, title);
+        dialog->show();
+        QApplication::processEvents();
+        EXPECT_GE(dialog->width(), TitleBarWidth(title)) << c.what;
+        EXPECT_LT(dialog->width(), TitleBarWidth(title) + 60) << c.what << ": no wider than it needs";
+    }
+
+    // A title that grows while the dialog shows widens it again.
+    auto dialog = ShortDialog(TitleTestLayout::FixedColumn, QStringLiteral("Lost"));
+    dialog->show();
+    QApplication::processEvents();
+    dialog->setWindowTitle(title);
+    QApplication::processEvents();
+    EXPECT_GE(dialog->width(), TitleBarWidth(title));
+}

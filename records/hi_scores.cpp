@@ -429,8 +429,10 @@ int AddHiScore(HiScoreList kind, int code, const std::string& player, const std:
                                                      : Services::Records().GetSeriesName(code);
         while (!name.empty() && name.back() == ' ')
             name.pop_back();
+        // A lost game can rank too; only a won one is congratulated.
+        const std::string congratulation = wonWord ? "Congratulations! " : "";
         const std::string caption = kind == HiScoreList::Game
-                                        ? "Congratulations! Your score has made the \"" + name + "\" Hi-Scores list!"
+                                        ? congratulation + "Your score has made the \"" + name + "\" Hi-Scores list!"
                                         : "Your score has made the \"" + name + "\" Series Hi-Scores list!";
         // The list is looked at with the program's own input handling, not the filter of an
         // animation or a pause that may be in force.

@@ -128,6 +128,13 @@ TEST_F(HiScoreFileTest, AResultEntersInRankOrderAndTheListStaysTwenty)
     EXPECT_EQ(list[19].substr(0, 6), "000004") << "the last placeholder fell off";
     EXPECT_EQ(shown, std::vector<std::string>{"1 Congratulations! Your score has made the \"Klondike\" Hi-Scores list!"});
 
+    // A lost game that ranks enters the list too, told without a congratulation.
+    SetSharedFlag(SharedFlags::GameWon, 0);
+    shown.clear();
+    EXPECT_EQ(AddHiScore(HiScoreList::Game, 18, "Bob", "01", 51, 42, when, when, false, false), 1);
+    EXPECT_EQ(ReadHiScoreEntries(HiScoreList::Game, 18, "01")[1].substr(79, 4), "Lost");
+    EXPECT_EQ(shown, std::vector<std::string>{"1 Your score has made the \"Klondike\" Hi-Scores list!"});
+
     SetSetting(SettingsRecord::ConfirmEnterHiScores, "N");
     EXPECT_EQ(AddHiScore(HiScoreList::Game, 18, "Bob", "01", 1, 42, when, when, false, false), -1);
     EXPECT_EQ(AddHiScore(HiScoreList::Game, 18, "Bob", "01", 53, 42, when, when, false, false), 0);

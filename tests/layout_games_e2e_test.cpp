@@ -4,9 +4,11 @@
 // own
 #include "core/card_numbers.h"
 #include "core/settings_record.h"
+#include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "tests/support/program_fixture.h"
+#include "ui/main_window/main_window.h"
 
 // std
 #include <gtest/gtest.h>
@@ -54,4 +56,26 @@ TEST_F(CarpetProgramTest, ItsLayoutBlockLaysOutTheCarpetAndASpaceTakesTheWasteCa
     Drag(CardPoint(CarpetCard(5, 0)), PilePoint("Fila1"));
     EXPECT_EQ(TableauPiles[0], CardCodeText(CarpetCard(5, 0))) << "the space took the waste card";
     EXPECT_TRUE(StockPiles[1].empty());
+}
+
+namespace {
+
+// Diamond Jumps from the built-in catalogue: a diamond of thirteen with its second waste in the
+// window's lower right corner.
+class DiamondProgramTest : public ProgramFixture {
+protected:
+    DiamondProgramTest() : ProgramFixture(601, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+}  // namespace
+
+TEST_F(DiamondProgramTest, TheSecondWasteLiesInTheWindowsLowerRightCornerAboveTheStatusBar)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0601");
+    ASSERT_GT(form_->StatusBarTop(), 0) << "the table ends where the status bar begins";
+    EXPECT_EQ(form_->StatusBarTop(), form_->ClientHeight());
+    const int width = TableServices::Get().CardWidth();
+    const int height = TableServices::Get().CardHeight();
+    EXPECT_EQ(MainGame->StockLeft(2), form_->ClientWidth() - width - 25);
+    EXPECT_EQ(MainGame->StockTop(2), form_->StatusBarTop() - height - 25) << "on the window, not beyond it";
 }

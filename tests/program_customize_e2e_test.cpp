@@ -25,6 +25,7 @@
 
 // Qt
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRgb>
 #include <QRadioButton>
@@ -33,6 +34,7 @@
 #include <QToolBar>
 
 // std
+#include <cctype>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +110,47 @@ TEST_F(ProgramCustomizeTest, CancelLeavesThePreferencesFileAsItWas)
         dialog.btnCancel->click();
     });
     EXPECT_EQ(DataFile("Cfg.dat"), before);
+}
+
+TEST_F(ProgramCustomizeTest, TheDataFolderIsShownAsItIsAndADifferentlyCasedFolderIsAnotherFolder)
+{
+    std::string shown;
+    bool defaultTicked = false;
+    const auto look = [&](TfrmOptionsAdvanced& advanced) {
+        shown = advanced.memDataFolder->toPlainText().toStdString();
+        defaultTicked = advanced.chkFolderDefault->isChecked();
+        advanced.btncancel->click();
+    };
+    const auto openAdvanced = [](TfrmCustomize& dialog) {
+        dialog.btnAdvanced->click();
+        dialog.btnCancel->click();
+    };
+    Customize(openAdvanced, look);
+    EXPECT_EQ(shown, DefaultDataFolder()) << "the default folder, letter case and all";
+    EXPECT_TRUE(defaultTicked);
+
+    // A folder whose name differs from the default's only in letter case is another folder.
+    std::string upper = DefaultDataFolder();
+    const std::size_t name = upper.rfind('/', upper.size() - 2) + 1;
+    for (std::size_t i = name; i < upper.size(); ++i)
+        upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[i])));
+    ASSERT_NE(upper, DefaultDataFolder());
+    Customize(
+        [](TfrmCustomize& dialog) { dialog.btnAdvanced->click(); },
+        [&](TfrmOptionsAdvanced& advanced) {
+            advanced.chkFolderOther->setChecked(true);
+            advanced.edtFolderOther->setText(QString::fromStdString(upper));
+            advanced.btnOK->click();
+        });
+    ASSERT_EQ(DataFolder(), upper);
+    std::string other;
+    Customize(openAdvanced, [&](TfrmOptionsAdvanced& advanced) {
+        defaultTicked = advanced.chkFolderDefault->isChecked();
+        other = advanced.edtFolderOther->text().toStdString();
+        advanced.btncancel->click();
+    });
+    EXPECT_FALSE(defaultTicked) << "the folder in use is not the default one";
+    EXPECT_EQ(other, upper);
 }
 
 TEST_F(ProgramCustomizeTest, ANewDataFolderTakesTheRecordsFromThenOnWithoutLosingTheGameOnTheTable)

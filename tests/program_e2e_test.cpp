@@ -67,6 +67,7 @@
 
 // std
 #include <gtest/gtest.h>
+#include <map>
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -802,6 +803,21 @@ TEST_F(ProgramTest, HiddenCardsAndPileLabelsShowUntilTheNextClickWhichIsSwallowe
     EXPECT_NE(Piles(), before) << "no display waits for a click";
 }
 
+TEST_F(ProgramTest, PileLabelsNameEveryPileByItsKind)
+{
+    Menu("mnuShowPilesInfo");
+    ASSERT_EQ(MainGame->PilesInfoShown(), 1);
+    std::map<std::string, int> kinds;
+    for (const TfrmMain::PileInfoLabel& label : form_->PileInfoLabels())
+        ++kinds[label.name];
+    EXPECT_EQ(kinds["Waste"], 1) << "the waste is labelled as the waste, not by its pile's inner name";
+    EXPECT_EQ(kinds.count("Mazzo_Vis"), 0u);
+    EXPECT_EQ(kinds["Stock"], 1);
+    EXPECT_EQ(kinds["Found."], 4);
+    EXPECT_EQ(kinds["Tableau"] + kinds["Tabl."], 7);
+    ClickAt(StockPoint());
+}
+
 TEST_F(ProgramTest, F8OpensTheCardCounterWhichMarksTheDealtCardsAndFollowsThePlay)
 {
     ASSERT_NE(frmCardCounter(), nullptr);
@@ -809,6 +825,10 @@ TEST_F(ProgramTest, F8OpensTheCardCounterWhichMarksTheDealtCardsAndFollowsThePla
     Shortcut(Qt::Key_F8);
     ASSERT_TRUE(frmCardCounter()->isVisible());
     EXPECT_TRUE(form_->Action("mnuCardCounter")->isChecked());
+    // Its first place is beside the table, never over the menus.
+    const int tableTop = form_->mapToGlobal(QPoint(0, form_->GetPlayAreaTop())).y();
+    EXPECT_GE(frmCardCounter()->frameGeometry().top(), tableTop);
+    EXPECT_GE(frmCardCounter()->frameGeometry().left(), form_->frameGeometry().center().x());
     const CardCounterGrid& grid = frmCardCounter()->Grid();
     const int faceUp = PileTopCard(TableauPiles[0]);
     const int faceDown = PileCardAt(TableauPiles[6], 0);

@@ -9,6 +9,7 @@
 #include "tests/support/fake_open_game.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
+#include "ui/main_window/pile_details.h"
 #include "ui/game_choice/fast_search_window.h"
 #include "ui/game_choice/favorite_dialogs.h"
 #include "ui/game_choice/open_game_dialog.h"
@@ -52,6 +53,19 @@ protected:
         return texts;
     }
 };
+
+TEST_F(GameChoiceProgramTest, TheStatusBarForgetsThePilesOfTheGameThatLeftTheTable)
+{
+    HoverAt(PilePoint("Fila1"));
+    ASSERT_EQ(StatusPanel(0), "Tableau");
+    ASSERT_NE(StatusPanel(3), "");
+
+    OpenGame(18);
+    for (int panel = 0; panel < 5; ++panel)
+        EXPECT_EQ(StatusPanel(panel), "") << "panel " << panel << " still describes Klondike";
+    HoverAt(PilePoint("Fila1"));
+    EXPECT_EQ(StatusPanel(4), RedealLongText()) << "the mouse back on the table shows the new game's";
+}
 
 TEST_F(GameChoiceProgramTest, TheCurrentGameAddedToFavouritesStartsFromTheFavoritesMenu)
 {

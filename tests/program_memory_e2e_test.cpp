@@ -3,6 +3,7 @@
 // own
 #include "core/card_numbers.h"
 #include "core/settings_record.h"
+#include "core/shared_tables.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
@@ -10,8 +11,10 @@
 #include "special/family_windows.h"
 #include "special/sum_families.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/scoped_modal_runner.h"
 
 // Qt
+#include <QDialog>
 #include <QPoint>
 #include <QWidget>
 
@@ -44,6 +47,27 @@ std::pair<int, int> TwoTableCards(bool same)
 }
 
 }  // namespace
+
+TEST_F(ConcentrationProgramTest, ClosingDuringAGameRecordsItLostWithoutAResultWindow)
+{
+    const auto [one, other] = TwoTableCards(false);
+    ASSERT_NE(one, 0);
+    ClickAt(CardPoint(one));
+    ClickAt(CardPoint(other));
+    ASSERT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1);
+
+    std::vector<std::string> shown;
+    {
+        ScopedModalDialogRunner runner([&shown](QDialog& dialog) {
+            shown.push_back(dialog.objectName().toStdString());
+            dialog.accept();
+        });
+        form_->close();
+    }
+    EXPECT_EQ(MainGame, nullptr) << "the program closed";
+    EXPECT_EQ(shown, std::vector<std::string>{}) << "no window waits for an answer while the program closes";
+    EXPECT_EQ(WonAndLost(650), std::make_pair(0LL, 1LL)) << "the game is recorded as lost all the same";
+}
 
 TEST_F(ConcentrationProgramTest, TwoTurnedCardsAreComparedAPairLeavesAndAMissTurnsBack)
 {

@@ -44,11 +44,6 @@ namespace {
 QString AdvText(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 std::string AdvLatin1(const QString& text) { return text.toLatin1().toStdString(); }
 
-std::string AdvLower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 bool AdvAsk(const std::string& text, MessageIcon icon)
 {
@@ -480,9 +475,11 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(const AdvancedValues& given, QWidget* o
     connect(btncancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // The values into the controls.
-    memDataFolder->setPlainText(AdvText(AdvLower(DefaultDataFolder())));
+    // Folder names are shown and compared as they are: two names that differ only in letter case
+    // are two folders here.
+    memDataFolder->setPlainText(AdvText(DefaultDataFolder()));
     const std::string current = DataFolder();
-    folderDefaultAtOpening_ = AdvLower(current) == AdvLower(DefaultDataFolder());
+    folderDefaultAtOpening_ = current == DefaultDataFolder();
     if (!folderDefaultAtOpening_)
         edtFolderOther->setText(AdvText(current));
     folderOtherAtOpening_ = AdvLatin1(edtFolderOther->text());

@@ -1,5 +1,6 @@
 // own
 #include "ui/dialogs/message_boxes.h"
+#include "core/advanced_form.h"
 #include "core/advice_boxes.h"
 
 // Qt
@@ -43,6 +44,9 @@ MessageResult QtMessageBoxes::Show(const std::string& text, const std::string& c
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
     }
+    // The box is at least as wide as its title (after the buttons and the icon, which lay the box
+    // out anew).
+    FitWidthToTitle(box);
     switch (box.exec()) {
         case QMessageBox::Ok:
             return MessageResult::Ok;

@@ -397,6 +397,25 @@ void TfrmCardCounter::SaveSettings()
     ini.EndBatch();
 }
 
+QPoint CardCounterFirstPlace(const QRect& mainFrame, int tableTop, const QSize& size, const QRect& screen)
+{
+    const int gap = 4;
+    int left = mainFrame.right() + 1 + gap;
+    if (left + size.width() > screen.right() + 1)
+        left = mainFrame.right() - size.width() - 20;
+    left = std::clamp(left, screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
+    const int top = std::clamp(tableTop + gap, screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    return {left, top};
+}
+
+void TfrmCardCounter::PlaceBesideTable(const QRect& mainFrame, int tableTop)
+{
+    const QScreen* screen = mainWindow_ != nullptr ? mainWindow_->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : mainFrame;
+    move(CardCounterFirstPlace(mainFrame, tableTop, frameGeometry().size(), area));
+    placed_ = true;
+}
+
 bool TfrmCardCounter::LoadSettings()
 {
     const IniFile ini = PreferencesSnapshot();
@@ -412,6 +431,7 @@ bool TfrmCardCounter::LoadSettings()
             top = std::min(top, area.height() - height() / 3);
         }
         move(left, top);
+        placed_ = true;
     }
     mnuStock->setChecked(stock);
     mnuTableau->setChecked(!stock && tableau);

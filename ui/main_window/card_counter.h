@@ -9,6 +9,9 @@
 // or a recount of the table model.
 
 // Qt
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
 // std
@@ -84,6 +87,10 @@ public:
     void SaveSettings();
     // Reads the filters and the place; true when the window was open at the last close.
     bool LoadSettings();
+    // Whether the window has a place of its own (a kept one, or one given at its first showing).
+    bool Placed() const { return placed_; }
+    // The first showing without a kept place: beside the main window's table, at the table's top.
+    void PlaceBesideTable(const QRect& mainFrame, int tableTop);
 
     const CardCounterGrid& Grid() const { return grid_; }
     CardCounterFilters& Filters() { return filters_; }
@@ -112,9 +119,14 @@ private:
     CardCounterFilters filters_;
     QWidget* mainWindow_;
     int highlightedCard_ = -1;
+    bool placed_ = false;
     int highlightX_ = 0;
     int highlightY_ = 0;
 };
+
+// Where the card counter first shows: right of the main window's frame when the screen has room
+// there, else inside the frame's right edge; at the table's top either way, and on the screen.
+QPoint CardCounterFirstPlace(const QRect& mainFrame, int tableTop, const QSize& size, const QRect& screen);
 
 // The one card counter of the run (nullptr before the main window creates it).
 TfrmCardCounter* frmCardCounter();

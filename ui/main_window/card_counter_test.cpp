@@ -8,6 +8,26 @@
 
 namespace {
 
+TEST(CardCounterGeometryTest, TheFirstPlaceIsBesideTheTableAndOnTheScreen)
+{
+    const QSize counter(200, 120);
+    struct Case {
+        const char* what;
+        QRect mainFrame;
+        int tableTop;
+        QRect screen;
+        QPoint place;
+    };
+    const Case cases[] = {
+        {"room right of the window", QRect(0, 0, 900, 700), 80, QRect(0, 0, 1280, 1024), QPoint(904, 84)},
+        {"no room: inside the right edge", QRect(0, 0, 1280, 1000), 80, QRect(0, 0, 1280, 1024), QPoint(1059, 84)},
+        {"a window off the screen's top", QRect(100, -50, 600, 400), -10, QRect(0, 0, 1280, 1024), QPoint(704, 0)},
+        {"a table top low on the screen", QRect(0, 0, 900, 1024), 1000, QRect(0, 0, 1280, 1024), QPoint(904, 904)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CardCounterFirstPlace(c.mainFrame, c.tableTop, counter, c.screen), c.place) << c.what;
+}
+
 TEST(CardCounterGeometryTest, CardsMapToRowsAndPointsBackToCards)
 {
     struct Case {

@@ -18,6 +18,7 @@
 #include "platform/input_gate.h"
 #include "platform/waits.h"
 #include "records/hi_scores.h"
+#include "special/family_windows.h"
 #include "table/cards/random_look.h"
 #include "table/drawing/table_surfaces.h"
 #include "table/table_services.h"
@@ -523,6 +524,11 @@ void TfrmMain::FormClose()
         seriesWindows_->Display()->HideAndRemember();
     if (frmCardCounter() != nullptr)
         frmCardCounter()->SaveSettings();
+    // The game the close ends is recorded without its windows (a family's result, the hi-scores
+    // it entered): nobody is left to read them, and a modal window would hold the closing program
+    // open until answered.
+    FamilyWindows().showMemoryEnd = nullptr;
+    SetHiScoreWindow(nullptr);
     routes_.endGame();
     Timer1->stop();
     FreeFastSearch();
@@ -645,7 +651,14 @@ int TfrmMain::ScreenHeight()
 int TfrmMain::GetPlayAreaTop() { return 0; }
 bool TfrmMain::IsStatusBarVisible() { return false; }
 int TfrmMain::StatusBarHeight() { return 0; }
-int TfrmMain::StatusBarTop() { return 0; }
+// The status bar lies below the table, outside the table's client area (so it takes no room from
+// the table): its top in table coordinates is where the table ends.
+int TfrmMain::StatusBarTop()
+{
+    if (!coolBarStatusBar->isVisible())
+        return ClientHeight();
+    return imgSfondo->mapFrom(this, coolBarStatusBar->mapTo(this, QPoint(0, 0))).y();
+}
 
 ScrollBarState TfrmMain::GetTableScrollBar()
 {
@@ -684,6 +697,9 @@ void TfrmMain::FocusMainWindow()
 
 void TfrmMain::UpdateGameWindows()
 {
+    // Every deal and every change of game comes here first: the status bar forgets a game that
+    // has left the table.
+    ForgetPileDetailsOfAnotherGame();
     repaint();
     if (frmFastSearch() != nullptr && frmFastSearch()->isVisible())
         frmFastSearch()->repaint();

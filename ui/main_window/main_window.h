@@ -141,6 +141,15 @@ public:
     // --- Pile information
     // ShowPilesInfo: a label with its name and cards on every pile until the next click or key.
     void ShowPilesInfo();
+    // The labels ShowPilesInfo draws, in drawing order: where the pile's first card lies, the
+    // name the player reads and the pile's cards.
+    struct PileInfoLabel {
+        int x = 0;
+        int y = 0;
+        std::string name;
+        int count = 0;
+    };
+    std::vector<PileInfoLabel> PileInfoLabels() const;
     // ShowHiddenCards (show): every face-down card shown face up until the next click or key
     // (true); false ends the display. With nothing hidden the player is told so.
     void ShowHiddenCards(bool show);
@@ -398,6 +407,9 @@ private:
     void OnCommand(const std::string& name, void (TfrmMain::*handler)());
     void ApplyLook();
     void sbStatusBarDrawPanel(QPainter& painter, int panel, const QRect& rect);
+    // Empties the pile panels of the status bar when they describe another game than the one on
+    // the table.
+    void ForgetPileDetailsOfAnotherGame();
     QAction* MenuAction(MainMenuItem item) const;
     void RunMenuCommand(const std::string& name);
     bool IsToolButtonEnabled(const std::string& name) const;
@@ -433,6 +445,8 @@ private:
     MainWindowTableMetrics tableMetrics_;
     std::map<std::string, QAction*> actions_;
     bool closing_ = false;
+    // The game whose piles the status bar panels describe (-1: none).
+    int pileDetailsGame_ = -1;
     bool closed_ = false;
     bool servicesInstalled_ = false;
     int pointer_ = PointerDefault;

@@ -672,6 +672,8 @@ void TfrmMain::mnuCardCounterClick()
     UpdateMainWindow();
     counter->DrawLayout();
     counter->RecountIfPlaying();
+    if (!wasVisible && !counter->Placed())
+        counter->PlaceBesideTable(frameGeometry(), mapToGlobal(QPoint(0, GetPlayAreaTop())).y());
     counter->setVisible(!wasVisible);
     Action("mnuCardCounter")->setChecked(!wasVisible);
 }

@@ -26,6 +26,10 @@
 #include <QLabel>
 #include <QPainter>
 
+// std
+#include <string>
+#include <vector>
+
 namespace {
 
 // The suit marks of the rule texts, drawn as suit symbols in the suit's colour.
@@ -195,6 +199,7 @@ void TfrmMain::ShowPileDetails(int mode, int x, int y)
         details.clickText.clear();
     }
     ApplyRulesTexts(details, SettingInt(SettingsRecord::Game), *MainGame);
+    pileDetailsGame_ = SettingInt(SettingsRecord::Game);
 
     sbStatusBar->SetPanelText(0, QString::fromLatin1(details.kind));
     sbStatusBar->SetPanelText(1, QString::fromLatin1(details.kindCount));
@@ -203,6 +208,18 @@ void TfrmMain::ShowPileDetails(int mode, int x, int y)
     sbStatusBar->SetPanelText(4, QString::fromLatin1(RedealLongText()));
     if (!details.found)
         sbStatusBar->repaint();
+}
+
+void TfrmMain::ForgetPileDetailsOfAnotherGame()
+{
+    const int game = MainGame != nullptr ? SettingInt(SettingsRecord::Game, -1) : -1;
+    if (sbStatusBar == nullptr || game == pileDetailsGame_)
+        return;
+    pileDetailsGame_ = game;
+    // The next mouse move over the table fills them for the game on it.
+    for (int panel = 0; panel < 5; ++panel)
+        sbStatusBar->SetPanelText(panel, QString());
+    sbStatusBar->update();
 }
 
 // --- Show piles' info
@@ -236,6 +253,38 @@ void TfrmMain::DrawPileLabel(int x, int y, const std::string& name, int count)
     PresentBackBufferArea(box);
 }
 
+std::vector<TfrmMain::PileInfoLabel> TfrmMain::PileInfoLabels() const
+{
+    std::vector<PileInfoLabel> labels;
+    if (MainGame == nullptr)
+        return labels;
+    ITableServices& table = TableServices::Get();
+    const int gameCode = SettingInt(SettingsRecord::Game);
+    // The index names the pile among those of its kind: the waste is the first waste, whatever
+    // its place in the stock group.
+    auto label = [&](const std::string& pile, int placeIndex, int kindIndex) {
+        labels.push_back({table.PileCardLeft(pile, placeIndex, 0, true), table.PileCardTop(pile, placeIndex, 0, true),
+                          PileDisplayName(pile, kindIndex, gameCode, *MainGame, CardWidth),
+                          DescribePileByName(pile).cardCount});
+    };
+    auto labelKind = [&](const char* prefix, int count) {
+        for (int i = 1; i <= count; ++i)
+            label(prefix + std::to_string(i), i - 1, i - 1);
+    };
+    labelKind("Fila", GameParams.TableauCount());
+    labelKind("Appogg", GameParams.ReserveCount());
+    labelKind("Dest", GameParams.FoundationCount());
+    if (MainGame->StockLeft(0) > -10000)
+        label("Mazzo", 0, 0);
+    if (MainGame->StockLeft(1) > -10000)
+        label("Mazzo_Vis", 1, 0);
+    if (MainGame->StockLeft(2) > -10000)
+        labels.push_back({MainGame->StockLeft(2), MainGame->StockTop(2),
+                          PileDisplayName("Mazzo_Waste", 1, gameCode, *MainGame, CardWidth),
+                          DescribePileByName("Mazzo_Waste").cardCount});
+    return labels;
+}
+
 void TfrmMain::ShowPilesInfo()
 {
     if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) == 0)
@@ -243,29 +292,8 @@ void TfrmMain::ShowPilesInfo()
     {
         HourglassPointer hourglass(*this);
         MainGame->PilesInfoShown() = 1;
-        ITableServices& table = TableServices::Get();
-        const int gameCode = SettingInt(SettingsRecord::Game);
-        auto label = [&](const std::string& pile, int index, int count) {
-            DrawPileLabel(table.PileCardLeft(pile, index, 0, true), table.PileCardTop(pile, index, 0, true),
-                          PileDisplayName(pile, index, gameCode, *MainGame, CardWidth), count);
-        };
-        auto labelKind = [&](const char* prefix, int count) {
-            for (int i = 1; i <= count; ++i) {
-                const std::string pile = prefix + std::to_string(i);
-                label(pile, i - 1, DescribePileByName(pile).cardCount);
-            }
-        };
-        labelKind("Fila", GameParams.TableauCount());
-        labelKind("Appogg", GameParams.ReserveCount());
-        labelKind("Dest", GameParams.FoundationCount());
-        const char* const stockGroup[] = {"Mazzo", "Mazzo_Vis"};
-        for (int i = 0; i < 2; ++i)
-            if (MainGame->StockLeft(i) > -10000)
-                label(stockGroup[i], i, DescribePileByName(stockGroup[i]).cardCount);
-        if (MainGame->StockLeft(2) > -10000)
-            DrawPileLabel(MainGame->StockLeft(2), MainGame->StockTop(2),
-                          PileDisplayName("Mazzo_Waste", 1, gameCode, *MainGame, CardWidth),
-                          DescribePileByName("Mazzo_Waste").cardCount);
+        for (const PileInfoLabel& label : PileInfoLabels())
+            DrawPileLabel(label.x, label.y, label.name, label.count);
     }
     // The first click or key ends the display (CancelTimedDisplay), and is swallowed.
     SetAppMessageFilter(AppMessageFilter::StopOnInput);
