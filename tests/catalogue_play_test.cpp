@@ -11,6 +11,7 @@
 #include "engine/game_params.h"
 #include "engine/games_catalogue.h"
 #include "engine/implemented_codes.h"
+#include "engine/legal_actions.h"
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
 #include "engine/row_drop.h"
@@ -6517,6 +6518,21 @@ protected:
         PlaySteps::Set(nullptr);
         MousePlayFixture::TearDown();
     }
+    // The scenario's game loaded and its position laid out.
+    void StageScenario(const CatalogueScenario& c)
+    {
+        LoadGame(c.code, BuiltinGamesFolder());
+        std::vector<PileCards> position;
+        for (const ScenarioPile& pile : c.position)
+            position.push_back({pile.pile, pile.cards});
+        std::vector<int> faceDown = c.faceDown;
+        SetPosition(position, faceDown, c.restTo);
+        if (c.foundationBase != 0)
+            for (int k = 0; k < 16; ++k)
+                GameParams.Set(Param::FoundationBase.Number(k), c.foundationBase);
+        MainGame->StockPass() = static_cast<std::int16_t>(c.stockPass);
+        SetSharedInt(SharedInts::DealCounter, c.dealCount);
+    }
 };
 
 // The win test and the score as the program's start-up installs them, for the rows that look at the
@@ -6548,6 +6564,81 @@ std::set<int> BuiltinGameCodes()
 }
 
 }  // namespace
+
+// The list's action that the scenario's gesture plays: (kind, index) of a pile name as the drop
+// routine numbers it.
+std::pair<int, int> DropTargetOf(const std::string& pile)
+{
+    const auto number = [&](std::size_t at) { return std::stoi(pile.substr(at)) - 1; };
+    if (pile.rfind("Dest", 0) == 0)
+        return {PileKind::Foundation, number(4)};
+    if (pile.rfind("Fila", 0) == 0)
+        return {PileKind::Tableau, number(4)};
+    if (pile.rfind("Appogg", 0) == 0)
+        return {PileKind::Reserve, number(6)};
+    return {PileKind::SecondWaste, 0};
+}
+
+bool ListHolds(const std::vector<LegalAction>& actions, const CatalogueScenario& c)
+{
+    return std::any_of(actions.begin(), actions.end(), [&](const LegalAction& action) {
+        switch (c.gesture) {
+            case Gesture::Drag: {
+                const auto [kind, index] = DropTargetOf(c.pile);
+                return action.kind == ActionKind::Move && action.card == c.card && action.toKind == kind &&
+                       action.toIndex == index;
+            }
+            case Gesture::StockClick:
+                return action.kind == ActionKind::StockClick;
+            default: {
+                std::vector<int> listed = action.cards;
+                std::vector<int> clicked = c.clicks;
+                std::sort(listed.begin(), listed.end());
+                std::sort(clicked.begin(), clicked.end());
+                return action.kind == ActionKind::Selection && listed == clicked;
+            }
+        }
+    });
+}
+
+TEST_P(CataloguePlayTest, TheListOfLegalActionsHoldsWhatMousePlayAccepts)
+{
+    const CatalogueScenario& c = GetParam();
+    SCOPED_TRACE(std::string("game ") + std::to_string(c.code) + ": " + c.rule);
+    if (c.knownFault != nullptr)
+        GTEST_SKIP() << c.knownFault;
+    StageScenario(c);
+    SetSharedFlag(SharedFlags::GameInProgress, 1);
+    const TableSnapshot staged = TakeTableSnapshot();
+    const std::vector<LegalAction> actions = ListLegalActions();
+    EXPECT_EQ(TakeTableSnapshot().lines, staged.lines) << "listing the actions moves nothing";
+
+    // Every listed action is played by mouse play's routines and changes the table.
+    for (const LegalAction& action : actions) {
+        EXPECT_TRUE(PlayLegalAction(action)) << DescribeAction(action) << " of card " << action.card << " from "
+                                             << action.from << " to kind " << action.toKind << " pile "
+                                             << action.toIndex;
+        RestoreTableSnapshot(staged);
+        SetSharedFlag(SharedFlags::GameInProgress, 1);
+    }
+
+    // The scenario's own gesture, when it changes the table, is one of the listed actions. (The
+    // drops of the games whose cards lie in fixed places are not listed: their drop moves at once.)
+    if (c.place > 0)
+        return;
+    if (c.gesture == Gesture::Drag)
+        DragCardToPile(c.card, c.pile);
+    else if (c.gesture == Gesture::Clicks || c.gesture == Gesture::RightClicks)
+        for (int card : c.clicks)
+            ClickCard(card, c.gesture == Gesture::RightClicks);
+    else
+        PressStock();
+    const bool changed = TakeTableSnapshot().lines != staged.lines;
+    const bool selectionOnly = c.gesture == Gesture::Clicks && GameParams.SelectionSum() != 0 &&
+                               !FoundationPiles[0].empty();
+    if (changed && !selectionOnly && c.gesture != Gesture::RightClicks)
+        EXPECT_TRUE(ListHolds(actions, c)) << "the gesture's move is not listed (" << actions.size() << " actions)";
+}
 
 TEST_P(CataloguePlayTest, TheGamesRulePlays)
 {
