@@ -221,12 +221,29 @@ void DescribeDemoMove(const std::string& text)
 }
 
 
-// The legal actions that change the position.
+// The legal actions that change the position; in the games played by selections the selections
+// come first.
 std::vector<LegalAction> ActionsThatChangeThePosition()
 {
     std::vector<LegalAction> actions = ListLegalActions();
     std::erase_if(actions, [](const LegalAction& action) { return !ChangesPosition(action); });
+    if (PlaysBySelections())
+        std::stable_partition(actions.begin(), actions.end(),
+                              [](const LegalAction& action) { return action.kind == ActionKind::Selection; });
     return actions;
+}
+
+bool HoldsSelection(const std::vector<LegalAction>& actions)
+{
+    return std::any_of(actions.begin(), actions.end(),
+                       [](const LegalAction& action) { return action.kind == ActionKind::Selection; });
+}
+
+// In a game played by selections the finder sees no selection (it would point at the stock while
+// a pair is free): while the position holds one, the hint and the demonstration take the list.
+bool SelectionComesFirst()
+{
+    return PlaysBySelections() && HoldsSelection(ActionsThatChangeThePosition());
 }
 
 // The window point of the place a move's target pile offers (its top card's place).
@@ -447,7 +464,8 @@ bool SuggestMove(bool demo)
     if (!demo)
         game.TutorMode() = 1;
     game.HintTicks() = 0;
-    bool found = FindHintMove();
+    const bool selectionFirst = !demo && SelectionComesFirst();
+    bool found = !selectionFirst && FindHintMove();
     // The history keeps the demonstration from undoing its own moves, but late in a game the only
     // way on is often a move it made many moves before (a card going back to a pile it once left):
     // before giving up the demonstration looks again remembering only its newest move, which it
@@ -536,9 +554,19 @@ DemoStepResult DemoRun::Step()
     // On a new position the finder plays; on one the demonstration has passed through before (the
     // stock went round, or moves undid each other) the finder would only go round again, so the
     // next action of the list not yet tried from here is played instead.
-    bool moved = !seenBefore && SuggestMove(true);
+    bool moved = !seenBefore && !SelectionComesFirst() && SuggestMove(true);
+    if (moved && !g_hintHistory.empty())
+        lastMove_ = g_hintHistory.back();
     if (!moved) {
-        const std::vector<LegalAction> actions = ActionsThatChangeThePosition();
+        // Neither a card taken off its foundation nor the last move taken back: both only go round.
+        std::vector<LegalAction> actions = ActionsThatChangeThePosition();
+        std::erase_if(actions, [&](const LegalAction& action) {
+            if (action.kind != ActionKind::Move)
+                return false;
+            const bool undoesLast = action.card == lastMove_.card && action.toKind == lastMove_.fromKind &&
+                                    action.toIndex == lastMove_.fromIndex;
+            return action.from.rfind("Dest", 0) == 0 || undoesLast;
+        });
         std::vector<LegalAction>& tried = tried_[here];
         bool untried = false;
         for (const LegalAction& action : actions) {
@@ -548,7 +576,11 @@ DemoStepResult DemoRun::Step()
             tried.push_back(action);
             DescribeDemoMove(DescribeAction(action));
             MainGame->HintTicks() = 0;
+            const auto [fromKind, fromIndex] = CardHintLocation(action.card);
             if (PlayLegalAction(action)) {
+                lastMove_ = action.kind == ActionKind::Move
+                                ? HintMove{action.card, fromKind, fromIndex, action.toKind, action.toIndex}
+                                : HintMove{};
                 moved = true;
                 break;
             }

@@ -94,6 +94,8 @@ private:
     int steps_ = 0;
     std::map<std::string, int> seen_;
     std::map<std::string, std::vector<LegalAction>> tried_;
+    // The newest move made (card 0 after a stock click or a selection).
+    HintMove lastMove_;
 };
 
 // The whole position of the table (every pile with the face of every card) as one text.

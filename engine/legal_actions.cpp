@@ -162,6 +162,15 @@ bool PressInHintMode(int x, int y)
     return result || shown;
 }
 
+// A press the asking left held (a stock pressed down) is called off as mouse play calls it off, so
+// that no count of it is left behind for a later release.
+void CallOffProbePress()
+{
+    if (MainGame->StockPressed() == 1)
+        ReleasePendingGesture();
+    MainGame->StockPressed() = 0;
+}
+
 void ListPresses(std::vector<LegalAction>& out, ProbeScope& scope)
 {
     TMainGame& game = *MainGame;
@@ -175,7 +184,7 @@ void ListPresses(std::vector<LegalAction>& out, ProbeScope& scope)
             if (PressInHintMode(x + 1, y + 1))
                 out.push_back({ActionKind::PileClick, 0, name, 0, 0, p, {}});
             scope.RestoreTableIfChanged();
-            game.StockPressed() = 0;
+            CallOffProbePress();
         }
     }
     const std::array<int, 2> stockPiles = {0, 2};
@@ -187,7 +196,7 @@ void ListPresses(std::vector<LegalAction>& out, ProbeScope& scope)
         if (PressInHintMode(game.StockLeft(pile) + 1, game.StockTop(pile)))
             out.push_back({ActionKind::StockClick, 0, "", 0, 0, pile, {}});
         scope.RestoreTableIfChanged();
-        game.StockPressed() = 0;
+        CallOffProbePress();
     }
 }
 
@@ -329,6 +338,11 @@ std::vector<LegalAction> ListLegalActions()
     MainGame->TutorMode() = 1;
     ListSelections(actions);
     return actions;
+}
+
+bool PlaysBySelections()
+{
+    return GameParams.SelectionSum() != 0 || IsRemovalFamily(GameParams.SpecialFamily());
 }
 
 bool ChangesPosition(const LegalAction& action)

@@ -42,6 +42,10 @@ struct LegalAction {
 // then the selections. Empty when no game is in progress.
 std::vector<LegalAction> ListLegalActions();
 
+// Whether the game is played by selecting cards (pairs, sums, stretches of a row) rather than by
+// moving them: its selections come first in what the hint and the demonstration offer.
+bool PlaysBySelections();
+
 // False for a move that only shifts a pile's whole content to an empty pile of the same kind (the
 // position is the same up to the piles' order); true for every other action.
 bool ChangesPosition(const LegalAction& action);

@@ -52,16 +52,22 @@ TEST_P(PairHintProgramTest, TheMKeyPointsAtAPairWhereOneExists)
     const std::vector<LegalAction> actions = ListLegalActions();
     ASSERT_TRUE(HoldsSelection(actions)) << "no deal with a pair";
     const Table before = Piles();
+    ASSERT_NE(WindowCanvas(), nullptr);
+    // Some card faces hold a few pixels of the arrow's colour.
+    const int tablePixels = HintArrowPixels(*WindowCanvas());
 
     Shortcut(Qt::Key_M);
     EXPECT_TRUE(services_.messages.shown.empty()) << "\"No other moves.\" while a pair is free";
     EXPECT_EQ(MainGame->TutorMode(), 1);
-    ASSERT_NE(WindowCanvas(), nullptr);
-    EXPECT_GT(HintArrowPixels(*WindowCanvas()), 100) << "the hint is drawn on the window";
+    EXPECT_GT(HintArrowPixels(*WindowCanvas()), tablePixels + 100) << "the hint is drawn on the window";
+    EXPECT_EQ(MainGame->HintShown(), 1);
+    EXPECT_TRUE(std::none_of(HintHistory().begin(), HintHistory().end(),
+                             [](const HintMove& move) { return move.card == 0; }))
+        << "the hint points at the cards of a pair, not at the stock";
     EXPECT_EQ(Piles(), before) << "a hint moves nothing";
     for (int tick = 0; tick < 3; ++tick)
         form_->Timer1Timer();
-    EXPECT_EQ(HintArrowPixels(*WindowCanvas()), 0) << "the third tick takes the hint away";
+    EXPECT_EQ(HintArrowPixels(*WindowCanvas()), tablePixels) << "the third tick takes the hint away";
 }
 
 INSTANTIATE_TEST_SUITE_P(ThirteensElevensPyramid, PairHintProgramTest, ::testing::Values(100, 102, 106));
