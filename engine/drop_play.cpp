@@ -162,6 +162,8 @@ void FlyHome(int card, int x, int y, bool stamp)
 
 void SetDropHintSteps(DropHintSteps steps) { InstalledDropHints() = std::move(steps); }
 
+const DropHintSteps& CurrentDropHintSteps() { return InstalledDropHints(); }
+
 bool ShowHintArrowForDrop(int card, int kind, int index, const PixelRect& source, const PixelRect& target)
 {
     const DropHintSteps& hints = InstalledDropHints();
@@ -270,8 +272,9 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
             y = TableServices::Get().PileCardTop(name, index, 0, false);
             break;
         case PileKind::Tableau:
+            // The families whose cards lie in fixed places move at once: a hint shows nothing there.
             if (IsPositionedFamily(family))
-                return DropOnPositionedTableau(card, left, top, right, bottom, index);
+                return game.TutorMode() != 1 && DropOnPositionedTableau(card, left, top, right, bottom, index);
             if (index < 0 || index >= MaxTableauPiles)
                 return false;
             name = DropPileName("Fila", index + 1);

@@ -75,6 +75,7 @@ struct DropHintSteps {
     std::function<bool(int card, int kind, int index)> isLastHintMove;
 };
 void SetDropHintSteps(DropHintSteps steps);
+const DropHintSteps& CurrentDropHintSteps();
 // The installed hint arrow; false when none is installed.
 bool ShowHintArrowForDrop(int card, int kind, int index, const PixelRect& source, const PixelRect& target);
 

@@ -10,6 +10,7 @@
 #include "engine/drop_play.h"
 #include "engine/fill_piles.h"
 #include "engine/game_params.h"
+#include "engine/legal_actions.h"
 #include "engine/main_game.h"
 #include "engine/mouse_play.h"
 #include "engine/stock_actions.h"
@@ -19,11 +20,15 @@
 // std
 #include <algorithm>
 #include <cstddef>
+#include <set>
 
 namespace {
 
 std::vector<HintMove> g_hintHistory;
 bool g_stoppingHint = false;
+// The listed actions a hint has shown since the finder last found a move of its own, so that
+// asking again shows the next one.
+std::vector<LegalAction> g_listedShown;
 
 int HintCardWidth() { return TableServices::Get().CardWidth(); }
 int HintCardHeight() { return TableServices::Get().CardHeight(); }
@@ -215,6 +220,100 @@ void DescribeDemoMove(const std::string& text)
     Services::MainWindow().SetDemoDescription(text);
 }
 
+
+// The legal actions that change the position; in the games played by selections the selections
+// come first.
+std::vector<LegalAction> ActionsThatChangeThePosition()
+{
+    std::vector<LegalAction> actions = ListLegalActions();
+    std::erase_if(actions, [](const LegalAction& action) { return !ChangesPosition(action); });
+    if (PlaysBySelections())
+        std::stable_partition(actions.begin(), actions.end(),
+                              [](const LegalAction& action) { return action.kind == ActionKind::Selection; });
+    return actions;
+}
+
+bool HoldsSelection(const std::vector<LegalAction>& actions)
+{
+    return std::any_of(actions.begin(), actions.end(),
+                       [](const LegalAction& action) { return action.kind == ActionKind::Selection; });
+}
+
+// In a game played by selections the finder sees no selection (it would point at the stock while
+// a pair is free): while the position holds one, the hint and the demonstration take the list.
+bool SelectionComesFirst()
+{
+    return PlaysBySelections() && HoldsSelection(ActionsThatChangeThePosition());
+}
+
+// The window point of the place a move's target pile offers (its top card's place).
+PixelRect ListedTargetRect(const LegalAction& move)
+{
+    ITableServices& table = TableServices::Get();
+    int x = 0, y = 0;
+    if (move.toKind == PileKind::SecondWaste) {
+        x = MainGame->StockLeft(1);
+        y = MainGame->StockTop(1);
+    } else {
+        const char* prefix = move.toKind == PileKind::Foundation ? "Dest" : move.toKind == PileKind::Reserve ? "Appogg" : "Fila";
+        const std::string name = prefix + std::to_string(move.toIndex + 1);
+        x = table.PileCardLeft(name, move.toIndex, 0, false);
+        y = table.PileCardTop(name, move.toIndex, 0, false);
+    }
+    return {x, y, x + HintCardWidth(), y + HintCardHeight()};
+}
+
+// Shows a listed action as a hint: an arrow from the card to its target for a move, the stock
+// hint for a stock click, an arrow pointing at each card of a selection or at a pile to click.
+void ShowListedAction(const LegalAction& action)
+{
+    ITableServices& table = TableServices::Get();
+    switch (action.kind) {
+        case ActionKind::Move: {
+            PixelRect source;
+            table.GetCardRect(action.card, source.left, source.top, source.right, source.bottom);
+            const PixelRect from = HintSourceStrip(action.card, source);
+            const PixelRect to = ListedTargetRect(action);
+            table.DrawHintArrow(from.left + from.Width() / 2, from.top + from.Height() / 2, to.left + to.Width() / 2,
+                                to.top + to.Height() / 2);
+            RecordHintMove(action.card, action.toKind, action.toIndex);
+            break;
+        }
+        case ActionKind::StockClick:
+            ShowStockHint(action.pile);
+            break;
+        case ActionKind::PileClick:
+            ShowCardHintArrow(table.PileCardLeft(action.from, action.pile, 0, false),
+                              table.PileCardTop(action.from, action.pile, 0, false));
+            break;
+        case ActionKind::Selection:
+            for (int card : action.cards) {
+                PixelRect rect;
+                if (table.GetCardRect(card, rect.left, rect.top, rect.right, rect.bottom))
+                    ShowCardHintArrow(rect.left, rect.top);
+            }
+            break;
+    }
+}
+
+// The hint when the finder has found nothing: the next action of the list not yet shown, or the
+// first again once all have been. False when the position has none.
+bool ShowHintFromList()
+{
+    const std::vector<LegalAction> actions = ActionsThatChangeThePosition();
+    if (actions.empty())
+        return false;
+    auto next = std::find_if(actions.begin(), actions.end(), [](const LegalAction& action) {
+        return std::find(g_listedShown.begin(), g_listedShown.end(), action) == g_listedShown.end();
+    });
+    if (next == actions.end()) {
+        g_listedShown.clear();
+        next = actions.begin();
+    }
+    g_listedShown.push_back(*next);
+    ShowListedAction(*next);
+    return true;
+}
 }  // namespace
 
 // --- The history
@@ -355,13 +454,18 @@ bool SuggestMove(bool demo)
 {
     if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) == 0 || MainGame->MovingCard() != 0)
         return false;
+    // The games that keep the hint and the demonstration off (the memory games: they would show
+    // the hidden cards).
+    if (GameParams.TutorAllowed() != 1)
+        return false;
     TMainGame& game = *MainGame;
     if (game.TutorMode() != 0)
         StopHintMode(false);
     if (!demo)
         game.TutorMode() = 1;
     game.HintTicks() = 0;
-    bool found = FindHintMove();
+    const bool selectionFirst = !demo && SelectionComesFirst();
+    bool found = !selectionFirst && FindHintMove();
     // The history keeps the demonstration from undoing its own moves, but late in a game the only
     // way on is often a move it made many moves before (a card going back to a pile it once left):
     // before giving up the demonstration looks again remembering only its newest move, which it
@@ -370,6 +474,12 @@ bool SuggestMove(bool demo)
         g_hintHistory.erase(g_hintHistory.begin(), g_hintHistory.end() - 1);
         found = FindHintMove();
     }
+    if (found && !demo)
+        g_listedShown.clear();
+    // The finder offers the cards to the moves of piles only; the games played by selections, by
+    // pile clicks or by moves it filters out still have their moves in the list of legal actions.
+    if (!found && !demo)
+        found = ShowHintFromList();
     if (!found) {
         if (demo)
             DescribeDemoMove("End of the Game Demo");
@@ -400,7 +510,7 @@ void StopHintMode(bool force)
     if (wasRunning)
         ReleasePendingGesture();
     game.MovingCard() = 0;
-    Services::MainWindow().SetMenuItemEnabled(MainMenuItem::TutorDemo, true);
+    Services::MainWindow().SetMenuItemEnabled(MainMenuItem::TutorDemo, GameParams.TutorAllowed() == 1);
     if (Services::MainWindow().IsDemoWindowVisible())
         Services::MainWindow().CloseDemoWindow();
     TableServices::Get().PresentBackBuffer();
@@ -435,16 +545,51 @@ std::string PositionKey()
 
 DemoStepResult DemoRun::Step()
 {
-    if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) == 0)
+    if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) == 0 || GameParams.TutorAllowed() != 1)
         return DemoStepResult::Ended;
     if (steps_ >= stepCap_)
         return DemoStepResult::Stuck;
-    if (!SuggestMove(true))
-        return DemoStepResult::Ended;
+    const std::string here = PositionKey();
+    const bool seenBefore = ++seen_[here] > 1;
+    // On a new position the finder plays; on one the demonstration has passed through before (the
+    // stock went round, or moves undid each other) the finder would only go round again, so the
+    // next action of the list not yet tried from here is played instead.
+    bool moved = !seenBefore && !SelectionComesFirst() && SuggestMove(true);
+    if (moved && !g_hintHistory.empty())
+        lastMove_ = g_hintHistory.back();
+    if (!moved) {
+        // Neither a card taken off its foundation nor the last move taken back: both only go round.
+        std::vector<LegalAction> actions = ActionsThatChangeThePosition();
+        std::erase_if(actions, [&](const LegalAction& action) {
+            if (action.kind != ActionKind::Move)
+                return false;
+            const bool undoesLast = action.card == lastMove_.card && action.toKind == lastMove_.fromKind &&
+                                    action.toIndex == lastMove_.fromIndex;
+            return action.from.rfind("Dest", 0) == 0 || undoesLast;
+        });
+        std::vector<LegalAction>& tried = tried_[here];
+        bool untried = false;
+        for (const LegalAction& action : actions) {
+            if (std::find(tried.begin(), tried.end(), action) != tried.end())
+                continue;
+            untried = true;
+            tried.push_back(action);
+            DescribeDemoMove(DescribeAction(action));
+            MainGame->HintTicks() = 0;
+            const auto [fromKind, fromIndex] = CardHintLocation(action.card);
+            if (PlayLegalAction(action)) {
+                lastMove_ = action.kind == ActionKind::Move
+                                ? HintMove{action.card, fromKind, fromIndex, action.toKind, action.toIndex}
+                                : HintMove{};
+                moved = true;
+                break;
+            }
+        }
+        if (!moved) {
+            DescribeDemoMove("End of the Game Demo");
+            return actions.empty() || (!seenBefore && !untried) ? DemoStepResult::Ended : DemoStepResult::Stuck;
+        }
+    }
     ++steps_;
-    if (GetSharedFlag(SharedFlags::GameInProgress) == 0)
-        return DemoStepResult::Moved;
-    if (++seen_[PositionKey()] >= RepeatLimit)
-        return DemoStepResult::Stuck;
     return DemoStepResult::Moved;
 }

@@ -11,6 +11,7 @@
 // moves shown, each one a HintMove; a move is also refused when it would undo one of them).
 
 // own
+#include "engine/legal_actions.h"
 #include "platform/pixel_rect.h"
 
 // std
@@ -80,12 +81,11 @@ inline constexpr int DemoStepCap = 2000;
 // Counts the steps of one demonstration run and the positions it has passed through.
 class DemoRun {
 public:
-    // A position seen this many times means the demonstration goes round in circles.
-    static constexpr int RepeatLimit = 3;
-
     explicit DemoRun(int stepCap = DemoStepCap) : stepCap_(stepCap) {}
 
-    // Makes one demonstration move (TutorMode must be 3).
+    // Makes one demonstration move (TutorMode must be 3): the finder's on a new position; on a
+    // position passed before, the next action of the legal actions' list not yet tried from there.
+    // Stuck when every action of a repeated position has been tried.
     DemoStepResult Step();
     int Steps() const { return steps_; }
 
@@ -93,6 +93,9 @@ private:
     int stepCap_;
     int steps_ = 0;
     std::map<std::string, int> seen_;
+    std::map<std::string, std::vector<LegalAction>> tried_;
+    // The newest move made (card 0 after a stock click or a selection).
+    HintMove lastMove_;
 };
 
 // The whole position of the table (every pile with the face of every card) as one text.

@@ -120,17 +120,20 @@ TEST_F(HintsTest, NoMoveLeftSaysSoAndTheNextRequestStartsAfresh)
     EXPECT_EQ(MainGame->HintShown(), 0);
 }
 
-TEST_F(HintsTest, AskingAgainShowsAnotherMoveThenNoneAndThenTheFirstAgain)
+TEST_F(HintsTest, AskingAgainShowsAnotherMoveAndThenTheMovesAgainNeverNoMove)
 {
     // The queen of hearts may go on either black king.
     Only({{"Fila1", {kHintKingClubs}}, {"Fila2", {kHintKingSpades}}, {"Fila3", {kHintJackClubs, kHintQueenHearts}}});
     ASSERT_TRUE(SuggestMove(false));
     ASSERT_TRUE(SuggestMove(false));
     EXPECT_EQ(HintHistory(), (std::vector<HintMove>{{kHintQueenHearts, 4, 2, 4, 0}, {kHintQueenHearts, 4, 2, 4, 1}}));
-    EXPECT_FALSE(SuggestMove(false));
-    EXPECT_EQ(NoMoveMessages(), 1);
+    // Both have been shown: the hint starts over with the first rather than saying none is left.
     ASSERT_TRUE(SuggestMove(false));
-    EXPECT_EQ(HintHistory(), (std::vector<HintMove>{{kHintQueenHearts, 4, 2, 4, 0}}));
+    EXPECT_EQ(HintHistory().back(), (HintMove{kHintQueenHearts, 4, 2, 4, 0}));
+    ASSERT_TRUE(SuggestMove(false));
+    EXPECT_EQ(HintHistory().back(), (HintMove{kHintQueenHearts, 4, 2, 4, 1}));
+    EXPECT_EQ(NoMoveMessages(), 0);
+    EXPECT_EQ(CardsOf("Fila3"), (std::vector<int>{kHintJackClubs, kHintQueenHearts})) << "a hint moves nothing";
 }
 
 TEST_F(HintsTest, TheHistoryRefusesAMoveBackAndKeepsThirtyMoves)
@@ -225,7 +228,8 @@ TEST_F(HintsTest, TheDemoDoesNotMoveACardBackAndForth)
 TEST_F(HintsTest, TheDemoTakesAMoveItMadeLongAgoWhenNothingElseIsLeft)
 {
     // The queen once went from the second column to the first; since then another move was made.
-    // Late in a game that old move may be the only way on: the demo makes it, a hint does not.
+    // Late in a game that old move may be the only way on: the demo makes it, and a hint shows it
+    // (a legal move) rather than saying that none is left.
     Only({{"Fila1", {kHintKingClubs}}, {"Fila2", {kHintKingSpades, kHintQueenHearts}}, {"Fila3", {kHintJackClubs}}});
     const auto seedHistory = [] {
         ClearHintHistory(true);
@@ -233,9 +237,11 @@ TEST_F(HintsTest, TheDemoTakesAMoveItMadeLongAgoWhenNothingElseIsLeft)
         RecordHintMove(kHintJackClubs, PileKind::Tableau, 1);
     };
     seedHistory();
-    EXPECT_FALSE(SuggestMove(false));
-    EXPECT_EQ(NoMoveMessages(), 1) << "the hint keeps its whole history";
+    EXPECT_TRUE(SuggestMove(false));
+    EXPECT_EQ(NoMoveMessages(), 0);
+    EXPECT_EQ(HintHistory().back(), (HintMove{kHintQueenHearts, 4, 1, 4, 0}));
     EXPECT_EQ(CardsOf("Fila2"), (std::vector<int>{kHintKingSpades, kHintQueenHearts}));
+    StopHintMode(true);
 
     MainGame->TutorMode() = 3;
     seedHistory();

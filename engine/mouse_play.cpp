@@ -208,11 +208,7 @@ PressOutcome TableauPress(int button, const MouseHit& hit, int n, PickUpDecision
         return SecondWasteRule(family, hit, n, result);
     if (left && FamilyIn(family, {Family::FourteenSelection, Family::ThirteensCoveredJoker, Family::ThirteensCoveredA,
                                   Family::UncoveredRowsOfSeven, Family::ThirteensCoveredB})) {
-        if (family == Family::FourteenSelection && !IsTopCard(card))
-            return PressOutcome::End;
-        if (family != Family::FourteenSelection && !(steps.isRowCardUncovered && steps.isRowCardUncovered(card)))
-            return PressOutcome::End;
-        if (steps.toggleRemovalSelection)
+        if (RowCardMayBeSelected(card) && steps.toggleRemovalSelection)
             steps.toggleRemovalSelection(card, hit.Rect());
         return PressOutcome::End;
     }
@@ -795,14 +791,7 @@ bool PlayMouseDownInAction(int button, bool ctrl, int x, int y)
     DragHeight = TableServices::Get().CardHeight();
 
     if (GameParams.SelectionSum() != 0) {
-        const bool qualifies =
-            (left && MouseNameStarts(hit.pileName, "Fila")) ||
-            (left && FamilyIn(family, {Family::AdjacentPairsA, Family::EqualRankPairsWaste,
-                                       Family::ContiguousRowSelection, Family::NeighbourMatchA, Family::NeighbourMatchB,
-                                       Family::TwentyCount, Family::SameRowOrColumnPairs, Family::RowCompaction,
-                                       Family::MatchOneOrThreeLeft, Family::NeighbourMatchRedeal, Family::SwapAndFill,
-                                       Family::AdjacentPairsB, Family::CollectRunsOnClick, Family::AdjacentPairsC})) ||
-            MouseNameStarts(hit.pileName, "Dest") || family == Family::ContiguousRowPick;
+        const bool qualifies = SelectionClickQualifies(left, hit.pileName);
         MousePlaySteps& steps = CurrentMousePlaySteps();
         if (qualifies && steps.selectionClick)
             steps.selectionClick(button, hit.pileName, hit.card, hit.Rect());
@@ -846,6 +835,26 @@ bool PlayMouseDownInAction(int button, bool ctrl, int x, int y)
 }
 
 }  // namespace
+
+bool SelectionClickQualifies(bool left, const std::string& pileName)
+{
+    const int family = GameParams.SpecialFamily();
+    return (left && MouseNameStarts(pileName, "Fila")) ||
+           (left && FamilyIn(family, {Family::AdjacentPairsA, Family::EqualRankPairsWaste,
+                                      Family::ContiguousRowSelection, Family::NeighbourMatchA, Family::NeighbourMatchB,
+                                      Family::TwentyCount, Family::SameRowOrColumnPairs, Family::RowCompaction,
+                                      Family::MatchOneOrThreeLeft, Family::NeighbourMatchRedeal, Family::SwapAndFill,
+                                      Family::AdjacentPairsB, Family::CollectRunsOnClick, Family::AdjacentPairsC})) ||
+           MouseNameStarts(pileName, "Dest") || family == Family::ContiguousRowPick;
+}
+
+bool RowCardMayBeSelected(int card)
+{
+    if (GameParams.SpecialFamily() == Family::FourteenSelection)
+        return IsTopCard(card);
+    const MousePlaySteps& steps = CurrentMousePlaySteps();
+    return steps.isRowCardUncovered && steps.isRowCardUncovered(card);
+}
 
 MousePlaySteps& CurrentMousePlaySteps()
 {

@@ -50,3 +50,10 @@ struct MousePlaySteps {
     std::function<bool()> hasRemovalSelection;
 };
 MousePlaySteps& CurrentMousePlaySteps();
+
+// Whether a press on a card of the named pile reaches the selection rules of a game whose
+// SelectionSum is not 0 (left: the left button).
+bool SelectionClickQualifies(bool left, const std::string& pileName);
+// Whether a left press on a tableau card of the families that pair the cards of rows selects it:
+// a top card in the family that adds up to fourteen, else a card no card of the next row covers.
+bool RowCardMayBeSelected(int card);

@@ -26,6 +26,23 @@
 namespace selection_play_impl {
 namespace {
 
+// While the legal actions are listed, the clicks only ask the rules: nothing is marked, beeped,
+// removed or exchanged, and a selection that would be removed is only noted as complete.
+struct SelectionProbeState {
+    bool active = false;
+    bool completed = false;
+};
+SelectionProbeState g_selectionProbe;
+
+bool Probing() { return g_selectionProbe.active; }
+
+// The refusal's beep; silent while the rules are only asked.
+void SelectionBeep()
+{
+    if (!Probing())
+        Beep();
+}
+
 std::string& SelectedCodes() { return FoundationPiles[0]; }
 int SelectedCount() { return static_cast<int>(SelectedCodes().size() / 3); }
 int SelectedAt(int k) { return PileCardAt(SelectedCodes(), k); }
@@ -47,7 +64,11 @@ bool ToggleSelected(int card)
     return true;
 }
 
-void MarkCard(const PixelRect& rect) { TableServices::Get().ToggleCardMark(rect); }
+void MarkCard(const PixelRect& rect)
+{
+    if (!Probing())
+        TableServices::Get().ToggleCardMark(rect);
+}
 
 // The pile number in a name such as "Fila12"; 0 when there is none.
 int PileNumber(const std::string& name, const char* prefix)
@@ -204,6 +225,10 @@ public:
 
 void RemoveCompleteSelection()
 {
+    if (Probing()) {
+        g_selectionProbe.completed = true;
+        return;
+    }
     const int family = GameParams.SpecialFamily();
     InputBlock block;
     if (family == Family::MatchOneOrThreeLeft)
@@ -253,6 +278,8 @@ PixelRect CardRectOf(int card)
 
 void AfterExchange()
 {
+    if (Probing())
+        return;
     PlaySteps::Get().UpdateScore();
     RecomputeWon();
     EndGameWhenWon();
@@ -261,7 +288,7 @@ void AfterExchange()
 // A refused second card of an exchange: the beep, and the card leaves the selection unmarked.
 void RefuseExchange(int card)
 {
-    Beep();
+    SelectionBeep();
     FindCardInPile(FoundationPiles, 0, card, FindMode::Remove);
 }
 
@@ -280,6 +307,10 @@ void ExchangeOfFamily57(int card, const PixelRect& rect)
         if (i1 < 0 || i2 < 0) {
             RefuseExchange(card);
             AfterExchange();
+            return;
+        }
+        if (Probing()) {
+            g_selectionProbe.completed = true;
             return;
         }
         MarkCard(rect);
@@ -319,6 +350,9 @@ void ExchangeOfFamilies81And91(int family, int card, const PixelRect& rect)
         const int i2 = place(second);
         if (i1 == -2 || i2 == -2 || i1 == i2) {
             RefuseExchange(card);
+        } else if (Probing()) {
+            g_selectionProbe.completed = true;
+            return;
         } else {
             MarkCard(rect);
             const PixelRect firstRect = CardRectOf(first);
@@ -561,7 +595,7 @@ Verdict PairOrExchange(bool added, const PixelRect& rect)
                        Services::SpecialFamilies().GridSameRowOrColumn(a, b, 5);
     if (valid)
         return Verdict::Complete;
-    if (cards.size() == 2 && added && MainGame->SpecialCounters(0) != 1 && a >= 0 && b >= 0) {
+    if (cards.size() == 2 && added && MainGame->SpecialCounters(0) != 1 && a >= 0 && b >= 0 && !Probing()) {
         MarkCard(rect);
         const MessageResult answer =
             Services::Messages().Show(ExchangeQuestion, ProgramTitle, MessageButtons::YesNo, MessageIcon::Information);
@@ -634,9 +668,13 @@ void SelectionClickOfFamily(int button, const std::string& pileName, int card, c
     const bool onTableau = n > 0;
     const std::string before = SelectedCodes();
     Verdict verdict = Verdict::Open;
+    // Asking the rules clicks cards only: the stock's actions, the face-down turn and the one-suit
+    // family (whose clicks fill piles) are no selection.
+    if (Probing() && (card <= 0 || pileName == "Mazzo" || IsCardFaceDown(card) || family == Family::OneSuitSelection))
+        return;
 
     const auto refuse = [&] {
-        Beep();
+        SelectionBeep();
         SelectedCodes() = before;
     };
 
@@ -659,7 +697,7 @@ void SelectionClickOfFamily(int button, const std::string& pileName, int card, c
         }
         if ((!onTableau && PileNumber(pileName, "Appogg") == 0) || card <= 0)
             return;
-        if (family == Family::AdjacentPairsC && CodeInString(CardCodeText(card), SelectedCodes())) {
+        if (family == Family::AdjacentPairsC && CodeInString(CardCodeText(card), SelectedCodes()) && !Probing()) {
             for (int selected : SelectedCards())
                 MarkCard(CardRectOf(selected));
             SelectedCodes().clear();
@@ -721,13 +759,15 @@ void SelectionClickOfFamily(int button, const std::string& pileName, int card, c
         else
             verdict = PairOrExchange(added, rect);
         if (family == Family::SwapAndFill && verdict == Verdict::Refuse && SelectedCodes().empty()) {
-            Beep();  // after the exchange, as after every refused pair
+            SelectionBeep();  // after the exchange, as after every refused pair
             return;
         }
     } else if (family == Family::EqualRankPairsWasteFaceUp || family == Family::EqualRankPairsWaste) {
         if (card <= 0)
             return;
         if (!onTableau && pileName != "Mazzo_Vis") {
+            if (Probing())
+                return;
             if (StockPiles[1].empty())
                 ExecuteMove(0, "Mazzo_Vis");
             return;
@@ -762,7 +802,7 @@ void SelectionClickOfFamily(int button, const std::string& pileName, int card, c
             return;
         if (foundation > 0 && (card <= 0 || foundation > static_cast<int>(FoundationPiles.size()) ||
                                FoundationPiles[static_cast<std::size_t>(foundation - 1)].empty())) {
-            Beep();  // an empty foundation offers no face card
+            SelectionBeep();  // an empty foundation offers no face card
             return;
         }
         ToggleSelected(card);
@@ -804,7 +844,7 @@ void ToggleRemovalSelectionOfFamily(int card, const PixelRect& rect)
 {
     const int family = GameParams.SpecialFamily();
     ITableServices& table = TableServices::Get();
-    if (family == Family::ThirteensCoveredA || family == Family::ThirteensCoveredB) {
+    if ((family == Family::ThirteensCoveredA || family == Family::ThirteensCoveredB) && !Probing()) {
         const std::string whole = SelectedCodes();
         SelectedCodes() = CardCodeText(card);
         table.ClearSelectedCards();
@@ -817,7 +857,7 @@ void ToggleRemovalSelectionOfFamily(int card, const PixelRect& rect)
             SelectedCodes() += CardCodeText(card);
             valid = Services::SpecialFamilies().CheckPathSelection(complete);
             if (!valid) {
-                Beep();
+                SelectionBeep();
                 FindCardInPile(FoundationPiles, 0, card, FindMode::Remove);
             }
         } else {
@@ -834,7 +874,7 @@ void ToggleRemovalSelectionOfFamily(int card, const PixelRect& rect)
         if (family == Family::ThirteensCoveredJoker && GameParams.JokerCount() == 1 && SelectedCount() == 2 && joker)
             sum = 13;
         if (family != Family::UncoveredRowsOfSeven && SelectedCount() > 2) {
-            Beep();
+            SelectionBeep();
             FindCardInPile(FoundationPiles, 0, card, FindMode::Remove);
             valid = false;
         }
@@ -848,6 +888,10 @@ void ToggleRemovalSelectionOfFamily(int card, const PixelRect& rect)
     }
     if (!valid)
         return;
+    if (Probing()) {
+        g_selectionProbe.completed = complete;
+        return;
+    }
     if (family == Family::ThirteensCoveredA || family == Family::ThirteensCoveredB)
         table.DrawSelectedCardsInverted();
     else
@@ -937,6 +981,25 @@ void ToggleRemovalSelection(int card, const PixelRect& rect)
 bool IsRowCardUncovered(int card) { return selection_play_impl::IsRowCardUncoveredOfFamily(card); }
 
 bool HasRemovalSelection() { return !FoundationPiles[0].empty(); }
+
+SelectionProbe ProbeSelectionClick(const std::string& pileName, int card, bool removalFamily)
+{
+    using namespace selection_play_impl;
+    const std::string before = SelectedCodes();
+    g_selectionProbe = {true, false};
+    PixelRect rect;
+    TableServices::Get().GetCardRect(card, rect.left, rect.top, rect.right, rect.bottom);
+    if (removalFamily)
+        ToggleRemovalSelectionOfFamily(card, rect);
+    else
+        SelectionClickOfFamily(MouseButton::Left, pileName, card, rect);
+    const bool completed = g_selectionProbe.completed;
+    g_selectionProbe = {};
+    if (completed)
+        return SelectionProbe::Complete;
+    const bool joined = !CodeInString(CardCodeText(card), before) && CodeInString(CardCodeText(card), SelectedCodes());
+    return joined ? SelectionProbe::Open : SelectionProbe::Refused;
+}
 
 void InstallSelectionPlay(bool on)
 {

@@ -24,4 +24,16 @@ void ToggleRemovalSelection(int card, const PixelRect& rect);
 bool IsRowCardUncovered(int card);
 bool HasRemovalSelection();
 
+// One more click of a selection, asked of the game's own selection rules without playing it:
+// nothing is marked, beeped, removed or exchanged. The card joins the selection (the first
+// foundation's string) when the rules take it; the caller puts the selection back. removalFamily:
+// the click of the removal families that pair cards of rows (ToggleRemovalSelection), else the
+// click of a game whose SelectionSum is not 0 on the named pile.
+enum class SelectionProbe {
+    Refused,   // the rules refuse the card, or the click selects nothing
+    Open,      // the card joins the selection, which is not complete
+    Complete,  // the selection is complete: the click would remove (or exchange) it
+};
+SelectionProbe ProbeSelectionClick(const std::string& pileName, int card, bool removalFamily);
+
 void InstallSelectionPlay(bool on = true);

@@ -11,6 +11,7 @@
 #include "engine/game_params.h"
 #include "engine/games_catalogue.h"
 #include "engine/implemented_codes.h"
+#include "engine/legal_actions.h"
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
 #include "engine/row_drop.h"
@@ -6517,6 +6518,21 @@ protected:
         PlaySteps::Set(nullptr);
         MousePlayFixture::TearDown();
     }
+    // The scenario's game loaded and its position laid out.
+    void StageScenario(const CatalogueScenario& c)
+    {
+        LoadGame(c.code, BuiltinGamesFolder());
+        std::vector<PileCards> position;
+        for (const ScenarioPile& pile : c.position)
+            position.push_back({pile.pile, pile.cards});
+        std::vector<int> faceDown = c.faceDown;
+        SetPosition(position, faceDown, c.restTo);
+        if (c.foundationBase != 0)
+            for (int k = 0; k < 16; ++k)
+                GameParams.Set(Param::FoundationBase.Number(k), c.foundationBase);
+        MainGame->StockPass() = static_cast<std::int16_t>(c.stockPass);
+        SetSharedInt(SharedInts::DealCounter, c.dealCount);
+    }
 };
 
 // The win test and the score as the program's start-up installs them, for the rows that look at the
@@ -6548,6 +6564,121 @@ std::set<int> BuiltinGameCodes()
 }
 
 }  // namespace
+
+// The list's action that the scenario's gesture plays: (kind, index) of a pile name as the drop
+// routine numbers it.
+std::pair<int, int> DropTargetOf(const std::string& pile)
+{
+    const auto number = [&](std::size_t at) { return std::stoi(pile.substr(at)) - 1; };
+    if (pile.rfind("Dest", 0) == 0)
+        return {PileKind::Foundation, number(4)};
+    if (pile.rfind("Fila", 0) == 0)
+        return {PileKind::Tableau, number(4)};
+    if (pile.rfind("Appogg", 0) == 0)
+        return {PileKind::Reserve, number(6)};
+    return {PileKind::SecondWaste, 0};
+}
+
+// removed: the cards the gesture took off the table, in card order.
+bool ListHolds(const std::vector<LegalAction>& actions, const CatalogueScenario& c, const std::vector<int>& removed)
+{
+    return std::any_of(actions.begin(), actions.end(), [&](const LegalAction& action) {
+        switch (c.gesture) {
+            case Gesture::Drag: {
+                const auto [kind, index] = DropTargetOf(c.pile);
+                return action.kind == ActionKind::Move && action.card == c.card && action.toKind == kind &&
+                       action.toIndex == index;
+            }
+            case Gesture::StockClick:
+                return action.kind == ActionKind::StockClick;
+            default: {
+                std::vector<int> listed = action.cards;
+                std::sort(listed.begin(), listed.end());
+                return action.kind == ActionKind::Selection && listed == removed;
+            }
+        }
+    });
+}
+
+// The games whose moves the list of legal actions does not hold yet, and why: their scenarios
+// check only that every listed action plays.
+struct UnlistedMoves {
+    int code;
+    const char* why;
+};
+const UnlistedMoves kUnlistedMoves[] = {
+    {106, "the stock's top card joins a selection by a stock press; a pair with the covering card"},
+    {150, "the family's own moves of waste and discard piles"},
+    {151, "the family's own moves of waste and discard piles"},
+    {152, "the family's own moves of waste and discard piles"},
+    {153, "the family's own moves of waste and discard piles"},
+    {155, "the buried card drawn to the top of its fan"},
+    {220, "the family's own foundation and column moves"},
+    {602, "a touching run of more than four cards"},
+    {608, "the row's drop onto a card three places left"},
+    {622, "paths of more than four cards"},
+    {625, "moves into the gaps of a board"},
+    {626, "moves into the gaps of a board"},
+    {630, "the row that closes up after a pair"},
+    {650, "memory turns (the hint and the demonstration are off)"},
+    {653, "the scoring hands' stock click"},
+    {656, "memory turns (the hint and the demonstration are off)"},
+    {660, "memory turns (the hint and the demonstration are off)"},
+    {670, "the calls on the stock"},
+};
+
+bool MovesAreListed(int code)
+{
+    return std::none_of(std::begin(kUnlistedMoves), std::end(kUnlistedMoves),
+                        [&](const UnlistedMoves& row) { return row.code == code; });
+}
+
+TEST_P(CataloguePlayTest, TheListOfLegalActionsHoldsWhatMousePlayAccepts)
+{
+    const CatalogueScenario& c = GetParam();
+    SCOPED_TRACE(std::string("game ") + std::to_string(c.code) + ": " + c.rule);
+    if (c.knownFault != nullptr)
+        GTEST_SKIP() << c.knownFault;
+    StageScenario(c);
+    SetSharedFlag(SharedFlags::GameInProgress, 1);
+    const TableSnapshot staged = TakeTableSnapshot();
+    const std::vector<LegalAction> actions = ListLegalActions();
+    EXPECT_EQ(TakeTableSnapshot().lines, staged.lines) << "listing the actions moves nothing";
+
+    // Every listed action is played by mouse play's routines and changes the table.
+    for (const LegalAction& action : actions) {
+        EXPECT_TRUE(PlayLegalAction(action)) << DescribeAction(action) << " of card " << action.card << " from "
+                                             << action.from << " to kind " << action.toKind << " pile "
+                                             << action.toIndex;
+        RestoreTableSnapshot(staged);
+        SetSharedFlag(SharedFlags::GameInProgress, 1);
+    }
+
+    // The scenario's own gesture, when it changes the table, is one of the listed actions. (The
+    // drops of the games whose cards lie in fixed places are not listed: their drop moves at once.)
+    if (c.place > 0 || !MovesAreListed(c.code))
+        return;
+    std::vector<std::pair<int, int>> clickedAt;
+    for (int card : c.clicks)
+        clickedAt.emplace_back(card, CardLocation(card));
+    if (c.gesture == Gesture::Drag)
+        DragCardToPile(c.card, c.pile);
+    else if (c.gesture == Gesture::Clicks || c.gesture == Gesture::RightClicks)
+        for (int card : c.clicks)
+            ClickCard(card, c.gesture == Gesture::RightClicks);
+    else
+        PressStock();
+    const bool changed = TakeTableSnapshot().lines != staged.lines;
+    std::vector<int> removed;
+    for (const auto& [card, location] : clickedAt)
+        if (CardLocation(card) != location && std::find(removed.begin(), removed.end(), card) == removed.end())
+            removed.push_back(card);
+    std::sort(removed.begin(), removed.end());
+    const bool selectionOnly = c.gesture == Gesture::Clicks && GameParams.SelectionSum() != 0 &&
+                               !FoundationPiles[0].empty();
+    if (changed && !selectionOnly && c.gesture != Gesture::RightClicks)
+        EXPECT_TRUE(ListHolds(actions, c, removed)) << "the gesture's move is not listed (" << actions.size() << " actions)";
+}
 
 TEST_P(CataloguePlayTest, TheGamesRulePlays)
 {

@@ -1,0 +1,447 @@
+// own
+#include "engine/legal_actions.h"
+#include "core/card_numbers.h"
+#include "core/shared_tables.h"
+#include "engine/drag_state.h"
+#include "engine/drop_play.h"
+#include "engine/family_codes.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
+#include "engine/move_legality.h"
+#include "engine/mouse_play.h"
+#include "engine/selection_play.h"
+#include "engine/stock_actions.h"
+#include "engine/table_model.h"
+#include "engine/table_services.h"
+
+// std
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <set>
+
+namespace {
+
+// A selection is looked for among this many clicks at most, and with at most this many cards.
+constexpr int SelectionProbeBudget = 6000;
+constexpr std::size_t SelectionMostCards = 4;
+
+bool IsRemovalFamily(int family)
+{
+    return family == Family::FourteenSelection || family == Family::ThirteensCoveredJoker ||
+           family == Family::PathSelection || family == Family::ThirteensCoveredA ||
+           family == Family::UncoveredRowsOfSeven || family == Family::ThirteensCoveredB;
+}
+
+bool PlaysByPileClicks(int family)
+{
+    return family == Family::ToWasteByRuleA || family == Family::ToWasteUpOrDown || family == Family::ToWasteByRuleB;
+}
+
+PixelRect ActionCardRect(int card)
+{
+    PixelRect rect;
+    TableServices::Get().GetCardRect(card, rect.left, rect.top, rect.right, rect.bottom);
+    return rect;
+}
+
+// What the asking routines may change besides the piles: the game's entries, the drag state, the
+// shared flags, the hint hooks. Kept at the start and put back at the end.
+class ProbeScope {
+public:
+    ProbeScope()
+        : entries_(MainGame->P), dragRect_(DragRect), dragHeight_(DragHeight), grabX_(GrabOffsetX),
+          grabY_(GrabOffsetY), skipNextClick_(GetSharedFlag(SharedFlags::SkipNextClick)),
+          gameWon_(GetSharedFlag(SharedFlags::GameWon)), hints_(CurrentDropHintSteps()),
+          stockHint_(CurrentStockActionSteps().showStockHint), table_(TakeTableSnapshot())
+    {
+    }
+    ~ProbeScope()
+    {
+        SetDropHintSteps(hints_);
+        CurrentStockActionSteps().showStockHint = stockHint_;
+        RestoreTableSnapshot(table_);
+        MainGame->P = entries_;
+        DragRect = dragRect_;
+        DragHeight = dragHeight_;
+        GrabOffsetX = grabX_;
+        GrabOffsetY = grabY_;
+        SetSharedFlag(SharedFlags::SkipNextClick, skipNextClick_);
+        SetSharedFlag(SharedFlags::GameWon, gameWon_);
+    }
+    ProbeScope(const ProbeScope&) = delete;
+    ProbeScope& operator=(const ProbeScope&) = delete;
+
+    // Puts the piles back when an asking routine changed them after all.
+    void RestoreTableIfChanged()
+    {
+        if (TakeTableSnapshot().lines != table_.lines)
+            RestoreTableSnapshot(table_);
+    }
+
+private:
+    decltype(MainGame->P) entries_;
+    PixelRect dragRect_;
+    int dragHeight_;
+    int grabX_;
+    int grabY_;
+    int skipNextClick_;
+    int gameWon_;
+    DropHintSteps hints_;
+    std::function<void(int)> stockHint_;
+    TableSnapshot table_;
+};
+
+// --- Moves
+
+// Every card of the piles, offered as a clicked card in the hint mode: the drop routine reports
+// each target its rules accept to the recording hook, which answers "not shown" so that the search
+// goes on to the next target.
+void ListMovesOfCard(const std::string& pileName, int card, std::vector<LegalAction>& out)
+{
+    if (card <= 0 || IsCardFaceDown(card))
+        return;
+    std::vector<LegalAction> found;
+    DropHintSteps recorder;
+    recorder.showHintArrow = [&](int moved, int kind, int index, const PixelRect&, const PixelRect&) {
+        if (moved == card)
+            found.push_back({ActionKind::Move, card, pileName, kind, index, 0, {}});
+        return false;
+    };
+    recorder.isLastHintMove = [](int, int, int) { return true; };
+    SetDropHintSteps(recorder);
+    const PixelRect rect = ActionCardRect(card);
+    AutoMoveClickedCard(false, true, true, true, pileName, card, rect.left, rect.top, rect.right, rect.bottom);
+    const auto [fromKind, fromIndex] = CardHintLocation(card);
+    for (const LegalAction& move : found) {
+        const bool ownPile = move.toKind == fromKind && move.toIndex == fromIndex && fromKind != -1;
+        const bool ownFoundation = move.toKind == PileKind::Foundation && pileName == "Dest" + std::to_string(move.toIndex + 1);
+        if (!ownPile && !ownFoundation && std::find(out.begin(), out.end(), move) == out.end())
+            out.push_back(move);
+    }
+}
+
+void ListMovesOfPiles(const PileList& piles, int count, const char* prefix, bool onlyTop,
+                      std::vector<LegalAction>& out)
+{
+    for (int p = 0; p < count && p < static_cast<int>(piles.size()); ++p) {
+        const std::string& pile = piles[static_cast<std::size_t>(p)];
+        const int cards = PileCardCount(pile);
+        for (int slot = onlyTop ? cards - 1 : 0; slot >= 0 && slot < cards; ++slot)
+            ListMovesOfCard(prefix + std::to_string(p + 1), PileCardAt(pile, slot), out);
+    }
+}
+
+void ListMoves(std::vector<LegalAction>& out)
+{
+    const int waste = PileTopCard(StockPiles[1]);
+    if (waste != 0 && GameParams.WasteFaceDown() == 0)
+        ListMovesOfCard("Mazzo_Vis", waste, out);
+    ListMovesOfPiles(ReservePiles, std::min(GameParams.ReserveCount(), MaxReserves), "Appogg",
+                     GameParams.ReserveFanType() == 3, out);
+    ListMovesOfPiles(TableauPiles, std::min(GameParams.TableauCount(), MaxTableauPiles), "Fila",
+                     GameParams.TableauFanType() == 3, out);
+    if (GameParams.SelectionSum() == 0)
+        ListMovesOfPiles(FoundationPiles, std::min(GameParams.FoundationCount(), MaxFoundations), "Dest", true, out);
+}
+
+// --- Presses on the stock group and on piles
+
+bool PressInHintMode(int x, int y)
+{
+    bool shown = false;
+    CurrentStockActionSteps().showStockHint = [&](int) { shown = true; };
+    DropHintSteps recorder;
+    recorder.showHintArrow = [&](int, int, int, const PixelRect&, const PixelRect&) {
+        shown = true;
+        return true;
+    };
+    SetDropHintSteps(recorder);
+    MainGame->HintTicks() = 0;
+    const bool result = PlayMouseDown(MouseButton::Left, false, x, y);
+    return result || shown;
+}
+
+// A press the asking left held (a stock pressed down) is called off as mouse play calls it off, so
+// that no count of it is left behind for a later release.
+void CallOffProbePress()
+{
+    if (MainGame->StockPressed() == 1)
+        ReleasePendingGesture();
+    MainGame->StockPressed() = 0;
+}
+
+void ListPresses(std::vector<LegalAction>& out, ProbeScope& scope)
+{
+    TMainGame& game = *MainGame;
+    const int family = GameParams.SpecialFamily();
+    if (PlaysByPileClicks(family)) {
+        const int count = std::min(GameParams.TableauCount(), MaxTableauPiles);
+        for (int p = 0; p < count; ++p) {
+            const std::string name = "Fila" + std::to_string(p + 1);
+            const int x = TableServices::Get().PileCardLeft(name, p, 0, true);
+            const int y = TableServices::Get().PileCardTop(name, p, 0, true);
+            if (PressInHintMode(x + 1, y + 1))
+                out.push_back({ActionKind::PileClick, 0, name, 0, 0, p, {}});
+            scope.RestoreTableIfChanged();
+            CallOffProbePress();
+        }
+    }
+    const std::array<int, 2> stockPiles = {0, 2};
+    for (int pile : stockPiles) {
+        if (pile == 2 && family != Family::BaccaratPoints)
+            continue;
+        if (game.StockLeft(pile) <= -10000)
+            continue;
+        if (PressInHintMode(game.StockLeft(pile) + 1, game.StockTop(pile)))
+            out.push_back({ActionKind::StockClick, 0, "", 0, 0, pile, {}});
+        scope.RestoreTableIfChanged();
+        CallOffProbePress();
+    }
+}
+
+// --- Selections
+
+struct SelectableCard {
+    std::string pileName;
+    int card;
+};
+
+std::vector<SelectableCard> SelectableCards()
+{
+    std::vector<SelectableCard> cards;
+    const auto add = [&](const std::string& name, int card) {
+        if (card > 0 && !IsCardFaceDown(card))
+            cards.push_back({name, card});
+    };
+    const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+    for (int p = 0; p < tableau; ++p) {
+        const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
+        for (int slot = 0; slot < PileCardCount(pile); ++slot)
+            add("Fila" + std::to_string(p + 1), PileCardAt(pile, slot));
+    }
+    if (GameParams.WasteFaceDown() == 0)
+        add("Mazzo_Vis", PileTopCard(StockPiles[1]));
+    const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
+    for (int p = 0; p < reserves; ++p)
+        add("Appogg" + std::to_string(p + 1), PileTopCard(ReservePiles[static_cast<std::size_t>(p)]));
+    // The first foundation holds the selection in these games; the others may offer a card.
+    const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+    for (int p = 1; p < foundations; ++p)
+        add("Dest" + std::to_string(p + 1), PileTopCard(FoundationPiles[static_cast<std::size_t>(p)]));
+    return cards;
+}
+
+// Whether a left press on the card reaches the selection rules, as PlayMouseDown routes it.
+bool ReachesSelection(const SelectableCard& c, bool removal)
+{
+    if (!removal)
+        return SelectionClickQualifies(true, c.pileName);
+    const int family = GameParams.SpecialFamily();
+    if (c.pileName == "Mazzo_Vis")
+        return family != Family::FourteenSelection && family != Family::PathSelection;
+    if (c.pileName.rfind("Fila", 0) != 0)
+        return false;
+    return family == Family::PathSelection || RowCardMayBeSelected(c.card);
+}
+
+struct SelectionSearch {
+    const std::vector<SelectableCard>& cards;
+    bool removal;
+    int budget = SelectionProbeBudget;
+    std::vector<int> chosen;
+    std::set<std::vector<int>> found;
+    std::vector<LegalAction> out;
+
+    void Extend()
+    {
+        const std::string selection = FoundationPiles[0];
+        for (const SelectableCard& c : cards) {
+            if (budget <= 0)
+                return;
+            if (std::find(chosen.begin(), chosen.end(), c.card) != chosen.end() || !ReachesSelection(c, removal))
+                continue;
+            --budget;
+            const SelectionProbe answer = ProbeSelectionClick(c.pileName, c.card, removal);
+            chosen.push_back(c.card);
+            if (answer == SelectionProbe::Complete) {
+                std::vector<int> key = chosen;
+                std::sort(key.begin(), key.end());
+                if (found.insert(key).second)
+                    out.push_back({ActionKind::Selection, 0, "", 0, 0, 0, chosen});
+            } else if (answer == SelectionProbe::Open && chosen.size() < SelectionMostCards) {
+                Extend();
+            }
+            chosen.pop_back();
+            FoundationPiles[0] = selection;
+        }
+    }
+};
+
+void ListSelections(std::vector<LegalAction>& out)
+{
+    const int family = GameParams.SpecialFamily();
+    const bool removal = GameParams.SelectionSum() == 0 && IsRemovalFamily(family);
+    if (GameParams.SelectionSum() == 0 && !removal)
+        return;
+    const std::vector<SelectableCard> cards = SelectableCards();
+    SelectionSearch search{cards, removal};
+    // A selection the player has begun is completed from where it stands.
+    for (int k = 0; k < PileCardCount(FoundationPiles[0]); ++k)
+        search.chosen.push_back(PileCardAt(FoundationPiles[0], k));
+    search.Extend();
+    out.insert(out.end(), search.out.begin(), search.out.end());
+}
+
+std::string CardText(int card) { return RankLabel(CardRank(card)); }
+
+}  // namespace
+
+TableSnapshot TakeTableSnapshot()
+{
+    TableSnapshot snapshot;
+    WritePositionLines(snapshot.lines);
+    snapshot.stockPass = MainGame->StockPass();
+    snapshot.dealCounter = GetSharedInt(SharedInts::DealCounter);
+    snapshot.moveCount = GetSharedInt(SharedInts::MoveCount);
+    snapshot.gameWon = GetSharedFlag(SharedFlags::GameWon);
+    for (int i = 0; i < 4; ++i)
+        snapshot.specialCounters.push_back(MainGame->SpecialCounters(i));
+    return snapshot;
+}
+
+void RestoreTableSnapshot(const TableSnapshot& snapshot)
+{
+    std::size_t line = 0;
+    for (PileList* piles : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles})
+        for (std::size_t index = 0; index < piles->size() && line < snapshot.lines.size(); ++index, ++line)
+            ReadPileLine(*piles, static_cast<int>(index), snapshot.lines[line]);
+    MainGame->StockPass() = static_cast<std::int16_t>(snapshot.stockPass);
+    SetSharedInt(SharedInts::DealCounter, snapshot.dealCounter);
+    SetSharedInt(SharedInts::MoveCount, snapshot.moveCount);
+    SetSharedFlag(SharedFlags::GameWon, snapshot.gameWon);
+    for (std::size_t i = 0; i < snapshot.specialCounters.size(); ++i)
+        MainGame->SpecialCounters(static_cast<int>(i)) = static_cast<std::int16_t>(snapshot.specialCounters[i]);
+}
+
+std::vector<LegalAction> ListLegalActions()
+{
+    std::vector<LegalAction> actions;
+    if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) == 0 || MainGame->MovingCard() != 0)
+        return actions;
+    ProbeScope scope;
+    MainGame->TutorMode() = 1;
+    MainGame->HintShown() = 0;
+    ListMoves(actions);
+    scope.RestoreTableIfChanged();
+    ListPresses(actions, scope);
+    MainGame->TutorMode() = 1;
+    ListSelections(actions);
+    return actions;
+}
+
+bool PlaysBySelections()
+{
+    return GameParams.SelectionSum() != 0 || IsRemovalFamily(GameParams.SpecialFamily());
+}
+
+bool ChangesPosition(const LegalAction& action)
+{
+    if (action.kind != ActionKind::Move)
+        return true;
+    const auto [fromKind, fromIndex] = CardHintLocation(action.card);
+    if (fromKind != action.toKind || (fromKind != PileKind::Tableau && fromKind != PileKind::Reserve))
+        return true;
+    const PileList& piles = fromKind == PileKind::Tableau ? TableauPiles : ReservePiles;
+    const std::string& pile = piles[static_cast<std::size_t>(fromIndex)];
+    const bool wholePile = PileCardCount(pile) > 0 && PileCardAt(pile, 0) == action.card;
+    const bool targetEmpty = action.toIndex >= 0 && action.toIndex < static_cast<int>(piles.size()) &&
+                             PileCardCount(piles[static_cast<std::size_t>(action.toIndex)]) == 0;
+    return !(wholePile && targetEmpty);
+}
+
+std::string DescribeAction(const LegalAction& action)
+{
+    switch (action.kind) {
+        case ActionKind::Move:
+            return RunLength(action.card) > 1 ? "Move a group of cards" : "Move a card";
+        case ActionKind::StockClick:
+            return PileCardCount(StockPiles[static_cast<std::size_t>(action.pile)]) > 0 ? "Click to turn up a card(s)"
+                                                                                        : "Click to redeal";
+        case ActionKind::PileClick:
+            return "Move a card";
+        case ActionKind::Selection: {
+            std::string text = "Remove";
+            for (std::size_t k = 0; k < action.cards.size(); ++k)
+                text += (k == 0 ? " " : " + ") + CardText(action.cards[k]);
+            return text;
+        }
+    }
+    return {};
+}
+
+bool PlayLegalAction(const LegalAction& action)
+{
+    if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) == 0)
+        return false;
+    TMainGame& game = *MainGame;
+    const std::vector<std::string> before = TakeTableSnapshot().lines;
+    const int tutorMode = game.TutorMode();
+    game.TutorMode() = 3;
+    switch (action.kind) {
+        case ActionKind::Move: {
+            const DropHintSteps saved = CurrentDropHintSteps();
+            DropHintSteps chooser;
+            // The drop routine offers the targets in its order; only the action's own is taken.
+            chooser.showHintArrow = [&](int card, int kind, int index, const PixelRect&, const PixelRect&) {
+                return card == action.card && kind == action.toKind && index == action.toIndex;
+            };
+            chooser.isLastHintMove = [](int, int, int) { return true; };
+            SetDropHintSteps(chooser);
+            const PixelRect rect = ActionCardRect(action.card);
+            AutoMoveClickedCard(false, true, true, true, action.from, action.card, rect.left, rect.top, rect.right,
+                                rect.bottom);
+            SetDropHintSteps(saved);
+            break;
+        }
+        case ActionKind::StockClick:
+            PlayMouseDown(MouseButton::Left, false, game.StockLeft(action.pile) + 1, game.StockTop(action.pile));
+            if (game.StockPressed() == 1)
+                PlayMouseUp(0, 0);
+            break;
+        case ActionKind::PileClick: {
+            const int x = TableServices::Get().PileCardLeft(action.from, action.pile, 0, true);
+            const int y = TableServices::Get().PileCardTop(action.from, action.pile, 0, true);
+            PlayMouseDown(MouseButton::Left, false, x + 1, y + 1);
+            break;
+        }
+        case ActionKind::Selection: {
+            const bool removal = GameParams.SelectionSum() == 0;
+            for (int card : action.cards) {
+                if (CodeInString(CardCodeText(card), FoundationPiles[0]))
+                    continue;  // already selected
+                const int location = CardLocation(card);
+                std::string pileName;
+                if (location >= 1 && location <= MaxTableauPiles)
+                    pileName = "Fila" + std::to_string(location);
+                else if (location == -98)
+                    pileName = "Mazzo_Vis";
+                else if (location <= -21 && location >= -36)
+                    pileName = "Appogg" + std::to_string(-20 - location);
+                else if (location <= -1 && location >= -16)
+                    pileName = "Dest" + std::to_string(-location);
+                const PixelRect rect = ActionCardRect(card);
+                if (removal)
+                    ToggleRemovalSelection(card, rect);
+                else
+                    SelectionClick(MouseButton::Left, pileName, card, rect);
+                if (GetSharedFlag(SharedFlags::GameInProgress) == 0)
+                    break;
+            }
+            break;
+        }
+    }
+    if (game.TutorMode() == 3)
+        game.TutorMode() = static_cast<std::int16_t>(tutorMode);
+    return TakeTableSnapshot().lines != before;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Every legal action of the position on the table, of every kind the games are played by: a card
+// or a run from one pile to another, a click on the stock or the second waste (a deal, a turn, a
+// redeal), a click on a pile of the families that play by pile clicks, and a selection completed
+// (a pair, a sum, a lone king, a stretch of a row, an exchange).
+//
+// The list is not a second copy of the rules: each candidate is put to the routines that mouse
+// play runs, in their asking mode. A move is offered as a clicked card to the automatic-move
+// machinery while the hint mode only reports the targets the drop routine accepts; a stock or pile
+// click is a press in the hint mode; a selection is clicked card by card through the selection
+// rules while they only answer whether the card is taken and whether the selection completes. The
+// table is left as it was.
+//
+// PlayLegalAction carries an action out through the same routines (as the demonstration makes a
+// move: no hint arrow, the game not counted). A search over positions takes a snapshot, plays an
+// action and puts the snapshot back (TakeTableSnapshot, RestoreTableSnapshot).
+
+// std
+#include <string>
+#include <vector>
+
+enum class ActionKind {
+    Move,       // card (with the run above it when the rules move runs) from `from` to (toKind, toIndex)
+    StockClick, // a press on stock-group pile `pile` (0 the stock, 2 the second waste)
+    PileClick,  // a press on the top of tableau pile `pile` (the families that play by pile clicks)
+    Selection,  // `cards` clicked in this order complete a selection
+};
+
+struct LegalAction {
+    ActionKind kind = ActionKind::Move;
+    int card = 0;
+    std::string from;  // the pile the card lies on: "Fila3", "Appogg1", "Dest2", "Mazzo_Vis"
+    int toKind = 0;    // the drop routine's kinds: 5 foundation, 4 tableau pile, 6 reserve, 3 the waste
+    int toIndex = 0;
+    int pile = 0;
+    std::vector<int> cards;
+    bool operator==(const LegalAction&) const = default;
+};
+
+// The legal actions of the position, moves first (in the order the automatic-move machinery tries
+// them: the waste, the reserves, the tableau, the foundations), then the pile and stock clicks,
+// then the selections. Empty when no game is in progress.
+std::vector<LegalAction> ListLegalActions();
+
+// Whether the game is played by selecting cards (pairs, sums, stretches of a row) rather than by
+// moving them: its selections come first in what the hint and the demonstration offer.
+bool PlaysBySelections();
+
+// False for a move that only shifts a pile's whole content to an empty pile of the same kind (the
+// position is the same up to the piles' order); true for every other action.
+bool ChangesPosition(const LegalAction& action);
+
+// A short text naming the action, as the demonstration window describes a step.
+std::string DescribeAction(const LegalAction& action);
+
+// Carries the action out through mouse play's routines; true when the table changed.
+bool PlayLegalAction(const LegalAction& action);
+
+// The piles of the table (the position lines, faces included) and the counters a move changes.
+struct TableSnapshot {
+    std::vector<std::string> lines;
+    int stockPass = 0;
+    int dealCounter = 0;
+    int gameWon = 0;
+    int moveCount = 0;
+    std::vector<int> specialCounters;
+};
+TableSnapshot TakeTableSnapshot();
+void RestoreTableSnapshot(const TableSnapshot& snapshot);

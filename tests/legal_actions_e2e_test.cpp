@@ -1,0 +1,75 @@
+// The hint in the selection games, as a player meets them in the program
+// started through its real start-up (tests/support/program_fixture.h) on the built-in games.
+
+// own
+#include "core/card_numbers.h"
+#include "engine/hints.h"
+#include "engine/legal_actions.h"
+#include "engine/main_game.h"
+#include "engine/table_model.h"
+#include "platform/canvas.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/table_boxes.h"
+#include "table/drawing/table_surfaces.h"
+#include "tests/support/program_fixture.h"
+
+// std
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+int HintArrowPixels(const Canvas& canvas)
+{
+    int count = 0;
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            count += canvas.Pixel(x, y) == HintArrowColour ? 1 : 0;
+    return count;
+}
+
+bool HoldsSelection(const std::vector<LegalAction>& actions)
+{
+    return std::any_of(actions.begin(), actions.end(),
+                       [](const LegalAction& action) { return action.kind == ActionKind::Selection; });
+}
+
+// The M key in a game played by pairs: where the deal (or the few deals after it) has a pair to
+// take, the hint points at its cards instead of answering that no move is left.
+class PairHintProgramTest : public ProgramFixture, public ::testing::WithParamInterface<int> {
+protected:
+    PairHintProgramTest() : ProgramFixture(GetParam(), std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+TEST_P(PairHintProgramTest, TheMKeyPointsAtAPairWhereOneExists)
+{
+    // The first deals of the scripted random source; a deal without a pair is dealt again.
+    for (int deal = 0; deal < 5 && !HoldsSelection(ListLegalActions()); ++deal)
+        Shortcut(Qt::Key_F2);
+    const std::vector<LegalAction> actions = ListLegalActions();
+    ASSERT_TRUE(HoldsSelection(actions)) << "no deal with a pair";
+    const Table before = Piles();
+    ASSERT_NE(WindowCanvas(), nullptr);
+    // Some card faces hold a few pixels of the arrow's colour.
+    const int tablePixels = HintArrowPixels(*WindowCanvas());
+
+    Shortcut(Qt::Key_M);
+    EXPECT_TRUE(services_.messages.shown.empty()) << "\"No other moves.\" while a pair is free";
+    EXPECT_EQ(MainGame->TutorMode(), 1);
+    EXPECT_GT(HintArrowPixels(*WindowCanvas()), tablePixels + 100) << "the hint is drawn on the window";
+    EXPECT_EQ(MainGame->HintShown(), 1);
+    EXPECT_TRUE(std::none_of(HintHistory().begin(), HintHistory().end(),
+                             [](const HintMove& move) { return move.card == 0; }))
+        << "the hint points at the cards of a pair, not at the stock";
+    EXPECT_EQ(Piles(), before) << "a hint moves nothing";
+    for (int tick = 0; tick < 3; ++tick)
+        form_->Timer1Timer();
+    EXPECT_EQ(HintArrowPixels(*WindowCanvas()), tablePixels) << "the third tick takes the hint away";
+}
+
+INSTANTIATE_TEST_SUITE_P(ThirteensElevensPyramid, PairHintProgramTest, ::testing::Values(100, 102, 106));
+
+}  // namespace
