@@ -13,6 +13,9 @@
 # QV_MUTATION_TIMEOUT the seconds a test run may take (a hang counts as caught), QV_MUTATION_BUILD
 # another non-sanitized build tree (default build/mutation).
 #
+# Stop a run with Ctrl+C, or with `kill PID` (TERM) when it runs in the background (a background
+# job ignores SIGINT): the planted source is put back and the next run resumes.
+#
 # The fault list is blocks of four lines, separated by blank lines ('#' lines are comments):
 #
 #   name: restart-deals-a-new-number
