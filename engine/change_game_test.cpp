@@ -206,6 +206,27 @@ TEST_F(ChangeGameTest, AnotherPlayerEndsTheGameAndDealsAnew)
     EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1);
 }
 
+// Without game files the restart deals the game's number again, whatever the random source would
+// draw for a new deal.
+TEST_F(ChangeGameTest, RestartDealsTheSameNumberAgainAndCountsTheLeftGameLost)
+{
+    StartPlaying();
+    const std::string number = GetSetting(SettingsRecord::GameNumber);
+    const std::vector<std::string> table = Table();
+
+    services.messages.answers = {MessageResult::Cancel};
+    RestartCurrentDeal();
+    EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{"Restart this game?\rGame number: " + number});
+    EXPECT_EQ(fakes.log.Count("UpdateGameStatistics"), 0) << "Cancel keeps the game";
+
+    RestartCurrentDeal();
+    EXPECT_EQ(fakes.log.Only({"UpdateGameStatistics"}), (std::vector<std::string>{"UpdateGameStatistics(won=0)"}))
+        << "the left game counts as lost";
+    EXPECT_EQ(GetSetting(SettingsRecord::GameNumber), number);
+    EXPECT_EQ(Table(), table);
+    EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1);
+}
+
 TEST_F(ChangeGameTest, AnotherGameIsPreparedAndItsChoiceStored)
 {
     MainGame->CardSizeNoticeState() = 2;

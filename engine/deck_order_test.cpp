@@ -60,6 +60,33 @@ TEST(DeckOrder, TheReleasedOrderOfGameOneStaysTheSame)
     EXPECT_EQ(OrderOf(52, 0, "1"), expected);
 }
 
+// The same for numbers whose every digit is set, the leading ones too: each digit of a number
+// steers the deal, and a digit read from the wrong place deals another order.
+TEST(DeckOrder, TheReleasedOrdersOfFullNumbersStayTheSame)
+{
+    struct Case {
+        int cardCount, jokers;
+        const char* number;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {52, 0, "3141592653589", {45, 35, 31, 27, 29, 33, 8,  12, 24, 49, 4,  1,  19, 50, 11, 51, 5,  15,
+                                  3,  47, 48, 10, 7,  46, 16, 6,  38, 36, 17, 43, 28, 40, 22, 32, 18, 2,
+                                  34, 21, 44, 20, 42, 37, 52, 39, 25, 9,  13, 26, 23, 30, 41, 14}},
+        {52, 0, "9876543210987", {10, 31, 42, 11, 7,  6,  17, 13, 29, 34, 44, 25, 2,  23, 46, 27, 8,  45,
+                                  24, 36, 52, 49, 20, 16, 38, 30, 19, 4,  21, 40, 18, 28, 37, 41, 39, 35,
+                                  3,  12, 22, 33, 32, 5,  43, 26, 15, 47, 14, 51, 1,  9,  48, 50}},
+        {104, 2, "2718281828459", {2,   62,  69, 91, 21,  25, 88, 73,  18,  55, 40, 75, 97, 10,  59, 22, 42, 41,
+                                   76,  95,  4,  65, 34,  44, 12, 23,  49,  58, 79, 94, 9,  102, 31, 24, 28, 72,
+                                   16,  77,  36, 30, 87,  47, 48, 5,   78,  53, 93, 71, 26, 11,  20, 61, 98, 74,
+                                   100, 35,  83, 43, 3,   90, 84, 104, 37,  8,  96, 6,  66, 13,  67, 7,  82, 38,
+                                   50,  209, 14, 68, 99,  92, 39, 64,  45,  33, 60, 57, 54, 15,  19, 46, 89, 56,
+                                   1,   52,  51, 81, 210, 86, 70, 103, 101, 32, 80, 29, 85, 27,  63, 17}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OrderOf(c.cardCount, c.jokers, c.number), c.order) << c.number;
+}
+
 TEST(DeckOrder, ShortNumbersArePaddedOnTheLeft)
 {
     EXPECT_EQ(OrderOf(52, 0, "7"), OrderOf(52, 0, "0000000000007"));

@@ -86,8 +86,9 @@ TEST(GameLogLineTest, TheLocaleChangesNothing)
         EXPECT_EQ(FormatGameLogLine(SampleEntry()), english);
     }
     EXPECT_EQ(FormatGameLogLine(SampleEntry()), english);
-    if (!germanCLibrary)
-        GTEST_SKIP() << "the C library's German locale is not installed: only the Qt and C++ locales were German";
+    // Without the C library's German locale only the Qt and C++ locales were German: the checks
+    // above still ran, so the case passes and says which it was rather than reporting a skip.
+    RecordProperty("GermanCLibrary", germanCLibrary ? "installed" : "not installed");
 }
 
 TEST(GameLogLineTest, ReadingLinesBack)

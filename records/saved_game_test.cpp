@@ -15,6 +15,8 @@ using Lines = std::vector<std::string>;
 // A game whose every field differs from its neighbours, with two undo snapshots. Foundations
 // 9-16, tableau piles 21-40 and reserves 9-16 are empty, as in a game that the oldest formats
 // could already hold.
+void TakeTwoSnapshots(SavedGame& game);
+
 SavedGame SampleSavedGame()
 {
     SavedGame game;
@@ -42,6 +44,16 @@ SavedGame SampleSavedGame()
     game.positions[3] = "0141";  // foundation 1
     game.positions[19] = "020102110221000002310331";  // tableau 1, with a gap
     game.positions[59] = "0401";  // reserve 1
+    TakeTwoSnapshots(game);
+    game.undoLog = ",002,";
+    return game;
+}
+
+// The undo history: two snapshots of the table, the first with its second line emptied.
+void TakeTwoSnapshots(SavedGame& game)
+{
+    for (auto& list : game.history)
+        list.clear();
     for (int s = 0; s < 2; ++s) {
         const std::vector<std::string> snapshot = game.positions;
         for (std::size_t k = 0, line = 0; k < 4; ++k) {
@@ -49,8 +61,6 @@ SavedGame SampleSavedGame()
                 game.history[k].push_back(s == 0 && line == 1 ? std::string() : snapshot[line]);
         }
     }
-    game.undoLog = ",002,";
-    return game;
 }
 
 void ExpectSameGame(const SavedGame& read, const SavedGame& written)
@@ -79,7 +89,13 @@ void ExpectSameGame(const SavedGame& read, const SavedGame& written)
 
 TEST(SavedGameTest, TheFileHasItsFixedColumnsAndEveryFieldRoundTrips)
 {
-    const SavedGame game = SampleSavedGame();
+    // Every pile line holds a card of its own (101 to 175 on the lines the sample leaves empty): a
+    // line dropped or shifted anywhere shows.
+    SavedGame game = SampleSavedGame();
+    for (std::size_t i = 0; i < game.positions.size(); ++i)
+        if (game.positions[i].empty())
+            game.positions[i] = std::to_string(101 + i) + (i % 2 == 0 ? "1" : "0");
+    TakeTwoSnapshots(game);
     const Lines lines = SavedGameLines(game);
     ASSERT_EQ(lines.size(), 87u + 5 + 2 * 75 + 1);
     EXPECT_EQ(lines[0], std::string("[S-1301]0018Green felt                    000000000032768Y   MClassic  0007") +
@@ -91,6 +107,7 @@ TEST(SavedGameTest, TheFileHasItsFixedColumnsAndEveryFieldRoundTrips)
     for (int i = 2; i < 12; ++i)
         EXPECT_EQ(lines[static_cast<std::size_t>(i)], "") << "line " << i + 1;
     EXPECT_EQ(lines[12], "0010002000300040");
+    EXPECT_EQ(lines[86], "1751") << "the last pile line stands just above the undo history";
     EXPECT_EQ(lines[87], "[UNDO - Stock]");
     EXPECT_EQ(lines[87 + 1 + 6], "[UNDO - Foundations]");
     EXPECT_EQ(lines.end()[-2], "[UNDO - Log]");

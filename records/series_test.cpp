@@ -54,6 +54,15 @@ protected:
                                     .entryList({QString::fromStdString(name) + ".bad-*"}, QDir::Files)
                                     .size());
     }
+    // Whether a copy moved aside from that file holds these bytes.
+    bool KeptAside(const std::string& name, const std::string& bytes) const
+    {
+        for (const QString& entry : QDir(QString::fromStdString(data.Data()))
+                                        .entryList({QString::fromStdString(name) + ".bad-*"}, QDir::Files))
+            if (Read(entry.toStdString()) == bytes)
+                return true;
+        return false;
+    }
     // A well-formed block of Series.dat.
     static std::string Block(int number, const std::string& name, const std::string& codes)
     {
@@ -200,8 +209,9 @@ TEST_F(SeriesTest, DamagedSeriesFilesAreRefusedOrRepairedWithAMessage)
     // Series.dat: every block is read from its own lines only.
     const std::string head = std::string(SeriesFileHead) + "\r\n";
     const std::string shortBlock = "5000" + PadRight("Short", SeriesNameWidth) + "\r\n\r\n0001\r\n\r\n";
-    Write(SeriesFileName, head + shortBlock + Block(5001, "Odd codes", "00010") + Block(5002, "Good", "00010002") +
-                              Block(5003, "Unknown game", "00010777"));
+    const std::string damaged = head + shortBlock + Block(5001, "Odd codes", "00010") +
+                                Block(5002, "Good", "00010002") + Block(5003, "Unknown game", "00010777");
+    Write(SeriesFileName, damaged);
     EXPECT_TRUE(GetSeriesGames(5000).empty()) << "a block of four lines";
     EXPECT_TRUE(GetSeriesGames(5001).empty()) << "a code line of five characters";
     EXPECT_EQ(GetSeriesGames(5002), (std::vector<int>{1, 2})) << "the next block is untouched";
@@ -214,6 +224,7 @@ TEST_F(SeriesTest, DamagedSeriesFilesAreRefusedOrRepairedWithAMessage)
     ASSERT_EQ(SaveUserSeries(number, "New", {2}), SeriesSaveResult::Saved);
     EXPECT_EQ(number, 5004);
     EXPECT_EQ(CopiesAside(SeriesFileName), 1);
+    EXPECT_TRUE(KeptAside(SeriesFileName, damaged));
     EXPECT_EQ(services.messages.Texts().size(), 2u);
     EXPECT_EQ(Read(SeriesFileName), head + Block(5002, "Good", "00010002") + Block(5003, "Unknown game", "00010777") +
                                          Block(5004, "New", "0002"));
@@ -254,6 +265,8 @@ TEST_F(SeriesTest, DamagedSeriesFilesAreRefusedOrRepairedWithAMessage)
         EXPECT_EQ(!series, c.refused) << c.what;
         EXPECT_EQ(Exists(RunningSeriesFileName), !c.refused) << c.what;
         const std::size_t told = c.refused || c.to.empty() ? 1u : 0u;  // a refusal or a repair is told
+        // A refused file is moved aside whole, never deleted; a repaired one is copied aside first.
+        EXPECT_EQ(KeptAside(RunningSeriesFileName, text), !c.from.empty() && told == 1u) << c.what;
         EXPECT_EQ(services.messages.shown.size(), c.from.empty() ? 0u : told) << c.what;
         if (series) {
             EXPECT_EQ(series->NumGames(), 2) << c.what;

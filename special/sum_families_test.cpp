@@ -1,5 +1,9 @@
 // own
 #include "special/sum_families.h"
+#include "core/card_numbers.h"
+#include "engine/game_params.h"
+#include "engine/table_model.h"
+#include "special/special_families.h"
 
 // std
 #include <gtest/gtest.h>
@@ -48,4 +52,27 @@ TEST(SumFamiliesTest, RowsMeetTheirTargetsInOrder)
     EXPECT_TRUE(RowsMeetTargets(ranks, {10, 26, 22, 18}));
     EXPECT_FALSE(RowsMeetTargets(ranks, {10, 26, 22, 19}));
     EXPECT_FALSE(RowsMeetTargets(ranks, {11, 26, 22, 18}));
+}
+
+// The tops of the tableau's piles, ranks counted as they are (ace 1, king 13), must add up to 91
+// exactly: every rank once gives 91.
+TEST(SumFamiliesTest, TheTableauTopsWinAtNinetyOneExactly)
+{
+    SpecialFamilies families(BuiltInFamilyModules());
+    GameParams.Clear();
+    GameParams.Set(Param::TableauCount, 13);
+    ResetTableModel();
+    const auto topRanks = [](std::initializer_list<int> ranks) {
+        std::size_t pile = 0;
+        for (int rank : ranks)
+            TableauPiles[pile++] = CardCodeText(13 + 1) + CardCodeText(rank);  // the ace of diamonds beneath
+    };
+    topRanks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    EXPECT_TRUE(families.IsTopSumNinetyOne()) << "every rank once";
+    topRanks({2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    EXPECT_FALSE(families.IsTopSumNinetyOne()) << "92";
+    topRanks({1, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    EXPECT_FALSE(families.IsTopSumNinetyOne()) << "90";
+    ResetTableModel();
+    GameParams.Clear();
 }

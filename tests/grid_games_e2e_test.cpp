@@ -86,7 +86,8 @@ namespace {
 // Accordion from the built-in catalogue: one long row dealt card by card from the stock.
 class AccordionProgramTest : public ProgramFixture {
 protected:
-    AccordionProgramTest() : ProgramFixture(608, std::string(QV_SOURCE_DIR) + "/data/games") {}
+    // The case is written for deal 1, whose cards hold the move it plays.
+    AccordionProgramTest() : ProgramFixture(608, std::string(QV_SOURCE_DIR) + "/data/games") { DealFirst(1, 1); }
 };
 
 // The cards of the row, left to right, gaps left out.
@@ -123,8 +124,7 @@ TEST_F(AccordionProgramTest, TheStockDealsAlongTheRowAndACardMovesOntoItsNeighbo
         else if (k >= 3 && matches(row[k], row[k - 3]))
             left = k - 3, right = k;
     }
-    if (right == 0)
-        GTEST_SKIP() << "this deal's first seven cards hold no move";
+    ASSERT_NE(right, 0u) << "deal 1's first seven cards hold a move";
     ClickAt(CardPoint(row[right]));
     ClickAt(CardPoint(row[left]));
     std::vector<int> expected = row;
@@ -438,7 +438,8 @@ protected:
 // Crossroads from the built-in catalogue: pairs to thirteen along the lines of a cross of 21.
 class CrossroadsProgramTest : public ProgramFixture {
 protected:
-    CrossroadsProgramTest() : ProgramFixture(621, std::string(QV_SOURCE_DIR) + "/data/games") {}
+    // The case is written for deal 1, whose cards hold the move it plays.
+    CrossroadsProgramTest() : ProgramFixture(621, std::string(QV_SOURCE_DIR) + "/data/games") { DealFirst(1, 1); }
 };
 
 // The rows and columns of the cross of 21, by place.
@@ -540,8 +541,7 @@ TEST_F(CrossroadsProgramTest, APairOfALineLeavesAndTheStockFillsThePlaces)
         for (int q = p + 1; q < 21 && clicks.empty(); ++q)
             if (CrossLineShared(p, q) && CardRank(PlaceCard(p)) + CardRank(PlaceCard(q)) == 13)
                 clicks = {PlaceCard(p), PlaceCard(q)};
-    if (clicks.empty())
-        GTEST_SKIP() << "this deal's cross holds no king and no pair";
+    ASSERT_FALSE(clicks.empty()) << "deal 1's cross holds a king or a pair";
 
     for (int card : clicks)
         ClickAt(CardPoint(card));
@@ -563,7 +563,8 @@ namespace {
 // that show the columns' suits.
 class SuitLanesProgramTest : public ProgramFixture {
 protected:
-    SuitLanesProgramTest() : ProgramFixture(619, std::string(QV_SOURCE_DIR) + "/data/games") {}
+    // The case is written for deal 1, whose cards hold the move it plays.
+    SuitLanesProgramTest() : ProgramFixture(619, std::string(QV_SOURCE_DIR) + "/data/games") { DealFirst(1, 1); }
 };
 
 // The column (from 1) of the k-th card (from 0) of the row: lines of eight, every second one
@@ -602,8 +603,7 @@ TEST_F(SuitLanesProgramTest, TwoCardsDraggedOntoEachOtherTradeIntoTheirSuitsColu
             if (LaneSuit(LaneColumn(q)) == CardSuit(row[p]) && LaneSuit(LaneColumn(p)) == CardSuit(row[q]) &&
                 LaneColumn(p) != LaneColumn(q))
                 a = p, b = q;
-    if (b == 0)
-        GTEST_SKIP() << "this deal holds no trade";
+    ASSERT_NE(b, 0u) << "deal 1 holds a trade";
     const int moved = row[a], other = row[b];
     Drag(CardPoint(moved), CardPoint(other));
     // The card now standing earlier goes home first; the row closes up behind it, so the other one
@@ -625,7 +625,8 @@ namespace {
 // Sevens Row from the built-in catalogue: seven cards start the row, the stock deals the rest.
 class SevensRowProgramTest : public ProgramFixture {
 protected:
-    SevensRowProgramTest() : ProgramFixture(645, std::string(QV_SOURCE_DIR) + "/data/games") {}
+    // The case is written for deal 1, whose cards hold the move it plays.
+    SevensRowProgramTest() : ProgramFixture(645, std::string(QV_SOURCE_DIR) + "/data/games") { DealFirst(1, 1); }
 };
 
 // The first stretch of two or more cards of the row whose ranks add up to a multiple of seven, as
@@ -653,8 +654,7 @@ TEST_F(SevensRowProgramTest, AStretchAddingUpToSevensLeavesACardOutsideItIsRefus
     const std::vector<int> row = RowCards();
     ASSERT_EQ(row.size(), 7u) << "seven cards start the row";
     const auto [first, count] = FirstStretchOfSevens(row);
-    if (count == 0)
-        GTEST_SKIP() << "this deal's seven cards hold only lone sevens";
+    ASSERT_NE(count, 0u) << "deal 1's seven cards hold a stretch of sevens";
     const std::vector<int> stretch(row.begin() + static_cast<std::ptrdiff_t>(first),
                                    row.begin() + static_cast<std::ptrdiff_t>(first + count));
 
@@ -689,7 +689,8 @@ namespace {
 // twentieth drop onto a column.
 class TwentyTurnsProgramTest : public ProgramFixture {
 protected:
-    TwentyTurnsProgramTest() : ProgramFixture(646, std::string(QV_SOURCE_DIR) + "/data/games") {}
+    // The case is written for deal 1, whose cards it names.
+    TwentyTurnsProgramTest() : ProgramFixture(646, std::string(QV_SOURCE_DIR) + "/data/games") { DealFirst(1, 1); }
 };
 
 constexpr int kTwentyHeartAce = 1, kTwentyHeartTwo = 2, kTwentyDiamondNine = 13 + 9, kTwentySpadeTen = 39 + 10;

@@ -104,9 +104,13 @@ TEST_F(MultiPlayerProgramTest, WithTheSameGameNumberTheSecondPlayerReplaysTheFir
     StartMode({"Player 1", "Player 3"}, true);
     const auto first = Deal();
     const Table firstTable = Piles();
+    const std::string firstNumber = GetSetting(SettingsRecord::GameNumber);
     const auto second = NextDeal();
     EXPECT_EQ(Piles(), firstTable) << "the same deal";
+    EXPECT_EQ(GetSetting(SettingsRecord::GameNumber), firstNumber);
     const auto third = NextDeal();
+    EXPECT_NE(GetSetting(SettingsRecord::GameNumber), firstNumber) << "player 1's next turn deals anew";
+    EXPECT_NE(Piles(), firstTable);
     EXPECT_EQ((Texts{first.first, second.first, third.first}), (Texts{"Player 1", "Player 3", "Player 1"}));
     EXPECT_EQ((std::vector<bool>{first.second, second.second, third.second}), (std::vector<bool>{true, false, true}))
         << "player 3 replays player 1's number";

@@ -108,6 +108,9 @@ void ProgramTest::LeaveOnlyTheLastKing()
             FoundationPiles[static_cast<std::size_t>(suit)] += CardCodeText(Card(rank, suit));
     }
     TableauPiles[0] = CardCodeText(Card(13, 3));
+    // Face up, whatever face the deal gave them.
+    for (int card = 1; card <= 52; ++card)
+        SetCardFace(card, FaceUp);
     TableServices::Get().DrawTable();
     TableServices::Get().PresentBackBuffer();
 }
@@ -144,8 +147,7 @@ TEST_F(ProgramTest, StartUpInstallsTheProgramsOwnServicesAndRoutes)
     EXPECT_TRUE(followUps.adjustTableScrollBar) << "a pile grown below the window lengthens the scroll bar";
 
     EXPECT_EQ(GetSetting(SettingsRecord::Game), "0001");
-    EXPECT_EQ(form_->IsMenuItemEnabled(MainMenuItem::HoldAndExit), Services::Records().SavedGamesAvailable())
-        << "a game is offered to be held only where the records can keep it";
+    EXPECT_TRUE(form_->IsMenuItemEnabled(MainMenuItem::HoldAndExit)) << "the program's records keep a held game";
     EXPECT_TRUE(services_.messages.shown.empty());
 }
 
@@ -1113,6 +1115,12 @@ void StageThreeSevensAndOneInHand()
         sevens.push_back(Card(7, suit));
     for (int seven : sevens)
         TakeOutOfItsPile(seven);
+    // An earlier set, the four kings, already lies on the discard pile.
+    for (int suit = 0; suit < 4; ++suit) {
+        TakeOutOfItsPile(Card(13, suit));
+        StockPiles[2] += CardCodeText(Card(13, suit));
+        SetCardFace(Card(13, suit), FaceUp);
+    }
     StockPiles[0] = TableauPiles[0] + StockPiles[0];
     TableauPiles[0] = CardCodeText(sevens[0]) + CardCodeText(sevens[1]) + CardCodeText(sevens[2]);
     StockPiles[1] += CardCodeText(sevens[3]);
@@ -1245,12 +1253,13 @@ TEST_F(BeehiveProgramTest, FourOfAKindOnAColumnFlyToTheDiscardPileAsOneMore)
     const int moves = GetSharedInt(SharedInts::MoveCount);
     const int seven = PileTopCard(StockPiles[1]);
     Drag(CardPoint(seven), CardPoint(PileTopCard(TableauPiles[0])));
-    EXPECT_EQ(PileCardCount(StockPiles[2]), 4) << "the four sevens are on the discard pile";
+    EXPECT_EQ(PileCardCount(StockPiles[2]), 8) << "the four sevens are on the discard pile, over the kings";
+    EXPECT_EQ(PileCardAt(StockPiles[2], 0), Card(13, 0)) << "the earlier set stays beneath";
     EXPECT_EQ(PileTopCard(StockPiles[2]), Card(7, 0)) << "the column's bottom seven went last";
     EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), moves + 2) << "the drop and the discard";
     // One undo takes the drop and the discard back together.
     Shortcut(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(PileCardCount(StockPiles[2]), 0);
+    EXPECT_EQ(PileCardCount(StockPiles[2]), 4);
     EXPECT_EQ(PileTopCard(StockPiles[1]), seven);
 }
 
@@ -1260,7 +1269,8 @@ TEST_F(QuartetsProgramTest, AColumnOfFourOfAKindLeavesCountingEachCard)
     StageThreeSevensAndOneInHand();
     const int moves = GetSharedInt(SharedInts::MoveCount);
     Drag(CardPoint(PileTopCard(StockPiles[1])), CardPoint(PileTopCard(TableauPiles[0])));
-    EXPECT_EQ(PileCardCount(StockPiles[2]), 4);
+    EXPECT_EQ(PileCardCount(StockPiles[2]), 8) << "the four sevens over the earlier kings";
+    EXPECT_EQ(PileCardAt(StockPiles[2], 0), Card(13, 0));
     EXPECT_TRUE(TableauPiles[0].empty());
     EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), moves + 5) << "the drop and four discards";
 }

@@ -2,6 +2,7 @@
 // start-up: every case begins with the first start's Klondike dealt (tests/support/program_fixture.h).
 
 // own
+#include "core/card_numbers.h"
 #include "core/shared_tables.h"
 #include "engine/hints.h"
 #include "engine/main_game.h"
@@ -11,11 +12,14 @@
 #include "table/drawing/back_buffer.h"
 #include "table/drawing/table_boxes.h"
 #include "table/drawing/table_surfaces.h"
+#include "table/places/card_size.h"
+#include "table/table_services.h"
 #include "tests/support/program_fixture.h"
 #include "ui/main_window/demo_window.h"
 
 // Qt
 #include <QLabel>
+#include <QRect>
 #include <QTimer>
 
 // std
@@ -34,6 +38,36 @@ protected:
                 count += canvas.Pixel(x, y) == HintArrowColour ? 1 : 0;
         return count;
     }
+    // The smallest rectangle holding every pixel of the arrow's colour; empty when there is none.
+    static QRect ArrowBounds(const Canvas& canvas)
+    {
+        QRect bounds;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+                if (canvas.Pixel(x, y) == HintArrowColour)
+                    bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    }
+    // Where a card stands whose top strip's middle is at that point.
+    static QRect CardRectAt(QPoint topStrip)
+    {
+        return {topStrip.x() - CardWidth / 2, topStrip.y() - 5, CardWidth, CardHeight};
+    }
+    // Every card on the foundations but the king of spades, which lies alone on the first column:
+    // the one move there is, the king to the fourth foundation, lies across the table.
+    static void LeaveOnlyTheLastKing()
+    {
+        ResetTableModel();
+        for (int suit = 0; suit < 4; ++suit)
+            for (int rank = 1; rank <= (suit == 3 ? 12 : 13); ++rank)
+                FoundationPiles[static_cast<std::size_t>(suit)] += CardCodeText(suit * 13 + rank);
+        TableauPiles[0] = CardCodeText(KingOfSpades);
+        for (int card = 1; card <= 52; ++card)
+            SetCardFace(card, FaceUp);
+        TableServices::Get().DrawTable();
+        TableServices::Get().PresentBackBuffer();
+    }
+    static constexpr int KingOfSpades = 52;
     // Every card of the deck lies on the table exactly once.
     static ::testing::AssertionResult EveryCardOnce()
     {
@@ -57,13 +91,24 @@ protected:
 TEST_F(ProgramHintsTest, TheMKeyShowsAHintThatTheTimerTakesAwayAndTheGameIsNotRecorded)
 {
     ASSERT_NE(WindowCanvas(), nullptr);
+    LeaveOnlyTheLastKing();
+    const Table staged = Piles();
     EXPECT_EQ(ArrowPixels(*WindowCanvas()), 0);
     Shortcut(Qt::Key_M);
     EXPECT_EQ(MainGame->TutorMode(), 1);
     ASSERT_EQ(HintHistory().size(), 1u) << "one move shown";
+    EXPECT_EQ(HintHistory()[0].card, KingOfSpades);
     EXPECT_GT(ArrowPixels(*WindowCanvas()), 100) << "the arrow is on the window";
     EXPECT_EQ(ArrowPixels(TableBuffer.GetCanvas()), 0) << "and not in the back buffer";
-    EXPECT_EQ(Piles(), dealt_) << "a hint moves nothing";
+    // The arrow leads from the king on the first column to the fourth foundation: it touches both
+    // and stays within the space between them.
+    const QRect from = CardRectAt(CardPoint(KingOfSpades));
+    const QRect to = CardRectAt(PilePoint("Dest4"));
+    const QRect arrow = ArrowBounds(*WindowCanvas());
+    EXPECT_TRUE(arrow.intersects(from)) << "the arrow starts at the king";
+    EXPECT_TRUE(arrow.intersects(to)) << "the arrow ends at the fourth foundation";
+    EXPECT_TRUE((from | to).adjusted(-10, -10, 10, 10).contains(arrow)) << "the arrow goes nowhere else";
+    EXPECT_EQ(Piles(), staged) << "a hint moves nothing";
     EXPECT_TRUE(services_.messages.shown.empty());
 
     for (int tick = 0; tick < 3; ++tick)

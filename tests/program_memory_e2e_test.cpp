@@ -115,12 +115,55 @@ protected:
     CribbagePatienceProgramTest() : ProgramFixture(653, std::string(QV_SOURCE_DIR) + "/data/games") {}
 };
 
+// Card codes of the first deck: rank 1 (ace) to 13, suits hearts, diamonds, clubs, spades.
+constexpr int DeckCard(int rank, int suit) { return suit * 13 + rank; }
+
+// Puts a card at a place of a stock or tableau pile; the card that lay there takes the card's old
+// place, and each keeps the face of the place it comes to.
+void SwapCardInto(std::string& pile, std::size_t index, int card)
+{
+    const std::string wanted = CardCodeText(card);
+    const int there = PileCardAt(pile, static_cast<int>(index));
+    if (there == card)
+        return;
+    const bool downHere = IsCardFaceDown(there);
+    for (PileList* piles : {&StockPiles, &TableauPiles})
+        for (std::string& other : *piles)
+            if (const std::size_t at = other.find(wanted); at != std::string::npos && at % 3 == 0) {
+                const bool downThere = IsCardFaceDown(card);
+                other.replace(at, 3, CardCodeText(there));
+                pile.replace(3 * index, 3, wanted);
+                SetCardFace(card, downHere ? FaceDown : FaceUp);
+                SetCardFace(there, downThere ? FaceDown : FaceUp);
+                return;
+            }
+}
+
 }  // namespace
 
 TEST_F(CribbagePatienceProgramTest, LayingAwayTwoCardsScoresTheDealAndTheStockDealsTheNext)
 {
     ASSERT_EQ(GetSetting(SettingsRecord::Game), "0653");
     ASSERT_EQ(PileCardCount(StockPiles[0]), 44);
+    // Staged: the hand keeps three fives and the jack of spades and lays away the three of clubs and
+    // the four of hearts; the crib holds the ace of diamonds and the two of spades; the starter is the
+    // five of spades.
+    enum { Hearts, Diamonds, Clubs, Spades };
+    const int staged[] = {DeckCard(1, Diamonds),
+                          DeckCard(2, Spades),
+                          -1,
+                          -1,
+                          DeckCard(5, Hearts),
+                          DeckCard(5, Diamonds),
+                          DeckCard(5, Clubs),
+                          DeckCard(11, Spades),
+                          DeckCard(3, Clubs),
+                          DeckCard(4, Hearts)};
+    for (std::size_t place = 0; place < std::size(staged); ++place)
+        if (staged[place] > 0)
+            SwapCardInto(TableauPiles[place], 0, staged[place]);
+    SwapCardInto(StockPiles[0], static_cast<std::size_t>(PileCardCount(StockPiles[0]) - 1), DeckCard(5, Spades));
+    TableServices::Get().DrawTable();
     const int crib1 = PileCardAt(TableauPiles[0], 0);
     const int crib2 = PileCardAt(TableauPiles[1], 0);
     ASSERT_TRUE(IsCardFaceDown(crib1));
@@ -135,21 +178,23 @@ TEST_F(CribbagePatienceProgramTest, LayingAwayTwoCardsScoresTheDealAndTheStockDe
     Drag(CardPoint(PileCardAt(TableauPiles[9], 0)), PilePoint("Fila4"));
     ASSERT_EQ(PileCardCount(TableauPiles[3]), 1) << "the second card laid away";
 
-    const int starter = PileCardAt(TableauPiles[10], 0);
-    ASSERT_GT(starter, 0) << "the starter is turned up";
+    ASSERT_EQ(PileCardAt(TableauPiles[10], 0), DeckCard(5, Spades)) << "the starter is turned up";
     EXPECT_EQ(PileCardCount(StockPiles[0]), 43);
     EXPECT_FALSE(IsCardFaceDown(crib1));
     EXPECT_FALSE(IsCardFaceDown(crib2));
     const CribbagePanels& panels = CurrentCribbagePanels();
     EXPECT_TRUE(panels.scoreVisible);
     EXPECT_EQ(panels.info, "Click on the Stock to continue");
-    const CribbageScore hand = ScoreCribbageHand(
-        true, {PileCardAt(TableauPiles[4], 0), PileCardAt(TableauPiles[5], 0), PileCardAt(TableauPiles[6], 0),
-               PileCardAt(TableauPiles[7], 0)},
-        starter);
-    const CribbageScore crib = ScoreCribbageHand(
-        false, {crib1, crib2, PileCardAt(TableauPiles[2], 0), PileCardAt(TableauPiles[3], 0)}, starter);
-    EXPECT_EQ(SettingInt(SettingsRecord::Score), hand.Total() + crib.Total());
+    // The hand 5 5 5 J with the starter 5: eight fifteens (16), six pairs (12), his nobs (1).
+    EXPECT_EQ(panels.hand.fifteens, 16);
+    EXPECT_EQ(panels.hand.pairs, 12);
+    EXPECT_EQ(panels.hand.nobs, 1);
+    EXPECT_EQ(panels.hand.Total(), 29);
+    // The crib A 2 3 4 with the starter 5: one fifteen (2) and a run of five (5); four suits, no flush.
+    EXPECT_EQ(panels.crib.fifteens, 2);
+    EXPECT_EQ(panels.crib.runs, 5);
+    EXPECT_EQ(panels.crib.Total(), 7);
+    EXPECT_EQ(SettingInt(SettingsRecord::Score), 36);
     const auto* shown = form_->findChild<QWidget*>(QStringLiteral("pnlCribbage"));
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible()) << "the score panel is on the table";

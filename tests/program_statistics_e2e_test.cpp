@@ -67,8 +67,8 @@ protected:
 
 TEST_F(StatisticsProgramTest, GameStatisticsAfterAQuitGameShowOneLoss)
 {
-    const std::string number = GetSetting(SettingsRecord::GameNumber);
     LoseTheDealtGame();
+    const std::string number = GetSetting(SettingsRecord::GameNumber);
     std::vector<std::string> game;
     std::vector<std::string> total;
     std::vector<std::string> listRow;

@@ -1,6 +1,9 @@
 // own
 #include "tests/support/fake_services.h"
 
+// std
+#include <cstdint>
+
 MessageResult FakeMessages::Show(const std::string& text, const std::string& caption, MessageButtons buttons,
                                  MessageIcon)
 {
@@ -26,8 +29,18 @@ int FakeRandom::Random(int range)
 {
     if (range <= 0)
         return 0;
-    if (script.empty())
-        return 0;
+    if (const auto own = scriptByRange.find(range); own != scriptByRange.end() && !own->second.empty()) {
+        const int value = own->second.front();
+        own->second.pop_front();
+        return ((value % range) + range) % range;
+    }
+    if (script.empty()) {
+        if (!varied)
+            return 0;
+        // A 64-bit linear congruential step; its high bits are well spread.
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(range));
+    }
     const int value = script.front();
     script.pop_front();
     return ((value % range) + range) % range;

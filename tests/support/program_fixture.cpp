@@ -2,6 +2,7 @@
 #include "tests/support/program_fixture.h"
 #include "core/card_numbers.h"
 #include "core/data_folder.h"
+#include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/game_params.h"
 #include "engine/games_catalogue.h"
@@ -30,6 +31,8 @@
 #include <QTest>
 
 // std
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -55,6 +58,18 @@ void CopyBuiltProgramFiles(const std::string& programFolder)
 ProgramFixture::ProgramFixture(int firstGame, const std::string& catalogueFolder)
     : firstGame_(firstGame), catalogueFolder_(catalogueFolder)
 {
+    // Every deal draws its own number unless a case scripts it: a deal that should be the same one
+    // again can then fail to be.
+    services_.rng.varied = true;
+}
+
+void ProgramFixture::DealFirst(int a, int b)
+{
+    services_.rng.scriptByRange[9999999] = {a};
+    services_.rng.scriptByRange[999999] = {b};
+    char number[32];
+    std::snprintf(number, sizeof number, "%013lld", static_cast<long long>(std::max(1, a)) * std::max(1, b));
+    firstNumber_ = number;
 }
 
 void ProgramFixture::SetUp()
@@ -84,6 +99,9 @@ void ProgramFixture::SetUp()
     InstallDefaultOpenGameRunner();
     ASSERT_EQ(GetSharedFlag(SharedFlags::FirstActivation), 0) << "the first activation ran";
     ASSERT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1) << "the first game was dealt";
+    if (!firstNumber_.empty())
+        ASSERT_EQ(GetSetting(SettingsRecord::GameNumber).substr(0, 13), firstNumber_)
+            << "the deal the case is written for";
     dealt_ = Piles();
     dealtMoves_ = GetSharedInt(SharedInts::MoveCount);
 }

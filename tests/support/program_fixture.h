@@ -3,8 +3,10 @@
 // (StartProgram), on a program folder of its own (the games file written from a catalogue folder,
 // the image libraries the build makes) and a fresh home whose data folder starts empty. Only the
 // message boxes (and the advice boxes), the file choosers, the clock and the random source are
-// scripted, and the open-a-game dialog, when it opens, deals the game the fixture names. Every other service, route
-// and record is the program's own.
+// scripted, and the open-a-game dialog, when it opens, deals the game the fixture names. Every
+// other service, route and record is the program's own. Where a case scripts no draw, the random
+// source gives a fixed sequence of different draws: every deal has its own number, and a case that
+// needs a number scripts it.
 //
 // A case plays as a player would and looks at what the player would see or find afterwards:
 //
@@ -47,6 +49,10 @@ protected:
     // (automatic play may have played a card).
     void SetUp() override;
     void TearDown() override;
+    // For a case written for one deal, called from its fixture's constructor: the first deal's number
+    // is drawn as a times b (a draw of 0 counts as 1), and SetUp checks that this deal is the one on
+    // the table.
+    void DealFirst(int a, int b);
     // The program's next start after its window has closed: the run is finished and the program
     // started again on the same home (no game is chosen for its first activation).
     void StartTheProgramAgain();
@@ -94,6 +100,7 @@ protected:
 
 private:
     std::string catalogueFolder_;
+    std::string firstNumber_;  // the number DealFirst scripted; empty when any deal will do
 };
 
 // Takes a card out of whichever pile of the stock group, the tableau or the reserves the deal put it

@@ -1,0 +1,250 @@
+#!/usr/bin/env bash
+# Mutation check of the test suite: plants one fault of a list at a time in the sources, rebuilds
+# the unit tests incrementally, runs them and says whether the suite caught the fault. A fault the
+# suite lets through names a test that does not check what it claims.
+#
+#   tools/mutation.sh                      every fault of tools/mutation-faults.txt
+#   tools/mutation.sh NAME...              only those faults
+#   QV_MUTATION_FRESH=1 tools/mutation.sh  forget the results of the last run
+#
+# A run resumes: a fault with a result in build/mutation/results.txt is not planted again (its
+# result is reprinted). QV_JOBS sets the build's jobs and the number of test processes (gtest
+# shards, each stopping at its first failure). QV_MUTATION_FAULTS names another fault list,
+# QV_MUTATION_TIMEOUT the seconds a test run may take (a hang counts as caught), QV_MUTATION_BUILD
+# another non-sanitized build tree (default build/mutation).
+#
+# Stop a run with Ctrl+C, or with `kill PID` (TERM) when it runs in the background (a background
+# job ignores SIGINT): the planted source is put back and the next run resumes.
+#
+# The fault list is blocks of four lines, separated by blank lines ('#' lines are comments):
+#
+#   name: restart-deals-a-new-number
+#   file: engine/restart.cpp
+#   find: RedealTheSameNumber();
+#   put:  DrawNewGameNumber();
+#
+# "find" is a snippet that occurs exactly once in the file, within one line; "put" replaces it.
+# A snippet found nowhere or more than once is reported as "stale", never planted.
+
+set -u -o pipefail
+
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$here"
+faults="${QV_MUTATION_FAULTS:-tools/mutation-faults.txt}"
+jobs="${QV_JOBS:-$(nproc)}"
+timeout_s="${QV_MUTATION_TIMEOUT:-900}"
+build="${QV_MUTATION_BUILD:-build/mutation}"
+results="$build/results.txt"
+saved="$build/original"
+tests="$build/bin/quorvane_tests"
+
+mkdir -p "$build"
+[ "${QV_MUTATION_FRESH:-0}" = 1 ] && rm -f "$results"
+touch "$results"
+
+# --- The fault list: name, file, snippet, replacement, one fault per line of fields split by \x1f.
+parse_faults()
+{
+    python3 - "$faults" <<'EOF'
+import sys
+faults, fault = [], {}
+def close():
+    global fault
+    if fault:
+        missing = [k for k in ("name", "file", "find", "put") if k not in fault]
+        if missing:
+            sys.exit(f"fault {fault.get('name', '?')}: no {', '.join(missing)}")
+        faults.append(fault)
+    fault = {}
+for line in open(sys.argv[1], encoding="utf-8"):
+    line = line.rstrip("\n")
+    if not line.strip():
+        close()
+        continue
+    if line.startswith("#"):
+        continue
+    key, _, value = line.partition(":")
+    if key not in ("name", "file", "find", "put"):
+        sys.exit(f"{sys.argv[1]}: unknown line: {line}")
+    # The value starts after the blanks that follow the colon (so "put:  x" may line up with "find:").
+    fault[key] = value.lstrip(" ")
+close()
+names = [f["name"] for f in faults]
+for n in names:
+    if names.count(n) > 1:
+        sys.exit(f"fault {n} is listed twice")
+for f in faults:
+    print("\x1f".join((f["name"], f["file"], f["find"], f["put"])))
+EOF
+}
+
+# Plants the fault: exit 0 when planted, 2 when the snippet is stale (found nowhere or twice).
+plant()
+{
+    python3 - "$1" "$2" "$3" <<'EOF'
+import sys
+path, find, put = sys.argv[1:]
+try:
+    text = open(path, encoding="utf-8").read()
+except OSError as e:
+    print(f"cannot read {path}: {e}")
+    sys.exit(2)
+count = text.count(find)
+if count != 1:
+    print(f"snippet found {count} times in {path}")
+    sys.exit(2)
+open(path, "w", encoding="utf-8").write(text.replace(find, put))
+EOF
+}
+
+planted_file=""
+restore()
+{
+    if [ -n "$planted_file" ] && [ -f "$saved" ]; then
+        cp -p "$saved" "$planted_file"
+        # The restored file is older than the objects built from the fault: make the next build
+        # see it as changed.
+        touch "$planted_file"
+        planted_file=""
+    fi
+}
+shard_pids=()
+stop_shards()
+{
+    for pid in "${shard_pids[@]}"; do
+        kill -- "$pid" 2>/dev/null
+    done
+    shard_pids=()
+}
+trap 'stop_shards; restore; echo "interrupted: the sources are restored"; exit 130' INT TERM
+trap 'restore' EXIT
+
+configure()
+{
+    [ -f "$build/build.ninja" ] && return 0
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=OFF -DQV_TESTS=ON >"$build/configure.log" 2>&1 || {
+        echo "configure failed: see $build/configure.log"
+        exit 1
+    }
+}
+
+build_tests()
+{
+    nice cmake --build "$build" -j "$jobs" --target quorvane_tests >"$build/build.log" 2>&1
+}
+
+# Runs the unit tests in $jobs shards, each stopping at its first failure; the first failing shard
+# stops the others. Exit 0 when every test passed.
+run_tests()
+{
+    local log="$build/test.log"
+    : >"$log"
+    shard_pids=()
+    local shard
+    for ((shard = 0; shard < jobs; shard++)); do
+        QT_QPA_PLATFORM=offscreen GTEST_TOTAL_SHARDS="$jobs" GTEST_SHARD_INDEX="$shard" \
+            timeout "$timeout_s" nice "$tests" --gtest_brief=1 --gtest_fail_fast >"$build/shard-$shard.log" 2>&1 &
+        shard_pids+=("$!")
+    done
+    local failed=0 status
+    while [ "${#shard_pids[@]}" -gt 0 ]; do
+        local finished=""
+        wait -n -p finished "${shard_pids[@]}"
+        status=$?
+        local left=()
+        for pid in "${shard_pids[@]}"; do
+            [ "$pid" != "$finished" ] && left+=("$pid")
+        done
+        shard_pids=("${left[@]+"${left[@]}"}")
+        if [ "$status" -ne 0 ]; then
+            failed=1
+            stop_shards
+        fi
+    done
+    wait 2>/dev/null
+    cat "$build"/shard-*.log >"$log"
+    rm -f "$build"/shard-*.log
+    return "$failed"
+}
+
+# The first failing test of the last run, for the table.
+first_failure()
+{
+    grep -m1 -o '\[  FAILED  \] [A-Za-z0-9_/.]*' "$build/test.log" | sed 's/\[  FAILED  \] //' || true
+}
+
+result_of() { grep -m1 -P "^\Q$1\E\t" "$results" | cut -f2- || true; }
+
+configure
+mapfile -t all < <(parse_faults) || exit 1
+[ "${#all[@]}" -gt 0 ] || { echo "no faults in $faults"; exit 1; }
+
+wanted=("$@")
+is_wanted()
+{
+    [ "${#wanted[@]}" -eq 0 ] && return 0
+    local w
+    for w in "${wanted[@]}"; do [ "$w" = "$1" ] && return 0; done
+    return 1
+}
+for w in "${wanted[@]+"${wanted[@]}"}"; do
+    printf '%s\n' "${all[@]}" | cut -d$'\x1f' -f1 | grep -qxF -- "$w" || { echo "no fault named $w"; exit 1; }
+done
+
+# The suite must pass before a fault can be judged by it.
+if [ ! -f "$build/baseline-ok" ] || [ "$(git rev-parse HEAD)" != "$(cat "$build/baseline-ok")" ] || ! git diff --quiet; then
+    echo "baseline: building and running the suite without a fault"
+    build_tests || { echo "the build fails without a fault: see $build/build.log"; exit 1; }
+    run_tests || { echo "the suite fails without a fault ($(first_failure)): see $build/test.log"; exit 1; }
+    git diff --quiet && git rev-parse HEAD >"$build/baseline-ok"
+fi
+
+for entry in "${all[@]}"; do
+    IFS=$'\x1f' read -r name file find put <<<"$entry"
+    is_wanted "$name" || continue
+    if [ -n "$(result_of "$name")" ]; then
+        printf '%-40s %s (earlier run)\n' "$name" "$(result_of "$name")"
+        continue
+    fi
+    cp -p "$file" "$saved" 2>/dev/null || { printf '%s\tstale\tno file %s\n' "$name" "$file" >>"$results"; printf '%-40s stale: no file %s\n' "$name" "$file"; continue; }
+    planted_file="$file"
+    why="$(plant "$file" "$find" "$put")"
+    if [ $? -ne 0 ]; then
+        planted_file=""
+        printf '%s\tstale\t%s\n' "$name" "$why" >>"$results"
+        printf '%-40s stale: %s\n' "$name" "$why"
+        continue
+    fi
+    if ! build_tests; then
+        result="does-not-build"
+        detail="see the fault's line"
+    elif run_tests; then
+        result="survived"
+        detail=""
+    else
+        result="caught"
+        detail="$(first_failure)"
+        [ -z "$detail" ] && detail="(crash or timeout)"
+    fi
+    restore
+    printf '%s\t%s\t%s\n' "$name" "$result" "$detail" >>"$results"
+    printf '%-40s %s %s\n' "$name" "$result" "$detail"
+done
+
+# The table of every fault asked for, and the score over the faults that built.
+echo
+caught=0 survived=0
+for entry in "${all[@]}"; do
+    IFS=$'\x1f' read -r name _ <<<"$entry"
+    is_wanted "$name" || continue
+    r="$(result_of "$name")"
+    case "$r" in
+        caught*) caught=$((caught + 1)) ;;
+        survived*) survived=$((survived + 1)) ;;
+    esac
+    printf '%-40s %s\n' "$name" "${r:-not run}"
+done
+total=$((caught + survived))
+[ "$total" -gt 0 ] && echo "caught $caught of $total ($((100 * caught / total)) %), survived $survived"
+# Leave the tree built as the sources are, so that the next run starts from a clean build.
+restore
