@@ -7,7 +7,8 @@
 // Prints the table's size, then, each on a line of its own as "name: cpu X ms, wall Y ms" (medians
 // of the repeats):
 //   startup      StartProgram until the main window is up (its first activation not yet run)
-//   first-deal   the first activation: the open-a-game dialog deals Klondike, animated
+//   first-deal   the window maximised (a first start's), then the first activation: the open-a-game
+//                dialog deals Klondike, animated
 //   deal         a new deal of Klondike (F2), animated, with the pause after it (DEALS runs, default 5)
 //   spider-deal  the same for Spider (two decks, 54 cards dealt), after the figures of Klondike
 //   drag         one card pressed, moved 30 times and let go where it was (10 runs)
@@ -38,6 +39,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -207,7 +209,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "quorvane-bench: the program did not start\n");
         return 1;
     }
-    Report("first-deal", Measure([] {
+    // Without a window manager (an X server of its own) nobody carries out the maximising of a first
+    // start: the bench does, as a desktop would, once the window shows.
+    TfrmMain* shown = form.get();
+    Report("first-deal", Measure([shown] {
+               if (shown->isMaximized() && shown->screen() != nullptr &&
+                   shown->size() != shown->screen()->availableSize())
+                   shown->setGeometry(shown->screen()->availableGeometry());
                QApplication::processEvents();
                QApplication::processEvents();
            }));

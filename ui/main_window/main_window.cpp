@@ -236,7 +236,6 @@ bool TfrmMain::FormCreate()
     gate.SetPressAction(InputMode::EndDisplay, [this] { CancelTimedDisplay(); });
     gate.SetPressAction(InputMode::EndPause, [this] { routes_.setPause(false); });
     InstallTableServices(true);
-    SizeTableBitmaps();
     InstallGameChoiceHooks();
     SetCardCounterWindow(new TfrmCardCounter(this));
     seriesWindows_ = std::make_unique<SeriesWindows>(this);
@@ -904,20 +903,30 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     SizeTableBitmaps();
-    if (GetSharedFlag(SharedFlags::FirstActivation) == 0)
+    if (GetSharedFlag(SharedFlags::FirstActivation) == 0) {
         RelayoutMainWindow();
-    else
-        ArrangeStatusPanels();
+        return;
+    }
+    ArrangeStatusPanels();
+    // Before the first activation (a maximised first start grows the window after it showed) the
+    // table shows its background: what the window gained is painted, not left blank.
+    if (isVisible())
+        routes_.presentBackBuffer();
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     ArrangeStatusPanels();
-    // Until the first activation has run, the table is drawn here, so that the open-a-game dialog
+    // The table's bitmaps are made now, at the size the table shows, painted with its background.
+    const bool made = SizeTableBitmaps();
+    // Until the first activation has run, the table is shown here, so that the open-a-game dialog
     // of a first start opens over the table's background rather than an unpainted window.
     if (GetSharedFlag(SharedFlags::FirstActivation) == 1) {
-        routes_.redrawTable();
+        if (made && GetSharedFlag(SharedFlags::GameInProgress) == 0)
+            routes_.presentBackBuffer();
+        else
+            routes_.redrawTable();
         update();
     }
 }

@@ -418,7 +418,8 @@ private:
     // TfrmMain.FormClose: the run ends.
     void FormClose();
     void RefreshMovesLabel();
-    void SizeTableBitmaps();
+    // Makes or grows the table's bitmaps to the shown table's size; true when they grew.
+    bool SizeTableBitmaps();
     void EndDemo();
 
     WindowSurface surface_;
