@@ -158,7 +158,7 @@ TEST_F(PacedSurfaceWidgetTest, AChangeInsideTheRefreshWaitsForItsFrameAndIsThenS
     DrawAStep();
     FlushPaints();
     ASSERT_EQ(recorder.areas.size(), 1u) << "the first change is shown at once";
-    surface.GetCanvas().SetPixel(3, 3, ColourRed);
+    surface.GetCanvas().SetPixel(3, 3, ColourWhite);
     FlushPaints();
     EXPECT_EQ(recorder.areas.size(), 1u) << "the next one waits for the next refresh";
     services.clock.SleepMs(static_cast<int>(interval / 1000) + 1);

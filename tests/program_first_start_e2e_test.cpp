@@ -37,7 +37,8 @@ protected:
     static TableLook LookAtTheTable(TableWidget& table)
     {
         TableLook look;
-        const QImage window = table.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The window's picture: every paint of the table copies it out.
+        const QImage& window = table.Surface().GetBitmap().Image();
         look.shown = window.size();
         for (int y = 0; y < window.height(); ++y) {
             for (int x = 0; x < window.width(); ++x) {
@@ -72,7 +73,7 @@ TEST_F(FirstStartProgramTest, TheTableShowsItsBackgroundEverywhereBehindTheOpenA
     const QRect screen = form_->screen()->availableGeometry();
     form_->setWindowState(Qt::WindowNoState);
     form_->setGeometry(screen.x(), screen.y(), screen.width() * 2 / 3, screen.height() * 2 / 3);
-    QApplication::processEvents();
+    ASSERT_EQ(GetSharedFlag(SharedFlags::FirstActivation), 1) << "the dialog has not opened yet";
     form_->setGeometry(screen);
     QApplication::processEvents();
     QApplication::processEvents();

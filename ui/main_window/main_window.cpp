@@ -903,14 +903,19 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     SizeTableBitmaps();
-    if (GetSharedFlag(SharedFlags::FirstActivation) == 0) {
+    if (GetSharedFlag(SharedFlags::FirstActivation) == 0)
         RelayoutMainWindow();
-        return;
-    }
-    ArrangeStatusPanels();
-    // Before the first activation (a maximised first start grows the window after it showed) the
-    // table shows its background: what the window gained is painted, not left blank.
-    if (isVisible())
+    else
+        ArrangeStatusPanels();
+}
+
+void TfrmMain::imgSfondoResize()
+{
+    SizeTableBitmaps();
+    // The table widget may take its size after the window's own resize was handled (the layout
+    // runs later): what it gained is painted from the back buffer at once, never left blank. A
+    // maximised first start grows the window after it showed, under the open-a-game dialog.
+    if (isVisible() && imgSfondo->isVisible() && routes_.presentBackBuffer)
         routes_.presentBackBuffer();
 }
 

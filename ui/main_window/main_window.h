@@ -418,6 +418,9 @@ private:
     // TfrmMain.FormClose: the run ends.
     void FormClose();
     void RefreshMovesLabel();
+    // The table widget took a new size: its bitmaps follow, and what the window gained shows the
+    // table at once.
+    void imgSfondoResize();
     // Makes or grows the table's bitmaps to the shown table's size; true when they grew.
     bool SizeTableBitmaps();
     void EndDemo();

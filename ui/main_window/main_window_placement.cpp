@@ -7,6 +7,7 @@
 #include "core/message_box.h"
 #include "core/preferences.h"
 #include "core/settings_record.h"
+#include "core/shared_tables.h"
 #include "engine/main_game.h"
 #include "platform/status_panel_bar.h"
 #include "table/drawing/back_buffer.h"
@@ -133,10 +134,16 @@ bool TfrmMain::SizeTableBitmaps()
     TableBuffer.SetSize(std::max(width, oldWidth), std::max(height, oldHeight));
     TableBackground.SetSize(std::max(width, TableBackground.Width()), std::max(height, TableBackground.Height()));
     // The clean table holds no cards: it is painted anew at its new size (the pause screen keeps
-    // its own). The back buffer keeps the cards it holds and takes the part it gained from it.
+    // its own). Without a game the back buffer is that clean table (a fade follows the new
+    // height); with one it keeps its cards and takes the part it gained (the relayout after a
+    // resize draws the whole table again).
     if (!IsMenuItemChecked(MainMenuItem::Pause))
         PaintConfiguredBackground(TableBackground.GetCanvas());
     Canvas& buffer = TableBuffer.GetCanvas();
+    if (GetSharedFlag(SharedFlags::GameInProgress) == 0) {
+        DrawBackgroundArea(buffer, {0, 0, TableBuffer.Width(), TableBuffer.Height()});
+        return true;
+    }
     if (oldWidth < TableBuffer.Width())
         DrawBackgroundArea(buffer, {oldWidth, 0, TableBuffer.Width(), TableBuffer.Height()});
     if (oldHeight < TableBuffer.Height())
