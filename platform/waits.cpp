@@ -67,6 +67,15 @@ void SetPaintFlush(std::function<void()> flush) { PaintFlush() = std::move(flush
 
 void BusyWait(int ms) { SleepWithoutEvents(ms); }
 
+void SettleWaits()
+{
+    FlushPaints();
+    IClock& clock = Services::Clock();
+    const OwedWaits& owed = CurrentOwedWaits();
+    if (owed.clock == &clock && owed.endUs > clock.TickUs())
+        clock.SleepUntilUs(owed.endUs);
+}
+
 void BusyWaitAlt(int ms) { SleepWithoutEvents(ms); }
 
 void WaitWithMessages(int ms)

@@ -15,6 +15,9 @@
 // anyway), so a run of waits takes its whole time while a single short one may return at once.
 // Card flights and the deal's card steps use it.
 void BusyWait(int ms);
+// Shows what is due and sleeps the short waits still owed, so that a run of them (a card's flight)
+// ends when all its time has passed.
+void SettleWaits();
 // The same wait; the deal's drawing uses this one.
 void BusyWaitAlt(int ms);
 // Lets waiting events through (timers, paints, the input that the input gate admits) until at

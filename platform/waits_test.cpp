@@ -82,9 +82,13 @@ TEST(Waits, ShortWaitsAreSleptTogetherOnceTheyReachARefresh)
         EXPECT_LE(clock.now - start, total) << "never ahead of the waits";
         EXPECT_GT(clock.now - start, total - 17) << "never behind them by a refresh";
     }
-    Services::SetClock(&services.clock);
     EXPECT_LE(clock.sleeps.size(), static_cast<std::size_t>(total / 16 + 1)) << "one sleep a refresh, not one a step";
     EXPECT_GE(clock.sleeps.size(), static_cast<std::size_t>(total / 16 - 1));
+    SettleWaits();
+    EXPECT_EQ(clock.now - start, total) << "settled, the run took its whole time";
+    SettleWaits();
+    EXPECT_EQ(clock.now - start, total) << "and nothing more";
+    Services::SetClock(&services.clock);
 }
 
 // Counts what a wait asks of the clock: a wait that spins reads the clock over and over.

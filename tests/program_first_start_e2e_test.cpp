@@ -57,6 +57,9 @@ TEST_F(FirstStartProgramTest, TheTableShowsItsBackgroundEverywhereBehindTheOpenA
     form_->close();
     form_.reset();
     FinishProgram();
+    // A new process starts without the table's bitmaps.
+    TableBuffer.SetSize(0, 0);
+    TableBackground.SetSize(0, 0);
     ASSERT_TRUE(QDir(QString::fromStdString(home_.Data())).removeRecursively());
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(home_.Data())));
 
