@@ -98,6 +98,10 @@ bool WritePreference(const std::string& section, const std::string& key, const s
     if (section == "Preference")
         ClearPickedLook({key.c_str()});
     IniFile& ini = CurrentPreferencesFile();
+    // A value the file already holds is not written again (the copy is read anew whenever the file
+    // changed on the disk, so it holds what the disk holds): no rewrite of Cfg.dat for nothing.
+    if (ini.ReadString(section, key, value + "\n") == value)
+        return true;
     const bool written = ReportPreferenceWrite(ini, ini.WriteString(section, key, value));
     CachedPreferencesFile& cache = PreferencesCache();
     if (written)

@@ -19,6 +19,7 @@
 
 // std
 #include <csignal>
+#include <sys/stat.h>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -44,6 +45,29 @@ TEST_F(PreferencesTest, ReadsAndWritesCfgDatInTheDataFolder)
     EXPECT_EQ(ReadPreference("preference", "card_size", "B"), "X");
     EXPECT_EQ(RunExeCount(), 4);
     EXPECT_EQ(ReadFileBytes(Cfg()).value_or(""), "[Preference]\r\nCard_Size=X\r\n\r\n[Parameters]\r\nRun_Exe=4\r\n");
+}
+
+// A deal stores what it must; a value the file already holds costs no rewrite of the file. The
+// file's inode tells a rewrite (a new file renamed over the old one) from none.
+TEST_F(PreferencesTest, AnUnchangedValueDoesNotRewriteTheFile)
+{
+    const auto inode = [this] {
+        struct stat info {};
+        return ::stat(Cfg().c_str(), &info) == 0 ? static_cast<long long>(info.st_ino) : -1LL;
+    };
+    ASSERT_TRUE(WritePreference("Preference", "Card_Size", "X"));
+    const long long first = inode();
+    ASSERT_NE(first, -1);
+    EXPECT_TRUE(WritePreference("Preference", "Card_Size", "X"));
+    EXPECT_EQ(inode(), first) << "the same value again: the file stays as it was";
+    EXPECT_TRUE(WritePreference("Preference", "Card_Size", "S"));
+    EXPECT_NE(inode(), first) << "a new value is written";
+    EXPECT_EQ(ReadPreference("Preference", "Card_Size", "B"), "S");
+    // The file removed behind the program's back: the value is written again.
+    ASSERT_EQ(std::remove(Cfg().c_str()), 0);
+    EXPECT_TRUE(WritePreference("Preference", "Card_Size", "S"));
+    EXPECT_EQ(ReadPreference("Preference", "Card_Size", "B"), "S");
+    EXPECT_NE(inode(), -1);
 }
 
 // The preferences are kept in memory between reads; every other way the file changes in this

@@ -427,8 +427,16 @@ void ListSections(const std::string& fileName, std::vector<std::string>& section
 bool WriteSectionValue(const std::string& fileName, const std::string& section, const std::string& key,
                        const std::string& value)
 {
-    if (!SfCheckWrite(fileName, section, {key}, {value}))
+    return WriteSectionValues(fileName, section, {key}, {value});
+}
+
+bool WriteSectionValues(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
+                        const std::vector<std::string>& values)
+{
+    if (keys.size() != values.size() || !SfCheckWrite(fileName, section, keys, values))
         return false;
+    if (keys.empty())
+        return true;
     SfHeader header;
     std::string body;
     {
@@ -444,27 +452,41 @@ bool WriteSectionValue(const std::string& fileName, const std::string& section, 
         }
     }
     if (header.start < 0)
-        return AppendSection(fileName, section, {value}, {key});
+        return AppendSection(fileName, section, values, keys);
 
+    // Every key whose line exists and keeps its length is written in place; one that is new or
+    // changes its length makes the section be rewritten once with all of them.
     std::vector<std::string> lines;
-    bool replaced = false;
+    std::vector<bool> replaced(keys.size(), false);
+    std::vector<std::pair<std::int64_t, std::string>> inPlace;
+    bool sameLengths = true;
     for (const SfLine& line : SfSplitLines(body)) {
         if (line.text.empty())
             continue;
-        if (!replaced && SfIsKeyLine(line.text, key)) {
-            replaced = true;
-            const std::size_t oldLength = line.text.size() - key.size() - 1;
-            if (oldLength == value.size()) {
-                const std::int64_t at = header.bodyStart + static_cast<std::int64_t>(line.start + key.size() + 1);
-                return SfWriteAt(fileName, {{at, value}});
-            }
-            lines.push_back(key + "=" + value);
+        std::size_t k = 0;
+        while (k < keys.size() && (replaced[k] || !SfIsKeyLine(line.text, keys[k])))
+            ++k;
+        if (k == keys.size()) {
+            lines.push_back(line.text);
             continue;
         }
-        lines.push_back(line.text);
+        replaced[k] = true;
+        const std::size_t oldLength = line.text.size() - keys[k].size() - 1;
+        if (oldLength == values[k].size())
+            inPlace.emplace_back(header.bodyStart + static_cast<std::int64_t>(line.start + keys[k].size() + 1),
+                                 values[k]);
+        else
+            sameLengths = false;
+        lines.push_back(keys[k] + "=" + values[k]);
     }
-    if (!replaced)
-        lines.push_back(key + "=" + value);
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (!replaced[k]) {
+            sameLengths = false;
+            lines.push_back(keys[k] + "=" + values[k]);
+        }
+    }
+    if (sameLengths)
+        return SfWriteAt(fileName, inPlace);
     return SfRewriteSection(fileName, section, lines);
 }
 

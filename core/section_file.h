@@ -72,6 +72,10 @@ void ListSections(const std::string& fileName, std::vector<std::string>& section
 // appending the section when it is missing (a missing file is created).
 bool WriteSectionValue(const std::string& fileName, const std::string& section, const std::string& key,
                        const std::string& value);
+// The same for several keys of one section, stored together: one write of the file (in place when
+// every key's line exists and keeps its length, else one rewrite of the section).
+bool WriteSectionValues(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
+                        const std::vector<std::string>& values);
 
 // Puts key + "=" + value lines over the first lines of the section: in place when every line
 // keeps its length, else by rewriting the section (lines after them stay); appends the section

@@ -12,8 +12,11 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -153,6 +156,49 @@ TEST_F(SectionFileTest, WriteSectionValueCases)
         EXPECT_EQ(Read(), c.expected);
         EXPECT_EQ(Entries(), QStringList{"Stat.dat"});
     }
+}
+
+// Several keys of one section stored together give what one key after the other gives, in one
+// write of the file: the file's inode tells a rewrite (a new file renamed over it) from a write in
+// place.
+TEST_F(SectionFileTest, WriteSectionValuesStoresSeveralKeysInOneWrite)
+{
+    const std::string start = "\r\n[0018]\r\nBob=000001\r\nAnn=000002\r\n\r\n[0019]\r\nBob=000003\r\n";
+    const auto inode = [this] {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? static_cast<long long>(info.st_ino) : -1LL;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> keys, values;
+        const char* expected;
+        bool inPlace;
+    } cases[] = {
+        {"both lines keep their lengths: written in place", {"Bob", "Ann"}, {"999991", "999992"},
+         "\r\n[0018]\r\nBob=999991\r\nAnn=999992\r\n\r\n[0019]\r\nBob=000003\r\n", true},
+        {"one changes its length: one rewrite of the section", {"Ann", "Bob"}, {"7", "999991"},
+         "\r\n[0018]\r\nBob=999991\r\nAnn=7\r\n\r\n[0019]\r\nBob=000003\r\n", false},
+        {"a new key goes last", {"Cid", "Bob"}, {"000009", "999991"},
+         "\r\n[0018]\r\nBob=999991\r\nAnn=000002\r\nCid=000009\r\n\r\n[0019]\r\nBob=000003\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(start);
+        for (std::size_t k = 0; k < c.keys.size(); ++k)
+            ASSERT_TRUE(WriteSectionValue(path, "0018", c.keys[k], c.values[k]));
+        const std::string oneByOne = Read();
+        Write(start);
+        const long long before = inode();
+        ASSERT_TRUE(WriteSectionValues(path, "0018", c.keys, c.values));
+        EXPECT_EQ(Read(), oneByOne) << "the same as one key after the other";
+        EXPECT_EQ(Read(), c.expected);
+        EXPECT_EQ(inode() == before, c.inPlace);
+        EXPECT_EQ(Entries(), QStringList{"Stat.dat"});
+    }
+    Write(start);
+    ASSERT_TRUE(WriteSectionValues(path, "0020", {"Bob", "Ann"}, {"1", "2"}));
+    EXPECT_EQ(Read(), start + "\r\n[0020]\r\nBob=1\r\nAnn=2\r\n") << "a missing section is appended with both";
+    EXPECT_FALSE(WriteSectionValues(path, "0018", {"Bob"}, {})) << "a value for every key";
 }
 
 TEST_F(SectionFileTest, WritingToAMissingFileCreatesIt)

@@ -1,11 +1,14 @@
 // own
 #include "platform/surface_widget.h"
+#include "core/services.h"
 #include "platform/waits.h"
 
 // Qt
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 
 // std
 #include <algorithm>
@@ -13,7 +16,15 @@
 
 namespace {
 
+// A frame's area is kept as rectangles up to this count; beyond it they are widened to a grid,
+// coarser step by step, and only then to their bounding box. One copy of a somewhat larger
+// rectangle costs less than many small ones, and the area painted stays near what changed.
 constexpr int kMostPendingRects = 16;
+constexpr int kCoarseGridSteps[] = {16, 32, 64, 128};
+
+constexpr double kDefaultRefreshHz = 60.0;
+constexpr double kSlowestRefreshHz = 24.0;
+constexpr double kFastestRefreshHz = 240.0;
 
 std::vector<SurfaceWidget*>& LiveSurfaceWidgets()
 {
@@ -32,6 +43,27 @@ void FlushEverySurfaceWidget()
     }
 }
 
+QRect SnapRectToGrid(const QRect& rect, int step)
+{
+    const int left = rect.left() / step * step;
+    const int top = rect.top() / step * step;
+    const int right = (rect.right() + step) / step * step;
+    const int bottom = (rect.bottom() + step) / step * step;
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QRegion CoarsenedArea(const QRegion& area)
+{
+    for (int step : kCoarseGridSteps) {
+        QRegion snapped;
+        for (const QRect& rect : area)
+            snapped += SnapRectToGrid(rect, step);
+        if (snapped.rectCount() <= kMostPendingRects)
+            return snapped;
+    }
+    return area.boundingRect();
+}
+
 }  // namespace
 
 SurfaceWidget::SurfaceWidget(WindowSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface)
@@ -39,16 +71,12 @@ SurfaceWidget::SurfaceWidget(WindowSurface& surface, QWidget* parent) : QWidget(
     // The surface paints every pixel: no background erase, no double work.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer_, &QTimer::timeout, this, [this] { PaintFrame(); });
     surface_.SetRepaintHandler([this](const PixelRect& rect) {
-        if (!isVisible())
-            return;
-        const QRect area(rect.left, rect.top, rect.Width(), rect.Height());
-        pending_ += area;
-        // Many small changes (single pixels, card corners) are painted as their bounding box: one
-        // copy of a larger rectangle costs less than keeping a region of hundreds of pieces.
-        if (pending_.rectCount() > kMostPendingRects)
-            pending_ = pending_.boundingRect();
-        update(area);
+        if (isVisible())
+            MarkChanged(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
     });
     LiveSurfaceWidgets().push_back(this);
     SetPaintFlush(FlushEverySurfaceWidget);
@@ -61,12 +89,44 @@ SurfaceWidget::~SurfaceWidget()
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
+std::int64_t SurfaceWidget::FrameIntervalUs() const
+{
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    double hz = shown != nullptr ? shown->refreshRate() : kDefaultRefreshHz;
+    if (!(hz >= kSlowestRefreshHz && hz <= kFastestRefreshHz))
+        hz = kDefaultRefreshHz;
+    return static_cast<std::int64_t>(1e6 / hz);
+}
+
+void SurfaceWidget::MarkChanged(const QRect& area)
+{
+    pending_ += area;
+    if (pending_.rectCount() > kMostPendingRects)
+        pending_ = CoarsenedArea(pending_);
+    if (frameTimer_.isActive())
+        return;
+    // The event loop shows the change when its frame is due, unless a wait shows it first.
+    const std::int64_t dueInUs = lastFrameUs_ + FrameIntervalUs() - Services::Clock().TickUs();
+    frameTimer_.start(static_cast<int>(std::clamp<std::int64_t>((dueInUs + 999) / 1000, 0, 1000)));
+}
+
 void SurfaceWidget::FlushPendingPaint()
 {
     if (pending_.isEmpty())
         return;
+    if (Services::Clock().TickUs() - lastFrameUs_ < FrameIntervalUs())
+        return;
+    PaintFrame();
+}
+
+void SurfaceWidget::PaintFrame()
+{
+    frameTimer_.stop();
+    if (pending_.isEmpty())
+        return;
     const QRegion area = pending_;
     pending_ = QRegion();
+    lastFrameUs_ = Services::Clock().TickUs();
     if (isVisible())
         repaint(area);
 }
@@ -74,6 +134,8 @@ void SurfaceWidget::FlushPendingPaint()
 void SurfaceWidget::paintEvent(QPaintEvent* event)
 {
     pending_ -= event->region();
+    if (pending_.isEmpty())
+        frameTimer_.stop();
     if (!surface_.GetBitmap().HasImage())
         return;
     QPainter painter(this);

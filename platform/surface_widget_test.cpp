@@ -1,6 +1,7 @@
 // own
 #include "platform/surface_widget.h"
 #include "platform/waits.h"
+#include "tests/support/fake_services.h"
 
 // Qt
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QPixmap>
 
 // std
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -92,13 +94,77 @@ TEST_F(SurfaceWidgetPaintTest, WithoutAWaitTheEventLoopPaintsTheChangesOnce)
     EXPECT_TRUE(ShowsTheSurface());
 }
 
-TEST_F(SurfaceWidgetPaintTest, ManySmallChangesArePaintedAsTheirBoundingBox)
+TEST_F(SurfaceWidgetPaintTest, ManySmallChangesArePaintedAsAFewRectanglesAroundThem)
 {
-    for (int i = 0; i < 30; ++i)
+    QRegion changed;
+    for (int i = 0; i < 30; ++i) {
         surface.GetCanvas().SetPixel(i, i % 7 * 3, ColourBlue);
+        changed += QRect(i, i % 7 * 3, 1, 1);
+    }
     FlushPaints();
     ASSERT_EQ(recorder.areas.size(), 1u);
-    EXPECT_EQ(recorder.areas[0], QRect(0, 0, 30, 19));
+    const QRegion painted = recorder.regions[0];
+    EXPECT_TRUE((changed - painted).isEmpty()) << "every change is painted";
+    EXPECT_LE(painted.rectCount(), 16) << "as a few rectangles";
+    EXPECT_TRUE(ShowsTheSurface());
+}
+
+TEST_F(SurfaceWidgetPaintTest, FarApartChangesAreNotPaintedAsTheirBoundingBox)
+{
+    widget.resize(400, 300);
+    QCoreApplication::processEvents();
+    recorder.areas.clear();
+    recorder.regions.clear();
+    // Two small areas at opposite corners, each of many pieces, as a card's corners and its flight.
+    for (int i = 0; i < 20; ++i) {
+        surface.GetCanvas().SetPixel(i, i, ColourBlue);
+        surface.GetCanvas().SetPixel(399 - i, 299 - i, ColourBlue);
+    }
+    FlushPaints();
+    ASSERT_EQ(recorder.areas.size(), 1u);
+    long paintedPixels = 0;
+    for (const QRect& rect : recorder.regions[0])
+        paintedPixels += static_cast<long>(rect.width()) * rect.height();
+    EXPECT_LT(paintedPixels, 400L * 300L / 10) << "what lies between them is not painted";
+    EXPECT_TRUE(ShowsTheSurface());
+}
+
+// The program clock stands still unless a test moves it: frames are paced by it.
+class PacedSurfaceWidgetTest : public SurfaceWidgetPaintTest {
+protected:
+    ScopedFakeServices services;
+    std::int64_t interval = widget.FrameIntervalUs();
+};
+
+TEST_F(PacedSurfaceWidgetTest, StepsFasterThanTheDisplayReachTheScreenOnceARefresh)
+{
+    ASSERT_GE(interval, 4'000);
+    ASSERT_LE(interval, 42'000);
+    // Steps two milliseconds apart for a fifth of a second, each waiting as a flight's steps do.
+    const int steps = 100;
+    for (int i = 0; i < steps; ++i) {
+        surface.GetCanvas().SetPixel(i % 40, i % 30, i % 2 == 0 ? ColourBlue : ColourGreen);
+        BusyWait(2);
+    }
+    const std::int64_t elapsedUs = 2'000LL * steps;
+    EXPECT_LE(static_cast<std::int64_t>(recorder.areas.size()), elapsedUs / interval + 1)
+        << "no more than one frame a refresh";
+    EXPECT_GE(static_cast<std::int64_t>(recorder.areas.size()), elapsedUs / interval - 1)
+        << "and a frame every refresh while the steps go on";
+}
+
+TEST_F(PacedSurfaceWidgetTest, AChangeInsideTheRefreshWaitsForItsFrameAndIsThenShown)
+{
+    DrawAStep();
+    FlushPaints();
+    ASSERT_EQ(recorder.areas.size(), 1u) << "the first change is shown at once";
+    surface.GetCanvas().SetPixel(3, 3, ColourWhite);
+    FlushPaints();
+    EXPECT_EQ(recorder.areas.size(), 1u) << "the next one waits for the next refresh";
+    services.clock.SleepMs(static_cast<int>(interval / 1000) + 1);
+    FlushPaints();
+    ASSERT_EQ(recorder.areas.size(), 2u);
+    EXPECT_EQ(recorder.regions[1], QRegion(3, 3, 1, 1)) << "only its own small area is painted";
     EXPECT_TRUE(ShowsTheSurface());
 }
 

@@ -20,13 +20,39 @@ std::function<void()>& PaintFlush()
     return flush;
 }
 
+// The screen shows at most one frame a display refresh, so the steps of an animation drawn within
+// one refresh need not be apart in time: their waits are added up to one deadline and slept in one
+// go once they reach a refresh, instead of one sleep a step (each a trip through the scheduler).
+// The pace is kept: every step's wait counts, and the deadline is absolute.
+constexpr std::int64_t kLongestUnsleptWaitUs = 16'667;  // one refresh of a 60 Hz display
+
+// The end of the waits owed so far on the program clock (in the past when none is owed), and the
+// clock it was reckoned on.
+struct OwedWaits {
+    std::int64_t endUs = 0;
+    const IClock* clock = nullptr;
+};
+
+OwedWaits& CurrentOwedWaits()
+{
+    static OwedWaits owed;
+    return owed;
+}
+
 void SleepWithoutEvents(int ms)
 {
     FlushPaints();
     if (ms <= 0)
         return;
     IClock& clock = Services::Clock();
-    clock.SleepUntilUs(clock.TickUs() + static_cast<std::int64_t>(ms) * 1000);
+    const std::int64_t nowUs = clock.TickUs();
+    OwedWaits& owed = CurrentOwedWaits();
+    // What is owed is less than a refresh ahead of the clock it was reckoned on, never more.
+    if (owed.clock != &clock)
+        owed = {nowUs, &clock};
+    owed.endUs = std::clamp(owed.endUs, nowUs, nowUs + kLongestUnsleptWaitUs) + static_cast<std::int64_t>(ms) * 1000;
+    if (owed.endUs - nowUs >= kLongestUnsleptWaitUs)
+        clock.SleepUntilUs(owed.endUs);
 }
 
 }  // namespace
@@ -40,6 +66,15 @@ void FlushPaints()
 void SetPaintFlush(std::function<void()> flush) { PaintFlush() = std::move(flush); }
 
 void BusyWait(int ms) { SleepWithoutEvents(ms); }
+
+void SettleWaits()
+{
+    FlushPaints();
+    IClock& clock = Services::Clock();
+    const OwedWaits& owed = CurrentOwedWaits();
+    if (owed.clock == &clock && owed.endUs > clock.TickUs())
+        clock.SleepUntilUs(owed.endUs);
+}
 
 void BusyWaitAlt(int ms) { SleepWithoutEvents(ms); }
 

@@ -2,22 +2,30 @@
 // The waits that pace the animations. They run on the program clock (Services::Clock()), so a
 // test's fake clock makes them return at once without sleeping: they sleep through the clock.
 //
-// An animation draws a step, then waits: every wait first shows what was drawn since the last one
-// (FlushPaints), so a step reaches the screen in one paint, whatever number of drawing calls made it.
+// An animation draws a step, then waits: every wait first offers what was drawn since the last frame
+// to the screen (FlushPaints). It is shown there as one frame once a display refresh has passed
+// since the last one, so the steps keep their pace while the screen gets one paint a refresh.
 
 // std
 #include <functional>
 
-// Waits without letting any event through: the step's drawing is shown, then the thread sleeps to
-// the absolute deadline (no spinning). Card flights and the deal's card steps use it.
+// Waits without letting any event through: the step's drawing is offered to the screen, then the
+// thread sleeps to the absolute deadline (no spinning). Waits shorter than a display refresh are
+// added up and slept together once they reach one (the screen would not show the steps between
+// anyway), so a run of waits takes its whole time while a single short one may return at once.
+// Card flights and the deal's card steps use it.
 void BusyWait(int ms);
+// Shows what is due and sleeps the short waits still owed, so that a run of them (a card's flight)
+// ends when all its time has passed.
+void SettleWaits();
 // The same wait; the deal's drawing uses this one.
 void BusyWaitAlt(int ms);
 // Lets waiting events through (timers, paints, the input that the input gate admits) until at
 // least ms milliseconds have passed; events are processed at least once.
 void WaitWithMessages(int ms);
 
-// Shows at once what was drawn on the windows and not yet painted; the surface widgets install
-// the flush (without one it does nothing).
+// Shows what was drawn on the windows and not yet painted, when its frame is due (a display refresh
+// after the last frame; until then the event loop or a later wait shows it). The surface widgets
+// install the flush (without one it does nothing).
 void FlushPaints();
 void SetPaintFlush(std::function<void()> flush);

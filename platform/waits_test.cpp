@@ -13,6 +13,20 @@
 
 namespace {
 
+// A clock that only moves when slept on, and keeps what it was asked to sleep.
+class CountingClockForRuns final : public IClock {
+public:
+    std::int64_t now = 2'000'000;
+    std::vector<int> sleeps;
+    std::int64_t TickMs() override { return now; }
+    LocalDateTime Now() override { return {}; }
+    void SleepMs(int ms) override
+    {
+        sleeps.push_back(ms);
+        now += ms;
+    }
+};
+
 TEST(Counter, MeasuresTheProgramClockInMicroseconds)
 {
     ScopedFakeServices services;
@@ -32,22 +46,49 @@ TEST(Counter, RightAfterStartOnTheRealClockIsSmallAndNotNegative)
     EXPECT_LT(elapsed, 1'000'000);
 }
 
-TEST(Waits, BothWaitsSpendExactlyTheirTimeOnTheClock)
+TEST(Waits, WaitsOfARefreshOrLongerSpendExactlyTheirTimeOnTheClock)
 {
     ScopedFakeServices services;
-    for (int ms : {0, 1, 2, 25, 500}) {
+    for (int ms : {0, 17, 25, 500}) {
         const auto before = services.clock.now;
         BusyWait(ms);
         EXPECT_EQ(services.clock.now - before, ms) << "BusyWait " << ms;
         const auto middle = services.clock.now;
         BusyWaitAlt(ms);
         EXPECT_EQ(services.clock.now - middle, ms) << "BusyWaitAlt " << ms;
+    }
+    for (int ms : {0, 1, 2, 25, 500}) {
         const auto after = services.clock.now;
         WaitWithMessages(ms);
         EXPECT_EQ(services.clock.now - after, ms) << "WaitWithMessages " << ms;
     }
     BusyWait(-5);
     WaitWithMessages(-5);
+}
+
+// The steps of a flight wait a few milliseconds each: their waits are slept together, a refresh at
+// a time, and the run takes its whole time, to the millisecond at each sleep.
+TEST(Waits, ShortWaitsAreSleptTogetherOnceTheyReachARefresh)
+{
+    ScopedFakeServices services;
+    CountingClockForRuns clock;
+    Services::SetClock(&clock);
+    const std::int64_t start = clock.now;
+    int total = 0;
+    for (int step = 0; step < 40; ++step) {
+        const int ms = step % 3 == 0 ? 1 : 2;
+        BusyWait(ms);
+        total += ms;
+        EXPECT_LE(clock.now - start, total) << "never ahead of the waits";
+        EXPECT_GT(clock.now - start, total - 17) << "never behind them by a refresh";
+    }
+    EXPECT_LE(clock.sleeps.size(), static_cast<std::size_t>(total / 16 + 1)) << "one sleep a refresh, not one a step";
+    EXPECT_GE(clock.sleeps.size(), static_cast<std::size_t>(total / 16 - 1));
+    SettleWaits();
+    EXPECT_EQ(clock.now - start, total) << "settled, the run took its whole time";
+    SettleWaits();
+    EXPECT_EQ(clock.now - start, total) << "and nothing more";
+    Services::SetClock(&services.clock);
 }
 
 // Counts what a wait asks of the clock: a wait that spins reads the clock over and over.
@@ -83,9 +124,11 @@ TEST(Waits, ABusyWaitShowsTheStepThenSleepsOnceToItsDeadline)
     BusyWait(40);
     BusyWaitAlt(0);
     BusyWait(3);
+    BusyWait(14);
     SetPaintFlush(nullptr);
     Services::SetClock(&services.clock);
-    EXPECT_EQ(events, (std::vector<std::string>{"flush", "sleep 40", "flush", "flush", "sleep 3"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"flush", "sleep 40", "flush", "flush", "flush", "sleep 17"}))
+        << "a short wait is slept with the next ones once they make a refresh";
     EXPECT_LE(clock.reads, 6) << "the waits read the clock a few times, they do not spin on it";
 }
 

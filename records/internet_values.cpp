@@ -125,8 +125,10 @@ void UpdateInternetGameValues(int code, const std::string& player, bool won, boo
     const std::int64_t lostCount = reset ? 0 : pair->lost + (won ? 0 : 1);
     const std::string wonKey = InternetKey("GW-", code);
     const std::string lostKey = InternetKey("GL-", code);
-    WriteSectionValue(*path, name, wonKey, ShiftWithOverallKey(GuardedValuePlain(wonCount, false, wonKey)));
-    WriteSectionValue(*path, name, lostKey, ShiftWithOverallKey(GuardedValuePlain(lostCount, true, lostKey)));
+    // Both counts in one write of the file.
+    WriteSectionValues(*path, name, {wonKey, lostKey},
+                       {ShiftWithOverallKey(GuardedValuePlain(wonCount, false, wonKey)),
+                        ShiftWithOverallKey(GuardedValuePlain(lostCount, true, lostKey))});
 }
 
 bool ReadInternetGameValues(int code, const std::string& player, InternetGameValues& values)

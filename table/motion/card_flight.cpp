@@ -157,4 +157,6 @@ void AnimateCardMove(int code, int fromX, int fromY, int toX, int toY, bool stam
     if (!MoveDragImage(endX, endY, stampAtEnd, true) && stampAtEnd)
         TableBuffer.GetCanvas().CopyRect(endX, endY + TableScrollPosition(), CardWidth, DragRect.Height(),
                                          DragImage.GetCanvas(), DragImageRect.left, DragImageRect.top);
+    // The steps' short waits are slept together; the flight ends when all of them have passed.
+    SettleWaits();
 }

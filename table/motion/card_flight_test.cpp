@@ -133,7 +133,9 @@ TEST_F(CardFlightTest, ThePlayersOwnFlightHasNoShadowAndAutomaticMovesKeepIt)
         {"a hint shown", 1, 0, false},
     };
     UseShadows(true);
-    SetSetting(SettingsRecord::Speed_Move_Card, "3");
+    // The window is looked at whenever the flight sleeps; waits shorter than a display refresh are
+    // slept together, so steps of 10 ms let it be seen every other step.
+    SetSetting(SettingsRecord::Speed_Move_Card, "10");
     for (const Case& c : cases) {
         MainGame->TutorMode() = static_cast<std::int16_t>(c.tutorMode);
         MainGame->AutoMoveActive() = static_cast<std::int16_t>(c.autoMove);

@@ -4,10 +4,13 @@
 //
 //   quorvane-bench [DEALS [MEMORY_DEALS]]
 //
-// Prints, each on a line of its own as "name: cpu X ms, wall Y ms" (medians of the repeats):
+// Prints the table's size, then, each on a line of its own as "name: cpu X ms, wall Y ms" (medians
+// of the repeats):
 //   startup      StartProgram until the main window is up (its first activation not yet run)
-//   first-deal   the first activation: the open-a-game dialog deals Klondike, animated
+//   first-deal   the window maximised (a first start's), then the first activation: the open-a-game
+//                dialog deals Klondike, animated
 //   deal         a new deal of Klondike (F2), animated, with the pause after it (DEALS runs, default 5)
+//   spider-deal  the same for Spider (two decks, 54 cards dealt), after the figures of Klondike
 //   drag         one card pressed, moved 30 times and let go where it was (10 runs)
 //   draw-table   the whole table drawn and shown (20 runs)
 //   idle         the event loop for 3 s with the game clock running, as CPU ms per second
@@ -18,7 +21,10 @@
 // own
 #include "core/advice_boxes.h"
 #include "core/services.h"
+#include "core/settings_record.h"
+#include "engine/change_game.h"
 #include "engine/main_game.h"
+#include "engine/new_game.h"
 #include "engine/table_model.h"
 #include "table/drawing/table_painter.h"
 #include "table/places/card_places.h"
@@ -33,6 +39,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -83,7 +90,7 @@ Cost Median(std::vector<Cost> runs)
 
 void Report(const char* name, const Cost& cost)
 {
-    std::printf("%-10s cpu %8.1f ms, wall %8.1f ms\n", name, cost.cpuMs, cost.wallMs);
+    std::printf("%-11s cpu %8.1f ms, wall %8.1f ms\n", name, cost.cpuMs, cost.wallMs);
     std::fflush(stdout);
 }
 
@@ -145,6 +152,16 @@ QPoint TopTableauCardPoint()
     return {CardWidth / 2, CardHeight / 2};
 }
 
+constexpr int kBenchSpiderCode = 18;
+
+std::string TrimmedBenchPlayer()
+{
+    std::string player = GetSetting(SettingsRecord::UserDefault);
+    while (!player.empty() && player.back() == ' ')
+        player.pop_back();
+    return player;
+}
+
 void RunFor(int ms)
 {
     QEventLoop loop;
@@ -192,18 +209,26 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "quorvane-bench: the program did not start\n");
         return 1;
     }
-    Report("first-deal", Measure([] {
+    // Without a window manager (an X server of its own) nobody carries out the maximising of a first
+    // start: the bench does, as a desktop would, once the window shows.
+    TfrmMain* shown = form.get();
+    Report("first-deal", Measure([shown] {
+               if (shown->isMaximized() && shown->screen() != nullptr &&
+                   shown->size() != shown->screen()->availableSize())
+                   shown->setGeometry(shown->screen()->availableGeometry());
                QApplication::processEvents();
                QApplication::processEvents();
            }));
 
+    TableWidget* table = form->imgSfondo;
+    std::printf("%-10s %dx%d (window %dx%d)\n", "table", table->width(), table->height(), form->width(),
+                form->height());
     QAction* newDeal = form->Action("mnuNew");
     std::vector<Cost> runs;
     for (int i = 0; i < deals; ++i)
         runs.push_back(Measure([newDeal] { newDeal->trigger(); }));
     Report("deal", Median(runs));
 
-    TableWidget* table = form->imgSfondo;
     runs.clear();
     for (int i = 0; i < 10; ++i) {
         const QPoint from = TopTableauCardPoint();
@@ -230,6 +255,16 @@ int main(int argc, char* argv[])
     const Cost idle = Measure([] { RunFor(3000); });
     std::printf("%-10s cpu %8.2f ms per second\n", "idle", idle.cpuMs * 1000.0 / idle.wallMs);
     std::fflush(stdout);
+
+    // Spider last but the memory, so that the figures of Klondike above stay as they were.
+    ChangeGame(kBenchSpiderCode, "Spider", TrimmedBenchPlayer(), false, NewGameNumberMode);
+    QApplication::processEvents();
+    runs.clear();
+    for (int i = 0; i < deals; ++i)
+        runs.push_back(Measure([newDeal] { newDeal->trigger(); }));
+    Report("spider-deal", Median(runs));
+    ChangeGame(1, "Klondike", TrimmedBenchPlayer(), false, NewGameNumberMode);
+    QApplication::processEvents();
 
     const long firstKb = ResidentKb();
     JumpingClock jumping;

@@ -236,7 +236,6 @@ bool TfrmMain::FormCreate()
     gate.SetPressAction(InputMode::EndDisplay, [this] { CancelTimedDisplay(); });
     gate.SetPressAction(InputMode::EndPause, [this] { routes_.setPause(false); });
     InstallTableServices(true);
-    SizeTableBitmaps();
     InstallGameChoiceHooks();
     SetCardCounterWindow(new TfrmCardCounter(this));
     seriesWindows_ = std::make_unique<SeriesWindows>(this);
@@ -910,14 +909,29 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
         ArrangeStatusPanels();
 }
 
+void TfrmMain::imgSfondoResize()
+{
+    SizeTableBitmaps();
+    // The table widget may take its size after the window's own resize was handled (the layout
+    // runs later): what it gained is painted from the back buffer at once, never left blank. A
+    // maximised first start grows the window after it showed, under the open-a-game dialog.
+    if (isVisible() && imgSfondo->isVisible() && routes_.presentBackBuffer)
+        routes_.presentBackBuffer();
+}
+
 void TfrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     ArrangeStatusPanels();
-    // Until the first activation has run, the table is drawn here, so that the open-a-game dialog
+    // The table's bitmaps are made now, at the size the table shows, painted with its background.
+    const bool made = SizeTableBitmaps();
+    // Until the first activation has run, the table is shown here, so that the open-a-game dialog
     // of a first start opens over the table's background rather than an unpainted window.
     if (GetSharedFlag(SharedFlags::FirstActivation) == 1) {
-        routes_.redrawTable();
+        if (made && GetSharedFlag(SharedFlags::GameInProgress) == 0)
+            routes_.presentBackBuffer();
+        else
+            routes_.redrawTable();
         update();
     }
 }

@@ -418,7 +418,11 @@ private:
     // TfrmMain.FormClose: the run ends.
     void FormClose();
     void RefreshMovesLabel();
-    void SizeTableBitmaps();
+    // The table widget took a new size: its bitmaps follow, and what the window gained shows the
+    // table at once.
+    void imgSfondoResize();
+    // Makes or grows the table's bitmaps to the shown table's size; true when they grew.
+    bool SizeTableBitmaps();
     void EndDemo();
 
     WindowSurface surface_;

@@ -7,8 +7,11 @@
 #include "core/message_box.h"
 #include "core/preferences.h"
 #include "core/settings_record.h"
+#include "core/shared_tables.h"
 #include "engine/main_game.h"
 #include "platform/status_panel_bar.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/background.h"
 #include "table/drawing/table_surfaces.h"
 #include "table/places/pile_origins.h"
 #include "ui/customizing/skins.h"
@@ -114,18 +117,38 @@ void TfrmMain::imgRestoreAfterFSClick()
     mnuFullScreenClick();
 }
 
-void TfrmMain::SizeTableBitmaps()
+bool TfrmMain::SizeTableBitmaps()
 {
-    // The table's bitmaps cover the table widget and a margin, and grow when it grows (never
-    // shrink); the scroll view makes them taller. Until the widget is shown the window's own size
-    // stands in for it.
-    const QSize table = imgSfondo->isVisible() ? imgSfondo->size() : size();
-    const int width = table.width() + 30;
-    const int height = table.height() + 30;
-    if (TableBuffer.Width() < width || TableBuffer.Height() < height) {
-        TableBuffer.SetSize(std::max(width, TableBuffer.Width()), std::max(height, TableBuffer.Height()));
-        TableBackground.SetSize(std::max(width, TableBackground.Width()), std::max(height, TableBackground.Height()));
+    // The table's bitmaps are made when the table first shows, at its size and a margin, and grow
+    // when it grows (never shrink); the scroll view makes them taller. Nothing is made for a window
+    // that is not shown. What a growth adds is painted with the table's background at once, so no
+    // part of the table shows an unpainted bitmap, not even before the first deal.
+    if (!imgSfondo->isVisible())
+        return false;
+    const int width = imgSfondo->width() + 30;
+    const int height = imgSfondo->height() + 30;
+    const int oldWidth = TableBuffer.Width();
+    const int oldHeight = TableBuffer.Height();
+    if (oldWidth >= width && oldHeight >= height)
+        return false;
+    TableBuffer.SetSize(std::max(width, oldWidth), std::max(height, oldHeight));
+    TableBackground.SetSize(std::max(width, TableBackground.Width()), std::max(height, TableBackground.Height()));
+    // The clean table holds no cards: it is painted anew at its new size (the pause screen keeps
+    // its own). Without a game the back buffer is that clean table (a fade follows the new
+    // height); with one it keeps its cards and takes the part it gained (the relayout after a
+    // resize draws the whole table again).
+    if (!IsMenuItemChecked(MainMenuItem::Pause))
+        PaintConfiguredBackground(TableBackground.GetCanvas());
+    Canvas& buffer = TableBuffer.GetCanvas();
+    if (GetSharedFlag(SharedFlags::GameInProgress) == 0) {
+        DrawBackgroundArea(buffer, {0, 0, TableBuffer.Width(), TableBuffer.Height()});
+        return true;
     }
+    if (oldWidth < TableBuffer.Width())
+        DrawBackgroundArea(buffer, {oldWidth, 0, TableBuffer.Width(), TableBuffer.Height()});
+    if (oldHeight < TableBuffer.Height())
+        DrawBackgroundArea(buffer, {0, oldHeight, std::min(oldWidth, TableBuffer.Width()), TableBuffer.Height()});
+    return true;
 }
 
 void TfrmMain::RelayoutMainWindow()

@@ -4,6 +4,7 @@
 #include "ui/main_window/main_window.h"
 
 // Qt
+#include <QResizeEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -112,4 +113,10 @@ void TableWidget::paintEvent(QPaintEvent* event)
 {
     form_.FormPaint();
     SurfaceWidget::paintEvent(event);
+}
+
+void TableWidget::resizeEvent(QResizeEvent* event)
+{
+    SurfaceWidget::resizeEvent(event);
+    form_.imgSfondoResize();
 }
