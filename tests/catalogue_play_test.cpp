@@ -6689,17 +6689,7 @@ TEST_P(CataloguePlayTest, TheGamesRulePlays)
     std::optional<ScopedWinTest> winTest;
     if (c.wonAfter >= 0)
         winTest.emplace();
-    LoadGame(c.code, BuiltinGamesFolder());
-    std::vector<PileCards> position;
-    for (const ScenarioPile& pile : c.position)
-        position.push_back({pile.pile, pile.cards});
-    std::vector<int> faceDown = c.faceDown;
-    SetPosition(position, faceDown, c.restTo);
-    if (c.foundationBase != 0)
-        for (int k = 0; k < 16; ++k)
-            GameParams.Set(Param::FoundationBase.Number(k), c.foundationBase);
-    MainGame->StockPass() = static_cast<std::int16_t>(c.stockPass);
-    SetSharedInt(SharedInts::DealCounter, c.dealCount);
+    StageScenario(c);
     ASSERT_TRUE(EveryCardOnceOnTable());
 
     if (c.gesture == Gesture::Drag) {
