@@ -172,7 +172,8 @@ std::string GetDataFolder()
         if (!WriteDataFolderPointer(candidate == DefaultDataFolderMarker ? std::string() : candidate))
             ReportPointerProblemOnce("Error saving the file: " + pointer);
     } else {
-        candidate = TrimPointerBlanks(PointerFirstLine(ReadFileBytes(pointer, FileLinks::Follow, FileReadLimit::Pointer).value_or(std::string())));
+        candidate = TrimPointerBlanks(PointerFirstLine(
+            ReadFileBytes(pointer, FileLinks::Follow, FileReadLimit::Pointer).value_or(std::string())));
     }
     if (candidate.empty() || candidate.compare(0, 21, DefaultDataFolderMarker) == 0)
         return DefaultDataFolder();

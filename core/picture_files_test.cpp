@@ -134,7 +134,8 @@ TEST_F(PictureFiles, DamagedAndHostileJpegsAreRefusedWithoutHarm)
     // The scan cut short and the picture ended there: libjpeg meets the end marker inside the scan.
     const qsizetype sos = good.indexOf("\xff\xda");
     ASSERT_GT(sos, 0);
-    const qsizetype scanData = sos + 2 + (static_cast<unsigned char>(good[sos + 2]) << 8 | static_cast<unsigned char>(good[sos + 3]));
+    const qsizetype scanData =
+        sos + 2 + (static_cast<unsigned char>(good[sos + 2]) << 8 | static_cast<unsigned char>(good[sos + 3]));
     const QByteArray scanEndingAtAMarker = good.left(scanData + 2) + QByteArray("\xff\xd9", 2);
     QByteArray scrambled = good;
     for (qsizetype i = good.size() / 3; i < good.size() - 2; i += 7)

@@ -31,8 +31,8 @@ bool PngChunksFit(const QByteArray& bytes)
             if (type != "IHDR" || length < 8)
                 return false;
             // Two 32-bit sides: their product fits in 64 unsigned bits.
-            const std::uint64_t pixels =
-                static_cast<std::uint64_t>(PngBig32(bytes, at + 8)) * static_cast<std::uint64_t>(PngBig32(bytes, at + 12));
+            const std::uint64_t pixels = static_cast<std::uint64_t>(PngBig32(bytes, at + 8)) *
+                                         static_cast<std::uint64_t>(PngBig32(bytes, at + 12));
             if (pixels == 0 || pixels > static_cast<std::uint64_t>(kMaxPngPixels))
                 return false;
             first = false;

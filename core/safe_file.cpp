@@ -71,7 +71,7 @@ FileOpenFault& InstalledFileOpenFault()
 
 void SetFileOpenFault(FileOpenFault fault) { InstalledFileOpenFault() = std::move(fault); }
 
-int OpenFileForReading(const std::string& path, FileLinks links)
+int OpenFileForReading(const std::string& path, FileLinks links, std::int64_t maxBytes)
 {
     if (const FileOpenFault& fault = InstalledFileOpenFault()) {
         if (const int error = fault(path)) {
@@ -85,9 +85,16 @@ int OpenFileForReading(const std::string& path, FileLinks links)
     if (fd < 0)
         return -1;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int error = 0;
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    else if (!S_ISREG(st.st_mode))
+        error = EINVAL;
+    else if (st.st_size > maxBytes)
+        error = EFBIG;
+    if (error != 0) {
         ::close(fd);
-        errno = EINVAL;
+        errno = error;
         return -1;
     }
     const int flags = ::fcntl(fd, F_GETFL);
@@ -105,16 +112,12 @@ FileRead ReadWholeFile(const std::string& path, FileLinks links, std::int64_t ma
         result.bytes.clear();
         return result;
     };
-    const int fd = OpenFileForReading(path, links);
+    const int fd = OpenFileForReading(path, links, maxBytes);
     if (fd < 0)
         return fail(errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size > maxBytes) {
-        const int error = st.st_size > maxBytes ? EFBIG : errno;
-        ::close(fd);
-        return fail(error);
-    }
-    result.bytes.reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(fd, &st) == 0)
+        result.bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -44,8 +44,9 @@ struct FileRead {
 };
 
 // Opens a file for reading without ever blocking: a FIFO, a device, a folder or a socket is
-// refused (errno EINVAL), as is a link with FileLinks::Refuse (ELOOP). -1 with errno on failure.
-int OpenFileForReading(const std::string& path, FileLinks links);
+// refused (errno EINVAL), as is a link with FileLinks::Refuse (ELOOP) and a file larger than
+// maxBytes (EFBIG). -1 with errno on failure.
+int OpenFileForReading(const std::string& path, FileLinks links, std::int64_t maxBytes);
 
 // Reads the whole file, at most maxBytes of it (a larger file fails with EFBIG before it is read).
 FileRead ReadWholeFile(const std::string& path, FileLinks links, std::int64_t maxBytes);

@@ -31,23 +31,6 @@ void SfShowOpenProblem(const std::string& fileName, const std::string& text)
     SfShowProblem(IsSymbolicLink(fileName) ? LinkedRecordProblem(fileName) : text + fileName);
 }
 
-// Opens a record file for reading: never through a link, never anything but a regular file, never
-// a file over the records' limit (errno EFBIG). -1 with errno otherwise.
-int SfOpenForReading(const std::string& fileName)
-{
-    const int fd = OpenFileForReading(fileName, FileLinks::Refuse);
-    if (fd < 0)
-        return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size > FileReadLimit::Record) {
-        const int error = st.st_size > FileReadLimit::Record ? EFBIG : errno;
-        ::close(fd);
-        errno = error;
-        return -1;
-    }
-    return fd;
-}
-
 bool SfIsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 std::string SfTrimRightBlanks(std::string text)
@@ -230,7 +213,7 @@ public:
             descriptor_ = handle->Descriptor();
             error_ = handle->Error();
         } else {
-            descriptor_ = SfOpenForReading(fileName);
+            descriptor_ = OpenFileForReading(fileName, FileLinks::Refuse, FileReadLimit::Record);
             error_ = descriptor_ < 0 ? errno : 0;
             owned_ = true;
         }
@@ -326,7 +309,8 @@ std::string SfLineEndFor(const std::string& bytes)
 
 }  // namespace
 
-SectionFileHandle::SectionFileHandle(const std::string& fileName) : descriptor_(SfOpenForReading(fileName))
+SectionFileHandle::SectionFileHandle(const std::string& fileName)
+    : descriptor_(OpenFileForReading(fileName, FileLinks::Refuse, FileReadLimit::Record))
 {
     error_ = descriptor_ < 0 ? errno : 0;
 }

@@ -20,7 +20,6 @@
 // std
 #include <algorithm>
 #include <cstddef>
-#include <set>
 
 namespace {
 
@@ -255,7 +254,9 @@ PixelRect ListedTargetRect(const LegalAction& move)
         x = MainGame->StockLeft(1);
         y = MainGame->StockTop(1);
     } else {
-        const char* prefix = move.toKind == PileKind::Foundation ? "Dest" : move.toKind == PileKind::Reserve ? "Appogg" : "Fila";
+        const char* prefix = move.toKind == PileKind::Foundation ? "Dest"
+                             : move.toKind == PileKind::Reserve  ? "Appogg"
+                                                                 : "Fila";
         const std::string name = prefix + std::to_string(move.toIndex + 1);
         x = table.PileCardLeft(name, move.toIndex, 0, false);
         y = table.PileCardTop(name, move.toIndex, 0, false);

@@ -115,7 +115,8 @@ void ListMovesOfCard(const std::string& pileName, int card, std::vector<LegalAct
     const auto [fromKind, fromIndex] = CardHintLocation(card);
     for (const LegalAction& move : found) {
         const bool ownPile = move.toKind == fromKind && move.toIndex == fromIndex && fromKind != -1;
-        const bool ownFoundation = move.toKind == PileKind::Foundation && pileName == "Dest" + std::to_string(move.toIndex + 1);
+        const bool ownFoundation =
+            move.toKind == PileKind::Foundation && pileName == "Dest" + std::to_string(move.toIndex + 1);
         if (!ownPile && !ownFoundation && std::find(out.begin(), out.end(), move) == out.end())
             out.push_back(move);
     }

@@ -257,7 +257,8 @@ bool SaveGame(int mode)
 std::optional<SavedGame> ReadSavedGameFile(const std::string& path, std::string& problem)
 {
     const std::string heading = "Error in reading the file: " + path;
-    const std::optional<std::string> bytes = ReadFileBytes(path, FileLinks::Follow, static_cast<std::int64_t>(SavedGameMaxBytes));
+    const std::optional<std::string> bytes =
+        ReadFileBytes(path, FileLinks::Follow, static_cast<std::int64_t>(SavedGameMaxBytes));
     if (!bytes && errno == EFBIG) {
         problem = heading + "\rThe file is too large to be a saved game.";
         return std::nullopt;

@@ -6677,7 +6677,8 @@ TEST_P(CataloguePlayTest, TheListOfLegalActionsHoldsWhatMousePlayAccepts)
     const bool selectionOnly = c.gesture == Gesture::Clicks && GameParams.SelectionSum() != 0 &&
                                !FoundationPiles[0].empty();
     if (changed && !selectionOnly && c.gesture != Gesture::RightClicks)
-        EXPECT_TRUE(ListHolds(actions, c, removed)) << "the gesture's move is not listed (" << actions.size() << " actions)";
+        EXPECT_TRUE(ListHolds(actions, c, removed))
+            << "the gesture's move is not listed (" << actions.size() << " actions)";
 }
 
 TEST_P(CataloguePlayTest, TheGamesRulePlays)

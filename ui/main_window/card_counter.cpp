@@ -404,7 +404,8 @@ QPoint CardCounterFirstPlace(const QRect& mainFrame, int tableTop, const QSize& 
     if (left + size.width() > screen.right() + 1)
         left = mainFrame.right() - size.width() - 20;
     left = std::clamp(left, screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
-    const int top = std::clamp(tableTop + gap, screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    const int top =
+        std::clamp(tableTop + gap, screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height()));
     return {left, top};
 }
 
