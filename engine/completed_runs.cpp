@@ -156,13 +156,14 @@ void MoveCompletedSequence(int pileIndex)
     const std::string pileName = "Fila" + std::to_string(pileIndex + 1);
     const bool foundationShown = MainGame->FoundationLeft(f) >= 0;
     const std::string target = foundationShown ? "Dest" + std::to_string(f + 1) : std::string("Waste");
-    const int toX = foundationShown ? MainGame->FoundationLeft(f) : MainGame->StockLeft(2);
-    const int toY = foundationShown ? MainGame->FoundationTop(f) : MainGame->StockTop(2);
     IMainWindowServices& window = Services::MainWindow();
     for (int i = 0; i < kCompletedRunLength; ++i) {
         const int card = PileTopCard(TableauPiles[static_cast<std::size_t>(pileIndex)]);
         if (card <= 0)
             break;
+        // The pile's top as it lies now: its place moves up and left as the stack grows.
+        const int toX = foundationShown ? MainGame->FoundationLeft(f) : MainGame->StockLeft(2);
+        const int toY = foundationShown ? MainGame->FoundationTop(f) : MainGame->StockTop(2);
         const int fromX = TableServices::Get().PileCardLeft(pileName, pileIndex, 0, false);
         const int fromY = TableServices::Get().PileCardTop(pileName, pileIndex, 0, false);
         DrawPilesWithoutCard(card, true);

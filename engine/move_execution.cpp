@@ -134,6 +134,8 @@ void SubstituteJoker(int f)
     const std::string between =
         pile.substr(static_cast<std::size_t>(jokerSlot + 1) * 3, pile.size() - 3 - (jokerSlot + 1) * 3);
     pile = pile.substr(0, static_cast<std::size_t>(jokerSlot) * 3) + topCode + between + jokerCode;
+    // The joker is the pile's top card now: the foundation shows it.
+    TableServices::Get().RedrawPileAndPresent(MovePileName("Dest", f + 1), f);
 }
 
 MoveOutcome MoveToFoundation(int card, int n, bool autoplay)

@@ -47,10 +47,16 @@ void TurnTableauCardsDown()
             // Nothing else runs while the cards turn; the card turned before shows first.
             BusyWait(200);
             SetCardFace(card, FaceDown);
-            const int x = GameParams.TableauFanType() == SideBySideFanType
-                              ? TableServices::Get().TableauFanCardLeft(slot, i)
-                              : TableServices::Get().TableauLeft(i);
-            TableServices::Get().DrawCardBack(x, TableServices::Get().TableauTop(i));
+            // The back goes where the card lies: in a row of side-by-side cards (Concentration's
+            // rows, fan 4, or the slots of fan 9) that is the card's own place, not the row's
+            // first one.
+            int x = 0, y = 0;
+            if (!TableServices::Get().FindCardPoint(card, x, y)) {
+                x = GameParams.TableauFanType() == SideBySideFanType ? TableServices::Get().TableauFanCardLeft(slot, i)
+                                                                     : TableServices::Get().TableauLeft(i);
+                y = TableServices::Get().TableauTop(i);
+            }
+            TableServices::Get().DrawCardBack(x, y);
         }
     }
 }

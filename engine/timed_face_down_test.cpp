@@ -55,3 +55,48 @@ TEST(TimedFaceDown, EveryFaceUpTableauCardTurnsBackInItsPlace)
     GameParams.Clear();
     FreeMainGame();
 }
+
+namespace {
+
+// A table that knows where each card lies (Concentration's rows: every card at its own place).
+class PlacedCardBackRecorder final : public ITableServices {
+public:
+    std::vector<std::pair<int, int>> backs;
+    bool FindCardPoint(int card, int& x, int& y) override
+    {
+        x = 10 + 80 * ((card - 1) % 13);
+        y = 100 + 110 * ((card - 1) / 13);
+        return true;
+    }
+    int TableauLeft(int) override { return 10; }
+    int TableauTop(int i) override { return 100 + 110 * i; }
+    void DrawCardBack(int x, int y) override { backs.emplace_back(x, y); }
+};
+
+}  // namespace
+
+TEST(TimedFaceDown, ACardOfASideBySideRowTurnsBackWhereItLiesNotAtTheRowsStart)
+{
+    ScopedFakeServices services;
+    CreateMainGame();
+    GameParams.Clear();
+    ResetTableModel();
+    PlacedCardBackRecorder drawing;
+    TableServices::Set(&drawing);
+    GameParams.Set(Param::TableauCount, 2);
+    GameParams.Set(Param::TableauFanType, 4);
+    TableauPiles[0] = "001002003004005006007008009010011012013";
+    TableauPiles[1] = "014015016017018019020021022023024025026";
+    for (int card = 1; card <= 26; ++card)
+        SetCardFace(card, card == 5 || card == 17 ? FaceUp : FaceDown);
+
+    TurnTableauCardsDown();
+    EXPECT_TRUE(IsCardFaceDown(5));
+    EXPECT_TRUE(IsCardFaceDown(17));
+    EXPECT_EQ(drawing.backs, (std::vector<std::pair<int, int>>{{10 + 80 * 4, 100}, {10 + 80 * 3, 210}}));
+
+    TableServices::Set(nullptr);
+    ResetTableModel();
+    GameParams.Clear();
+    FreeMainGame();
+}

@@ -424,8 +424,13 @@ void GoToBookmark()
     RedoHistory = redo;
     SetCodeList(CodeLog::Redo, redoLog);
     NoteTableChanged();
-    TableServices::Get().DrawTable();
-    TableServices::Get().PresentBackBuffer();
+    // The whole table anew, from a clean background: the bookmark's piles may be shorter than the
+    // ones they replace (a row dealt since), and what those covered must not stay drawn.
+    ITableServices& drawing = TableServices::Get();
+    drawing.PaintConfiguredBackground();
+    drawing.DrawTable();
+    drawing.PresentBackBuffer();
+    drawing.DrawSelectedCards();
     PlaySteps::Get().UpdateScore();
     Services::MainWindow().SetScoreLabel(GetSetting(SettingsRecord::Score));
 }

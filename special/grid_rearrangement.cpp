@@ -351,8 +351,12 @@ void DealAlongRow(int position)
     table.DrawTable();
     row = whole;
     PlaySoundLooped("Shuffle", SettingIsYes(SettingsRecord::Sounds_Tableau));
-    for (const RowSlide& slide : slides)
+    // Each card lands on a bare place: its corners show the table, not the mark of the place
+    // emptied above.
+    for (const RowSlide& slide : slides) {
         table.AnimateCardMove(slide.card, slide.fromX, slide.fromY, slide.toX, slide.toY, true, false, false, true);
+        table.RestoreCardCorners(slide.toX, slide.toY);
+    }
     StopSounds();
     table.PresentBackBuffer();
 }

@@ -21,7 +21,7 @@ constexpr int kJokerLabelWidth = 59;
 
 PixelRect JokerLabelBox(int foundation, int top)
 {
-    const int left = MainGame->FoundationLeft(foundation) + TableServices::Get().CardWidth() / 2 - 29;
+    const int left = MainGame->FoundationCopyX(foundation) + TableServices::Get().CardWidth() / 2 - 29;
     return RectAt(left, top, kJokerLabelWidth, TextLineHeight());
 }
 
@@ -142,7 +142,7 @@ void ShowJokerValues()
     const int key = found * 100 + position + 100;
     if (MainGame->JokerLabelKey() == key)
         return;
-    const int top = MainGame->FoundationTop(0) - 20;
+    const int top = MainGame->FoundationCopyScrolledY(0) - 20;
     for (int f = 0; f < foundations; ++f)
         if (f != found)
             DrawJokerValue(f, top, 0, key, 14);
@@ -168,7 +168,7 @@ void ShowBaccaratScore(const std::string& cards)
     if (MainGame == nullptr)
         return;
     const int hintWidth = BoxTextWidth("to transfer the cards.") + 10;
-    const int hintLeft = MainGame->StockLeft(2);
+    const int hintLeft = MainGame->StockCopyX(2);
     const int hintTop = table.TableauTop(0) + table.CardHeight() + 15;
     for (const auto& [text, row] : {std::pair<const char*, int>{" Click on the Waste", 0}, {" to transfer the cards.", 1}}) {
         const int rowTop = hintTop + row * lineHeight;

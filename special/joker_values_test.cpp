@@ -120,8 +120,8 @@ protected:
     }
     static PixelRect BoxOf(int foundation)
     {
-        const int left = MainGame->FoundationLeft(foundation) + TableServices::Get().CardWidth() / 2 - 29;
-        const int top = MainGame->FoundationTop(0) - 20 + TableScrollPosition();
+        const int left = MainGame->FoundationCopyX(foundation) + TableServices::Get().CardWidth() / 2 - 29;
+        const int top = MainGame->FoundationCopyScrolledY(0) - 20 + TableScrollPosition();
         return RectAt(left, top, 59, TextLineHeight());
     }
     static int BluePixels(const PixelRect& area)

@@ -247,6 +247,9 @@ public:
             ReservePiles[0].clear();
             TurnTableauCardsDown();
         }
+        // The run shows on the first reserve as it grows or empties.
+        if (!trimmed.empty())
+            TableServices::Get().RedrawPileAndPresent("Appogg01", 0);
         return run;
     }
 

@@ -38,7 +38,7 @@ TableLabel CentredLabel(int left, int top, int width, const std::string& text)
 // Families 10 and 50: a box 21 pixels wide centred on foundation f.
 void DrawFoundationNextRankBox(int f, int top)
 {
-    const int left = MainGame->FoundationLeft(f) + TableServices::Get().CardWidth() / 2 - 10;
+    const int left = MainGame->FoundationCopyX(f) + TableServices::Get().CardWidth() / 2 - 10;
     const std::string text = FoundationNextRankText(f);
     if (text.empty())
         EraseTableLabel(RectAt(left, top, 21, TextLineHeight()));
@@ -49,8 +49,8 @@ void DrawFoundationNextRankBox(int f, int top)
 void DrawFoundationNextCard(int f)
 {
     const int cardWidth = TableServices::Get().CardWidth();
-    const int left = MainGame->FoundationLeft(f) + (cardWidth - 25) / 2;
-    const int top = MainGame->FoundationTop(f) - 25;
+    const int left = MainGame->FoundationCopyX(f) + (cardWidth - 25) / 2;
+    const int top = MainGame->FoundationCopyScrolledY(f) - 25;
     const int first = PileCardAt(FoundationPile(f), 0);
     if (first <= 0 || IsJoker(first)) {
         EraseTableLabel(RectAt(left, top, 25, TextLineHeight()));
@@ -67,9 +67,11 @@ void DrawFoundationNextCard(int f)
 TableLabel SuitIndicatorLabel(int suit)
 {
     const int cardWidth = TableServices::Get().CardWidth();
-    const int third = MainGame->FoundationLeft(2);
-    const int left = third + (MainGame->FoundationLeft(3) + cardWidth - third - 39) / 2;
-    const int top = MainGame->FoundationTop(0) - (TextLineHeight() + 7);
+    // From the foundations' own places, not their stacked tops: the label stays where it is while
+    // the stacks grow (a redraw of the whole table puts it at the same place).
+    const int third = MainGame->FoundationCopyX(2);
+    const int left = third + (MainGame->FoundationCopyX(3) + cardWidth - third - 39) / 2;
+    const int top = MainGame->FoundationCopyScrolledY(0) - (TextLineHeight() + 7);
     return TableLabel{RectAt(left, top, 39, TextLineHeight()), "Suit ", left + 2, top, suit, left + 28, top + 2};
 }
 
@@ -153,7 +155,7 @@ void DrawFoundationNextRanks()
         first = sixteen ? 8 : 4;
         last = sixteen ? 15 : 7;
     }
-    const int top = MainGame->FoundationTop(first) - 19;
+    const int top = MainGame->FoundationCopyScrolledY(first) - 19;
     for (int f = first; f <= last; ++f)
         DrawFoundationNextRankBox(f, top);
 }
@@ -162,8 +164,8 @@ void DrawSingleFoundationNextRank()
 {
     if (MainGame == nullptr)
         return;
-    const int left = MainGame->FoundationLeft(0) + (TableServices::Get().CardWidth() - 34) / 2;
-    const int top = MainGame->FoundationTop(0) - 23;
+    const int left = MainGame->FoundationCopyX(0) + (TableServices::Get().CardWidth() - 34) / 2;
+    const int top = MainGame->FoundationCopyScrolledY(0) - 23;
     const std::string text = SingleFoundationText(FoundationPile(0));
     if (text.empty())
         EraseTableLabel(RectAt(left, top, 34, TextLineHeight()));

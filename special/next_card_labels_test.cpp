@@ -80,8 +80,8 @@ protected:
     // back-buffer coordinates.
     static PixelRect BoxOver(int f, int width, int above, int topFoundation)
     {
-        const int left = MainGame->FoundationLeft(f) + (TableServices::Get().CardWidth() - width) / 2;
-        const int top = MainGame->FoundationTop(topFoundation) - above + TableScrollPosition();
+        const int left = MainGame->FoundationCopyX(f) + (TableServices::Get().CardWidth() - width) / 2;
+        const int top = MainGame->FoundationCopyScrolledY(topFoundation) - above + TableScrollPosition();
         return RectAt(left, top, width, TextLineHeight());
     }
     // Every pixel that changed since `before` lies in one of the boxes or of the erased boxes, and
@@ -208,10 +208,13 @@ TEST_F(NextCardLabelTest, TheSuitBoxSpansTheThirdAndFourthFoundations)
     Load(703);
     UseBluePicture("SUIT_DIAMONDS");
     const QImage before = TableBuffer.Image();
+    // Stacked foundations move their tops up and left; the box stays over their own places.
+    MainGame->SetFoundationLeft(2, MainGame->FoundationCopyX(2) - 2);
+    MainGame->SetFoundationLeft(3, MainGame->FoundationCopyX(3) - 1);
     DrawSuitIndicator(&TableBuffer.GetCanvas(), 1);
-    const int third = MainGame->FoundationLeft(2);
-    const int left = third + (MainGame->FoundationLeft(3) + TableServices::Get().CardWidth() - third - 39) / 2;
-    const int top = MainGame->FoundationTop(0) - (TextLineHeight() + 7) + TableScrollPosition();
+    const int third = MainGame->FoundationCopyX(2);
+    const int left = third + (MainGame->FoundationCopyX(3) + TableServices::Get().CardWidth() - third - 39) / 2;
+    const int top = MainGame->FoundationCopyScrolledY(0) - (TextLineHeight() + 7) + TableScrollPosition();
     const PixelRect box = RectAt(left, top, 39, TextLineHeight());
     ExpectOnlyInBoxes(before, {box});
     EXPECT_EQ(TableBuffer.Image().pixel(left + 28, top + 2), qRgb(0, 0, 255)) << "the picture at x + 28";

@@ -253,8 +253,11 @@ void MoveCardBelowTop(int d, int t)
     const int card = PileCardAt(pile, count - 2);
     ITableServices& table = TableServices::Get();
     table.FlyCard(card, table.TableauLeft(t), table.TableauTop(t), table.TableauLeft(d), table.TableauTop(d));
+    const std::string before = pile;
     pile.erase(static_cast<std::size_t>(count - 2) * 3, 3);
     AppendCardToPile(TableauPiles, d, card, FaceUp);
+    // The pile is one card shorter: what its last place covered is bare table again.
+    table.RepaintAfterCardTaken(card, t + 1, true, before);
     table.RestoreTableauCardCorners(d);
     table.RedrawPile("Fila" + std::to_string(t + 1), t);
     table.RedrawPile("Fila" + std::to_string(d + 1), d);

@@ -82,8 +82,9 @@ public:
         if (!MainGame)
             return;
         ITableServices& table = TableServices::Get();
-        DrawBoxedText(MainGame->StockLeft(1) + table.CardWidth() / 2 - 20,
-                      MainGame->StockTop(1) + table.CardHeight() + 10, 40, TextLineHeight(), TwentyCounterText());
+        DrawBoxedText(MainGame->StockCopyX(1) + table.CardWidth() / 2 - 20,
+                      MainGame->StockCopyScrolledY(1) + table.CardHeight() + 10, 40, TextLineHeight(),
+                      TwentyCounterText());
     }
 };
 

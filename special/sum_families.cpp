@@ -162,9 +162,9 @@ public:
         const std::string text = "Select the 5 cards whose sum is: " +
                                  std::to_string(SumTargetFromDigits(CurrentTargetDigits()));
         const int width = BoxTextWidth(text) + 20;
-        const int left1 = MainGame->FoundationLeft(0);
-        const int x = left1 + (MainGame->FoundationLeft(4) + table.CardWidth() - left1 - width) / 2;
-        DrawBoxedText(x, MainGame->FoundationTop(0) - 30, width, TextLineHeight(), text);
+        const int left1 = MainGame->FoundationCopyX(0);
+        const int x = left1 + (MainGame->FoundationCopyX(4) + table.CardWidth() - left1 - width) / 2;
+        DrawBoxedText(x, MainGame->FoundationCopyScrolledY(0) - 30, width, TextLineHeight(), text);
     }
 
     void DrawRowSums() override

@@ -80,6 +80,21 @@ void RepaintReserveAfterTake(int index, const std::string& pileBefore)
     }
 }
 
+// True when a selected card lies at the rectangle (where a click finds it).
+bool IsSelectedCardPlace(const PixelRect& rect)
+{
+    if (FoundationPiles.empty())
+        return false;
+    const std::string& selection = FoundationPiles[0];
+    for (int k = 0; k < static_cast<int>(selection.size() / 3); ++k) {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        const int code = PileCardAt(selection, k);
+        if (code > 0 && GetCardRect(code, left, top, right, bottom) && PixelRect{left, top, right, bottom} == rect)
+            return true;
+    }
+    return false;
+}
+
 void RepaintTableauAfterTake(int index, const std::string& pileBefore)
 {
     if (index < 0 || index >= 40)
@@ -90,18 +105,24 @@ void RepaintTableauAfterTake(int index, const std::string& pileBefore)
     const int x = TableauSlotLeft(index);
     const int tableauCount = std::min(GameParams.TableauCount(), 40);
     if (fan == FanType::SideBySide) {
-        // The whole row is laid out anew.
+        // The whole row is laid out anew, from the leftmost place of any row (a pyramid's lower rows
+        // reach further left than its first) to the rightmost.
+        int left = x;
         int right = x + ::CardWidth;
-        for (int j = 0; j < tableauCount; ++j)
+        for (int j = 0; j < tableauCount; ++j) {
+            if (IsOnTable(TableauSlotLeft(j)))
+                left = std::min(left, TableauSlotLeft(j));
             right = std::max(right, ::PileCardLeft(NumberedPileName("Fila", j + 1), j, 0, false) + ::CardWidth);
-        EraseFromBackground(BufferCanvas(), {TableauSlotLeft(0), TableauSlotTop(index), right + ::CardWidth,
-                                             TableauSlotTop(index) + ::CardHeight});
+        }
+        EraseFromBackground(BufferCanvas(),
+                            {left, TableauSlotTop(index), right + ::CardWidth, TableauSlotTop(index) + ::CardHeight});
         DrawTable(BufferCanvas(), false);
         return;
     }
     if (fan == FanType::Grid || fan == FanType::Slots)
         return;
-    RepaintChangedPile(pile, pileBefore, x, name, BufferCanvas());
+    if (RepaintChangedPile(pile, pileBefore, x, name, BufferCanvas()))
+        return;
     DrawPileTop(name, index, BufferCanvas());
     if (fan == FanType::Down || fan == FanType::DoubleDown) {
         // A pile above in the same column whose fan reaches down into this one.
@@ -249,8 +270,11 @@ bool TableLayerServices::CardPlace(int card, int& x, int& y)
 void TableLayerServices::ShowCardTurnedUp(int card, int x, int y, int pileIndex, bool tableWithoutCardFirst,
                                           bool onlyCard)
 {
-    if (tableWithoutCardFirst)
-        DrawPilesWithoutCard(card, true);
+    // The card's place shows what lies under it before the face is drawn there, so that the face's
+    // corners take the table or the card below as a full redraw gives them (a card turned up where
+    // its back lay would keep the back's corners).
+    (void)tableWithoutCardFirst;
+    DrawPilesWithoutCard(card, true);
     if (Canvas* window = WindowCanvas()) {
         if (GetSetting(SettingsRecord::Cards_Shadowed) != "N") {
             const int lift = ::ShadowOffset - 2;
@@ -389,6 +413,17 @@ void TableLayerServices::ToggleCardMark(const PixelRect& rect)
     if (Canvas* window = WindowCanvas())
         InvertCardArea(*window, true, rect);
     InvertCardArea(BufferCanvas(), false, rect);
+    // A card that has left the selection: inverted back its face is whole, but its corners took the
+    // clean table where it lies on another card. The table is drawn anew, as a full redraw shows
+    // it, the cards still selected marked again.
+    if (!IsSelectedCardPlace(rect)) {
+        ::PaintConfiguredBackground(BufferCanvas());
+        ::DrawTable(BufferCanvas(), false);
+        ::PresentBackBuffer();
+        ::DrawSelectedCards(BufferCanvas(), false);
+        if (Canvas* window = WindowCanvas())
+            ::DrawSelectedCards(*window, true);
+    }
 }
 
 void TableLayerServices::DrawSelectedCards()

@@ -10,8 +10,13 @@
 #include "special/cribbage.h"
 #include "special/family_windows.h"
 #include "special/sum_families.h"
+#include "table/cards/card_images.h"
+#include "table/drawing/back_buffer.h"
+#include "table/places/card_size.h"
+#include "table/places/hit_testing.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
+#include "tests/support/screen_check.h"
 
 // Qt
 #include <QDialog>
@@ -105,6 +110,56 @@ TEST_F(ConcentrationProgramTest, TwoTurnedCardsAreComparedAPairLeavesAndAMissTur
     EXPECT_EQ(MainGame->MissCount(), 1);
     EXPECT_EQ(SettingInt(SettingsRecord::Score), -46);
     EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+namespace {
+
+// The cards of Concentration's rows that the window shows face up: where the middle of a card's
+// place is not the middle of the card back.
+std::vector<int> CardsShownFaceUp()
+{
+    std::vector<int> shown;
+    const QRgb back = CardBackImage.GetCanvas().Pixel(CardWidth / 2, CardHeight / 2);
+    for (const std::string& row : TableauPiles)
+        for (int slot = 0; slot < PileCardCount(row); ++slot) {
+            const int card = PileCardAt(row, slot);
+            int x = 0, y = 0;
+            if (card <= 0 || !FindCardPoint(card, x, y))
+                continue;
+            const int middleX = x + CardWidth / 2;
+            const int middleY = y + CardHeight / 2;
+            // A place beyond the window's edge shows nothing.
+            if (middleX < WindowCanvas()->Width() && middleY < WindowCanvas()->Height() &&
+                WindowCanvas()->Pixel(middleX, middleY) != back)
+                shown.push_back(card);
+        }
+    return shown;
+}
+
+}  // namespace
+
+TEST_F(ConcentrationProgramTest, AMissTurnedBackLeavesNoCardShownFaceUpButTheNextTurns)
+{
+    ASSERT_TRUE(CardsShownFaceUp().empty()) << "the deck lies face down on the screen";
+    const auto [one, other] = TwoTableCards(false);
+    ASSERT_NE(one, 0);
+    ClickAt(CardPoint(one));
+    EXPECT_EQ(CardsShownFaceUp(), std::vector<int>{one}) << "the first card of the turn shows";
+    ClickAt(CardPoint(other));
+    ASSERT_TRUE(IsCardFaceDown(one));
+    EXPECT_TRUE(CardsShownFaceUp().empty()) << "the miss turned back shows both cards face down, each at its place";
+    EXPECT_TRUE(CheckScreenAgainstFullRedraw(ProgramWindowSurface()).same);
+
+    // The next turn: only its card shows.
+    int third = 0;
+    for (int a = 0; a < 52 && third == 0; ++a) {
+        const int card = PileCardAt(TableauPiles[static_cast<std::size_t>(a / 13)], a % 13);
+        if (card > 0 && card != one && card != other)
+            third = card;
+    }
+    ClickAt(CardPoint(third));
+    EXPECT_EQ(CardsShownFaceUp(), std::vector<int>{third});
+    EXPECT_TRUE(CheckScreenAgainstFullRedraw(ProgramWindowSurface()).same);
 }
 
 namespace {

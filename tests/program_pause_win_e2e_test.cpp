@@ -165,4 +165,39 @@ TEST_F(PauseAndWinProgramTest, AClickEndsTheAnimationAtOnce)
     EXPECT_EQ(GetSharedFlag(SharedFlags::WinAnimationRunning), 0);
 }
 
+TEST_F(PauseAndWinProgramTest, EveryDialogTheEndOfAGameOpensIsRaisedAboveTheMainWindowWithTheFocus)
+{
+    WritePreference("Preference", "Winning_Animations_Time", "0");
+    OneMoveFromTheWin();
+    // Each dialog as it shows: its name, whether it is the active window, and whether the main
+    // window owns it (the desktop keeps an owned dialog above its owner).
+    struct Shown {
+        std::string name;
+        bool active = false;
+        bool ownedByMain = false;
+    };
+    std::vector<Shown> shown;
+    {
+        ScopedModalDialogRunner record([&](QDialog& dialog) {
+            QApplication::processEvents();
+            shown.push_back({dialog.metaObject()->className(), QApplication::activeWindow() == &dialog,
+                             dialog.parentWidget() != nullptr && dialog.parentWidget()->window() == form_.get()});
+            dialog.reject();
+        });
+        Drag(CardPoint(PauseWinCard(13, 3)), PilePoint("Dest4"));
+        // The game-won dialog opens once the gesture has ended.
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(WonAndLost(1), std::make_pair(1LL, 0LL));
+    ASSERT_GE(shown.size(), 2u) << "the hi-score list and the game-won dialog";
+    bool wonDialog = false;
+    for (const Shown& dialog : shown) {
+        EXPECT_TRUE(dialog.active) << dialog.name << " takes the focus";
+        EXPECT_TRUE(dialog.ownedByMain) << dialog.name << " stays above the main window";
+        wonDialog = wonDialog || dialog.name == "TfrmGameWon";
+    }
+    EXPECT_TRUE(wonDialog);
+}
+
 }  // namespace

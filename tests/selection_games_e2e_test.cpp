@@ -8,7 +8,9 @@
 #include "engine/table_model.h"
 #include "platform/canvas.h"
 #include "table/drawing/table_surfaces.h"
+#include "table/drawing/back_buffer.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/screen_check.h"
 
 // Qt
 #include <QRgb>
@@ -127,4 +129,34 @@ TEST_F(PyramidProgramTest, ASelectedCardStaysMarkedThroughARedrawUntilClickedAga
     EXPECT_EQ(table.Pixel(apexAt.x(), apexAt.y()) & 0xFFFFFF, apexPlain) << "and is not marked";
     EXPECT_EQ(Piles(), dealt_);
     EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+TEST_F(PyramidProgramTest, ARemovedPairIsGoneFromTheScreenAtOnce)
+{
+    std::pair<int, int> pair = FreePairToThirteen();
+    for (int turn = 0; turn < 24 && pair.first == 0; ++turn) {
+        ClickAt(StockPoint());
+        pair = FreePairToThirteen();
+    }
+    ASSERT_NE(pair.first, 0) << "a pair adding up to thirteen shows";
+    // Where each card of the pair shows, and what the window shows there now.
+    const QPoint firstAt = CardPoint(pair.first);
+    const QPoint secondAt = CardPoint(pair.second);
+    const Canvas& window = *WindowCanvas();
+    const QRgb firstPlain = window.Pixel(firstAt.x(), firstAt.y()) & 0xFFFFFF;
+    const QRgb secondPlain = window.Pixel(secondAt.x(), secondAt.y()) & 0xFFFFFF;
+
+    ClickAt(firstAt);
+    EXPECT_EQ(window.Pixel(firstAt.x(), firstAt.y()) & 0xFFFFFF, ~firstPlain & 0xFFFFFF)
+        << "the selected card shows inverted";
+    ClickAt(secondAt);
+    ASSERT_EQ(StockPiles[2], CardCodeText(pair.first) + CardCodeText(pair.second)) << "the pair is discarded";
+    // Nothing left of the two cards where they lay, neither plain nor inverted: the window shows what
+    // a full redraw of the table shows.
+    for (const auto& [at, plain] : {std::pair{firstAt, firstPlain}, std::pair{secondAt, secondPlain}}) {
+        const QRgb now = window.Pixel(at.x(), at.y()) & 0xFFFFFF;
+        EXPECT_NE(now, ~plain & 0xFFFFFF) << "no inverted card stays at (" << at.x() << ", " << at.y() << ")";
+    }
+    const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(check.same) << check.Describe();
 }

@@ -4,15 +4,26 @@
 #include "table/drawing/table_surfaces.h"
 #include "table/table_metrics.h"
 
+// std
+#include <algorithm>
+
 Canvas* WindowCanvas() { return Services::MainWindow().MainCanvas(); }
+
+namespace {
+
+// The area a present covers: the screen's size, or the window's where the window is larger (a table
+// widened to hold its piles may reach past the screen's width).
+int PresentWidth(const Canvas& window) { return std::max(TableMetrics().ScreenWidth(), window.Width()); }
+int PresentHeight(const Canvas& window) { return std::max(TableMetrics().ScreenHeight(), window.Height()); }
+
+}  // namespace
 
 void PresentBackBuffer()
 {
     Canvas* window = WindowCanvas();
     if (!window)
         return;
-    const ITableMetrics& metrics = TableMetrics();
-    window->CopyRect(0, 0, metrics.ScreenWidth(), metrics.ScreenHeight(), TableBuffer.GetCanvas(), 0,
+    window->CopyRect(0, 0, PresentWidth(*window), PresentHeight(*window), TableBuffer.GetCanvas(), 0,
                      TableScrollPosition());
 }
 
@@ -29,8 +40,7 @@ void PresentBackBufferArea(const PixelRect& windowRect)
 
 void DrawBackgroundImage(Canvas& canvas)
 {
-    const ITableMetrics& metrics = TableMetrics();
-    canvas.CopyRect(0, 0, metrics.ScreenWidth(), metrics.ScreenHeight(), TableBackground.GetCanvas(), 0, 0);
+    canvas.CopyRect(0, 0, PresentWidth(canvas), PresentHeight(canvas), TableBackground.GetCanvas(), 0, 0);
 }
 
 void DrawBackgroundArea(Canvas& canvas, const PixelRect& rect)

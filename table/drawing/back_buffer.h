@@ -10,14 +10,16 @@
 // nothing).
 Canvas* WindowCanvas();
 
-// Copies TableBuffer from (0, scroll position), screen width by screen height, to (0, 0) of the
-// window. PresentBackBufferCopy does the same (the scroll view's entry).
+// Copies TableBuffer from (0, scroll position), screen width by screen height (the window's size
+// where it is larger), to (0, 0) of the window. PresentBackBufferCopy does the same (the scroll
+// view's entry).
 void PresentBackBuffer();
 void PresentBackBufferCopy();
 // The part of TableBuffer under a window rectangle to the window: what repainting an invalidated
 // area shows.
 void PresentBackBufferArea(const PixelRect& windowRect);
-// TableBackground from (0, 0), screen width by screen height, to (0, 0) of the canvas.
+// TableBackground from (0, 0), screen width by screen height (the canvas's size where it is larger),
+// to (0, 0) of the canvas.
 void DrawBackgroundImage(Canvas& canvas);
 // The rectangle of TableBackground to the same rectangle of the canvas (the canvas's own
 // coordinates).

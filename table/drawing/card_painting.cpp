@@ -172,6 +172,34 @@ std::vector<PixelRect> OtherStackedPiles(int group, int pileIndex)
     return places;
 }
 
+// The card places of the tableau piles and reserves (an empty pile's place holder at its origin),
+// in window coordinates: the whole table draws them after the stacked piles, so a stack's bands and
+// edges never show over them.
+std::vector<PixelRect> TableauAndReservePlaces()
+{
+    std::vector<PixelRect> places;
+    const auto add = [&places](const std::string& name, const std::string& pile, int index, int left, int top) {
+        if (!IsOnTable(left) || !IsOnTable(top))
+            return;
+        const int count = static_cast<int>(pile.size() / 3);
+        if (count == 0)
+            places.push_back(CardRectAt(left, top));
+        for (int p = 0; p < count; ++p)
+            if (PileCardAt(pile, p) > 0)
+                places.push_back(
+                    CardRectAt(PileCardLeft(name, index, count - p, true), PileCardTop(name, index, count - p, true)));
+    };
+    for (int i = 0; i < std::min({GameParams.TableauCount(), 40, static_cast<int>(TableauPiles.size())}); ++i)
+        add(CardPaintingFilaName(i), TableauPiles[static_cast<std::size_t>(i)], i, TableauSlotLeft(i),
+            TableauSlotTop(i));
+    for (int j = 0; j < std::min({GameParams.ReserveCount(), 16, static_cast<int>(ReservePiles.size())}); ++j) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Appogg%02d", j + 1);
+        add(name, ReservePiles[static_cast<std::size_t>(j)], j, MainGame->ReserveLeft(j), MainGame->ReserveTop(j));
+    }
+    return places;
+}
+
 // Erases a band of what a deeper stack covered, leaving out the places of the other stacked piles:
 // piles that lie closer together than the deepest stack would otherwise lose an edge of their
 // cards to their neighbour's band.
@@ -362,9 +390,14 @@ bool DrawFoundationBaseMark(int baseCode, int x, int y, Canvas& canvas)
 
 void DrawEmptyTableauAndReserves(Canvas& canvas)
 {
-    for (int i = 0; i < std::min(GameParams.TableauCount(), 40); ++i)
-        if (IsOnTable(TableauSlotLeft(i)))
+    for (int i = 0; i < std::min(GameParams.TableauCount(), 40); ++i) {
+        // A pile whose first place is a gap (the grids dealt with gaps) shows no empty place: no
+        // card will come to cover it, and the whole table draws none there.
+        const bool firstPlaceIsGap =
+            i < static_cast<int>(TableauPiles.size()) && TableauPiles[static_cast<std::size_t>(i)].rfind("000", 0) == 0;
+        if (IsOnTable(TableauSlotLeft(i)) && !firstPlaceIsGap)
             DrawEmptyPosition(EmptyPlaceKind::Tableau, TableauSlotLeft(i), TableauSlotTop(i), i, canvas);
+    }
     if (!MainGame)
         return;
     for (int j = 0; j < std::min(GameParams.ReserveCount(), 16); ++j)
@@ -449,7 +482,9 @@ void DrawStackDepth(Canvas& canvas, int group, int pileIndex, int pileStringLeng
     const PixelRect topBand = RectAt(cx - maxDepth, cy - maxDepth, CardWidth + maxDepth + 1, maxDepth - depth + 1);
     const PixelRect leftBand = RectAt(cx - maxDepth, cy - maxDepth + 1, maxDepth - depth + 1, CardHeight + maxDepth);
     // Nor do the edges reach into a neighbour's place.
-    const std::vector<PixelRect> neighbours = OtherStackedPiles(group, pileIndex);
+    std::vector<PixelRect> neighbours = OtherStackedPiles(group, pileIndex);
+    for (const PixelRect& place : TableauAndReservePlaces())
+        neighbours.push_back(place);
     const auto keepNeighbours = [&](Bitmap& edge, int x, int y) {
         Canvas& edgeCanvas = edge.GetCanvas();
         edgeCanvas.brush = Brush{ColourBlue, BrushStyle::Solid};
@@ -458,7 +493,17 @@ void DrawStackDepth(Canvas& canvas, int group, int pileIndex, int pileStringLeng
     };
     keepNeighbours(bottomEdge, cx - 13, cy + CardHeight - depth - 1);
     keepNeighbours(rightEdge, cx + CardWidth - depth - 1, cy - 13);
+    // The top card's old and new places are bare table first, as a full redraw finds them: the top
+    // card drawn at the old place would otherwise show beside the edges of a deeper stack, and the
+    // edges of a deeper stack at the top-right corner of a shallower one (a card's corner pixels
+    // come from what lies under it).
+    const PixelRect oldPlace = RectAt(left, top, CardWidth, CardHeight);
+    const PixelRect cardPlace = RectAt(cx - depth, cy - depth, CardWidth, CardHeight);
+    const bool oldPlaceOnTable = IsOnTable(left) && IsOnTable(top);
     auto drawOn = [&](Canvas& target) {
+        if (oldPlaceOnTable)
+            EraseStackBand(target, oldPlace, neighbours);
+        EraseStackBand(target, cardPlace, neighbours);
         target.Draw(cx - 13, CanvasY(target, cy + CardHeight - depth - 1), bottomEdge);
         target.Draw(cx + CardWidth - depth - 1, CanvasY(target, cy - 13), rightEdge);
         EraseStackBand(target, topBand, neighbours);

@@ -54,7 +54,8 @@ void DrawEmptyPosition(int kind, int x, int y, int pileIndex, Canvas& canvas);
 // The place holder that shows the rank a pile starts with; false, drawing nothing, for a code
 // that has none.
 bool DrawFoundationBaseMark(int baseCode, int x, int y, Canvas& canvas);
-// The place holders of every tableau pile and reserve on the table.
+// The place holders of every tableau pile and reserve on the table (none for a tableau pile whose
+// first place is a gap).
 void DrawEmptyTableauAndReserves(Canvas& canvas);
 // The library name of the place holder DrawEmptyPosition chooses ("StockUp", "W" + size + "021"
 // for the families' own stock, "EmptyPositionJQK", ...); empty when it draws nothing or only

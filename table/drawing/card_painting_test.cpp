@@ -248,12 +248,15 @@ TEST_F(CardPainting, StackDepthMovesTheOriginAndDrawsTheEdges)
     DrawStackDepth(buffer, StackGroup::StockGroup, 0, 52 * 3, false, false);
     EXPECT_EQ(MainGame->StockLeft(0), 192);
     EXPECT_EQ(MainGame->StockTop(0), 92);
-    // What a deeper stack covered above and left of the new origin is bare table again; the
-    // place of the card itself is left to the card.
+    // What a deeper stack covered above and left of the new origin is bare table again, and so
+    // are the top card's old and new places (the caller draws the card there), as a full redraw
+    // finds them.
     EXPECT_EQ(BufferPixel(185, 85), PatternAt(185, 85));
     EXPECT_EQ(BufferPixel(185, 150), PatternAt(185, 150));
-    EXPECT_EQ(BufferPixel(193, 93), ColourBlack);
-    EXPECT_EQ(BufferPixel(230, 150), ColourBlack);
+    EXPECT_EQ(BufferPixel(193, 93), PatternAt(193, 93));
+    EXPECT_EQ(BufferPixel(230, 150), PatternAt(230, 150));
+    // Beyond the places and the edges the table is left alone.
+    EXPECT_EQ(BufferPixel(400, 300), ColourBlack);
 
     // Without force, the same depth again draws nothing.
     buffer.FillRect({0, 0, 600, 400});

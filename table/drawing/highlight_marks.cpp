@@ -5,6 +5,7 @@
 #include "core/preferences.h"
 #include "engine/family_codes.h"
 #include "engine/game_params.h"
+#include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "platform/bitmap.h"
 #include "table/cards/card_images.h"
@@ -168,6 +169,18 @@ std::vector<PlacedSelectedCard> PlacedSelectedCards()
     return cards;
 }
 
+// A selected card that lies face down (a click may select one) shows its back, as the table shows
+// it, unless the hidden cards are being shown.
+bool ShowsItsBack(int code) { return IsCardFaceDown(code) && MainGame != nullptr && MainGame->HiddenCardsShown() == 0; }
+
+void DrawSelectedCardPlain(int code, const PixelRect& rect, Canvas& canvas)
+{
+    if (ShowsItsBack(code))
+        DrawCardBack(rect.left, rect.top, CardHeight, canvas, false);
+    else
+        DrawCard(code, rect.left, rect.top, PileKind::Tableau, -1, canvas, false);
+}
+
 }  // namespace
 
 bool GameKeepsCardSelection()
@@ -184,15 +197,17 @@ void DrawSelectedCards(Canvas& canvas, bool onWindow)
     const int family = GameParams.SpecialFamily();
     const bool plainInverted = GameParams.SelectionSum() != 0 || family == Family::FourteenSelection ||
                                family == Family::ThirteensCoveredJoker || family == Family::PathSelection ||
-                               family == Family::UncoveredRowsOfSeven || family == Family::ThirteensCoveredB;
+                               family == Family::UncoveredRowsOfSeven;
     if (!plainInverted) {
-        if (family == Family::ThirteensCoveredA)
+        // The two families whose click shows a selected card from its inverted picture (its top
+        // corners showing the card it lies on) show it so again after a redraw.
+        if (family == Family::ThirteensCoveredA || family == Family::ThirteensCoveredB)
             DrawSelectedCardsInverted();
         return;
     }
     const std::vector<PlacedSelectedCard> cards = PlacedSelectedCards();
     for (const PlacedSelectedCard& card : cards)
-        DrawCard(card.code, card.rect.left, card.rect.top, PileKind::Tableau, -1, canvas, false);
+        DrawSelectedCardPlain(card.code, card.rect, canvas);
     Services::MainWindow().UpdateMainWindow();
     for (const PlacedSelectedCard& card : cards)
         InvertCardArea(canvas, onWindow, card.rect);
@@ -207,7 +222,9 @@ void DrawSelectedCardsInverted()
     Canvas& image = DragImage.GetCanvas();
     const PixelRect whole = RectAt(0, 0, CardWidth, CardHeight);
     for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
-        image.Draw(0, 0, CardImages[static_cast<std::size_t>(IndexInDeck(card->code))]);
+        image.Draw(
+            0, 0,
+            ShowsItsBack(card->code) ? CardBackImage : CardImages[static_cast<std::size_t>(IndexInDeck(card->code))]);
         image.InvertRect(whole);
         CopyTopCornerPixels(TableBuffer.GetCanvas(), CanvasRect(TableBuffer.GetCanvas(), card->rect), image, whole);
         CopyBottomCornerPixels(TableBackground.GetCanvas(), CanvasRect(TableBackground.GetCanvas(), card->rect), image,
@@ -223,9 +240,9 @@ void ClearSelectedCards()
     if (!GameKeepsCardSelection())
         return;
     for (const PlacedSelectedCard& card : PlacedSelectedCards()) {
-        DrawCard(card.code, card.rect.left, card.rect.top, PileKind::Tableau, -1, TableBuffer.GetCanvas(), false);
+        DrawSelectedCardPlain(card.code, card.rect, TableBuffer.GetCanvas());
         if (Canvas* window = WindowCanvas())
-            DrawCard(card.code, card.rect.left, card.rect.top, PileKind::Tableau, -1, *window, false);
+            DrawSelectedCardPlain(card.code, card.rect, *window);
     }
     FoundationPiles[0].clear();
     Services::MainWindow().UpdateMainWindow();

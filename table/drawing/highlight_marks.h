@@ -45,8 +45,9 @@ void MarkFullFoundations(int index);
 // a SelectionSum and the removal families 3, 4, 33, 67, 83 and 87.
 bool GameKeepsCardSelection();
 // Draws the selected cards again and inverts them (the selection shows after a redraw): on the
-// window (onWindow) or into TableBuffer. Family 67 draws them from inverted pictures instead;
-// other games draw nothing. Selected cards that are not on the table are skipped.
+// window (onWindow) or into TableBuffer. Families 67 and 87 draw them from inverted pictures instead
+// (as their clicks do); other games draw nothing. Selected cards that are not on the table are
+// skipped.
 void DrawSelectedCards(Canvas& canvas, bool onWindow);
 // The selected cards drawn from inverted face pictures, last selected first, on the window and in
 // TableBuffer.

@@ -10,6 +10,7 @@
 #include "table/drawing/card_corners.h"
 #include "table/drawing/card_painting.h"
 #include "table/drawing/highlight_marks.h"
+#include "table/drawing/table_painter.h"
 #include "table/drawing/table_surfaces.h"
 #include "table/motion/card_flight.h"
 #include "table/places/card_places.h"
@@ -54,6 +55,56 @@ void OnTargets(bool animate, Canvas& canvas, Draw draw)
     if (Canvas* window = WindowCanvas())
         draw(*window);
     draw(TableBuffer.GetCanvas());
+}
+
+// The stock group's piles and the foundations whose place, stack edges included, meets the
+// rectangle (window coordinates), drawn again with their edges: an erase that reached into them
+// (the margin beside a fanned pile) must not leave them cut.
+void RedrawStackedPilesMeeting(const PixelRect& rect, Canvas& canvas)
+{
+    const int margin = 15;
+    const auto meets = [&rect, margin](int copyX, int copyY) {
+        if (!IsOnTable(copyX) || !IsOnTable(copyY))
+            return false;
+        const PixelRect area{copyX - margin, copyY - margin, copyX + CardWidth + 2, copyY + CardHeight + 2};
+        return !area.Intersected(rect).IsEmpty();
+    };
+    static const char* const stockNames[] = {"Mazzo", "Mazzo_Vis", "Mazzo_Waste"};
+    for (int i = 0; i < 3; ++i) {
+        if (!IsOnTable(MainGame->StockLeft(i)) || !meets(MainGame->StockCopyX(i), MainGame->StockCopyScrolledY(i)))
+            continue;
+        DrawStackDepth(canvas, StackGroup::StockGroup, i, static_cast<int>(PileOfList(StockPiles, i).size()), true,
+                       false);
+        DrawPileTop(stockNames[i], -1, canvas);
+    }
+    const int fan = GameParams.FoundationFanType();
+    for (int i = 0; i < std::min(GameParams.FoundationCount(), 16); ++i) {
+        if (!IsOnTable(MainGame->FoundationLeft(i)) ||
+            !meets(MainGame->FoundationCopyX(i), MainGame->FoundationCopyScrolledY(i)))
+            continue;
+        if (fan != 2 && fan != 7)
+            DrawStackDepth(canvas, StackGroup::Foundations, i, static_cast<int>(PileOfList(FoundationPiles, i).size()),
+                           true, false);
+        RedrawPile(NumberedPileName("Dest", i + 1), canvas);
+    }
+}
+
+// True when another tableau pile on the table covers part of the rectangle (window coordinates).
+bool OtherTableauPileReaches(int pileIndex, const PixelRect& rect)
+{
+    for (int j = 0; j < std::min(GameParams.TableauCount(), 40); ++j) {
+        if (j == pileIndex || !IsOnTable(TableauSlotLeft(j)) || PileOfList(TableauPiles, j).empty())
+            continue;
+        const std::string name = NumberedPileName("Fila", j + 1);
+        const int lastLeft = PileCardLeft(name, j, 0, false);
+        const int lastTop = PileCardTop(name, j, 0, false);
+        const PixelRect extent{std::min(TableauSlotLeft(j), lastLeft), std::min(TableauSlotTop(j), lastTop),
+                               std::max(TableauSlotLeft(j), lastLeft) + CardWidth,
+                               std::max(TableauSlotTop(j), lastTop) + CardHeight};
+        if (!extent.Intersected(rect).IsEmpty())
+            return true;
+    }
+    return false;
 }
 
 int ReserveTopInTable(int j) { return MainGame->ReserveTop(j) + TableScrollPosition(); }
@@ -212,10 +263,24 @@ void RedrawPile(const std::string& pileName, int flyX, int flyY, bool animate, C
 
 void RedrawPile(const std::string& pileName, Canvas& canvas) { RedrawPile(pileName, 0, 0, false, canvas); }
 
+namespace {
+
+// The empty stock's place holder tells whether the waste may go back (it depends on how many cards
+// the waste holds): drawn again whenever the waste is.
+void DrawEmptyStockBesideWaste(Canvas& canvas)
+{
+    if (PileOfList(StockPiles, 0).empty() && IsOnTable(MainGame->StockLeft(0)) && IsOnTable(MainGame->StockTop(0)))
+        DrawEmptyPosition(EmptyPlaceKind::Stock, MainGame->StockLeft(0), MainGame->StockTop(0), -1, canvas);
+}
+
+}  // namespace
+
 void DrawPileTop(const std::string& pileName, int pileIndex, Canvas& canvas)
 {
     if (!MainGame)
         return;
+    if (pileName == "Mazzo_Vis")
+        DrawEmptyStockBesideWaste(canvas);
     const std::string pile = PileStringByName(pileName);
     const int x = PileCardLeft(pileName, pileIndex, 0, false);
     const int y = PileCardTop(pileName, pileIndex, 0, false);
@@ -246,6 +311,11 @@ void DrawPileTop(const std::string& pileName, int pileIndex, Canvas& canvas)
                 DrawStockGroupTop(0, card, GameParams.StockFaceDown() != 0, PileKind::Stock, pileIndex, canvas);
             else if (waste)
                 DrawStockGroupTop(1, card, GameParams.WasteFaceDown() != 0, PileKind::Waste, pileIndex, canvas);
+            else
+                // As the whole table draws it (its stack depth and its top), so that a card laid on
+                // the second waste shows what a full redraw shows.
+                DrawStockGroupTop(2, card, GameParams.SecondWasteFaceDown() != 0, PileKind::SecondWaste, pileIndex,
+                                  canvas);
         } else {
             // A face-down second waste is drawn at its own place.
             DrawStockGroupTop(group, card, true, 0, pileIndex, canvas);
@@ -268,6 +338,10 @@ void DrawPileTop(const std::string& pileName, int pileIndex, Canvas& canvas)
     if (fan != 2 && fan != 7) {
         DrawStackDepth(canvas, StackGroup::Foundations, pileIndex, static_cast<int>(pile.size()), false, false);
         depth = true;
+        // The corners under the stacked cards show the clean table, as the whole table leaves them
+        // after the pile's first card (so the edge strip does not show at the top card's corner).
+        RestoreCardCornersOnCanvas(canvas,
+                                   CardRectAt(MainGame->FoundationLeft(pileIndex), MainGame->FoundationTop(pileIndex)));
     }
     DrawCard(card, MainGame->FoundationLeft(pileIndex), MainGame->FoundationTop(pileIndex), PileKind::Foundation,
              pileIndex, canvas, depth);
@@ -278,11 +352,11 @@ void DrawPileTop(const std::string& pileName, int pileIndex, Canvas& canvas)
     }
 }
 
-void RepaintChangedPile(const std::string& newPile, const std::string& oldPile, int x, const std::string& pileName,
+bool RepaintChangedPile(const std::string& newPile, const std::string& oldPile, int x, const std::string& pileName,
                         Canvas& canvas)
 {
     if (!MainGame)
-        return;
+        return false;
     bool changed = newPile.size() < oldPile.size();
     for (std::size_t at = 0; !changed && at + 3 <= oldPile.size(); at += 3)
         changed = oldPile.compare(at, 3, newPile, at, 3) != 0;
@@ -294,13 +368,13 @@ void RepaintChangedPile(const std::string& newPile, const std::string& oldPile, 
         b = std::clamp(PileNumberAfter(pileName, 4) - 1, 0, 39);
         fan = TableauPileFanType(b);
         if (fan == FanType::Stacked && !newPile.empty())
-            return;
+            return false;
     } else if (reserve) {
         b = std::clamp(PileNumberAfter(pileName, 6) - 1, 0, 15);
         fan = GameParams.ReserveFanType();
     }
     if (!changed)
-        return;
+        return false;
 
     const int tableauCount = std::min(GameParams.TableauCount(), 40);
     const int reserveCount = std::min(GameParams.ReserveCount(), 16);
@@ -310,7 +384,9 @@ void RepaintChangedPile(const std::string& newPile, const std::string& oldPile, 
     if (fan == 1 || fan == 5 || fan == 7 || fan == 12 || fan == 13) {
         const int y0 = PileCardTop(pileName, b, 0, true);
         const int step = (fan == 1 || fan == 7) ? MainGame->FanStepFaceUp() : MainGame->FixedFanStep();
-        EraseFromBackground(canvas, {x - 2, y0, x + CardWidth + 2, y0 + step + DragRect.Height()});
+        const PixelRect erased{x - 2, y0, x + CardWidth + 2, y0 + step + DragRect.Height()};
+        EraseFromBackground(canvas, erased);
+        RedrawStackedPilesMeeting(erased, canvas);
         if (tableau && GetSetting(SettingsRecord::Piles_TT) != "N")
             RedrawPile(NumberedPileName("Fila", b + 1), TableBuffer.GetCanvas());
         if (tableau && (fan == 1 || fan == 7)) {
@@ -346,7 +422,19 @@ void RepaintChangedPile(const std::string& newPile, const std::string& oldPile, 
         EraseFromBackground(canvas, place);
         if (&canvas != &TableBuffer.GetCanvas())
             EraseFromBackground(TableBuffer.GetCanvas(), place);
-        if (tableau) {
+        const PixelRect first = CardRectAt(TableauSlotLeft(b), y);
+        const PixelRect oldExtent{std::min(first.left, place.left), place.top, std::max(first.right, place.right),
+                                  place.bottom};
+        if (tableau && OtherTableauPileReaches(b, oldExtent)) {
+            // Piles of a row that overlap one another (short steps, close piles): which card shows
+            // where they meet follows the whole table's drawing order, so the table is drawn again
+            // over the erased place (the rest of it draws over itself unchanged), and no neighbour
+            // is drawn over the others afterwards.
+            DrawTable(canvas, false);
+            if (&canvas != &TableBuffer.GetCanvas())
+                DrawTable(TableBuffer.GetCanvas(), false);
+            return true;
+        } else if (tableau) {
             for (int j = b + 1; j < tableauCount; ++j) {
                 const int jy = TableauY[static_cast<std::size_t>(j)];
                 if (bx < TableauSlotLeft(j) && by <= jy && jy <= by + CardHeight) {
@@ -374,4 +462,5 @@ void RepaintChangedPile(const std::string& newPile, const std::string& oldPile, 
         else
             DrawCardBack(sx, sy, CardHeight, canvas, true);
     }
+    return false;
 }

@@ -34,6 +34,7 @@ void RedrawPile(const std::string& pileName, Canvas& canvas);
 void DrawPileTop(const std::string& pileName, int pileIndex, Canvas& canvas);
 // After cards left a tableau pile or reserve: erases what the pile no longer covers, redraws the
 // neighbours the erase cut into and the place holder of an emptied tableau pile. A pile that only
-// grew is left alone.
-void RepaintChangedPile(const std::string& newPile, const std::string& oldPile, int x, const std::string& pileName,
+// grew is left alone. True when the whole table was drawn again instead (a pile of a row that
+// overlaps its neighbours), which leaves nothing more to redraw.
+bool RepaintChangedPile(const std::string& newPile, const std::string& oldPile, int x, const std::string& pileName,
                         Canvas& canvas);

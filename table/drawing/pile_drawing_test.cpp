@@ -136,4 +136,15 @@ TEST_F(PileDrawing, FaceDownSecondWasteIsDrawnAtItsOwnPlace)
               before.pixel(10 + CardWidth / 2, 10 + CardHeight / 2));
 }
 
+TEST_F(PileDrawing, FaceUpSecondWasteIsDrawnWithItsStackDepthAsTheWholeTableDrawsIt)
+{
+    PlaceStockGroup(0, 10, 10, Pile({40}));
+    PlaceStockGroup(2, 300, 10, Pile({20, 21}));
+    DrawPileTop("Mazzo_Waste", -1, Buffer());
+    // Two cards: one pixel of depth, the top card moved up and left by it, the edges drawn.
+    EXPECT_EQ(MainGame->StockLeft(2), 299);
+    EXPECT_EQ(MainGame->StockTop(2), 9);
+    EXPECT_EQ(BufferPixel(299 + CardWidth / 2, 9 + CardHeight / 2), FaceColour(21));
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QScreen>
 
 // std
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -46,6 +47,8 @@ void OnWindowAndBuffer(const std::function<void(Canvas&, int dy)>& draw)
         draw(*window, 0);
     draw(TableBuffer.GetCanvas(), MainGame != nullptr ? MainGame->ScrollShift() : 0);
 }
+
+PixelRect g_hintArrowArea;
 
 void ShadowDot(Canvas& canvas, int x, int y, int grey)
 {
@@ -89,9 +92,22 @@ void DrawArrowLine(Canvas& canvas, int style, int fromX, int fromY, int toX, int
 
 void DrawHintArrow(Canvas& canvas, int fromX, int fromY, int toX, int toY)
 {
+    // The head's strokes reach 35 pixels from the point, the pen is 4 wide, the shadow 4 further.
+    const int reach = 35 + 3;
+    const PixelRect area{std::min(fromX, toX) - reach, std::min(fromY, toY) - reach, std::max(fromX, toX) + reach + 4,
+                         std::max(fromY, toY) + reach + 4};
+    g_hintArrowArea =
+        g_hintArrowArea.IsEmpty()
+            ? area
+            : PixelRect{std::min(g_hintArrowArea.left, area.left), std::min(g_hintArrowArea.top, area.top),
+                        std::max(g_hintArrowArea.right, area.right), std::max(g_hintArrowArea.bottom, area.bottom)};
     DrawArrowLine(canvas, 0, fromX + 4, fromY + 4, toX + 4, toY + 4);
     DrawArrowLine(canvas, 1, fromX, fromY, toX, toY);
 }
+
+PixelRect HintArrowArea() { return g_hintArrowArea; }
+
+void ForgetHintArrowArea() { g_hintArrowArea = {}; }
 
 void DrawWhiteBox(Canvas& canvas, int left, int top, int right, int bottom)
 {

@@ -17,6 +17,11 @@
 void DrawArrowLine(Canvas& canvas, int style, int fromX, int fromY, int toX, int toY);
 // The shadow 4 pixels right of and below the arrow, then the arrow.
 void DrawHintArrow(Canvas& canvas, int fromX, int fromY, int toX, int toY);
+// The window area the hint arrows drawn since the last ForgetHintArrowArea() cover, shadow and
+// head included (empty when none was drawn): the one place where the window may show more than the
+// back buffer holds while a hint is shown.
+PixelRect HintArrowArea();
+void ForgetHintArrowArea();
 
 // A white box with a dark lower and right edge in the canvas's pen colour.
 void DrawWhiteBox(int left, int top, int right, int bottom);

@@ -8,6 +8,7 @@
 #include "engine/family_codes.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
+#include "engine/scoring.h"
 #include "engine/table_model.h"
 #include "platform/busy_guard.h"
 #include "platform/input_gate.h"
@@ -106,7 +107,8 @@ void DrawSpecialFamilyDecorations(Canvas& canvas)
         families.DrawTwentyCounter();
     } else if (family == Family::SingleFoundationCount) {
         families.DrawSingleFoundationNextRank();
-    } else if (GameParams.FoundationBuildRule(0) == 72) {
+    } else if (GameParams.FoundationBuildRule(0) == 72 || GameParams.FoundationBuildRule(0) == 75) {
+        // Both joker rules show the joker's value over the foundations (as the score's update does).
         MainGame->JokerLabelKey() = -1;
         families.ShowJokerValues();
     } else if (family == Family::ClockRotation) {
@@ -203,10 +205,15 @@ void RedrawDealSource(const DealStart& start)
                 }
                 break;
             case DealSource::FirstTableauPile:
-                if (!PainterPile(TableauPiles, 0).empty())
+                if (!PainterPile(TableauPiles, 0).empty()) {
+                    // The deck lay at the pile's first place, which may be a gap (the grids dealt
+                    // with gaps): the place is bare table before the pile is drawn again.
+                    if (PainterPile(TableauPiles, 0).rfind("000", 0) == 0)
+                        EraseFromBackground(canvas, CardRectAt(fx, fy));
                     RedrawPile("Fila01", fx, fy, false, canvas);
-                else
+                } else {
                     DrawEmptyPosition(EmptyPlaceKind::Tableau, fx, fy, -1, canvas);
+                }
                 break;
             default:
                 break;
@@ -398,12 +405,22 @@ void DrawTable(Canvas& canvas, bool animate)
     if (dealing) {
         StopSounds();
         RedrawDealSource(start);
+        // Each card was drawn into the back buffer as the whole table draws it once its flight had
+        // ended; the window shows that now (a flight's picture keeps the corners it flew with).
+        if (&canvas != &TableBuffer.GetCanvas())
+            PresentBackBuffer();
     }
     DrawSpecialFamilyDecorations(canvas);
     AdjustTableScrollBar();
     if (MainGame->HighlightFoundationMark() != 0)
         MarkFullFoundations(-1);
     MainGame->TableReady() = 1;
+    if (GameParams.SpecialFamily() == Family::GapsColumnSums) {
+        // The score of the columns adding up to 30, and their boxes under the grid, now that the
+        // table is ready; run with the player's input let through, whatever the caller holds back.
+        ScopedInputMode normalInput(InputMode::Normal);
+        UpdateScore();
+    }
 }
 
 void RedrawTable()

@@ -9,6 +9,7 @@
 #include "table/cards/card_images.h"
 #include "table/cards/card_sets.h"
 #include "table/drawing/back_buffer.h"
+#include "table/drawing/card_corners.h"
 #include "table/drawing/table_surfaces.h"
 #include "table/motion/drag_image.h"
 #include "table/places/card_size.h"
@@ -154,9 +155,18 @@ void AnimateCardMove(int code, int fromX, int fromY, int toX, int toY, bool stam
         if (delay > 0)
             BusyWait(2 * delay);
     }
-    if (!MoveDragImage(endX, endY, stampAtEnd, true) && stampAtEnd)
-        TableBuffer.GetCanvas().CopyRect(endX, endY + TableScrollPosition(), CardWidth, DragRect.Height(),
-                                         DragImage.GetCanvas(), DragImageRect.left, DragImageRect.top);
+    if (!MoveDragImage(endX, endY, stampAtEnd, true) && stampAtEnd) {
+        // The last step already drew the picture at its end, without taking its corners from the
+        // table under it: they are taken now, and the picture goes into the back buffer and shows
+        // on the window as the stamp of a moving picture does.
+        Canvas& buffer = TableBuffer.GetCanvas();
+        const PixelRect end = RectAt(endX, endY, CardWidth, DragRect.Height());
+        CopyCornerPixels(buffer, CanvasRect(buffer, end), DragImage.GetCanvas(),
+                         RectAt(DragImageRect.left, DragImageRect.top, CardWidth, DragRect.Height()));
+        buffer.CopyRect(endX, endY + TableScrollPosition(), CardWidth, DragRect.Height(), DragImage.GetCanvas(),
+                        DragImageRect.left, DragImageRect.top);
+        PresentBackBufferArea(end);
+    }
     // The steps' short waits are slept together; the flight ends when all of them have passed.
     SettleWaits();
 }

@@ -2,15 +2,20 @@
 #include "ui/dialogs/message_boxes.h"
 #include "core/advanced_form.h"
 #include "core/advice_boxes.h"
+#include "ui/dialogs/modal_dialog.h"
 
 // Qt
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 MessageResult QtMessageBoxes::Show(const std::string& text, const std::string& caption, MessageButtons buttons,
                                    MessageIcon icon)
 {
-    QMessageBox box(QApplication::activeWindow());
+    // Owned by the active window, else by the main window: a box the end of a game shows while no
+    // window is active must not open behind the main window.
+    QWidget* owner = QApplication::activeWindow();
+    QMessageBox box(owner != nullptr ? owner : MainProgramWindow());
     box.setWindowTitle(QString::fromLatin1(caption.c_str()));
     box.setText(AdviceTextToQt(text));
     switch (icon) {
@@ -47,6 +52,7 @@ MessageResult QtMessageBoxes::Show(const std::string& text, const std::string& c
     // The box is at least as wide as its title (after the buttons and the icon, which lay the box
     // out anew).
     FitWidthToTitle(box);
+    QTimer::singleShot(0, &box, [&box] { RaiseModalDialog(box); });
     switch (box.exec()) {
         case QMessageBox::Ok:
             return MessageResult::Ok;

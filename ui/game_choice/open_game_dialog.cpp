@@ -17,6 +17,7 @@
 #include "records/stat_store.h"
 #include "table/layouts/layout_preview.h"
 #include "ui/dialogs/help_viewer.h"
+#include "ui/dialogs/modal_dialog.h"
 #include "ui/game_choice/game_images.h"
 #include "ui/game_choice/game_type_table.h"
 #include "ui/game_choice/recent_games.h"
@@ -43,6 +44,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -1465,8 +1467,12 @@ OpenGameChoice ShowOpenGameDialog(QWidget* parent)
     do {
         if (OpenGameDialogRunnerSlot())
             OpenGameDialogRunnerSlot()(dialog);
-        else
+        else {
+            // Raised above the main window and given the focus once shown (it also opens at the
+            // end of a won game when no game-won dialog does).
+            QTimer::singleShot(0, &dialog, [&dialog] { RaiseModalDialog(dialog); });
             dialog.exec();
+        }
         if (frmOpenGame() == nullptr)
             return {};
     } while (dialog.LoadRequestedSavedGame());

@@ -17,6 +17,7 @@
 #include "engine/main_game.h"
 #include "engine/mouse_play.h"
 #include "engine/new_game.h"
+#include "engine/table_model.h"
 #include "platform/busy_guard.h"
 #include "platform/links.h"
 #include "platform/waits.h"
@@ -561,6 +562,10 @@ void TfrmMain::EndDemo()
         MainGame->TutorMode() = 0;
     // Whatever the demo's last step pressed or selected comes up again.
     ReleasePendingGesture();
+    // In the demo a face-up is a step of its own: a card its last move uncovered is turned up now,
+    // as it would be after the player's own move, rather than left face down for a click.
+    if (MainGame->TutorMode() == 0 && GameInProgress())
+        AutoFaceUpTableau();
     if (frmDemo->isVisible() && !frmDemo->IsPaused())
         SetDemoPlayButtonDown(false);
     Action("mnuTutorDemo")->setEnabled(GameParams[47] == 1 && GameInProgress());

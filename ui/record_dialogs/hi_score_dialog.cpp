@@ -173,7 +173,8 @@ void TfrmHiScore::FillGrid()
 
 void ShowHiScores(bool view, int row, const std::string& caption, int code)
 {
-    TfrmHiScore dialog(code);
+    // Owned by the main window, so that the list a won game opens shows above it.
+    TfrmHiScore dialog(code, MainProgramWindow());
     dialog.pendingCaption = caption;
     dialog.ShowModal(view, row);
 }

@@ -4,6 +4,7 @@
 #include "core/sort_grid.h"
 #include "records/hi_scores.h"
 #include "records/series.h"
+#include "ui/dialogs/modal_dialog.h"
 
 // Qt
 #include <QListWidget>
@@ -66,7 +67,8 @@ void TfrmSeriesHiScore::FillGrid()
 
 void ShowSeriesHiScores(bool view, int row, const std::string& caption, int number)
 {
-    TfrmSeriesHiScore dialog(number);
+    // Owned by the main window, so that the list the end of a series opens shows above it.
+    TfrmSeriesHiScore dialog(number, MainProgramWindow());
     dialog.pendingCaption = caption;
     dialog.ShowModal(view, row);
 }

@@ -1,0 +1,162 @@
+// What the window shows is the table: the screen check (tests/support/screen_check.h) after every
+// step of play, through the program's real start-up, over one game of every special family and of
+// every layout kind (the tool quorvane-screencheck walks the whole catalogue, deals 1 to 3). The set
+// is walked in parts so that the test shards share it.
+
+// own
+#include "core/card_numbers.h"
+#include "engine/main_game.h"
+#include "engine/table_model.h"
+#include "engine/table_services.h"
+#include "table/drawing/back_buffer.h"
+#include "table/drawing/table_painter.h"
+#include "table/drawing/table_surfaces.h"
+#include "table/places/card_places.h"
+#include "table/places/card_size.h"
+#include "tests/support/program_fixture.h"
+#include "tests/support/screen_check.h"
+#include "tests/support/screen_walk.h"
+#include "ui/main_window/demo_window.h"
+#include "ui/main_window/main_window.h"
+
+// Qt
+#include <QTimer>
+
+// std
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kScreenCheckParts = 16;
+
+class ScreenCheckProgramTest : public ProgramFixture, public ::testing::WithParamInterface<int> {
+protected:
+    ScreenCheckProgramTest() : ProgramFixture(1, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+}  // namespace
+
+TEST_P(ScreenCheckProgramTest, TheWindowShowsTheTableAfterEveryStepOfAGameOfEachFamilyAndLayoutKind)
+{
+    ScreenWalk walk(*form_, std::string(QV_BIN_DIR) + "/screencheck-faults");
+    EXPECT_TRUE(walk.Check("the first start"));
+    const std::vector<int> games = RepresentativeGameCodes(BuiltInGameCodes());
+    ASSERT_GT(games.size(), 100U) << "a game of every family";
+    ScreenWalkOptions options;
+    options.demoSteps = 6;
+    options.tableClicks = 3;
+    int walked = 0;
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < games.size(); i += kScreenCheckParts) {
+        EXPECT_TRUE(walk.WalkDeal(games[i], 1, options)) << "game " << games[i] << " is dealt";
+        ++walked;
+    }
+    for (const ScreenFault& fault : walk.Faults())
+        ADD_FAILURE() << fault.Describe();
+    EXPECT_EQ(walk.Games(), walked);
+    EXPECT_GT(walk.Checks(), walked * 10) << "every deal is checked step by step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, ScreenCheckProgramTest, ::testing::Range(0, kScreenCheckParts));
+
+namespace {
+
+// Spider (game 18), dealt by the first start's dialog.
+class SpiderScreenTest : public ProgramFixture {
+protected:
+    SpiderScreenTest() : ProgramFixture(18, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// Columns of Thirty (game 661, family 74), dealt by the first start's dialog.
+class ColumnsOfThirtyScreenTest : public ProgramFixture {
+protected:
+    ColumnsOfThirtyScreenTest() : ProgramFixture(661, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// Klondike from the built-in catalogue, dealt by the first start's dialog.
+class KlondikeScreenTest : public ProgramFixture {
+protected:
+    KlondikeScreenTest() : ProgramFixture(1, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// The pixels just below the last card of each column equal the clean table.
+int ColumnsWithSomethingBelow()
+{
+    int columns = 0;
+    for (int i = 0; i < static_cast<int>(TableauPiles.size()) && i < 10; ++i) {
+        const std::string name = "Fila" + std::to_string(i + 1);
+        const int x = PileCardLeft(name, i, 0, false) + CardWidth / 2;
+        const int y = PileCardTop(name, i, 0, false) + CardHeight + 3;
+        if (y < WindowCanvas()->Height() &&
+            WindowCanvas()->Pixel(x, y) != TableBackground.GetCanvas().Pixel(x, y + TableScrollPosition()))
+            ++columns;
+    }
+    return columns;
+}
+
+}  // namespace
+
+TEST_F(SpiderScreenTest, GoToBookmarkShowsWhatAFullRepaintShows)
+{
+    Menu("mnuSnapshotPosition");
+    ASSERT_FALSE(GetSetting(SettingsRecord::BookmarkFile).empty()) << "the bookmark is inserted";
+    const Table marked = Piles();
+    ClickAt(StockPoint());
+    ASSERT_NE(Piles(), marked) << "the stock dealt a row";
+    Menu("mnuUndoToSnapshot");
+    ASSERT_EQ(Piles(), marked) << "the table is back at the bookmark";
+    EXPECT_EQ(ColumnsWithSomethingBelow(), 0) << "no bottom of the row dealt since stays drawn under a column";
+    const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(check.same) << check.Describe();
+}
+
+TEST_F(ColumnsOfThirtyScreenTest, TheBoxesOfTheColumnsAddingUpToThirtyShowAfterTheDealAndAFullRedraw)
+{
+    // Column 1 staged to add up to thirty (ten, ten, nine, ace), every card still once on the table.
+    const std::vector<int> wanted = {10, 23, 9, 14};  // 10 of hearts, 10 of diamonds, 9 of hearts, ace of diamonds
+    for (int row = 0; row < 4; ++row) {
+        std::string& pile = TableauPiles[static_cast<std::size_t>(row)];
+        const std::string mine = CardCodeText(wanted[static_cast<std::size_t>(row)]);
+        const std::string there = pile.substr(0, 3);
+        for (std::string& other : TableauPiles)
+            for (std::size_t at = 0; at + 3 <= other.size(); at += 3)
+                if (other.compare(at, 3, mine) == 0)
+                    other.replace(at, 3, there);
+        pile.replace(0, 3, mine);
+    }
+    RedrawTable();
+    ITableServices& table = TableServices::Get();
+    const int left = table.TableauFanCardLeft(0, 0) + (CardWidth - 28) / 2;
+    const int top = table.TableauTop(3) + CardHeight + 20;
+    EXPECT_EQ(WindowCanvas()->Pixel(left + 3, top + 3) & 0xFFFFFF, 0xFFFFFFu) << "the box over column 1 shows";
+    EXPECT_EQ(TableBuffer.GetCanvas().Pixel(left + 3, top + 3) & 0xFFFFFF, 0xFFFFFFu);
+    const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(check.same) << check.Describe();
+    // A new deal shows the boxes of its own columns at once.
+    Shortcut(Qt::Key_F2);
+    const ScreenCheckResult dealt = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(dealt.same) << dealt.Describe();
+}
+
+TEST_F(KlondikeScreenTest, ACardTheDemosLastMoveUncoveredIsTurnedUpWhenTheDemoIsPaused)
+{
+    Menu("mnuTutorDemo");
+    ASSERT_TRUE(form_->tmrDemo->isActive());
+    // Steps until one leaves a column's top card face down (the demo turns it up as a step of its
+    // own), then Pause.
+    int uncovered = 0;
+    for (int step = 0; step < 80 && uncovered == 0 && form_->tmrDemo->isActive(); ++step) {
+        form_->tmrDemoTimer();
+        for (const std::string& pile : TableauPiles)
+            if (PileTopCard(pile) > 0 && IsCardFaceDown(PileTopCard(pile)))
+                uncovered = PileTopCard(pile);
+    }
+    ASSERT_NE(uncovered, 0) << "a move of the demo uncovered a face-down card";
+    form_->frmDemo->tbPauseClick();
+    EXPECT_FALSE(form_->tmrDemo->isActive());
+    EXPECT_FALSE(IsCardFaceDown(uncovered)) << "the uncovered card is turned up, as after the player's own move";
+    const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(check.same) << check.Describe();
+}
