@@ -32,6 +32,23 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace {
+
+// Takes back every link and window start-up installs.
+void RemoveStartupLinks()
+{
+    Services::SetRecords(nullptr);
+    InstallSpecialFamilies(false);
+    InstallFamilyWindows(nullptr);
+    SetHiScoreWindow(nullptr);
+    SetGameWonWindow(nullptr);
+    SetStatisticsDialogHooks({});
+    SetOverallScoreLink({});
+    SetOverallChangeNotice(nullptr);
+}
+
+}  // namespace
+
 std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -61,13 +78,7 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
     // The image library holds the splash sound: it is opened before the splash shows.
     if (!OpenMainImageLibrary()) {
         DoneGameEngine();
-        Services::SetRecords(nullptr);
-        InstallSpecialFamilies(false);
-        SetHiScoreWindow(nullptr);
-        SetGameWonWindow(nullptr);
-        SetStatisticsDialogHooks({});
-        SetOverallScoreLink({});
-        SetOverallChangeNotice(nullptr);
+        RemoveStartupLinks();
         QApplication::restoreOverrideCursor();
         return nullptr;
     }
@@ -85,13 +96,7 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
         form.reset();
         DoneGameEngine();
         CloseMainImageLibrary();
-        Services::SetRecords(nullptr);
-        InstallSpecialFamilies(false);
-        SetHiScoreWindow(nullptr);
-        SetGameWonWindow(nullptr);
-        SetStatisticsDialogHooks({});
-        SetOverallScoreLink({});
-        SetOverallChangeNotice(nullptr);
+        RemoveStartupLinks();
         QApplication::restoreOverrideCursor();
         return nullptr;
     }
@@ -116,14 +121,7 @@ void FinishProgram()
         CloseMainImageLibrary();
     }
     FreeGameWonDialog();
-    Services::SetRecords(nullptr);
-    InstallSpecialFamilies(false);
-    InstallFamilyWindows(nullptr);
-    SetHiScoreWindow(nullptr);
-    SetGameWonWindow(nullptr);
-    SetStatisticsDialogHooks({});
-    SetOverallScoreLink({});
-    SetOverallChangeNotice(nullptr);
+    RemoveStartupLinks();
 }
 
 int RunProgram(IMessageBoxes* messages, IFileDialogs* files)
