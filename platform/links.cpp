@@ -102,9 +102,14 @@ int ShellOpen(const std::string& file, const std::string&, const std::string&, i
 bool OpenLink(const std::string& kind, const std::string& target)
 {
     const QString k = LinkTextToQt(kind).toUpper();
+    // Where nothing on this computer takes the link, the player is told and given the address,
+    // instead of a click that seems to do nothing.
     if (k == QLatin1String("EMAIL")) {
         const QUrl url = MailtoUrl(target);
-        return IsOpenableUrl(url) && OpenUrlNow(url);
+        if (IsOpenableUrl(url) && OpenUrlNow(url))
+            return true;
+        ShowInfo("No mail program answered.\rThe address to write to: " + target.substr(0, target.find('?')));
+        return false;
     }
     if (k == QLatin1String("HTTP")) {
         const QString lower = LinkTextToQt(target).toLower();
@@ -112,7 +117,10 @@ bool OpenLink(const std::string& kind, const std::string& target)
             lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://"))
                 ? target
                 : "http://" + target;
-        return ShellOpen(full, "", "", 0) == ShellOpenDone;
+        if (ShellOpen(full, "", "", 0) == ShellOpenDone)
+            return true;
+        ShowInfo("No web browser answered.\rThe page's address, to open in a browser: " + full);
+        return false;
     }
     ShowInfo("Error in parameters");
     return false;

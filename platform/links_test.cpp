@@ -56,6 +56,28 @@ TEST_F(LinksTest, AnotherKindIsAnError)
     EXPECT_EQ(services_.messages.Texts(), std::vector<std::string>{"Error in parameters"});
 }
 
+TEST_F(LinksTest, ALinkNothingOpensIsReportedWithItsAddress)
+{
+    SetUrlOpener([](const QUrl&) { return false; });
+    struct Case {
+        const char* kind;
+        std::string target;
+        std::string address;  // what the player is given to copy
+    };
+    const Case cases[] = {
+        {"HTTP", "www.example.com/scores", "http://www.example.com/scores"},
+        {"EMAIL", "ann@example.com?subject=Hello", "ann@example.com"},
+    };
+    for (const Case& c : cases) {
+        services_.messages.shown.clear();
+        EXPECT_FALSE(OpenLink(c.kind, c.target)) << c.target;
+        ASSERT_EQ(services_.messages.Texts().size(), 1u) << c.target;
+        const std::string told = services_.messages.Texts()[0];
+        EXPECT_NE(told.find(c.address), std::string::npos) << told;
+        EXPECT_EQ(told.find("subject"), std::string::npos) << "only the address: " << told;
+    }
+}
+
 TEST_F(LinksTest, ShellOpenOpensOnlyWebAndMailTargets)
 {
     struct Case {

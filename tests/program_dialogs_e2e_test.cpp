@@ -21,6 +21,7 @@
 #include "ui/dialogs/game_info_dialog.h"
 #include "ui/dialogs/news_dialogs.h"
 #include "ui/dialogs/tips_dialog.h"
+#include "ui/main_window/main_commands.h"
 #include "ui/main_window/table_widget.h"
 #include "ui/record_dialogs/players_dialog.h"
 #include "ui/startup/main_program.h"
@@ -232,6 +233,38 @@ TEST_F(ProgramDialogsTest, NewsletterSignUpSendsOneMailWhoseSubjectCannotAddFiel
     ASSERT_EQ(query.queryItems().size(), 1) << opened[0].toString().toStdString();
     EXPECT_EQ(query.queryItemValue("subject", QUrl::FullyDecoded).toStdString(),
               "Subscribe Quorvane Newsletter -  Name: Ann&attach=/home/ann/.ssh/id_rsa -  Email: ann@example.org");
+}
+
+TEST_F(ProgramDialogsTest, WhereNothingOpensALinkThePlayerIsToldAndGivenTheAddress)
+{
+    SetUrlOpener([](const QUrl&) { return false; });
+    // The Help menu's web page.
+    Menu("mnuQuorvaneHomePage");
+    ASSERT_EQ(services_.messages.Texts().size(), 1u);
+    EXPECT_NE(services_.messages.Texts()[0].find(ProductHomePage), std::string::npos);
+
+    // The newsletter sign-up is not passed off as sent.
+    bool signUpAccepted = true;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* invitation = dynamic_cast<TfrmNews*>(&dialog)) {
+                invitation->btnSend->click();
+                return;
+            }
+            auto& signUp = dynamic_cast<TfrmNews2&>(dialog);
+            signUp.edtEmail->setText("ann@example.org");
+            signUp.btnOK->click();
+            signUpAccepted = dialog.result() == QDialog::Accepted;
+        });
+        Menu("mnuNewsletter");
+    }
+    SetUrlOpener(nullptr);
+    EXPECT_FALSE(signUpAccepted);
+    ASSERT_EQ(services_.messages.Texts().size(), 2u);
+    const std::string told = services_.messages.Texts()[1];
+    EXPECT_NE(told.find("not sent"), std::string::npos) << told;
+    EXPECT_NE(told.find(NewsletterMailbox), std::string::npos) << told;
+    EXPECT_NE(told.find("ann@example.org"), std::string::npos) << "the subject to write" << told;
 }
 
 TEST_F(ProgramDialogsTest, TheAboutBoxLinksTheProductsPagesAndLeadsToTheNewsletter)

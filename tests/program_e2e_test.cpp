@@ -390,6 +390,26 @@ TEST_F(ProgramTest, AWonGameIsCounted)
     EXPECT_EQ(rowShown[6], GetSetting(SettingsRecord::GameNumber).substr(0, 13));
 }
 
+TEST_F(ProgramTest, TheHiScoreListShowsItsCupAndANewEntryTheStarredOne)
+{
+    // Which picture showed: "view", "new", or what went wrong.
+    const auto pictureOf = [](TfrmHiScore& list) -> std::string {
+        const bool view = list.imgScore->isVisible() && !list.imgScore->pixmap().isNull();
+        const bool fresh = list.imgNewScore->isVisible() && !list.imgNewScore->pixmap().isNull();
+        return view && !fresh ? "view" : fresh && !view ? "new" : "none or both";
+    };
+    std::vector<std::string> shown;
+    const ScopedModalDialogRunner runner([&](QDialog& dialog) {
+        if (auto* hiScores = qobject_cast<TfrmHiScore*>(&dialog))
+            shown.push_back(pictureOf(*hiScores));
+        dialog.reject();
+    });
+    LeaveOnlyTheLastKing();
+    PlayTheLastKing();
+    Menu("mnuHiScores");
+    EXPECT_EQ(shown, (std::vector<std::string>{"new", "view"}));
+}
+
 TEST_F(ProgramTest, AWonGameOpensTheWonDialogWithThePlayersTotals)
 {
     // What the player saw each time the dialog showed.
@@ -536,6 +556,21 @@ TEST_F(ProgramTest, AWindowMadeTooNarrowKeepsEveryPileInReach)
         QApplication::processEvents();
     EXPECT_GT(LayoutRightEdge(), 250) << "the layout does not fit so narrow a table";
     EXPECT_GE(form_->imgSfondo->width(), LayoutRightEdge()) << "the window kept the table wide enough";
+}
+
+TEST_F(ProgramTest, AWideWindowCanBeMadeNarrowAgainDownToWhatThePilesNeed)
+{
+    const auto resizeTo = [this](int width) {
+        form_->resize(width, 560);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        return form_->width();
+    };
+    const int narrowest = resizeTo(250);
+    ASSERT_GT(narrowest, 250) << "the piles keep the window from getting that narrow";
+    ASSERT_EQ(resizeTo(narrowest + 700), narrowest + 700);
+    EXPECT_EQ(resizeTo(narrowest + 40), narrowest + 40) << "the wide layout held the window wide";
+    EXPECT_EQ(resizeTo(250), narrowest) << "and narrower than the piles it does not go";
 }
 
 TEST_F(ProgramTest, TimePausedIsNotPlayingTime)

@@ -3,12 +3,15 @@
 // the first start's Klondike dealt (tests/support/program_fixture.h).
 
 // own
+#include "core/preferences.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/main_game.h"
 #include "tests/support/fake_open_game.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
+#include "ui/customizing/customize_dialog.h"
+#include "ui/customizing/sound_skin_pages.h"
 #include "ui/main_window/pile_details.h"
 #include "ui/game_choice/fast_search_window.h"
 #include "ui/game_choice/favorite_dialogs.h"
@@ -17,6 +20,9 @@
 // Qt
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 // std
@@ -119,6 +125,26 @@ TEST_F(GameChoiceProgramTest, TheQuickSearchListsRecentGamesAndADoubleClickStart
     EXPECT_FALSE(frmFastSearch()->isVisible()) << "the window steps aside for the game";
 }
 
+TEST_F(GameChoiceProgramTest, TheQuickSearchAnswersEnterAndEscape)
+{
+    OpenGame(18);
+    Menu("mnuGamesFastSearch");
+    ASSERT_NE(frmFastSearch(), nullptr);
+    frmFastSearch()->mnuKindClick(FastSearchRecent);
+    QTreeWidget* tree = frmFastSearch()->trvFastSearch;
+    ASSERT_EQ(TopLevelTexts(tree), (Lines{"Klondike", "Spider"}));
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(SettingInt(SettingsRecord::Game, -1), 1) << "Enter starts the selected game";
+    EXPECT_FALSE(frmFastSearch()->isVisible());
+
+    Menu("mnuGamesFastSearch");
+    ASSERT_TRUE(frmFastSearch()->isVisible());
+    QTest::keyClick(frmFastSearch()->trvFastSearch, Qt::Key_Escape);
+    EXPECT_FALSE(frmFastSearch()->isVisible()) << "Escape puts the window away";
+    EXPECT_EQ(SettingInt(SettingsRecord::Game, -1), 1) << "and starts nothing";
+}
+
 TEST_F(GameChoiceProgramTest, ARandomGameOfAllGamesDealsTheDrawnLineOfTheGameList)
 {
     int spiderLine = -1;
@@ -134,3 +160,55 @@ TEST_F(GameChoiceProgramTest, ARandomGameOfAllGamesDealsTheDrawnLineOfTheGameLis
 }
 
 }  // namespace
+
+TEST_F(GameChoiceProgramTest, TheOpenDialogBuiltAgainForSkinsOpensOnItsViewAtItsOneSize)
+{
+    OpenGame(18);
+    Menu("mnuGamesFastSearch");
+    frmFastSearch()->mnuKindClick(FastSearchRecent);
+    frmFastSearch()->trvFastSearch->setCurrentItem(frmFastSearch()->trvFastSearch->topLevelItem(0));
+    frmFastSearch()->trvFastSearchClick();
+    ASSERT_EQ(SettingInt(SettingsRecord::Game, -1), 1);
+    ASSERT_EQ(ReadPreferenceInt("Preference", "Game_TreeType", 0), -1) << "a game chosen outside the dialog";
+
+    struct Opening {
+        int view = -2;
+        int height = 0;
+    };
+    const auto open = [this] {
+        Opening seen;
+        ScopedOpenGameRunner runner([&seen](TfrmOpenGame& dialog) {
+            dialog.show();
+            seen.view = dialog.VisibleView();
+            seen.height = dialog.height();
+            dialog.btnCancelClick();
+        });
+        Menu("mnuOpen");
+        return seen;
+    };
+    const Opening before = open();
+    EXPECT_EQ(before.view, TfrmOpenGame::AllGames) << "the view of the last closing stays";
+
+    bool customized = false;
+    {
+        ScopedModalDialogRunner runner([&customized](QDialog& dialog) {
+            auto* customize = dynamic_cast<TfrmCustomize*>(&dialog);
+            auto* skins = customize != nullptr ? customize->findChild<SkinsPage*>() : nullptr;
+            if (skins == nullptr || skins->trvSkins->topLevelItemCount() == 0) {
+                dialog.reject();
+                return;
+            }
+            skins->rbSelectSkin->click();
+            skins->trvSkins->setCurrentItem(skins->trvSkins->topLevelItem(0));
+            customize->btnOK->click();
+            customized = true;
+        });
+        Menu("mnuCustomize");
+    }
+    ASSERT_TRUE(customized) << "a skin was chosen in Customize";
+    ASSERT_TRUE(form_->IsSkinApplied());
+
+    const Opening after = open();
+    EXPECT_EQ(after.view, TfrmOpenGame::AllGames) << "the dialog built for the skin lost the player's view";
+    EXPECT_EQ(after.height, before.height) << "the dialog changed its size";
+}

@@ -30,6 +30,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QLineSeries>
@@ -39,6 +41,7 @@
 #include <QToolButton>
 
 // std
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -236,6 +239,41 @@ TEST_F(StatisticsProgramTest, ATypedGameNumberDealsThatDeal)
     typeNumbers({TrimmedNumber(number)});
     EXPECT_EQ(GetSetting(SettingsRecord::GameNumber).substr(0, 13), number.substr(0, 13));
     EXPECT_EQ(Piles(), dealt_) << "the first deal again";
+}
+
+TEST_F(StatisticsProgramTest, TheGameNumberDialogIsAsTallAsThePageInFront)
+{
+    LoseTheDealtGame();
+    int emptyUnderTheFields = -1;
+    int gridRowsInSight = 0;
+    int firstPageAgain = -1;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            auto* select = qobject_cast<TfrmSelectGameNumber*>(&dialog);
+            if (select == nullptr)
+                return dialog.reject();
+            dialog.show();
+            QApplication::processEvents();
+            const auto emptyUnderFields = [select] {
+                const QWidget* page = select->TabbedNotebook1->widget(0);
+                return page->height() - page->findChild<QGroupBox*>()->geometry().bottom();
+            };
+            emptyUnderTheFields = emptyUnderFields();
+            select->TabbedNotebook1->setCurrentIndex(1);
+            QApplication::processEvents();
+            const int rowHeight = std::max(1, select->stgPrevious->verticalHeader()->defaultSectionSize());
+            gridRowsInSight = select->stgPrevious->viewport()->height() / rowHeight;
+            select->TabbedNotebook1->setCurrentIndex(0);
+            QApplication::processEvents();
+            firstPageAgain = emptyUnderFields();
+            dialog.reject();
+        });
+        Key(Qt::Key_F3);
+    }
+    EXPECT_GE(emptyUnderTheFields, 0);
+    EXPECT_LE(emptyUnderTheFields, 20) << "the first page is mostly empty";
+    EXPECT_GE(gridRowsInSight, 10) << "the previous games need room";
+    EXPECT_LE(firstPageAgain, 20) << "back on the first page";
 }
 
 TEST_F(StatisticsProgramTest, TheLostPageOffersOnlyDealsNeverWon)

@@ -267,6 +267,56 @@ QImage NoGameTile()
 
 }  // namespace
 
+// The hi-score dialog's cup: gold on a dark base; a new entry's cup carries a red star.
+QImage TrophyPicture(bool newEntry)
+{
+    constexpr int size = 48;
+    QImage image = TransparentCanvas(size, size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor gold(238, 190, 40);
+    const QColor goldEdge(150, 105, 10);
+    QLinearGradient shine(8, 0, 40, 0);
+    shine.setColorAt(0, gold.darker(115));
+    shine.setColorAt(0.35, QColor(255, 240, 170));
+    shine.setColorAt(1, gold.darker(130));
+    p.setPen(QPen(goldEdge, 1.5));
+    p.setBrush(Qt::NoBrush);
+    // The handles.
+    p.drawArc(QRectF(5, 8, 12, 16), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(31, 8, 12, 16), -90 * 16, 180 * 16);
+    // The bowl, the stem and the foot.
+    QPainterPath bowl;
+    bowl.moveTo(11, 5);
+    bowl.lineTo(37, 5);
+    bowl.cubicTo(37, 22, 31, 29, 24, 30);
+    bowl.cubicTo(17, 29, 11, 22, 11, 5);
+    p.setBrush(shine);
+    p.drawPath(bowl);
+    p.drawRect(QRectF(21.5, 30, 5, 6));
+    p.drawRect(QRectF(15, 36, 18, 4));
+    p.setBrush(QColor(90, 60, 40));
+    p.setPen(QPen(QColor(50, 30, 20), 1));
+    p.drawRect(QRectF(12, 40, 24, 6));
+    if (newEntry) {
+        QPainterPath star;
+        for (int i = 0; i < 10; ++i) {
+            const double a = -M_PI / 2 + i * M_PI / 5;
+            const double r = i % 2 == 0 ? 11.0 : 5.0;
+            const QPointF point(36 + r * std::cos(a), 13 + r * std::sin(a));
+            if (i == 0)
+                star.moveTo(point);
+            else
+                star.lineTo(point);
+        }
+        star.closeSubpath();
+        p.setPen(QPen(QColor(120, 0, 0), 1));
+        p.setBrush(QColor(220, 30, 30));
+        p.drawPath(star);
+    }
+    return image;
+}
+
 bool GenerateInterfacePictures(const QString& iconFolder, ResourceList& main)
 {
     const QImage folder = TangoIcon(iconFolder, 16, "places/folder.png");
@@ -332,5 +382,7 @@ bool GenerateInterfacePictures(const QString& iconFolder, ResourceList& main)
     main.AddBitmap("OPEN_VIEW_FAVORITES", KeyedPicture(viewFavorites, kTreeKey));
     main.AddBitmap("OPEN_VIEW_RECENT", KeyedPicture(viewRecent, kTreeKey));
     main.AddBitmap("OPEN_NO_GAME", NoGameTile());
+    main.AddBitmap("HISCORE_VIEW", KeyedPicture(TrophyPicture(false), kTreeKey));
+    main.AddBitmap("HISCORE_NEW", KeyedPicture(TrophyPicture(true), kTreeKey));
     return !main.Failed();
 }

@@ -168,8 +168,14 @@ void TfrmNews2::Subscribe()
     }
     hide();
     Services::MainWindow().UpdateGameWindows();
-    // A mail program that does not open is not reported.
-    OpenMail(NewsletterMailbox, NewsletterSubject(edtName->text().toLatin1().toStdString(), email));
+    const std::string subject = NewsletterSubject(edtName->text().toLatin1().toStdString(), email);
+    if (!OpenMail(NewsletterMailbox, subject)) {
+        // Nothing was sent: the player is not left believing the sign-up went out.
+        ShowInfo(std::string("No mail program answered: the sign-up was not sent.\rTo sign up, write to ") +
+                 NewsletterMailbox + " with the subject:\r" + subject);
+        reject();
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     WaitWithMessages(5000);
     QApplication::restoreOverrideCursor();

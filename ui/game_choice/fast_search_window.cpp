@@ -351,6 +351,18 @@ void TfrmFastSearch::keyPressEvent(QKeyEvent* event)
         main->FormKeyPress(' ');
         return;
     }
+    // The keyboard's double-click and close button: Enter starts the selected game, Escape puts
+    // the window away.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        trvFastSearchClick();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        if (main != nullptr)
+            main->UpdateGameWindows();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -359,7 +371,9 @@ bool TfrmFastSearch::eventFilter(QObject* watched, QEvent* event)
     if (watched == trvFastSearch && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         TfrmMain* main = MainForm();
-        if (main != nullptr && (main->IsFullScreen() || key->key() == Qt::Key_Space)) {
+        const bool ours = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                          key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
+        if (ours || (main != nullptr && main->IsFullScreen())) {
             keyPressEvent(key);
             return true;
         }

@@ -24,6 +24,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWidget>
+
+// std
+#include <algorithm>
 
 namespace {
 
@@ -80,8 +84,19 @@ TSortGrid* GameNumberGrid(QWidget* owner, const std::vector<int>& widths, const 
     for (std::size_t c = 0; c < widths.size(); ++c)
         grid->SetColWidths(static_cast<int>(c), widths[c]);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A dozen rows in sight.
+    grid->setMinimumHeight(13 * grid->fontMetrics().height() + 40);
     return grid;
 }
+
+// A page of the notebook that asks for room only while it is in front, so that the notebook is
+// as tall as the page shown rather than as the tallest page.
+class GameNumberPage : public QWidget {
+public:
+    bool inFront = false;
+    QSize sizeHint() const override { return inFront ? QWidget::sizeHint() : QSize(0, 0); }
+    QSize minimumSizeHint() const override { return inFront ? QWidget::minimumSizeHint() : QSize(0, 0); }
+};
 
 }  // namespace
 
@@ -105,10 +120,10 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(QWidget* owner) : C_TAdvancedForm(own
 {
     setObjectName("frmSelectGameNumber");
     setWindowTitle("Select a game number");
-    resize(520, 400);
+    resize(520, 200);
     TabbedNotebook1 = new QTabWidget(this);
 
-    auto* select = new QWidget;
+    auto* select = new GameNumberPage;
     auto* group = new QGroupBox("Select a game and a game number to play: ", select);
     cboNumbers = new QComboBox(group);
     cboNumbers->setObjectName("cboNumbers");
@@ -125,7 +140,7 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(QWidget* owner) : C_TAdvancedForm(own
     selectColumn->addStretch(1);
     TabbedNotebook1->addTab(select, "&Select a game");
 
-    auto* previous = new QWidget;
+    auto* previous = new GameNumberPage;
     stgPrevious = GameNumberGrid(previous, {115, 150, 45, 85, 110}, "stgPrevious");
     auto* previousColumn = new QVBoxLayout(previous);
     auto* previousLabel = new QLabel("  &Select a previous played game:", previous);
@@ -134,7 +149,7 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(QWidget* owner) : C_TAdvancedForm(own
     previousColumn->addWidget(stgPrevious, 1);
     TabbedNotebook1->addTab(previous, "&Previous games");
 
-    auto* lost = new QWidget;
+    auto* lost = new GameNumberPage;
     cboGamesLost = new QComboBox(lost);
     cboGamesLost->setObjectName("cboGamesLost");
     stgLostGames = GameNumberGrid(lost, {130, 55, 100, 200}, "stgLostGames");
@@ -168,6 +183,7 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(QWidget* owner) : C_TAdvancedForm(own
     FillGameNumberGames(cboGames);
     FillGameNumberGames(cboGamesLost);
 
+    FitToPage(0);
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int page) { TabbedNotebook1Change(page); });
     connect(cboGamesLost, &QComboBox::activated, this, [this] { FillLostGames(); });
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
@@ -175,8 +191,22 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(QWidget* owner) : C_TAdvancedForm(own
     connect(btnViewLog, &QPushButton::clicked, this, [this] { btnViewLogClick(); });
 }
 
+void TfrmSelectGameNumber::FitToPage(int page)
+{
+    // The dialog is as tall as the page in front needs: the two fields of the first page, a
+    // dozen rows of a grid; the pages behind count for nothing.
+    for (int i = 0; i < TabbedNotebook1->count(); ++i) {
+        static_cast<GameNumberPage*>(TabbedNotebook1->widget(i))->inFront = i == page;
+        TabbedNotebook1->widget(i)->updateGeometry();
+    }
+    TabbedNotebook1->updateGeometry();
+    layout()->activate();
+    resize(std::max(width(), 520), sizeHint().height());
+}
+
 void TfrmSelectGameNumber::TabbedNotebook1Change(int page)
 {
+    FitToPage(page);
     if (page == 1 && stgPrevious->Cells(0, 1).empty())
         FillPreviousGames();
     if (page == 2 && stgLostGames->Cells(0, 1).empty())

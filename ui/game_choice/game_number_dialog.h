@@ -38,6 +38,8 @@ public:
     QPushButton* btnAnnulla = nullptr;
 
     void TabbedNotebook1Change(int page);
+    // Sizes the dialog to the page in front.
+    void FitToPage(int page);
     void FillPreviousGames();
     void FillLostGames();
     void btnOkClick();

@@ -318,6 +318,7 @@ TfrmOpenGame::TfrmOpenGame(QWidget* parent) : QDialog(parent)
     chkPreview->setChecked(ReadPreference("Preference", "Open_Preview_Game", "Y") == "Y");
     chkWonLost->setChecked(ReadPreference("Preference", "Open_Show_Won_Lost", "N") == "Y");
     BuildSortedGameIndex();
+    ReserveDescriptionHeight();
 
     // Centred on the screen, a little higher on a very low one.
     adjustSize();
@@ -561,6 +562,26 @@ void TfrmOpenGame::CreateDescription()
     pnlDescGame->hide();
 }
 
+void TfrmOpenGame::ReserveDescriptionHeight()
+{
+    // The description is as tall as it can get (a name on two lines, the layout picture, the
+    // measured chance on its second line) from the start, so that the dialog has one size at every
+    // opening instead of growing with the first game it describes.
+    const QString name = lblGameName->text();
+    const QString chance = lblDiffWin->text();
+    const bool pictureHidden = imgGame->isHidden();
+    lblGameName->setText("Name\nName");
+    lblDiffWin->setText(OpenGameText(FigureOnItsOwnLine(WinChanceText("Very high", 999, 1000))));
+    imgGame->show();
+    pnlDescGame->layout()->activate();
+    const int tallest = pnlDescGame->layout()->sizeHint().height();
+    lblGameName->setText(name);
+    lblDiffWin->setText(chance);
+    imgGame->setHidden(pictureHidden);
+    const QMargins frame = ScrollBox1->layout()->contentsMargins();
+    ScrollBox1->setMinimumHeight(tallest + frame.top() + frame.bottom() + 2 * ScrollBox1->frameWidth());
+}
+
 QLayout* TfrmOpenGame::CreateGameButtons()
 {
     // Statistics and rules of the selected game.
@@ -724,7 +745,11 @@ void TfrmOpenGame::FormShow()
     if (view >= AllGames && view <= Recents) {
         ShowTree(Tree(view));
         RunViewHandler(view);
+    } else if (keptView_ >= AllGames && keptView_ <= Recents) {
+        ShowTree(Tree(keptView_));
+        RunViewHandler(keptView_);
     }
+    keptView_ = -1;
     treesEnabled_ = true;
     ShowGameDescription(false);
     SelectCurrentPlayer();
@@ -770,6 +795,14 @@ QTreeWidget* TfrmOpenGame::Tree(int view) const
         default:
             return nullptr;
     }
+}
+
+int TfrmOpenGame::VisibleView() const
+{
+    for (int view = AllGames; view <= Recents; ++view)
+        if (!Tree(view)->isHidden())
+            return view;
+    return -1;
 }
 
 QTreeWidget* TfrmOpenGame::VisibleTree() const
@@ -1454,6 +1487,16 @@ TfrmOpenGame& EnsureOpenGameDialog(QWidget* parent)
 }
 
 void FreeOpenGameDialog() { delete OpenGameDialogPointer().data(); }
+
+void RebuildOpenGameDialog(QWidget* parent)
+{
+    TfrmOpenGame* old = frmOpenGame();
+    if (old == nullptr)
+        return;
+    const int view = old->VisibleView();
+    FreeOpenGameDialog();
+    EnsureOpenGameDialog(parent).KeepViewOfPreviousDialog(view);
+}
 
 void SetOpenGameDialogRunner(OpenGameDialogRunner runner) { OpenGameDialogRunnerSlot() = std::move(runner); }
 

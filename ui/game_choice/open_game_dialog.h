@@ -164,6 +164,11 @@ public:
     QTreeWidget* Tree(int view) const;
     // The tree that is visible, nullptr when none.
     QTreeWidget* VisibleTree() const;
+    // The view of the visible tree, -1 when none.
+    int VisibleView() const;
+    // The view a dialog built in place of another shows where the saved view names none: the one
+    // the other dialog showed when it last closed.
+    void KeepViewOfPreviousDialog(int view) { keptView_ = view; }
     // The node of a tree whose state index is the id (depth first), nullptr when none.
     static QTreeWidgetItem* FindNode(QTreeWidget* tree, int stateIndex);
     // Fills a group that still holds its placeholder, selecting the game (or none with -1).
@@ -198,6 +203,7 @@ private:
     QWidget* CreateViewButtons();
     QWidget* CreateTrees();
     void CreateDescription();
+    void ReserveDescriptionHeight();
     QLayout* CreateGameButtons();
     void CreatePopupMenu();
     QTreeWidget* CreateTree();
@@ -223,6 +229,7 @@ private:
     std::vector<GameIndexEntry> sortedGameIndex_;
     std::vector<CustomGameEntry> customGameInfo_;
     int savedGroupId_ = -1;
+    int keptView_ = -1;
     bool treesEnabled_ = false;
     bool savedGameRequested_ = false;
 };
@@ -232,6 +239,9 @@ TfrmOpenGame* frmOpenGame();
 // Creates the dialog when it does not exist yet, owned by `parent`.
 TfrmOpenGame& EnsureOpenGameDialog(QWidget* parent);
 void FreeOpenGameDialog();
+// Builds the dialog anew (a new look) when it exists; the new one opens on the view the old one
+// showed, as the old one would have.
+void RebuildOpenGameDialog(QWidget* parent);
 
 // Deals a game chosen in a records window over the open-a-game dialog: a new number, the game kept
 // as the player's choice. The open-a-game and game-won windows the choice was made over close once

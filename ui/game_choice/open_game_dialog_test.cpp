@@ -31,6 +31,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -368,6 +369,22 @@ TEST_F(OpenGameDialogTest, AViewNumberOutsideTheFiveShowsNoTreeUntilAButtonIsPre
         EXPECT_FALSE(d.imgShareware->isHidden()) << view;
         d.tbAllGamesClick();
         EXPECT_EQ(d.VisibleTree(), d.trvAllGames) << view;
+    }
+}
+
+TEST_F(OpenGameDialogTest, TheDialogKeepsOneSizeWhateverItDescribes)
+{
+    WritePreferenceInt("Preference", "Game_TreeType", -1);
+    TfrmOpenGame& d = Open();
+    QApplication::processEvents();
+    const QSize empty = d.size();
+    d.tbAllGamesClick();
+    for (int code : {41, 42, 18}) {
+        d.SelectNode(Node(d.trvAllGames, code));
+        d.layout()->activate();
+        QApplication::processEvents();
+        EXPECT_EQ(d.size(), empty) << "describing game " << code;
+        EXPECT_FALSE(d.pnlDescGame->isHidden()) << code;
     }
 }
 

@@ -168,11 +168,17 @@ void TfrmMain::RelayoutMainWindow()
 void TfrmMain::FitTableMinimumWidth()
 {
     // The table is never narrower than the piles the layout placed, so no pile is cut off beyond
-    // reach; a screen narrower than that caps it.
+    // reach; a screen narrower than that caps it. A layout spreads its piles over the width it is
+    // given, so the minimum is only what the piles need at their closest: it is set when they do
+    // not fit and kept while they stand as close as that, and a layout spread over a wider table
+    // sets none, or a wide window could never be made narrow again.
     const int screenWidth = screen() != nullptr ? screen()->availableGeometry().width() : 1024;
     const int needed = std::min(LayoutRightEdge() + 2, screenWidth - (width() - imgSfondo->width()));
-    if (imgSfondo->minimumWidth() != needed)
-        imgSfondo->setMinimumWidth(std::max(0, needed));
+    const bool overflows = needed > imgSfondo->width();
+    const bool stillAtTheirClosest = needed == imgSfondo->minimumWidth();
+    const int minimum = overflows || stillAtTheirClosest ? std::max(0, needed) : 0;
+    if (imgSfondo->minimumWidth() != minimum)
+        imgSfondo->setMinimumWidth(minimum);
 }
 
 // --- Skins
@@ -186,10 +192,8 @@ void TfrmMain::SetSkinsActive(bool active, bool recreate, const std::string& nam
         MainGame->UseSkins() = active ? 1 : 0;
     ShowActiveToolbar();
     // The open-a-game dialog is built again when skins come or go, so that it takes the new look.
-    if (recreate && active != SkinData1().active && frmOpenGame() != nullptr) {
-        FreeOpenGameDialog();
-        EnsureOpenGameDialog(this);
-    }
+    if (recreate && active != SkinData1().active)
+        RebuildOpenGameDialog(this);
     std::string trimmed = name;
     while (!trimmed.empty() && trimmed.back() == ' ')
         trimmed.pop_back();

@@ -8,6 +8,7 @@
 #include "engine/main_game.h"
 #include "records/hi_scores.h"
 #include "ui/dialogs/modal_dialog.h"
+#include "ui/game_choice/game_images.h"
 #include "ui/main_window/main_commands.h"
 #include "ui/main_window/main_window.h"
 
@@ -46,7 +47,7 @@ THiScoreListForm::THiScoreListForm(const char* listCaption, const char* alignmen
     : C_TAdvancedForm(owner)
 {
     setWindowTitle("Hi-Scores");
-    resize(640, 420);
+    resize(640, 428);
     lblList = new QLabel(QString::fromLatin1(listCaption), this);
     lblList->setGeometry(10, 8, 180, 16);
     lsbList = new QListWidget(this);
@@ -58,8 +59,19 @@ THiScoreListForm::THiScoreListForm(const char* listCaption, const char* alignmen
     slScores->SetRowCount(21);
     slScores->m_CellsAlignment = alignment;
     slScores->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Panel1 = new QWidget(this);
+    Panel1->setGeometry(10, 370, 180, 48);
+    imgScore = new QLabel(Panel1);
+    imgScore->setObjectName("imgScore");
+    imgScore->setPixmap(KeyedLibraryPicture("HISCORE_VIEW"));
+    imgScore->setGeometry(0, 0, 48, 48);
+    imgNewScore = new QLabel(Panel1);
+    imgNewScore->setObjectName("imgNewScore");
+    imgNewScore->setPixmap(KeyedLibraryPicture("HISCORE_NEW"));
+    imgNewScore->setGeometry(0, 0, 48, 48);
+    imgNewScore->hide();
     btnOK = new QPushButton("OK", this);
-    btnOK->setGeometry(550, 380, 80, 25);
+    btnOK->setGeometry(550, 390, 80, 25);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(lsbList, &QListWidget::currentRowChanged, this, [this] { FillGrid(); });
@@ -109,6 +121,8 @@ void THiScoreListForm::ShowModal(bool view, int row)
 {
     mnuDontShow->setVisible(!view);
     mnuSepDontShow->setVisible(!view);
+    imgScore->setVisible(view);
+    imgNewScore->setVisible(!view);
     const char* sound = view ? "Hi-Scor" : "Scores";
     const SettingField soundOn = view ? SettingsRecord::Sounds_HiScores : SettingsRecord::Sounds_NewHiScores;
     PlaySoundIfEnabled(sound, GetSetting(soundOn) == "Y");

@@ -35,6 +35,10 @@ public:
     QListWidget* lsbList = nullptr;
     QLabel* lblList = nullptr;
     QPushButton* btnOK = nullptr;
+    // Under the list: the cup of a list shown for viewing, or the starred cup after a new entry.
+    QWidget* Panel1 = nullptr;
+    QLabel* imgScore = nullptr;
+    QLabel* imgNewScore = nullptr;
     // The context menu: "Don't show" (only after a new entry) and "Clear values...".
     QMenu* PopupMenu1 = nullptr;
     QAction* mnuDontShow = nullptr;
