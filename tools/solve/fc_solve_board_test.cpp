@@ -1,6 +1,8 @@
-// The boards and verdicts exchanged with Freecell Solver.
+// The boards and options written for Freecell Solver, and the cross-check of our solver's
+// verdicts with its own.
 
 // own
+#include "tests/support/tool_run.h"
 #include "tools/solve/fc_solve_board.h"
 
 // std
@@ -33,4 +35,25 @@ TEST(FcSolveBoardTest, VerdictsAreReadFromWhatFreecellSolverPrints)
     EXPECT_EQ(FcSolveVerdict("I could not solve this game.\nTotal number of states checked is 9.\n"), 0);
     EXPECT_EQ(FcSolveVerdict("Iterations count exceeded.\nTotal number of states checked is 9.\n"), -1);
     EXPECT_EQ(FcSolveVerdict(""), -1);
+}
+
+// Both solvers decide a deal of each game Freecell Solver knows; on every deal that both decide the
+// verdicts agree. In the games that move single cards only, every winning line of ours also plays
+// through mouse play.
+TEST(SolveToolTest, FreecellSolverAgreesOnTheDealsBothDecide)
+{
+    for (const FcSolveGame& game : FcSolveGames()) {
+        SCOPED_TRACE(game.name);
+        const ToolRun run = RunBuiltTool("quorvane-solve", {"--fc-solve", "--nodes", "400", "--seconds", "3",
+                                                            QString::number(game.code), "1", "1"});
+        EXPECT_NE(run.out.find(", disagree 0"), std::string::npos) << run.out << run.err;
+    }
+    for (const char* code : {"7", "8"}) {
+        SCOPED_TRACE(code);
+        const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "3000", "--seconds", "10", code, "1", "2"});
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find("replay faults 0"), std::string::npos) << run.out;
+    }
+    EXPECT_EQ(RunBuiltTool("quorvane-solve", {"3", "0"}).exitCode, 2) << "a deal number from 1";
+    EXPECT_EQ(RunBuiltTool("quorvane-solve", {"--fc-solve", "1"}).exitCode, 2) << "a game Freecell Solver does not know";
 }
