@@ -38,8 +38,9 @@ TEST(FcSolveBoardTest, VerdictsAreReadFromWhatFreecellSolverPrints)
 }
 
 // Both solvers decide a deal of each game Freecell Solver knows; on every deal that both decide the
-// verdicts agree. In the games that move single cards only, every winning line of ours also plays
-// through mouse play.
+// verdicts agree. Every winning line of ours also plays through mouse play: in games that move
+// single cards only, and in FreeCell, whose line of deal 3 moves runs (the foot of a run is pressed
+// under the cards over it).
 TEST(SolveToolTest, FreecellSolverAgreesOnTheDealsBothDecide)
 {
     for (const FcSolveGame& game : FcSolveGames()) {
@@ -48,10 +49,22 @@ TEST(SolveToolTest, FreecellSolverAgreesOnTheDealsBothDecide)
                                                             QString::number(game.code), "1", "1"});
         EXPECT_NE(run.out.find(", disagree 0"), std::string::npos) << run.out << run.err;
     }
-    for (const char* code : {"7", "8"}) {
-        SCOPED_TRACE(code);
-        const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "3000", "--seconds", "10", code, "1", "2"});
+    struct Deals {
+        const char* code;
+        const char* first;
+        const char* count;
+        const char* nodes;
+        const char* seconds;   // generous where the line is long: the checked build is slow
+        const char* verdicts;  // what the counts line begins with
+    };
+    for (const Deals& deals : {Deals{"7", "1", "2", "3000", "10", "winnable "},
+                               Deals{"8", "1", "2", "3000", "10", "winnable 0, unwinnable 2,"},
+                               Deals{"3", "3", "1", "300", "200", "winnable 1, unwinnable 0,"}}) {
+        SCOPED_TRACE(deals.code);
+        const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", deals.nodes, "--seconds", deals.seconds,
+                                                            deals.code, deals.first, deals.count});
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find(std::string("\n") + deals.verdicts), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("replay faults 0"), std::string::npos) << run.out;
     }
     EXPECT_EQ(RunBuiltTool("quorvane-solve", {"3", "0"}).exitCode, 2) << "a deal number from 1";

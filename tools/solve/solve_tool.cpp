@@ -4,13 +4,17 @@
 //   quorvane-solve --fc-solve [--nodes N] [--seconds S] CODE [FIRST [COUNT]]
 //
 // Deals game CODE of GAMES.DAT (beside the program) from game number FIRST (default 1) for COUNT
-// deals (default 1) and searches each depth first over the actions the engine lists as legal
-// (ListLegalActions): nothing here knows a rule of any game. Positions already searched are kept
-// in a table of hashes; piles the rules treat alike (free cells, and the tableau piles of a game
-// whose piles all share one rule) count as one whatever their order; moves that take a card back
-// off a foundation are not searched. Each deal gets a node and a time budget (default 200000
-// nodes, 60 s) and ends winnable (with its winning line), unwinnable (every position reached was
-// searched) or undecided (the budget ran out first).
+// deals (default 1) and searches each over the actions the engine lists as legal
+// (ListLegalActions): nothing here knows a rule of any game. The search is best first: the
+// position that looks nearest to a win (cards on the foundations, empty piles and cells, few cards
+// over those the foundations want next) is searched next. Positions already reached are kept in a
+// table of hashes; piles the rules treat alike (free cells, and the tableau piles of a game whose
+// piles all share one rule) count as one whatever their order; moves that take a card back off a
+// foundation are not searched. A first pass makes a safe move to a foundation (a card at most two
+// ranks above the lowest foundation) at once; when it passed other moves by and found no win, a
+// second pass searches every move. While it searches, the table draws nothing. Each deal gets a
+// node and a time budget (default 200000 nodes, 60 s) and ends winnable (with its winning line),
+// unwinnable (every position reached was searched) or undecided (the budget ran out first).
 //
 // Every winning line is played again from a fresh deal through mouse play (a press on the card, a
 // drag to the target pile, a release; the stock and pile clicks as presses): a step that mouse
@@ -27,14 +31,19 @@
 
 // own
 #include "core/card_numbers.h"
+#include "core/code_logs.h"
 #include "core/shared_tables.h"
+#include "engine/drag_state.h"
 #include "engine/game_params.h"
 #include "engine/game_won.h"
 #include "engine/legal_actions.h"
 #include "engine/main_game.h"
 #include "engine/mouse_play.h"
+#include "engine/play_steps.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
+#include "engine/undo_redo.h"
+#include "table/table_services.h"
 #include "tools/common/headless_play.h"
 #include "tools/common/headless_program.h"
 #include "tools/solve/fc_solve_board.h"
@@ -51,6 +60,8 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <queue>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -124,6 +135,63 @@ InterchangeablePiles FindInterchangeablePiles()
     return alike;
 }
 
+// The table's services without their drawing, for the search: the geometry and the hit tests
+// stay, the drag picture only keeps its place (DragRect), and no pile, card, mark or buffer is
+// drawn. The replay through mouse play runs on the table's own services.
+class SearchTableServices : public TableLayerServices {
+public:
+    void BuildDragImage() override {}
+    bool MoveDragImage(int x, int y, bool, bool) override
+    {
+        TMainGame& game = *MainGame;
+        if (std::abs(game.LastDragX() - x) < 1 && std::abs(game.LastDragY() - y) < 1)
+            return false;
+        DragRect = {x, y, x + CardWidth(), y + DragHeight};
+        game.LastDragX() = static_cast<std::int16_t>(x);
+        game.LastDragY() = static_cast<std::int16_t>(y);
+        return true;
+    }
+    void RedrawCardSlot(int) override {}
+    void RepaintAfterCardTaken(int, int, bool, const std::string&) override {}
+    void PaintBackgroundAndPresent() override {}
+    void DrawTable() override {}
+    void RedrawStockGroupTop(int) override {}
+    void RedrawPileAndPresent(const std::string&, int) override {}
+    void DrawCardOnWindow(int, int, int, int, int) override {}
+    void PresentBackBuffer() override {}
+    void PresentBackBufferArea(const PixelRect&) override {}
+    void DrawHintArrow(int, int, int, int) override {}
+    void SetDownDragImage(int, int) override {}
+    void RedrawStackDepth(int, int, bool) override {}
+    void RestoreCardCorners(int, int) override {}
+    void RestoreTableauCardCorners(int) override {}
+    void DrawCardAt(int, int, int, int) override {}
+    void InvalidateArea(int, int, int, int) override {}
+    void RedrawPile(const std::string&, int) override {}
+};
+
+// The search's services installed for the lifetime of the guard; the table's own after it.
+class SearchTable {
+public:
+    SearchTable() { TableServices::Set(&services_); }
+    ~SearchTable() { InstallTableServices(true); }
+    SearchTable(const SearchTable&) = delete;
+    SearchTable& operator=(const SearchTable&) = delete;
+
+private:
+    SearchTableServices services_;
+};
+
+// An action played as mouse play plays it: the list's routine, then what every release of the
+// mouse runs after it (an emptied pile filled at once where the rules fill it).
+bool PlayAsReleased(const LegalAction& action)
+{
+    const bool played = PlayLegalAction(action);
+    if (played)
+        PlaySteps::Get().AutoFillTableaus();
+    return played;
+}
+
 class DealSearch {
 public:
     DealSearch(long long nodeBudget, double secondsBudget, InterchangeablePiles alike)
@@ -136,12 +204,21 @@ public:
         start_ = std::chrono::steady_clock::now();
         number_ = number;
         SolveResult result;
-        const bool won = Search(0);
+        // First with the safe moves to the foundations made at once; when that search ends without
+        // a win after it passed other moves by, again over every move (only that one proves a deal
+        // unwinnable), in the budget left.
+        forceSafe_ = true;
+        bool won = Search();
+        if (!won && !stopped_ && passedOver_) {
+            forceSafe_ = false;
+            DealHeadlessGame(number);
+            won = Search();
+        }
         result.nodes = nodes_;
         result.seconds = Elapsed();
         if (won) {
             result.verdict = Verdict::Winnable;
-            result.line.assign(line_.rbegin(), line_.rend());
+            result.line = RecordLine(number, line_);
         } else {
             result.verdict = cut_ ? Verdict::Undecided : Verdict::Unwinnable;
         }
@@ -149,7 +226,109 @@ public:
     }
 
 private:
-    static constexpr int DeepestLine = 4000;
+    // A position reached: its piles packed into one text (PackPosition), the step that reached it
+    // from its parent, and how good it looks.
+    struct Reached {
+        std::string packed;
+        TableSnapshot counters;  // the counters only; the lines are in `packed`
+        int parent = -1;
+        LegalAction action;
+        int depth = 0;
+    };
+
+    static std::string PackPosition(const TableSnapshot& snapshot)
+    {
+        std::string packed;
+        for (const std::string& line : snapshot.lines)
+            packed += line + '|';
+        return packed;
+    }
+
+    static void UnpackPosition(const Reached& reached)
+    {
+        TableSnapshot snapshot = reached.counters;
+        std::size_t at = 0;
+        while (at < reached.packed.size()) {
+            const std::size_t bar = reached.packed.find('|', at);
+            snapshot.lines.push_back(reached.packed.substr(at, bar - at));
+            at = bar + 1;
+        }
+        RestoreTableSnapshot(snapshot);
+    }
+
+    // How near the position on the table looks to a win: cards on the foundations, empty piles and
+    // cells, face-down cards, the cards over those the foundations want next, cards on a card of
+    // another rank than the next higher.
+    static int Promise()
+    {
+        int score = 0;
+        const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+        for (int p = 0; p < foundations; ++p)
+            score += 20 * PileCardCount(FoundationPiles[static_cast<std::size_t>(p)]);
+        const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
+        for (int p = 0; p < reserves; ++p)
+            score += PileCardCount(ReservePiles[static_cast<std::size_t>(p)]) == 0 ? 6 : 0;
+        const int wanted = LowestFoundationRank() + 2;
+        const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+        for (int p = 0; p < tableau; ++p) {
+            const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
+            const int count = PileCardCount(pile);
+            if (count == 0)
+                score += 16;
+            int below = 0;
+            for (int slot = 0; slot < count; ++slot) {
+                const int card = PileCardAt(pile, slot);
+                const int rank = CardRank(card);
+                if (IsCardFaceDown(card)) {
+                    score -= 3;
+                } else {
+                    if (rank >= 1 && rank <= wanted)
+                        score -= 3 * (count - 1 - slot);
+                    if (slot > 0 && CardRank(below) != rank + 1)
+                        score -= 5;
+                }
+                below = card;
+            }
+        }
+        return score;
+    }
+
+    // The winning line played again from the deal through the same routines, with the piles each
+    // step left (what mouse play must leave too).
+    static std::vector<SolveStep> RecordLine(long long number, const std::vector<LegalAction>& actions)
+    {
+        DealHeadlessGame(number);
+        std::vector<SolveStep> line;
+        for (const LegalAction& action : actions) {
+            PlayAsReleased(action);
+            line.push_back({action, TakeTableSnapshot().lines});
+        }
+        return line;
+    }
+
+    // The rank of the lowest top card of the foundations (0 while one is empty).
+    static int LowestFoundationRank()
+    {
+        int lowest = 13;
+        const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+        for (int p = 0; p < foundations; ++p) {
+            const int top = PileTopCard(FoundationPiles[static_cast<std::size_t>(p)]);
+            lowest = std::min(lowest, top > 0 ? std::max(CardRank(top), 0) : 0);
+        }
+        return foundations > 0 ? lowest : 0;
+    }
+
+    // A move to a foundation that no card can need to build on any more, in the games whose
+    // foundations build up from the ace: its rank at most two above the lowest foundation's top.
+    static bool IsSafeFoundationMove(const LegalAction& action)
+    {
+        if (action.kind != ActionKind::Move || action.toKind != PileKind::Foundation)
+            return false;
+        const int rank = CardRank(action.card);
+        if (rank < 1 || rank > 13)
+            return false;
+        return rank <= LowestFoundationRank() + 2;
+    }
 
     double Elapsed() const
     {
@@ -211,6 +390,15 @@ private:
                 order += 35;  // a card turns up
             else
                 order += std::max(0, 20 - count + slot);  // fewer cards left over the next one down
+            // The nearer a card the foundations wait for lies under the moved one, the better.
+            const int wanted = LowestFoundationRank() + 1;
+            for (int under = slot - 1; under >= 0; --under) {
+                const int card = PileCardAt(pile, under);
+                if (!IsCardFaceDown(card) && CardRank(card) >= 1 && CardRank(card) <= wanted) {
+                    order += std::max(0, 16 - 4 * (slot - 1 - under));
+                    break;
+                }
+            }
         } else if (action.from.rfind("Appogg", 0) == 0) {
             order += 15;
         } else if (action.from == "Mazzo_Vis") {
@@ -218,6 +406,10 @@ private:
         }
         if (action.toKind == PileKind::Reserve)
             order -= 30;
+        // A pile emptied is worth more free than filled again.
+        if (action.toKind == PileKind::Tableau && action.toIndex >= 0 && action.toIndex < MaxTableauPiles &&
+            PileCardCount(TableauPiles[static_cast<std::size_t>(action.toIndex)]) == 0)
+            order -= 15;
         return order;
     }
 
@@ -240,49 +432,74 @@ private:
         return stopped_;
     }
 
-    bool Search(int depth)
+    // Best first: the most promising position reached and not yet searched is searched next (the
+    // deeper first among equals). Every position is searched once (the table of keys); the search
+    // space is exhausted when no position is left.
+    bool Search()
     {
-        if (IsGameWon() || GetSharedFlag(SharedFlags::GameWon) != 0)
-            return true;
-        if (OutOfBudget())
-            return false;
-        if (depth >= DeepestLine) {
-            cut_ = true;
-            return false;
-        }
-        const TableSnapshot here = TakeTableSnapshot();
-        if (!seen_.insert(PositionKey(here)).second)
-            return false;
-        ++nodes_;
-        Progress();
-        std::vector<LegalAction> actions = ListLegalActions();
-        std::vector<std::pair<int, std::size_t>> order;
-        for (std::size_t i = 0; i < actions.size(); ++i) {
-            const LegalAction& action = actions[i];
-            // A card taken back off a foundation only undoes what was built.
-            if (action.kind == ActionKind::Move && action.from.rfind("Dest", 0) == 0)
-                continue;
-            if (!ChangesPosition(action))
-                continue;
-            order.push_back({-ActionOrder(action), i});
-        }
-        std::stable_sort(order.begin(), order.end());
-        depth_ = static_cast<std::size_t>(depth);
-        for (const auto& [rank, i] : order) {
-            if (!PlayLegalAction(actions[i])) {
-                RestoreTableSnapshot(here);
-                continue;
-            }
-            std::vector<std::string> after = TakeTableSnapshot().lines;
-            if (Search(depth + 1)) {
-                line_.push_back({actions[i], std::move(after)});
-                return true;
-            }
-            RestoreTableSnapshot(here);
-            if (stopped_)
+        seen_.clear();
+        reached_.clear();
+        std::priority_queue<std::tuple<int, int, int>> open;  // promise, depth, index
+        const TableSnapshot start = TakeTableSnapshot();
+        seen_.insert(PositionKey(start));
+        reached_.push_back({PackPosition(start), CountersOf(start), -1, {}, 0});
+        open.push({Promise(), 0, 0});
+        while (!open.empty()) {
+            if (OutOfBudget())
                 return false;
+            const int index = std::get<2>(open.top());
+            open.pop();
+            UnpackPosition(reached_[static_cast<std::size_t>(index)]);
+            const int depth = reached_[static_cast<std::size_t>(index)].depth;
+            const TableSnapshot here = TakeTableSnapshot();
+            ++nodes_;
+            depth_ = static_cast<std::size_t>(depth);
+            Progress();
+            std::vector<LegalAction> actions = ListLegalActions();
+            std::vector<std::size_t> chosen;
+            for (std::size_t i = 0; i < actions.size(); ++i) {
+                const LegalAction& action = actions[i];
+                // A card taken back off a foundation only undoes what was built.
+                if (action.kind == ActionKind::Move && action.from.rfind("Dest", 0) == 0)
+                    continue;
+                if (!ChangesPosition(action))
+                    continue;
+                if (forceSafe_ && IsSafeFoundationMove(action)) {
+                    passedOver_ = passedOver_ || actions.size() > 1;
+                    chosen.assign(1, i);
+                    break;
+                }
+                chosen.push_back(i);
+            }
+            for (std::size_t i : chosen) {
+                const bool played = PlayAsReleased(actions[i]);
+                // The search never undoes through the history: it is kept empty.
+                ClearHistory(PileHistory);
+                ClearCodeList(CodeLog::Undo);
+                if (played) {
+                    if (IsGameWon() || GetSharedFlag(SharedFlags::GameWon) != 0) {
+                        line_.assign(1, actions[i]);
+                        for (int k = index; k > 0; k = reached_[static_cast<std::size_t>(k)].parent)
+                            line_.insert(line_.begin(), reached_[static_cast<std::size_t>(k)].action);
+                        return true;
+                    }
+                    const TableSnapshot after = TakeTableSnapshot();
+                    if (seen_.insert(PositionKey(after)).second) {
+                        const int next = static_cast<int>(reached_.size());
+                        reached_.push_back({PackPosition(after), CountersOf(after), index, actions[i], depth + 1});
+                        open.push({Promise() + ActionOrder(actions[i]) / 10, depth + 1, next});
+                    }
+                }
+                RestoreTableSnapshot(here);
+            }
         }
         return false;
+    }
+
+    static TableSnapshot CountersOf(TableSnapshot snapshot)
+    {
+        snapshot.lines.clear();
+        return snapshot;
     }
 
     long long nodeBudget_;
@@ -293,8 +510,11 @@ private:
     std::size_t depth_ = 0;
     bool cut_ = false;
     bool stopped_ = false;
+    bool forceSafe_ = false;
+    bool passedOver_ = false;  // a safe move was made at once where there were others
     std::unordered_set<std::uint64_t> seen_;
-    std::vector<SolveStep> line_;  // from the last step back, while the search returns
+    std::vector<LegalAction> line_;  // the winning line
+    std::vector<Reached> reached_;
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastProgress_;
 };
@@ -329,11 +549,21 @@ const std::string& PileByName(const std::string& name, int& index)
 }
 
 // A move made as a player makes it: a press on the card, a drag to the target pile's top card (or
-// to the empty pile's place) and a release there.
-void DragCard(const LegalAction& action)
+// to the empty pile's place) and a release there. What went otherwise, told; empty when the drop
+// was made.
+std::string DragCard(const LegalAction& action)
 {
     int left = 0, top = 0, right = 0, bottom = 0;
-    TableServices::Get().GetCardRect(action.card, left, top, right, bottom);
+    if (!TableServices::Get().GetCardRect(action.card, left, top, right, bottom)) {
+        // A card under others (the foot of a run): its place in its pile.
+        int from = 0;
+        const std::string& source = PileByName(action.from, from);
+        int over = PileCardCount(source) - 1;
+        while (over >= 0 && PileCardAt(source, PileCardCount(source) - 1 - over) != action.card)
+            --over;
+        left = TableServices::Get().PileCardLeft(action.from, from, std::max(over, 0), false);
+        top = TableServices::Get().PileCardTop(action.from, from, std::max(over, 0), false);
+    }
     const int grabX = left + 3, grabY = top + 3;
     const std::string target = TargetPileName(action.toKind, action.toIndex);
     int index = 0;
@@ -348,10 +578,22 @@ void DragCard(const LegalAction& action)
         x = tl + 3;
         y = tt + (tb - tt) / 4;
     }
+    const auto at = [](const char* what, int px, int py) {
+        return std::string(what) + " (" + std::to_string(px) + "," + std::to_string(py) + ")";
+    };
     PlayMouseDown(MouseButton::Left, false, grabX, grabY);
+    if (MainGame->MovingCard() != action.card)
+        return at("the press picked up another card or none at", grabX, grabY) + ": " +
+               std::to_string(MainGame->MovingCard());
     TableMouseMove((grabX + x) / 2, (grabY + y) / 2);
     TableMouseMove(x, y);
+    const PixelRect dropped = DragRect;
+    const std::vector<std::string> before = TakeTableSnapshot().lines;
     PlayMouseUp(x, y);
+    if (TakeTableSnapshot().lines == before)
+        return at("the drop was refused at", x, y) + ", the dragged cards at " + at("", dropped.left, dropped.top) +
+               "-" + at("", dropped.right, dropped.bottom);
+    return {};
 }
 
 // Plays the winning line again from a fresh deal through mouse play. The first step that mouse
@@ -364,15 +606,19 @@ std::string ReplayThroughMousePlay(long long number, const std::vector<SolveStep
         const LegalAction& action = line[k].action;
         // The player's pointer: no demonstration or hint mode left over from the search.
         MainGame->TutorMode() = 0;
+        std::string fault;
         if (action.kind == ActionKind::Move)
-            DragCard(action);
+            fault = DragCard(action);
         else
             PlayLegalAction(action);  // presses on the stock or a pile, clicks of a selection
         ReleasePendingGesture();
         const std::vector<std::string> now = TakeTableSnapshot().lines;
-        if (now != line[k].after)
+        if (fault.empty() && now != line[k].after)
+            fault = "it left another position than the search saw";
+        if (!fault.empty())
             return "step " + std::to_string(k + 1) + " (" + DescribeAction(action) + ", card " +
-                   std::to_string(action.card) + " from " + action.from + ") was refused or played otherwise";
+                   CardCodeText(action.card) + " from " + action.from + " to " +
+                   TargetPileName(action.toKind, action.toIndex) + "): " + fault;
     }
     if (!IsGameWon() && GetSharedFlag(SharedFlags::GameWon) == 0)
         return "the line ends without the game won";
@@ -487,9 +733,13 @@ int main(int argc, char** argv)
         DealHeadlessGame(number);
         int fcVerdict = -2;
         if (fcGame != nullptr)
-            fcVerdict = RunFcSolve(*fcGame, std::max(nodeBudget, 1000000LL));
-        DealSearch search(nodeBudget, secondsBudget, alike);
-        const SolveResult result = search.Run(number);
+            fcVerdict = RunFcSolve(*fcGame, std::max(nodeBudget, 300000LL));
+        SolveResult result;
+        {
+            const SearchTable table;
+            DealSearch search(nodeBudget, secondsBudget, alike);
+            result = search.Run(number);
+        }
         std::fprintf(stderr, "\r%60s\r", "");
         nodes += result.nodes;
         seconds += result.seconds;
