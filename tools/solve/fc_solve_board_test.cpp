@@ -37,36 +37,63 @@ TEST(FcSolveBoardTest, VerdictsAreReadFromWhatFreecellSolverPrints)
     EXPECT_EQ(FcSolveVerdict(""), -1);
 }
 
-// Both solvers decide a deal of each game Freecell Solver knows; on every deal that both decide the
-// verdicts agree. Every winning line of ours also plays through mouse play: in games that move
-// single cards only, and in FreeCell, whose line of deal 3 moves runs (the foot of a run is pressed
-// under the cards over it).
-TEST(SolveToolTest, FreecellSolverAgreesOnTheDealsBothDecide)
+// The cases below end their searches by a node budget, never by the clock (the seconds are set far
+// beyond what any case takes): a verdict depends on the rules and the search, not on the machine.
+struct SolveToolCase {
+    const char* what;
+    bool crossCheck;     // with Freecell Solver's verdicts beside ours
+    const char* code;
+    const char* first;
+    const char* count;
+    const char* nodes;
+    const char* counts;  // what the run's report holds
+};
+
+// clang-format off
+const SolveToolCase solveToolCases[] = {
+    // Both solvers decide these deals: the verdicts must be the same.
+    {"FreeCell: a win whose line moves runs",            true,  "3",   "67",  "1", "100", "both decided 1, agree 1, disagree 0"},
+    {"Eight Off: a win with kings alone in empty piles", true,  "21",  "52",  "1", "90",  "both decided 1, agree 1, disagree 0"},
+    {"Beleaguered Castle: two proved losses",            true,  "8",   "45",  "2", "20",  "both decided 2, agree 2, disagree 0"},
+    {"Streets and Alleys: a proved loss",                true,  "35",  "11",  "1", "20",  "both decided 1, agree 1, disagree 0"},
+    {"Citadel: two proved losses",                       true,  "36",  "45",  "2", "20",  "both decided 2, agree 2, disagree 0"},
+    {"ForeCell: a proved loss",                          true,  "180", "100", "1", "20",  "both decided 1, agree 1, disagree 0"},
+    // A deal Freecell Solver loses, which a run moved through empty piles that take only a king
+    // would win within this budget.
+    {"Seahaven Towers: no run through king-only piles",  true,  "22",  "98",  "1", "100", ", disagree 0"},
+    // The boards of the other games are read and solved by Freecell Solver (a board it cannot read
+    // would leave its deals undecided).
+    {"Baker's Game: boards solved",                      true,  "27",  "1",   "2", "10",  "fc-solve: winnable 2, unwinnable 0, undecided 0"},
+    {"Good Measure: boards solved",                      true,  "39",  "1",   "2", "10",  "fc-solve: winnable 2, unwinnable 0, undecided 0"},
+    {"Two Cell FreeCell: boards solved",                 true,  "167", "1",   "2", "10",  "fc-solve: winnable 2, unwinnable 0, undecided 0"},
+    {"Three Cell FreeCell: boards solved",               true,  "168", "1",   "2", "10",  "fc-solve: winnable 2, unwinnable 0, undecided 0"},
+    {"Simple Simon: boards solved",                      true,  "189", "1",   "2", "10",  "fc-solve: winnable 1, unwinnable 1, undecided 0"},
+    // Our solver alone. Canfield's line fills emptied piles from the reserve as a release does.
+    {"Canfield: a win whose moves empty piles",          false, "6",   "8",   "1", "130", "winnable 1, unwinnable 0, undecided 0, replay faults 0"},
+    {"Beleaguered Castle: losses proved",                false, "8",   "1",   "2", "40",  "winnable 0, unwinnable 2, undecided 0, replay faults 0"},
+};
+// clang-format on
+
+class SolveToolTest : public ::testing::TestWithParam<SolveToolCase> {};
+
+// Every winning line is also played again through mouse play: a refused step is a fault (exit
+// status 1), as is a disagreement with Freecell Solver.
+TEST_P(SolveToolTest, ReachesTheVerdictsAndReplaysItsLines)
 {
-    for (const FcSolveGame& game : FcSolveGames()) {
-        SCOPED_TRACE(game.name);
-        const ToolRun run = RunBuiltTool("quorvane-solve", {"--fc-solve", "--nodes", "400", "--seconds", "3",
-                                                            QString::number(game.code), "1", "1"});
-        EXPECT_NE(run.out.find(", disagree 0"), std::string::npos) << run.out << run.err;
-    }
-    struct Deals {
-        const char* code;
-        const char* first;
-        const char* count;
-        const char* nodes;
-        const char* seconds;   // generous where the line is long: the checked build is slow
-        const char* verdicts;  // what the counts line begins with
-    };
-    for (const Deals& deals : {Deals{"7", "1", "2", "3000", "10", "winnable "},
-                               Deals{"8", "1", "2", "3000", "10", "winnable 0, unwinnable 2,"},
-                               Deals{"3", "3", "1", "300", "200", "winnable 1, unwinnable 0,"}}) {
-        SCOPED_TRACE(deals.code);
-        const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", deals.nodes, "--seconds", deals.seconds,
-                                                            deals.code, deals.first, deals.count});
-        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-        EXPECT_NE(run.out.find(std::string("\n") + deals.verdicts), std::string::npos) << run.out;
-        EXPECT_NE(run.out.find("replay faults 0"), std::string::npos) << run.out;
-    }
+    const SolveToolCase& c = GetParam();
+    QStringList arguments = {"--nodes", c.nodes, "--seconds", "100000", c.code, c.first, c.count};
+    if (c.crossCheck)
+        arguments.prepend("--fc-solve");
+    const ToolRun run = RunBuiltTool("quorvane-solve", arguments);
+    EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.out << run.err;
+    EXPECT_NE(run.out.find(c.counts), std::string::npos) << c.what << "\n" << run.out;
+    EXPECT_NE(run.out.find("replay faults 0"), std::string::npos) << c.what << "\n" << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SolveToolTest, ::testing::ValuesIn(solveToolCases));
+
+TEST(SolveToolUsageTest, RefusesWhatItCannotSolve)
+{
     EXPECT_EQ(RunBuiltTool("quorvane-solve", {"3", "0"}).exitCode, 2) << "a deal number from 1";
     EXPECT_EQ(RunBuiltTool("quorvane-solve", {"--fc-solve", "1"}).exitCode, 2) << "a game Freecell Solver does not know";
 }

@@ -2,6 +2,7 @@
 //
 //   quorvane-solve [--nodes N] [--seconds S] [--lines] CODE [FIRST [COUNT]]
 //   quorvane-solve --fc-solve [--nodes N] [--seconds S] CODE [FIRST [COUNT]]
+//   quorvane-solve --board CODE [FIRST [COUNT]]
 //
 // Deals game CODE of GAMES.DAT (beside the program) from game number FIRST (default 1) for COUNT
 // deals (default 1) and searches each over the actions the engine lists as legal
@@ -27,7 +28,7 @@
 //
 // With --fc-solve each deal is also written as a board for Freecell Solver (`fc-solve`, with the
 // options of tools/solve/fc_solve_board.h) and its verdict set beside ours; a deal both decide
-// with different verdicts is a disagreement (exit status 1).
+// with different verdicts is a disagreement (exit status 1). --board only prints each deal's board.
 
 // own
 #include "core/card_numbers.h"
@@ -39,7 +40,6 @@
 #include "engine/legal_actions.h"
 #include "engine/main_game.h"
 #include "engine/mouse_play.h"
-#include "engine/play_steps.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "engine/undo_redo.h"
@@ -69,10 +69,11 @@ namespace {
 
 int Usage(const std::string& problem)
 {
-    std::fprintf(stderr,
-                 "quorvane-solve: %s\n"
-                 "usage: quorvane-solve [--fc-solve] [--nodes N] [--seconds S] [--lines] CODE [FIRST [COUNT]]\n",
-                 problem.c_str());
+    std::fprintf(
+        stderr,
+        "quorvane-solve: %s\n"
+        "usage: quorvane-solve [--fc-solve | --board] [--nodes N] [--seconds S] [--lines] CODE [FIRST [COUNT]]\n",
+        problem.c_str());
     return 2;
 }
 
@@ -182,16 +183,6 @@ private:
     SearchTableServices services_;
 };
 
-// An action played as mouse play plays it: the list's routine, then what every release of the
-// mouse runs after it (an emptied pile filled at once where the rules fill it).
-bool PlayAsReleased(const LegalAction& action)
-{
-    const bool played = PlayLegalAction(action);
-    if (played)
-        PlaySteps::Get().AutoFillTableaus();
-    return played;
-}
-
 class DealSearch {
 public:
     DealSearch(long long nodeBudget, double secondsBudget, InterchangeablePiles alike)
@@ -300,7 +291,7 @@ private:
         DealHeadlessGame(number);
         std::vector<SolveStep> line;
         for (const LegalAction& action : actions) {
-            PlayAsReleased(action);
+            PlayLegalAction(action);
             line.push_back({action, TakeTableSnapshot().lines});
         }
         return line;
@@ -472,7 +463,7 @@ private:
                 chosen.push_back(i);
             }
             for (std::size_t i : chosen) {
-                const bool played = PlayAsReleased(actions[i]);
+                const bool played = PlayLegalAction(actions[i]);
                 // The search never undoes through the history: it is kept empty.
                 ClearHistory(PileHistory);
                 ClearCodeList(CodeLog::Undo);
@@ -652,19 +643,28 @@ std::string LineText(const std::vector<SolveStep>& line)
     return text;
 }
 
-// Freecell Solver's verdict on the position on the table: 1, 0, -1 as FcSolveVerdict; -2 when the
-// board cannot be written or fc-solve does not run.
-int RunFcSolve(const FcSolveGame& game, long long iterations)
+// The position on the table as a board for Freecell Solver; empty when it cannot be written.
+std::string TableAsFcSolveBoard()
 {
     std::vector<std::string> lines;
     WritePositionLines(lines);
     const auto range = [&](std::size_t first, int count) {
-        return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(first),
-                                        lines.begin() + static_cast<std::ptrdiff_t>(first + static_cast<std::size_t>(count)));
+        return std::vector<std::string>(
+            lines.begin() + static_cast<std::ptrdiff_t>(first),
+            lines.begin() + static_cast<std::ptrdiff_t>(first + static_cast<std::size_t>(count)));
     };
-    const std::string board = FcSolveBoard(range(SolveFirstFoundationLine, std::min(GameParams.FoundationCount(), MaxFoundations)),
-                                           range(SolveFirstTableauLine, std::min(GameParams.TableauCount(), MaxTableauPiles)),
-                                           range(SolveFirstReserveLine, std::min(GameParams.ReserveCount(), MaxReserves)));
+    const std::string board =
+        FcSolveBoard(range(SolveFirstFoundationLine, std::min(GameParams.FoundationCount(), MaxFoundations)),
+                     range(SolveFirstTableauLine, std::min(GameParams.TableauCount(), MaxTableauPiles)),
+                     range(SolveFirstReserveLine, std::min(GameParams.ReserveCount(), MaxReserves)));
+    return board;
+}
+
+// Freecell Solver's verdict on the position on the table: 1, 0, -1 as FcSolveVerdict; -2 when the
+// board cannot be written or fc-solve does not run.
+int RunFcSolve(const FcSolveGame& game, long long iterations)
+{
+    const std::string board = TableAsFcSolveBoard();
     if (board.empty())
         return -2;
     QStringList arguments = QString::fromLatin1(game.options).split(' ');
@@ -689,12 +689,14 @@ int main(int argc, char** argv)
     std::vector<std::string> args(argv + 1, argv + argc);
     long long nodeBudget = 200000;
     double secondsBudget = 60;
-    bool printLines = false, crossCheck = false;
+    bool printLines = false, crossCheck = false, printBoards = false;
     while (!args.empty() && args[0].rfind("--", 0) == 0) {
         const std::string option = args[0];
         args.erase(args.begin());
         if (option == "--lines") {
             printLines = true;
+        } else if (option == "--board") {
+            printBoards = true;
         } else if (option == "--fc-solve") {
             crossCheck = true;
         } else if ((option == "--nodes" || option == "--seconds") && !args.empty()) {
@@ -731,6 +733,10 @@ int main(int argc, char** argv)
     double seconds = 0, slowest = 0;
     for (long long number = first; number < first + count; ++number) {
         DealHeadlessGame(number);
+        if (printBoards) {
+            std::printf("deal %lld:\n%s", number, TableAsFcSolveBoard().c_str());
+            continue;
+        }
         int fcVerdict = -2;
         if (fcGame != nullptr)
             fcVerdict = RunFcSolve(*fcGame, std::max(nodeBudget, 300000LL));
