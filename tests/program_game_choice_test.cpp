@@ -139,9 +139,16 @@ TEST_F(GameChoiceProgramTest, ARandomGameOfAllGamesDealsTheDrawnLineOfTheGameLis
     EXPECT_EQ(MainGame->RandomGameType(), 2) << "the game-won dialog's Random repeats this mode";
 }
 
+// The program started on the real catalogue (Klondike dealt first), whose chances of winning are
+// the ones the solver measured (data/games/win-chances.txt).
+class MeasuredChanceProgramTest : public ProgramFixture {
+protected:
+    MeasuredChanceProgramTest() : ProgramFixture(1, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
 // FreeCell's line of the measured chances (winnable, decided and dealt deals) is what both dialogs
 // show: "at least" while some deals stayed undecided.
-TEST_F(GameChoiceProgramTest, BothDialogsShowFreeCellsMeasuredChanceOfWinning)
+TEST_F(MeasuredChanceProgramTest, BothDialogsShowFreeCellsMeasuredChanceOfWinning)
 {
     std::ifstream file(std::string(QV_SOURCE_DIR) + "/data/games/win-chances.txt");
     std::string line;
