@@ -143,7 +143,8 @@ GameInformation ReadGameInformation()
     std::array<int, 9> values{};
     ReadGameParameters(code, numbers, values);
     if (values[0] > 0 && values[1] > 0)
-        info.chance = (WinChanceIsLowerBound(code) ? "at least " : "about ") + std::to_string(values[0]) + " in " + std::to_string(values[1]);
+        info.chance = (WinChanceIsLowerBound(code) ? "at least " : "about ") + std::to_string(values[0]) + " in " +
+                      std::to_string(values[1]);
     return info;
 }
 

@@ -290,8 +290,8 @@ std::string WinChanceText(const std::string& category, int won, int played, bool
 {
     if (played == 0)
         return category;
-    return category + " (" + (atLeast ? "at least " : "") + std::to_string(won) + " in " + std::to_string(played) + "  -  " +
-           WinPercentText(won, played) + "%)";
+    return category + " (" + (atLeast ? "at least " : "") + std::to_string(won) + " in " + std::to_string(played) +
+           "  -  " + WinPercentText(won, played) + "%)";
 }
 
 std::string FigureOnItsOwnLine(const std::string& chance)
