@@ -357,15 +357,17 @@ bool ApplyWinChances(const std::string& text, const std::string& fileName, std::
             return false;
         };
         std::istringstream fields(line);
-        std::string codeText, winsText, gamesText, rest;
-        fields >> codeText >> winsText >> gamesText;
+        std::string codeText, winsText, decidedText, gamesText, rest;
+        fields >> codeText >> winsText >> decidedText >> gamesText;
         const auto code = CatalogueInteger(codeText);
         const auto wins = CatalogueValue(winsText);
+        const auto decided = CatalogueValue(decidedText);
         const auto played = CatalogueValue(gamesText);
-        if (!code || !wins || !played || (fields >> rest))
-            return fail("a line is a game code, its wins and its deals played: \"" + line + "\"");
-        if (*wins < 0 || *played <= 0 || *wins > *played)
-            return fail("wins must lie between 0 and the deals played, which must be more than 0");
+        if (!code || !wins || !decided || !played || (fields >> rest))
+            return fail("a line is a game code, its winnable, decided and dealt deals: \"" + line + "\"");
+        if (*wins < 0 || *played <= 0 || *wins > *decided || *decided > *played)
+            return fail("wins must lie between 0 and the decided deals, and those between the wins and the deals "
+                        "dealt, which must be more than 0");
         if (!seen.insert(static_cast<int>(*code)).second)
             return fail("game " + std::to_string(*code) + " is listed twice");
         const auto game = std::find_if(games.begin(), games.end(),
@@ -379,8 +381,25 @@ bool ApplyWinChances(const std::string& text, const std::string& fileName, std::
             continue;
         game->params[Param::WinChanceWins] = *wins;
         game->params[Param::WinChanceGames] = *played;
+        game->params[Param::WinChanceClass] = static_cast<std::int16_t>(WinChanceClassOf(*wins, *played));
+        game->winChanceAtLeast = *decided < *played;
     }
     return true;
+}
+
+int WinChanceClassOf(int wins, int deals)
+{
+    if (deals <= 0)
+        return 4;
+    // Percentages as whole-number comparisons: wins / deals >= limit / 100.
+    const struct {
+        int percent;
+        int winChanceClass;
+    } limits[] = {{80, 0}, {50, 1}, {20, 2}, {5, 3}};
+    for (const auto& limit : limits)
+        if (static_cast<long long>(wins) * 100 >= static_cast<long long>(limit.percent) * deals)
+            return limit.winChanceClass;
+    return 4;
 }
 
 std::vector<std::size_t> GameListOrder(const std::vector<GameDefinition>& games)
@@ -480,11 +499,17 @@ bool WriteGamesFileLines(const std::vector<GameDefinition>& games, std::vector<s
                 lines.push_back(SubstituteText(std::to_string(games[i].code)));
         }
     }
+    lines.push_back(WinChanceAtLeastSection);
+    for (std::size_t i : order) {
+        if (!games[i].hidden && games[i].winChanceAtLeast)
+            lines.push_back(SubstituteText(std::to_string(games[i].code)));
+    }
 
     // A stored line that began with "[" would start a section of its own.
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (!lines[k].empty() && lines[k][0] == '[' && lines[k] != "[Sect1]" && lines[k] != "[Sect2]" &&
-            lines[k] != "[SectS]" && lines[k] != "[SectO]" && lines[k] != "[SectK]") {
+            lines[k] != "[SectS]" && lines[k] != "[SectO]" && lines[k] != "[SectK]" &&
+            lines[k] != WinChanceAtLeastSection) {
             error = "line " + std::to_string(k + 1) + " of the games file would begin with \"[\"";
             return false;
         }

@@ -28,6 +28,9 @@ struct GameDefinition {
     std::set<std::string> lists;  // "popular", "original", "children"
     TGameParams params;
     std::set<int> setNumbers;  // the parameter numbers the file itself sets
+    // The measured wins are a lower bound: some deals of the measure stayed undecided, and the
+    // dialogs say "at least". Stored as the games file's section WinChanceAtLeastSection.
+    bool winChanceAtLeast = false;
     // The game's own entries of the rules-text file ("rules-text.T000 = ..."): the pile part of
     // the key (a kind letter and three characters) and the plain text. A derived game does not
     // take its base's entries.
@@ -45,12 +48,21 @@ bool ParseGameSource(const std::string& text, const std::string& fileName, GameD
 // of the chances.
 bool LoadGameCatalogue(const std::string& folder, std::vector<GameDefinition>& games, std::string& error);
 
-// The measured chances of winning (tools/win-chances.sh writes it from the game demo's runs): one
-// line per game, "CODE WINS DEALS", comments starting with '#'. They become WinChanceWins and
-// WinChanceGames of each game that does not set those itself; a line with no win is passed over
-// (the game keeps its class). False with a message naming the
-// file and the line on a malformed line, an unknown or repeated code, or wins outside 0 to DEALS.
+// The measured chances of winning (tools/solve-chances.sh writes it from the solver's runs): one
+// line per game, "CODE WINS DECIDED DEALS": of DEALS deals (1 to DEALS), WINS were found winnable
+// and DECIDED were decided (found winnable or proved unwinnable); comments start with '#'. They
+// become WinChanceWins and WinChanceGames of each game that does not set those itself, its
+// WinChanceClass follows from them (WinChanceClassOf), and a game with undecided deals is marked
+// winChanceAtLeast. A line with no win is passed over (the game keeps its class). False with a
+// message naming the file and the line on a malformed line, an unknown or repeated code, or counts
+// not in the order 0 <= WINS <= DECIDED <= DEALS.
 inline constexpr const char* WinChancesFileName = "win-chances.txt";
+// The games file's selection section of the games whose figure is a lower bound.
+inline constexpr const char* WinChanceAtLeastSection = "[SectC]";
+// The class of a chance of winning, 0 very high to 4 very low, from wins in deals: at least 80 %
+// very high, 50 % high, 20 % medium, 5 % low, below that very low. The one table from figure to
+// class.
+int WinChanceClassOf(int wins, int deals);
 bool ApplyWinChances(const std::string& text, const std::string& fileName, std::vector<GameDefinition>& games,
                      std::string& error);
 // The same for sources already parsed: applies the base games' parameters.

@@ -142,8 +142,10 @@ TEST(WinChancesTest, MeasuredChancesFillTheGamesThatDoNotStateTheirOwn)
     };
     std::vector<GameDefinition> games = catalogue();
     std::string error;
-    ASSERT_TRUE(ApplyWinChances("# measured\n\n1 17 100\n  18 0 50  \n40 9 10\n", "w.txt", games, error)) << error;
+    ASSERT_TRUE(ApplyWinChances("# measured\n\n1 17 90 100\n  18 0 50 50  \n40 9 10 10\n", "w.txt", games, error)) << error;
     EXPECT_EQ(std::make_pair(games[0].params.WinChanceWins(), games[0].params.WinChanceGames()), std::make_pair(17, 100));
+    EXPECT_EQ(games[0].params.WinChanceClass(), WinChanceClassOf(17, 100)) << "the class follows the figure";
+    EXPECT_TRUE(games[0].winChanceAtLeast) << "10 deals undecided: the wins are a lower bound";
     EXPECT_EQ(std::make_pair(games[1].params.WinChanceWins(), games[1].params.WinChanceGames()), std::make_pair(0, 0))
         << "no win in all the deals gives no figure";
     EXPECT_EQ(std::make_pair(games[2].params.WinChanceWins(), games[2].params.WinChanceGames()), std::make_pair(1, 3))
@@ -153,21 +155,43 @@ TEST(WinChancesTest, MeasuredChancesFillTheGamesThatDoNotStateTheirOwn)
         const char* text;
         const char* message;
     } faults[] = {
-        {"1 17\n", "w.txt:1: a line is a game code"},
-        {"1 17 100 5\n", "w.txt:1: a line is a game code"},
-        {"# x\n1 x 100\n", "w.txt:2: a line is a game code"},
-        {"1 101 100\n", "wins must lie between 0"},
-        {"1 -1 100\n", "wins must lie between 0"},
-        {"1 0 0\n", "wins must lie between 0"},
-        {"1 1 70000\n", "a line is a game code"},
-        {"7 1 10\n", "game 7 is not in the catalogue"},
-        {"1 1 10\n1 2 10\n", "w.txt:2: game 1 is listed twice"},
+        {"1 17 100\n", "w.txt:1: a line is a game code"},
+        {"1 17 100 100 5\n", "w.txt:1: a line is a game code"},
+        {"# x\n1 x 100 100\n", "w.txt:2: a line is a game code"},
+        {"1 101 101 100\n", "wins must lie between 0"},
+        {"1 50 40 100\n", "wins must lie between 0"},
+        {"1 -1 10 100\n", "wins must lie between 0"},
+        {"1 0 0 0\n", "wins must lie between 0"},
+        {"1 1 1 70000\n", "a line is a game code"},
+        {"7 1 10 10\n", "game 7 is not in the catalogue"},
+        {"1 1 10 10\n1 2 10 10\n", "w.txt:2: game 1 is listed twice"},
     };
     for (const auto& fault : faults) {
         std::vector<GameDefinition> fresh = catalogue();
         EXPECT_FALSE(ApplyWinChances(fault.text, "w.txt", fresh, error)) << fault.text;
         EXPECT_TRUE(MessageHas(error, fault.message)) << fault.text << " -> " << error;
     }
+}
+
+TEST(WinChancesTest, TheClassFollowsTheFigureThroughOneTable)
+{
+    const struct {
+        int wins, deals, winChanceClass;
+        const char* what;
+    } cases[] = {
+        {1000, 1000, 0, "every deal won: very high"},
+        {800, 1000, 0, "80 % is very high"},
+        {799, 1000, 1, "just below 80 %: high"},
+        {50, 100, 1, "50 % is high"},
+        {49, 100, 2, "just below 50 %: medium"},
+        {20, 100, 2, "20 % is medium"},
+        {19, 100, 3, "just below 20 %: low"},
+        {5, 100, 3, "5 % is low"},
+        {4, 100, 4, "just below 5 %: very low"},
+        {0, 100, 4, "no win: very low"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WinChanceClassOf(c.wins, c.deals), c.winChanceClass) << c.what;
 }
 
 TEST(RulesTextWriterTest, EachGamesOwnTextsAreWrittenTogetherAndReadBackByTheProgram)

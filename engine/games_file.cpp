@@ -6,9 +6,11 @@
 #include "core/text_helpers.h"
 #include "engine/game_checker.h"
 #include "engine/game_params.h"
+#include "engine/games_catalogue.h"
 #include "engine/main_game.h"
 
 // std
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -215,7 +217,7 @@ bool GamesFile::Parse(const std::vector<std::string>& lines, const std::string& 
         return false;
     }
 
-    for (const char* header : {"[SectS]", "[SectO]", "[SectK]"}) {
+    for (const char* header : {"[SectS]", "[SectO]", "[SectK]", WinChanceAtLeastSection}) {
         std::vector<std::string>& selection = selections_[header];
         for (const std::string& stored : ExtractSection(lines, header)) {
             std::string line = SubstituteText(stored);
@@ -250,6 +252,15 @@ std::vector<std::string> GamesFile::Selection(const std::string& header) const
 {
     const auto found = selections_.find(header);
     return found == selections_.end() ? std::vector<std::string>() : found->second;
+}
+
+bool WinChanceIsLowerBound(int code)
+{
+    const GamesFile* file = ProgramGamesFile();
+    if (file == nullptr)
+        return false;
+    const std::vector<std::string> codes = file->Selection(WinChanceAtLeastSection);
+    return std::find(codes.begin(), codes.end(), std::to_string(code)) != codes.end();
 }
 
 const GamesFile* ProgramGamesFile()

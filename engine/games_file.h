@@ -70,6 +70,9 @@ const GamesFile* ProgramGamesFile();
 const std::string& GamesFileError();
 // Forgets the kept file, so the next use reads it again (tests, a changed program folder).
 void ForgetProgramGamesFile();
+// True when the program's games file lists the game among those whose measured wins are a lower
+// bound (some deals of the measure stayed undecided): its chance of winning reads "at least".
+bool WinChanceIsLowerBound(int code);
 
 // Start-up: reads and checks the program's games file and fills MainGame->GameList from it.
 // False, with a message for the player that names the file and the line, when it is missing or

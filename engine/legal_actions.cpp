@@ -389,6 +389,7 @@ bool PlayLegalAction(const LegalAction& action)
     const std::vector<std::string> before = TakeTableSnapshot().lines;
     const int tutorMode = game.TutorMode();
     game.TutorMode() = 3;
+    bool released = false;  // the release of mouse play ran, its fill and automatic play with it
     switch (action.kind) {
         case ActionKind::Move: {
             const DropHintSteps saved = CurrentDropHintSteps();
@@ -407,8 +408,10 @@ bool PlayLegalAction(const LegalAction& action)
         }
         case ActionKind::StockClick:
             PlayMouseDown(MouseButton::Left, false, game.StockLeft(action.pile) + 1, game.StockTop(action.pile));
-            if (game.StockPressed() == 1)
+            if (game.StockPressed() == 1) {
                 PlayMouseUp(0, 0);
+                released = true;
+            }
             break;
         case ActionKind::PileClick: {
             const int x = TableServices::Get().PileCardLeft(action.from, action.pile, 0, true);
@@ -442,7 +445,11 @@ bool PlayLegalAction(const LegalAction& action)
             break;
         }
     }
+    // What the release after the gesture runs: an emptied pile filled, automatic play when it is on.
+    const bool changed = TakeTableSnapshot().lines != before;
+    if (changed && !released && GetSharedFlag(SharedFlags::GameInProgress) != 0)
+        FillAndAutoplayAfterRelease();
     if (game.TutorMode() == 3)
         game.TutorMode() = static_cast<std::int16_t>(tutorMode);
-    return TakeTableSnapshot().lines != before;
+    return changed;
 }

@@ -53,7 +53,8 @@ bool ChangesPosition(const LegalAction& action);
 // A short text naming the action, as the demonstration window describes a step.
 std::string DescribeAction(const LegalAction& action);
 
-// Carries the action out through mouse play's routines; true when the table changed.
+// Carries the action out through mouse play's routines, with what the release of the mouse runs
+// after it (the fill of emptied piles, automatic play when it is on); true when the table changed.
 bool PlayLegalAction(const LegalAction& action);
 
 // The piles of the table (the position lines, faces included) and the counters a move changes.

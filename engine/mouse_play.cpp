@@ -999,6 +999,15 @@ void PlayMouseUp(int x, int y)
         RevealX = 0;
         RevealY = 0;
     }
+    FillAndAutoplayAfterRelease();
+    window.ShowPileDetails(0, x, y);
+}
+
+void FillAndAutoplayAfterRelease()
+{
+    if (!MainGame)
+        return;
+    IMainWindowServices& window = Services::MainWindow();
     IPlaySteps& steps = PlaySteps::Get();
     steps.AutoFillTableaus();
     if (window.IsMenuItemChecked(MainMenuItem::AutoPlay) && window.IsMenuItemEnabled(MainMenuItem::AutoPlay)) {
@@ -1009,7 +1018,6 @@ void PlayMouseUp(int x, int y)
             changes = TableChangeCount();
         }
     }
-    window.ShowPileDetails(0, x, y);
 }
 
 void ReleasePendingGesture()

@@ -28,6 +28,11 @@ bool PlayMouseDown(int button, bool ctrl, int x, int y);
 void TableMouseMove(int x, int y);
 void PlayMouseUp(int x, int y);
 
+// What every release runs once its drop or click is done: the emptied piles filled where the rules
+// fill them, then, with automatic play on, the cards that may go to the foundations, the piles
+// filled again after each pass. A move played by other means than a release runs it too.
+void FillAndAutoplayAfterRelease();
+
 // A press that the player made while something else ran must not leave state behind for the next
 // gesture: a card still lifted flies home, a pressed stock comes up, a click-to-move selection
 // ends. Ending a hint display or the demonstration calls it.

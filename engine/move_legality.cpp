@@ -44,6 +44,16 @@ int LegalityEmptyTableauPiles()
     return empty;
 }
 
+// The empty tableau piles that take any card: only these can hold the cards of a run on its way
+// one by one (a pile that takes only a king, or nothing, cannot).
+int LegalityEmptyOpenTableauPiles()
+{
+    int empty = 0;
+    for (int i = 0; i < GameParams.TableauCount(); ++i)
+        empty += PileOrEmpty(TableauPiles, i).empty() && GameParams.TableauFirstCard(i) == -1 ? 1 : 0;
+    return empty;
+}
+
 int LegalityEmptyReserves()
 {
     int empty = 0;
@@ -325,14 +335,20 @@ bool CanMoveRun(int card, bool targetEmpty)
             return Services::SpecialFamilies().IsGridPileOpen(card);
         case -20:
             return (MoveLegalityIsTableau(location) && TableauPileFanType(location - 1) == 1) || length == 1;
-        case -5:
-            if (emptyTableaus == 0)
+        // The run moves as its cards would one at a time through the empty reserves and the empty
+        // piles that take any card.
+        case -5: {
+            const int open = LegalityEmptyOpenTableauPiles();
+            if (open == 0)
                 return length <= emptyReserves + 1;
-            return length <= emptyReserves + emptyTableaus + (targetEmpty ? 0 : 1);
-        case -6:
-            if (emptyTableaus == 0)
+            return length <= emptyReserves + open + (targetEmpty ? 0 : 1);
+        }
+        case -6: {
+            const int open = LegalityEmptyOpenTableauPiles();
+            if (open == 0)
                 return length <= emptyReserves + 1;
-            return length <= emptyReserves + emptyTableaus;
+            return length <= emptyReserves + open;
+        }
         default:
             if (rule >= 0)
                 return length <= rule;

@@ -61,6 +61,7 @@ struct RunRuleCase {
     int length;
     bool targetEmpty;
     bool allowed;
+    int firstCard = -1;  // what an empty tableau pile takes: -1 any card, 13 a king only
 };
 
 // clang-format off
@@ -79,6 +80,13 @@ const RunRuleCase runRuleCases[] = {
     {"-6, no empty pile: the empty reserves + 1",     -6, 0, 2, 3, false, true},
     {"-6, one empty pile, two reserves: 3",           -6, 1, 2, 3, false, true},
     {"-6, one empty pile, two reserves: not 4",       -6, 1, 2, 4, false, false},
+    // A pile that takes only a king holds no card of a run on its way: the reserves alone count.
+    {"-5, kings only, two empty piles: reserves + 1", -5, 2, 2, 3, false, true, 13},
+    {"-5, kings only, two empty piles: not 4",        -5, 2, 2, 4, false, false, 13},
+    {"-5, kings only, onto the empty pile: 3",        -5, 2, 2, 3, true, true, 13},
+    {"-5, kings only, onto the empty pile: not 4",    -5, 2, 2, 4, true, false, 13},
+    {"-5, no card fills a pile: reserves + 1",        -5, 1, 2, 4, false, false, 0},
+    {"-6, kings only, one empty pile: not 4",         -6, 1, 2, 4, false, false, 13},
     {"other negative: as many as empty piles",        -7, 2, 3, 2, false, true},
     {"other negative: not more",                      -7, 2, 3, 3, false, false},
     {"other negative, no empty pile: one card",       -7, 0, 3, 1, false, true},
@@ -96,6 +104,8 @@ TEST_P(RunMoveRuleTest, AllowsThePickUpAsTheRuleSays)
     const RunRuleCase& c = GetParam();
     GameParams.Set(Param::RunMoveRule, c.rule);
     GameParams.Set(Param::TableauFanType, 2);
+    for (int p = 0; p < 8; ++p)
+        GameParams.Set(Param::TableauFirstCard.Number(p), c.firstCard);
     MainGame->TutorMode() = 1;  // keeps the Draw of rule -17 out of these cases
     const int card = LayRun(c.length, c.emptyPiles, c.emptyReserves);
     EXPECT_EQ(CanMoveRun(card, c.targetEmpty), c.allowed) << c.what;

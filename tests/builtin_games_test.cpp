@@ -205,11 +205,16 @@ TEST(BuiltinGamesTest, EachGameDeclaresWhatTheDialogsAndRecordsRead)
         if (p.SpecialFamily() == 0) {
             EXPECT_EQ(p.TopScore(), -1);
         }
-        // The chance of winning is unset (0 in 0) until the game demo has measured it
-        // (data/games/win-chances.txt), then some wins in some deals played.
+        // The chance of winning is unset (0 in 0) until the solver has measured it
+        // (data/games/win-chances.txt), then some wins in some deals dealt, and the class word
+        // never contradicts the figure.
         EXPECT_TRUE((p.WinChanceWins() == 0 && p.WinChanceGames() == 0) ||
                     (p.WinChanceGames() > 0 && p.WinChanceWins() >= 0 && p.WinChanceWins() <= p.WinChanceGames()))
             << p.WinChanceWins() << " in " << p.WinChanceGames();
+        if (p.WinChanceGames() > 0) {
+            EXPECT_EQ(p.WinChanceClass(), WinChanceClassOf(p.WinChanceWins(), p.WinChanceGames()))
+                << p.WinChanceWins() << " in " << p.WinChanceGames();
+        }
         // The dialog's classes within their ranges.
         EXPECT_TRUE(p.GameTimeClass() >= 0 && p.GameTimeClass() <= 2);
         EXPECT_TRUE(p.DifficultyClass() >= 0 && p.DifficultyClass() <= 2);

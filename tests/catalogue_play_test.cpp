@@ -8102,9 +8102,27 @@ TEST_P(CataloguePlayTest, TheListOfLegalActionsHoldsWhatMousePlayAccepts)
     std::sort(removed.begin(), removed.end());
     const bool selectionOnly = c.gesture == Gesture::Clicks && GameParams.SelectionSum() != 0 &&
                                !FoundationPiles[0].empty();
-    if (changed && !selectionOnly && c.gesture != Gesture::RightClicks)
+    if (changed && !selectionOnly && c.gesture != Gesture::RightClicks) {
         EXPECT_TRUE(ListHolds(actions, c, removed))
             << "the gesture's move is not listed (" << actions.size() << " actions)";
+    }
+
+    // The listed move played leaves the table as the drag and its release left it (an emptied pile
+    // filled included).
+    if (!changed || c.gesture != Gesture::Drag)
+        return;
+    const std::vector<std::string> dragged = TakeTableSnapshot().lines;
+    const auto [kind, index] = DropTargetOf(c.pile);
+    const auto listed = std::find_if(actions.begin(), actions.end(), [&](const LegalAction& action) {
+        return action.kind == ActionKind::Move && action.card == c.card && action.toKind == kind &&
+               action.toIndex == index;
+    });
+    if (listed == actions.end())
+        return;
+    RestoreTableSnapshot(staged);
+    SetSharedFlag(SharedFlags::GameInProgress, 1);
+    ASSERT_TRUE(PlayLegalAction(*listed));
+    EXPECT_EQ(TakeTableSnapshot().lines, dragged);
 }
 
 TEST_P(CataloguePlayTest, TheGamesRulePlays)

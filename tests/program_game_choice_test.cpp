@@ -1,5 +1,6 @@
 // The ways to choose a game besides the open-a-game dialog, in the program as started through its
-// real start-up: favourites, the recent games and the quick-search window. Every case begins with
+// real start-up: favourites, the recent games and the quick-search window; and the chance of
+// winning the open-a-game dialog and the game information dialog show. Every case begins with
 // the first start's Klondike dealt (tests/support/program_fixture.h).
 
 // own
@@ -12,13 +13,17 @@
 #include "tests/support/scoped_modal_runner.h"
 #include "ui/customizing/customize_dialog.h"
 #include "ui/customizing/sound_skin_pages.h"
+#include "ui/dialogs/game_info_dialog.h"
 #include "ui/main_window/pile_details.h"
 #include "ui/game_choice/fast_search_window.h"
 #include "ui/game_choice/favorite_dialogs.h"
 #include "ui/game_choice/open_game_dialog.h"
+#include "ui/main_window/pile_details.h"
 
 // Qt
 #include <QAction>
+#include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,7 +31,9 @@
 #include <QTreeWidget>
 
 // std
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -157,6 +164,60 @@ TEST_F(GameChoiceProgramTest, ARandomGameOfAllGamesDealsTheDrawnLineOfTheGameLis
     EXPECT_EQ(SettingInt(SettingsRecord::Game, -1), 18);
     EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1);
     EXPECT_EQ(MainGame->RandomGameType(), 2) << "the game-won dialog's Random repeats this mode";
+}
+
+// The program started on the real catalogue (Klondike dealt first), whose chances of winning are
+// the ones the solver measured (data/games/win-chances.txt).
+class MeasuredChanceProgramTest : public ProgramFixture {
+protected:
+    MeasuredChanceProgramTest() : ProgramFixture(1, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// FreeCell's line of the measured chances (winnable, decided and dealt deals) is what both dialogs
+// show: "at least" while some deals stayed undecided.
+TEST_F(MeasuredChanceProgramTest, BothDialogsShowFreeCellsMeasuredChanceOfWinning)
+{
+    std::ifstream file(std::string(QV_SOURCE_DIR) + "/data/games/win-chances.txt");
+    std::string line;
+    int code = 0, wins = -1, decided = -1, dealt = -1;
+    while (std::getline(file, line) && code != 3) {
+        std::istringstream fields(line);
+        if (!(fields >> code >> wins >> decided >> dealt))
+            code = 0;
+    }
+    ASSERT_EQ(code, 3) << "FreeCell has a measured chance";
+    const std::string figure = std::to_string(wins) + " in " + std::to_string(dealt);
+    const std::string bound = decided < dealt ? "at least " : "";
+
+    std::string openText;
+    {
+        ScopedOpenGameRunner open([&openText](TfrmOpenGame& dialog) {
+            dialog.show();
+            dialog.tbAllGamesClick();
+            QTreeWidgetItem* node = TfrmOpenGame::FindNode(dialog.trvAllGames, 3);
+            if (node != nullptr) {
+                dialog.SelectNode(node);
+                openText = dialog.lblDiffWin->text().toStdString();
+                dialog.btnOKClick();
+            }
+            if (dialog.isVisible())
+                dialog.btnCancelClick();
+        });
+        Menu("mnuOpen");
+    }
+    EXPECT_NE(openText.find("(" + bound + figure + "  -  "), std::string::npos) << openText;
+    ASSERT_EQ(SettingInt(SettingsRecord::Game, -1), 3);
+
+    std::string infoText;
+    {
+        ScopedModalDialogRunner runner([&infoText](QDialog& dialog) {
+            if (auto* info = qobject_cast<TfrmAboutGame*>(&dialog))
+                infoText = info->lblChanceWin->text().toStdString();
+            dialog.reject();
+        });
+        Menu("mnuGameInformation");
+    }
+    EXPECT_EQ(infoText, (bound.empty() ? "about " : bound) + figure);
 }
 
 }  // namespace

@@ -1,30 +1,36 @@
 #!/usr/bin/env bash
-# Measures the chance of winning of every listed built-in game by letting the game demo play
-# deals 1 to DEALS of each (quorvane-demo, deterministic: the same deals and moves every run) and
-# writes data/games/win-chances.txt, which the games file generator reads into each game's
-# WinChanceWins / WinChanceGames (shown by the open-a-game dialog).
+# Measures the chance of winning of every listed built-in game with the solver (quorvane-solve:
+# a search over the engine's own legal actions) on deals 1 to DEALS of each, and writes
+# data/games/win-chances.txt ("CODE WINS DECIDED DEALS"), which the games file generator reads into
+# each game's WinChanceWins / WinChanceGames / WinChanceClass.
 #
 #   tools/win-chances.sh [DEALS [CODE...]]
 #
-# DEALS defaults to 50; with codes only those games are measured again and the other lines of the
-# file are kept. A game in which the demo makes no move gets no line (its chance stays unset).
-# The demos run niced, QV_DEMO_JOBS games at a time (default 1), each for at most
-# QV_DEMO_SECONDS of wall time (default 900); a game that fails keeps its old line. QV_DEMO_BUILD
-# names the build tree whose quorvane-demo is used (default build/release, configured as a Release
-# build without sanitizers and built here); QV_JOBS limits that build's parallel jobs (default 2).
-# QV_DEMO_REPORTS names a folder that keeps each game's whole demo report (CODE.txt), with its
-# legality counts, for reading after the run.
+# DEALS defaults to 100; with codes only those games are measured. The games run niced,
+# QV_SOLVE_JOBS at a time (default: every core); each deal gets QV_SOLVE_NODES nodes (default
+# 20000) and QV_SOLVE_SECONDS seconds (default 10). The run can stop and resume: each game's
+# report is kept in QV_SOLVE_RESULTS (default build/chances), CODE-DEALS.txt, and a game whose
+# report is complete is not measured again. The table is written from every complete report; a
+# game without one keeps its old line. QV_SOLVE_BUILD names the build tree whose quorvane-solve is
+# used (default build/release, configured as a Release build without sanitizers and built here);
+# QV_JOBS limits that build's parallel jobs (default 2).
+#
+# The cross-check with Freecell Solver over the games it knows: QV_FC_SOLVE=1 runs
+# `quorvane-solve --fc-solve` instead, and the reports then end with both solvers' counts (the table
+# is written all the same).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-deals=${1:-50}
+deals=${1:-100}
 shift || true
-build=${QV_DEMO_BUILD:-build/release}
-if [ -z "${QV_DEMO_BUILD:-}" ]; then
+build=${QV_SOLVE_BUILD:-build/release}
+if [ -z "${QV_SOLVE_BUILD:-}" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_SANITIZE=OFF -DQV_TESTS=ON >/dev/null
-  cmake --build "$build" -j "${QV_JOBS:-2}" --target quorvane-demo qv_generated >/dev/null
+  cmake --build "$build" -j "${QV_JOBS:-2}" --target quorvane-solve qv_generated >/dev/null
 fi
-demo="$build/bin/quorvane-demo"
+solve="$(pwd)/$build/bin/quorvane-solve"
 table=data/games/win-chances.txt
+results=${QV_SOLVE_RESULTS:-build/chances}
+mkdir -p "$results"
 
 if [ $# -gt 0 ]; then
   codes="$*"
@@ -35,53 +41,46 @@ else
   done | sort -n)
 fi
 
+started=$(date +%s)
+export solve deals results
+export QV_SOLVE_NODES=${QV_SOLVE_NODES:-20000} QV_SOLVE_SECONDS=${QV_SOLVE_SECONDS:-10}
+export QV_FC_SOLVE=${QV_FC_SOLVE:-0}
+# One solver per game; a complete report (its summary line written) is kept, a partial one is
+# measured again.
+printf '%s\n' $codes | xargs -P "${QV_SOLVE_JOBS:-$(nproc)}" -I{} sh -c '
+  report="$results/{}-$deals.txt"
+  grep -q "^winnable [0-9]*, unwinnable" "$report" 2>/dev/null && exit 0
+  check=""; [ "$QV_FC_SOLVE" = 1 ] && check=--fc-solve
+  ASAN_OPTIONS=detect_leaks=0 nice -n 10 "$solve" $check --nodes "$QV_SOLVE_NODES" --seconds "$QV_SOLVE_SECONDS" \
+    {} 1 "$deals" >"$report.part" 2>/dev/null || true
+  mv "$report.part" "$report"
+  echo "game {}: $(grep -m1 "^winnable" "$report" || echo "no summary")" >&2'
+
 declare -A line
 if [ -f "$table" ]; then
-  while read -r code wins played; do
-    if [[ "$code" =~ ^[0-9]+$ ]]; then line[$code]="$code $wins $played"; fi
+  while read -r code wins decided played; do
+    if [[ "$code" =~ ^[0-9]+$ ]]; then line[$code]="$code $wins $decided $played"; fi
   done < "$table"
 fi
-started=$(date +%s)
-# One demo per game, QV_DEMO_JOBS at a time (default 1), each given at most QV_DEMO_SECONDS
-# (default 900) of wall time; a game that fails or runs out of time keeps its old line.
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-export demo deals out
-printf '%s\n' $codes | xargs -P "${QV_DEMO_JOBS:-1}" -I{} sh -c \
-  'ASAN_OPTIONS=detect_leaks=0 timeout "${QV_DEMO_SECONDS:-900}" nice -n 10 "$demo" {} 1 "$deals" >"$out/{}" 2>/dev/null; echo $? >"$out/{}.rc"'
-if [ -n "${QV_DEMO_REPORTS:-}" ]; then
-  mkdir -p "$QV_DEMO_REPORTS"
-  for code in $codes; do
-    [ -f "$out/$code" ] && cp "$out/$code" "$QV_DEMO_REPORTS/$code.txt"
-  done
-fi
-failed=0
 for code in $codes; do
-  wins=$(sed -n 's/^won \([0-9]*\),.*/\1/p' "$out/$code" 2>/dev/null || true)
-  if [ -z "$wins" ]; then
-    echo "win-chances: the demo of game $code did not finish (exit $(cat "$out/$code.rc" 2>/dev/null))" >&2
-    failed=$((failed + 1))
+  summary=$(grep -m1 '^winnable [0-9]*, unwinnable' "$results/$code-$deals.txt" 2>/dev/null || true)
+  [ -n "$summary" ] || continue
+  wins=$(echo "$summary" | sed -n 's/^winnable \([0-9]*\),.*/\1/p')
+  lost=$(echo "$summary" | sed -n 's/.*unwinnable \([0-9]*\),.*/\1/p')
+  [ "$wins" -gt 0 ] || echo "win-chances: game $code: no winnable deal in $deals" >&2
+  # A run that decided no deal says nothing of the game: its old line stays.
+  if [ $((wins + lost)) -eq 0 ]; then
+    echo "win-chances: game $code: no deal decided, its line is kept" >&2
     continue
   fi
-  # A game the demo cannot play (no move in any deal) has no measured chance: its line goes.
-  if grep -q '^moves per deal: mean 0.0, max 0$' "$out/$code"; then
-    unset 'line[$code]'
-    echo "game $code: the demo makes no move, no chance written" >&2
-    continue
-  fi
-  # The demo exits 1 when a card was lost or doubled: the figure is kept, the fault told.
-  if [ "$(cat "$out/$code.rc")" != 0 ]; then
-    echo "win-chances: game $code: $(grep -m1 '^won' "$out/$code")" >&2
-  fi
-  line[$code]="$code $wins $deals"
-  echo "game $code: $wins won of $deals" >&2
+  line[$code]="$code $wins $((wins + lost)) $deals"
 done
 {
-  echo "# The chance of winning of each listed game: CODE WINS DEALS. Written by tools/win-chances.sh"
-  echo "# from the game demo's play of deals 1 to DEALS (quorvane-demo); do not edit by hand."
+  echo "# The chance of winning of each listed game: CODE WINS DECIDED DEALS over deals 1 to DEALS. Written"
+  echo "# by tools/win-chances.sh from the solver's verdicts (quorvane-solve); do not edit by hand."
   for code in $(printf '%s\n' "${!line[@]}" | sort -n); do
     echo "${line[$code]}"
   done
 } > "$table.tmp"
 mv "$table.tmp" "$table"
-echo "win-chances: $table written in $(($(date +%s) - started)) s; $failed games not measured" >&2
+echo "win-chances: $table written in $(($(date +%s) - started)) s" >&2

@@ -4,6 +4,7 @@
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "core/text_helpers.h"
+#include "engine/games_file.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "records/hi_scores.h"
@@ -142,7 +143,8 @@ GameInformation ReadGameInformation()
     std::array<int, 9> values{};
     ReadGameParameters(code, numbers, values);
     if (values[0] > 0 && values[1] > 0)
-        info.chance = "about " + std::to_string(values[0]) + " in " + std::to_string(values[1]);
+        info.chance = (WinChanceIsLowerBound(code) ? "at least " : "about ") + std::to_string(values[0]) + " in " +
+                      std::to_string(values[1]);
     return info;
 }
 

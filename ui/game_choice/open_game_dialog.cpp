@@ -286,12 +286,12 @@ std::string RedealsText(int redealsAllowed)
     return std::to_string(redealsAllowed - 1);
 }
 
-std::string WinChanceText(const std::string& category, int won, int played)
+std::string WinChanceText(const std::string& category, int won, int played, bool atLeast)
 {
     if (played == 0)
         return category;
-    return category + " (" + std::to_string(won) + " in " + std::to_string(played) + "  -  " +
-           WinPercentText(won, played) + "%)";
+    return category + " (" + (atLeast ? "at least " : "") + std::to_string(won) + " in " + std::to_string(played) +
+           "  -  " + WinPercentText(won, played) + "%)";
 }
 
 std::string FigureOnItsOwnLine(const std::string& chance)
@@ -1268,7 +1268,8 @@ void TfrmOpenGame::ShowGameDescription(bool hourglass)
         lblDiffRules->setText(OpenGameTextByValue(kOpenGameDifficultyTexts, difficulty));
         lblSkill->setText(OpenGameTextByValue(kOpenGameSkillTexts, skill));
         lblDiffWin->setText(games > 0 ? OpenGameText(FigureOnItsOwnLine(WinChanceText(
-                                            OpenGameTextByValue(kOpenGameWinChanceTexts, winChance), wins, games)))
+                                            OpenGameTextByValue(kOpenGameWinChanceTexts, winChance), wins, games,
+                                            WinChanceIsLowerBound(gameCode))))
                                       : QString(OpenGameTextByValue(kOpenGameWinChanceTexts, winChance)));
         ShowRatingPicture(imgGameTime, OpenGameTextByValue(kOpenGameGameTimePictures, gameTime));
         ShowRatingPicture(imgDifficult, OpenGameTextByValue(kOpenGameDifficultyPictures, difficulty));

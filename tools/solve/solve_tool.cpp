@@ -1,0 +1,797 @@
+// quorvane-solve: decides deals of a game by searching the game's own legal actions.
+//
+//   quorvane-solve [--nodes N] [--seconds S] [--lines] CODE [FIRST [COUNT]]
+//   quorvane-solve --fc-solve [--nodes N] [--seconds S] CODE [FIRST [COUNT]]
+//   quorvane-solve --board CODE [FIRST [COUNT]]
+//
+// Deals game CODE of GAMES.DAT (beside the program) from game number FIRST (default 1) for COUNT
+// deals (default 1) and searches each over the actions the engine lists as legal
+// (ListLegalActions): nothing here knows a rule of any game. The search is best first: the
+// position that looks nearest to a win (cards on the foundations, empty piles and cells, few cards
+// over those the foundations want next) is searched next. Positions already reached are kept in a
+// table of hashes; piles the rules treat alike (free cells, and the tableau piles of a game whose
+// piles all share one rule) count as one whatever their order; moves that take a card back off a
+// foundation are not searched. A first pass makes a safe move to a foundation (a card at most two
+// ranks above the lowest foundation) at once; when it passed other moves by and found no win, a
+// second pass searches every move. While it searches, the table draws nothing. Each deal gets a
+// node and a time budget (default 200000 nodes, 60 s) and ends winnable (with its winning line),
+// unwinnable (every position reached was searched) or undecided (the budget ran out first).
+//
+// Every winning line is played again from a fresh deal through mouse play (a press on the card, a
+// drag to the target pile, a release; the stock and pile clicks as presses): a step that mouse
+// play refuses, or that leaves another position than the search saw, is a fault, and the exit
+// status is then 1.
+//
+// One line per deal: "deal N: winnable|unwinnable|undecided, M nodes, S s[, L steps]"; --lines
+// adds the winning line. A progress line goes to the standard error while a deal is searched. At
+// the end: the counts, the time per deal and the nodes.
+//
+// With --fc-solve each deal is also written as a board for Freecell Solver (`fc-solve`, with the
+// options of tools/solve/fc_solve_board.h) and its verdict set beside ours; a deal both decide
+// with different verdicts is a disagreement (exit status 1). --board only prints each deal's board.
+
+// own
+#include "core/card_numbers.h"
+#include "core/code_logs.h"
+#include "core/shared_tables.h"
+#include "engine/drag_state.h"
+#include "engine/game_params.h"
+#include "engine/game_won.h"
+#include "engine/legal_actions.h"
+#include "engine/main_game.h"
+#include "engine/mouse_play.h"
+#include "engine/table_model.h"
+#include "engine/table_services.h"
+#include "engine/undo_redo.h"
+#include "table/table_services.h"
+#include "tools/common/headless_play.h"
+#include "tools/common/headless_program.h"
+#include "tools/solve/fc_solve_board.h"
+
+// Qt
+#include <QApplication>
+#include <QProcess>
+
+// std
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <queue>
+#include <tuple>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+int Usage(const std::string& problem)
+{
+    std::fprintf(
+        stderr,
+        "quorvane-solve: %s\n"
+        "usage: quorvane-solve [--fc-solve | --board] [--nodes N] [--seconds S] [--lines] CODE [FIRST [COUNT]]\n",
+        problem.c_str());
+    return 2;
+}
+
+enum class Verdict { Winnable, Unwinnable, Undecided };
+
+const char* VerdictText(Verdict verdict)
+{
+    switch (verdict) {
+        case Verdict::Winnable:
+            return "winnable";
+        case Verdict::Unwinnable:
+            return "unwinnable";
+        case Verdict::Undecided:
+            return "undecided";
+    }
+    return "";
+}
+
+// One step of a winning line: the action and the piles it left.
+struct SolveStep {
+    LegalAction action;
+    std::vector<std::string> after;
+};
+
+struct SolveResult {
+    Verdict verdict = Verdict::Undecided;
+    std::vector<SolveStep> line;
+    long long nodes = 0;
+    double seconds = 0;
+};
+
+// Position lines: 3 of the stock group, then the foundations, the tableau piles and the reserves
+// (WritePositionLines).
+constexpr std::size_t SolveFirstFoundationLine = 3;
+constexpr std::size_t SolveFirstTableauLine = SolveFirstFoundationLine + MaxFoundations;
+constexpr std::size_t SolveFirstReserveLine = SolveFirstTableauLine + MaxTableauPiles;
+
+// Piles the rules treat alike, found once per game. Conservative: only the games without a family
+// of their own, whose piles of the kind all share every rule.
+struct InterchangeablePiles {
+    bool tableau = false;
+    bool reserves = false;
+};
+
+InterchangeablePiles FindInterchangeablePiles()
+{
+    InterchangeablePiles alike;
+    if (GameParams.SpecialFamily() != 0)
+        return alike;
+    const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+    alike.tableau = tableau > 1;
+    for (int p = 1; p < tableau; ++p) {
+        for (int first : {135, 175, 215, 255, 295}) {
+            if (GameParams[first + p] != GameParams[first])
+                alike.tableau = false;
+        }
+    }
+    const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
+    alike.reserves = reserves > 1 && GameParams.ReserveFanType() == 3;
+    return alike;
+}
+
+// The table's services without their drawing, for the search: the geometry and the hit tests
+// stay, the drag picture only keeps its place (DragRect), and no pile, card, mark or buffer is
+// drawn. The replay through mouse play runs on the table's own services.
+class SearchTableServices : public TableLayerServices {
+public:
+    void BuildDragImage() override {}
+    bool MoveDragImage(int x, int y, bool, bool) override
+    {
+        TMainGame& game = *MainGame;
+        if (std::abs(game.LastDragX() - x) < 1 && std::abs(game.LastDragY() - y) < 1)
+            return false;
+        DragRect = {x, y, x + CardWidth(), y + DragHeight};
+        game.LastDragX() = static_cast<std::int16_t>(x);
+        game.LastDragY() = static_cast<std::int16_t>(y);
+        return true;
+    }
+    void RedrawCardSlot(int) override {}
+    void RepaintAfterCardTaken(int, int, bool, const std::string&) override {}
+    void PaintBackgroundAndPresent() override {}
+    void DrawTable() override {}
+    void RedrawStockGroupTop(int) override {}
+    void RedrawPileAndPresent(const std::string&, int) override {}
+    void DrawCardOnWindow(int, int, int, int, int) override {}
+    void PresentBackBuffer() override {}
+    void PresentBackBufferArea(const PixelRect&) override {}
+    void DrawHintArrow(int, int, int, int) override {}
+    void SetDownDragImage(int, int) override {}
+    void RedrawStackDepth(int, int, bool) override {}
+    void RestoreCardCorners(int, int) override {}
+    void RestoreTableauCardCorners(int) override {}
+    void DrawCardAt(int, int, int, int) override {}
+    void InvalidateArea(int, int, int, int) override {}
+    void RedrawPile(const std::string&, int) override {}
+};
+
+// The search's services installed for the lifetime of the guard; the table's own after it.
+class SearchTable {
+public:
+    SearchTable() { TableServices::Set(&services_); }
+    ~SearchTable() { InstallTableServices(true); }
+    SearchTable(const SearchTable&) = delete;
+    SearchTable& operator=(const SearchTable&) = delete;
+
+private:
+    SearchTableServices services_;
+};
+
+class DealSearch {
+public:
+    DealSearch(long long nodeBudget, double secondsBudget, InterchangeablePiles alike)
+        : nodeBudget_(nodeBudget), secondsBudget_(secondsBudget), alike_(alike)
+    {
+    }
+
+    SolveResult Run(long long number)
+    {
+        start_ = std::chrono::steady_clock::now();
+        number_ = number;
+        SolveResult result;
+        // First with the safe moves to the foundations made at once; when that search ends without
+        // a win after it passed other moves by, again over every move (only that one proves a deal
+        // unwinnable), in the budget left.
+        forceSafe_ = true;
+        bool won = Search();
+        if (!won && !stopped_ && passedOver_) {
+            forceSafe_ = false;
+            DealHeadlessGame(number);
+            won = Search();
+        }
+        result.nodes = nodes_;
+        result.seconds = Elapsed();
+        if (won) {
+            result.verdict = Verdict::Winnable;
+            result.line = RecordLine(number, line_);
+        } else {
+            result.verdict = cut_ ? Verdict::Undecided : Verdict::Unwinnable;
+        }
+        return result;
+    }
+
+private:
+    // A position reached: its piles packed into one text (PackPosition), the step that reached it
+    // from its parent, and how good it looks.
+    struct Reached {
+        std::string packed;
+        TableSnapshot counters;  // the counters only; the lines are in `packed`
+        int parent = -1;
+        LegalAction action;
+        int depth = 0;
+    };
+
+    static std::string PackPosition(const TableSnapshot& snapshot)
+    {
+        std::string packed;
+        for (const std::string& line : snapshot.lines)
+            packed += line + '|';
+        return packed;
+    }
+
+    static void UnpackPosition(const Reached& reached)
+    {
+        TableSnapshot snapshot = reached.counters;
+        std::size_t at = 0;
+        while (at < reached.packed.size()) {
+            const std::size_t bar = reached.packed.find('|', at);
+            snapshot.lines.push_back(reached.packed.substr(at, bar - at));
+            at = bar + 1;
+        }
+        RestoreTableSnapshot(snapshot);
+    }
+
+    // How near the position on the table looks to a win: cards on the foundations, empty piles and
+    // cells, face-down cards, the cards over those the foundations want next, cards on a card of
+    // another rank than the next higher.
+    static int Promise()
+    {
+        int score = 0;
+        const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+        for (int p = 0; p < foundations; ++p)
+            score += 20 * PileCardCount(FoundationPiles[static_cast<std::size_t>(p)]);
+        const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
+        for (int p = 0; p < reserves; ++p)
+            score += PileCardCount(ReservePiles[static_cast<std::size_t>(p)]) == 0 ? 6 : 0;
+        const int wanted = LowestFoundationRank() + 2;
+        const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+        for (int p = 0; p < tableau; ++p) {
+            const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
+            const int count = PileCardCount(pile);
+            if (count == 0)
+                score += 16;
+            int below = 0;
+            for (int slot = 0; slot < count; ++slot) {
+                const int card = PileCardAt(pile, slot);
+                const int rank = CardRank(card);
+                if (IsCardFaceDown(card)) {
+                    score -= 3;
+                } else {
+                    if (rank >= 1 && rank <= wanted)
+                        score -= 3 * (count - 1 - slot);
+                    if (slot > 0 && CardRank(below) != rank + 1)
+                        score -= 5;
+                }
+                below = card;
+            }
+        }
+        return score;
+    }
+
+    // The winning line played again from the deal through the same routines, with the piles each
+    // step left (what mouse play must leave too).
+    static std::vector<SolveStep> RecordLine(long long number, const std::vector<LegalAction>& actions)
+    {
+        DealHeadlessGame(number);
+        std::vector<SolveStep> line;
+        for (const LegalAction& action : actions) {
+            PlayLegalAction(action);
+            line.push_back({action, TakeTableSnapshot().lines});
+        }
+        return line;
+    }
+
+    // The rank of the lowest top card of the foundations (0 while one is empty).
+    static int LowestFoundationRank()
+    {
+        int lowest = 13;
+        const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+        for (int p = 0; p < foundations; ++p) {
+            const int top = PileTopCard(FoundationPiles[static_cast<std::size_t>(p)]);
+            lowest = std::min(lowest, top > 0 ? std::max(CardRank(top), 0) : 0);
+        }
+        return foundations > 0 ? lowest : 0;
+    }
+
+    // A move to a foundation that no card can need to build on any more, in the games whose
+    // foundations build up from the ace: its rank at most two above the lowest foundation's top.
+    static bool IsSafeFoundationMove(const LegalAction& action)
+    {
+        if (action.kind != ActionKind::Move || action.toKind != PileKind::Foundation)
+            return false;
+        const int rank = CardRank(action.card);
+        if (rank < 1 || rank > 13)
+            return false;
+        return rank <= LowestFoundationRank() + 2;
+    }
+
+    double Elapsed() const
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
+
+    // The position as one text: the piles (those alike in sorted order) and the counters a move
+    // changes, hashed.
+    std::uint64_t PositionKey(const TableSnapshot& snapshot) const
+    {
+        std::vector<std::string> lines = snapshot.lines;
+        const auto sortRange = [&](std::size_t first, int count) {
+            const std::size_t last = std::min(lines.size(), first + static_cast<std::size_t>(std::max(count, 0)));
+            if (first < last)
+                std::sort(lines.begin() + static_cast<std::ptrdiff_t>(first),
+                          lines.begin() + static_cast<std::ptrdiff_t>(last));
+        };
+        if (alike_.tableau)
+            sortRange(SolveFirstTableauLine, std::min(GameParams.TableauCount(), MaxTableauPiles));
+        if (alike_.reserves)
+            sortRange(SolveFirstReserveLine, std::min(GameParams.ReserveCount(), MaxReserves));
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + '|';
+        text += std::to_string(snapshot.stockPass) + ',' + std::to_string(snapshot.dealCounter);
+        for (int counter : snapshot.specialCounters)
+            text += ',' + std::to_string(counter);
+        return std::hash<std::string>{}(text);
+    }
+
+    // Higher first: cards to the foundations and selections that take cards off the table, then
+    // moves that uncover a card or empty a pile, moves out of the reserves, the other moves,
+    // presses on piles and the stock, and last the moves into a reserve.
+    static int ActionOrder(const LegalAction& action)
+    {
+        switch (action.kind) {
+            case ActionKind::Selection:
+                return 100;
+            case ActionKind::PileClick:
+                return 30;
+            case ActionKind::StockClick:
+                return 20;
+            case ActionKind::Move:
+                break;
+        }
+        if (action.toKind == PileKind::Foundation)
+            return 100;
+        int order = 40;
+        if (action.from.rfind("Fila", 0) == 0) {
+            const int index = std::atoi(action.from.c_str() + 4) - 1;
+            const std::string& pile = TableauPiles[static_cast<std::size_t>(index)];
+            const int count = PileCardCount(pile);
+            int slot = 0;
+            while (slot < count && PileCardAt(pile, slot) != action.card)
+                ++slot;
+            if (slot == 0)
+                order += 25;  // the pile empties
+            else if (IsCardFaceDown(PileCardAt(pile, slot - 1)))
+                order += 35;  // a card turns up
+            else
+                order += std::max(0, 20 - count + slot);  // fewer cards left over the next one down
+            // The nearer a card the foundations wait for lies under the moved one, the better.
+            const int wanted = LowestFoundationRank() + 1;
+            for (int under = slot - 1; under >= 0; --under) {
+                const int card = PileCardAt(pile, under);
+                if (!IsCardFaceDown(card) && CardRank(card) >= 1 && CardRank(card) <= wanted) {
+                    order += std::max(0, 16 - 4 * (slot - 1 - under));
+                    break;
+                }
+            }
+        } else if (action.from.rfind("Appogg", 0) == 0) {
+            order += 15;
+        } else if (action.from == "Mazzo_Vis") {
+            order += 10;
+        }
+        if (action.toKind == PileKind::Reserve)
+            order -= 30;
+        // A pile emptied is worth more free than filled again.
+        if (action.toKind == PileKind::Tableau && action.toIndex >= 0 && action.toIndex < MaxTableauPiles &&
+            PileCardCount(TableauPiles[static_cast<std::size_t>(action.toIndex)]) == 0)
+            order -= 15;
+        return order;
+    }
+
+    void Progress()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastProgress_ < std::chrono::seconds(2))
+            return;
+        lastProgress_ = now;
+        std::fprintf(stderr, "\rdeal %lld: %lld nodes, depth %zu, %.0f s   ", number_, nodes_, line_.size() + depth_,
+                     Elapsed());
+    }
+
+    bool OutOfBudget()
+    {
+        if (nodes_ >= nodeBudget_ || ((nodes_ & 63) == 0 && Elapsed() >= secondsBudget_)) {
+            cut_ = true;
+            stopped_ = true;
+        }
+        return stopped_;
+    }
+
+    // Best first: the most promising position reached and not yet searched is searched next (the
+    // deeper first among equals). Every position is searched once (the table of keys); the search
+    // space is exhausted when no position is left.
+    bool Search()
+    {
+        seen_.clear();
+        reached_.clear();
+        std::priority_queue<std::tuple<int, int, int>> open;  // promise, depth, index
+        const TableSnapshot start = TakeTableSnapshot();
+        seen_.insert(PositionKey(start));
+        reached_.push_back({PackPosition(start), CountersOf(start), -1, {}, 0});
+        open.push({Promise(), 0, 0});
+        while (!open.empty()) {
+            if (OutOfBudget())
+                return false;
+            const int index = std::get<2>(open.top());
+            open.pop();
+            UnpackPosition(reached_[static_cast<std::size_t>(index)]);
+            const int depth = reached_[static_cast<std::size_t>(index)].depth;
+            const TableSnapshot here = TakeTableSnapshot();
+            ++nodes_;
+            depth_ = static_cast<std::size_t>(depth);
+            Progress();
+            std::vector<LegalAction> actions = ListLegalActions();
+            std::vector<std::size_t> chosen;
+            for (std::size_t i = 0; i < actions.size(); ++i) {
+                const LegalAction& action = actions[i];
+                // A card taken back off a foundation only undoes what was built.
+                if (action.kind == ActionKind::Move && action.from.rfind("Dest", 0) == 0)
+                    continue;
+                if (!ChangesPosition(action))
+                    continue;
+                if (forceSafe_ && IsSafeFoundationMove(action)) {
+                    passedOver_ = passedOver_ || actions.size() > 1;
+                    chosen.assign(1, i);
+                    break;
+                }
+                chosen.push_back(i);
+            }
+            for (std::size_t i : chosen) {
+                const bool played = PlayLegalAction(actions[i]);
+                // The search never undoes through the history: it is kept empty.
+                ClearHistory(PileHistory);
+                ClearCodeList(CodeLog::Undo);
+                if (played) {
+                    if (IsGameWon() || GetSharedFlag(SharedFlags::GameWon) != 0) {
+                        line_.assign(1, actions[i]);
+                        for (int k = index; k > 0; k = reached_[static_cast<std::size_t>(k)].parent)
+                            line_.insert(line_.begin(), reached_[static_cast<std::size_t>(k)].action);
+                        return true;
+                    }
+                    const TableSnapshot after = TakeTableSnapshot();
+                    if (seen_.insert(PositionKey(after)).second) {
+                        const int next = static_cast<int>(reached_.size());
+                        reached_.push_back({PackPosition(after), CountersOf(after), index, actions[i], depth + 1});
+                        open.push({Promise() + ActionOrder(actions[i]) / 10, depth + 1, next});
+                    }
+                }
+                RestoreTableSnapshot(here);
+            }
+        }
+        return false;
+    }
+
+    static TableSnapshot CountersOf(TableSnapshot snapshot)
+    {
+        snapshot.lines.clear();
+        return snapshot;
+    }
+
+    long long nodeBudget_;
+    double secondsBudget_;
+    InterchangeablePiles alike_;
+    long long number_ = 0;
+    long long nodes_ = 0;
+    std::size_t depth_ = 0;
+    bool cut_ = false;
+    bool stopped_ = false;
+    bool forceSafe_ = false;
+    bool passedOver_ = false;  // a safe move was made at once where there were others
+    std::unordered_set<std::uint64_t> seen_;
+    std::vector<LegalAction> line_;  // the winning line
+    std::vector<Reached> reached_;
+    std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::time_point lastProgress_;
+};
+
+// The name of a pile of the drop routine's kinds.
+std::string TargetPileName(int kind, int index)
+{
+    switch (kind) {
+        case PileKind::Foundation:
+            return "Dest" + std::to_string(index + 1);
+        case PileKind::Tableau:
+            return "Fila" + std::to_string(index + 1);
+        case PileKind::Reserve:
+            return "Appogg" + std::to_string(index + 1);
+        default:
+            return "Mazzo_Vis";
+    }
+}
+
+const std::string& PileByName(const std::string& name, int& index)
+{
+    static const std::string none;
+    const auto numberAfter = [&](std::size_t prefix) { return std::atoi(name.c_str() + prefix) - 1; };
+    if (name.rfind("Dest", 0) == 0)
+        return FoundationPiles[static_cast<std::size_t>(index = numberAfter(4))];
+    if (name.rfind("Fila", 0) == 0)
+        return TableauPiles[static_cast<std::size_t>(index = numberAfter(4))];
+    if (name.rfind("Appogg", 0) == 0)
+        return ReservePiles[static_cast<std::size_t>(index = numberAfter(6))];
+    index = 1;
+    return name == "Mazzo_Vis" ? StockPiles[1] : none;
+}
+
+// A move made as a player makes it: a press on the card, a drag to the target pile's top card (or
+// to the empty pile's place) and a release there. What went otherwise, told; empty when the drop
+// was made.
+std::string DragCard(const LegalAction& action)
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (!TableServices::Get().GetCardRect(action.card, left, top, right, bottom)) {
+        // A card under others (the foot of a run): its place in its pile.
+        int from = 0;
+        const std::string& source = PileByName(action.from, from);
+        int over = PileCardCount(source) - 1;
+        while (over >= 0 && PileCardAt(source, PileCardCount(source) - 1 - over) != action.card)
+            --over;
+        left = TableServices::Get().PileCardLeft(action.from, from, std::max(over, 0), false);
+        top = TableServices::Get().PileCardTop(action.from, from, std::max(over, 0), false);
+    }
+    const int grabX = left + 3, grabY = top + 3;
+    const std::string target = TargetPileName(action.toKind, action.toIndex);
+    int index = 0;
+    const std::string& pile = PileByName(target, index);
+    const int count = PileCardCount(pile);
+    // The dragged card's corner goes a little below the corner of the target's top card (of the
+    // empty pile's place).
+    int x = TableServices::Get().PileCardLeft(target, index, 0, true) + 3;
+    int y = TableServices::Get().PileCardTop(target, index, 0, true) + 3;
+    int tl = 0, tt = 0, tr = 0, tb = 0;
+    if (count > 0 && TableServices::Get().GetCardRect(PileTopCard(pile), tl, tt, tr, tb)) {
+        x = tl + 3;
+        y = tt + (tb - tt) / 4;
+    }
+    const auto at = [](const char* what, int px, int py) {
+        return std::string(what) + " (" + std::to_string(px) + "," + std::to_string(py) + ")";
+    };
+    PlayMouseDown(MouseButton::Left, false, grabX, grabY);
+    if (MainGame->MovingCard() != action.card)
+        return at("the press picked up another card or none at", grabX, grabY) + ": " +
+               std::to_string(MainGame->MovingCard());
+    TableMouseMove((grabX + x) / 2, (grabY + y) / 2);
+    TableMouseMove(x, y);
+    const PixelRect dropped = DragRect;
+    const std::vector<std::string> before = TakeTableSnapshot().lines;
+    PlayMouseUp(x, y);
+    if (TakeTableSnapshot().lines == before)
+        return at("the drop was refused at", x, y) + ", the dragged cards at " + at("", dropped.left, dropped.top) +
+               "-" + at("", dropped.right, dropped.bottom);
+    return {};
+}
+
+// Plays the winning line again from a fresh deal through mouse play. The first step that mouse
+// play refuses or that leaves another position than the search saw, told; empty when every step
+// played as searched and the game ended won.
+std::string ReplayThroughMousePlay(long long number, const std::vector<SolveStep>& line)
+{
+    DealHeadlessGame(number);
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        const LegalAction& action = line[k].action;
+        // The player's pointer: no demonstration or hint mode left over from the search.
+        MainGame->TutorMode() = 0;
+        std::string fault;
+        if (action.kind == ActionKind::Move)
+            fault = DragCard(action);
+        else
+            PlayLegalAction(action);  // presses on the stock or a pile, clicks of a selection
+        ReleasePendingGesture();
+        const std::vector<std::string> now = TakeTableSnapshot().lines;
+        if (fault.empty() && now != line[k].after)
+            fault = "it left another position than the search saw";
+        if (!fault.empty())
+            return "step " + std::to_string(k + 1) + " (" + DescribeAction(action) + ", card " +
+                   CardCodeText(action.card) + " from " + action.from + " to " +
+                   TargetPileName(action.toKind, action.toIndex) + "): " + fault;
+    }
+    if (!IsGameWon() && GetSharedFlag(SharedFlags::GameWon) == 0)
+        return "the line ends without the game won";
+    return {};
+}
+
+std::string LineText(const std::vector<SolveStep>& line)
+{
+    std::string text;
+    for (const SolveStep& step : line) {
+        const LegalAction& a = step.action;
+        text += "  ";
+        switch (a.kind) {
+            case ActionKind::Move:
+                text += CardCodeText(a.card) + " " + a.from + " -> " + TargetPileName(a.toKind, a.toIndex);
+                break;
+            case ActionKind::StockClick:
+                text += "stock " + std::to_string(a.pile);
+                break;
+            case ActionKind::PileClick:
+                text += "press " + a.from;
+                break;
+            case ActionKind::Selection:
+                text += "select";
+                for (int card : a.cards)
+                    text += " " + CardCodeText(card);
+                break;
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+// The position on the table as a board for Freecell Solver; empty when it cannot be written.
+std::string TableAsFcSolveBoard()
+{
+    std::vector<std::string> lines;
+    WritePositionLines(lines);
+    const auto range = [&](std::size_t first, int count) {
+        return std::vector<std::string>(
+            lines.begin() + static_cast<std::ptrdiff_t>(first),
+            lines.begin() + static_cast<std::ptrdiff_t>(first + static_cast<std::size_t>(count)));
+    };
+    const std::string board =
+        FcSolveBoard(range(SolveFirstFoundationLine, std::min(GameParams.FoundationCount(), MaxFoundations)),
+                     range(SolveFirstTableauLine, std::min(GameParams.TableauCount(), MaxTableauPiles)),
+                     range(SolveFirstReserveLine, std::min(GameParams.ReserveCount(), MaxReserves)));
+    return board;
+}
+
+// Freecell Solver's verdict on the position on the table: 1, 0, -1 as FcSolveVerdict; -2 when the
+// board cannot be written or fc-solve does not run.
+int RunFcSolve(const FcSolveGame& game, long long iterations)
+{
+    const std::string board = TableAsFcSolveBoard();
+    if (board.empty())
+        return -2;
+    QStringList arguments = QString::fromLatin1(game.options).split(' ');
+    arguments << "-sel" << "-mi" << QString::number(iterations) << "-";
+    QProcess process;
+    process.start("fc-solve", arguments);
+    if (!process.waitForStarted(10000))
+        return -2;
+    process.write(board.c_str());
+    process.closeWriteChannel();
+    if (!process.waitForFinished(600000))
+        return -2;
+    return FcSolveVerdict(process.readAllStandardOutput().toStdString());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    long long nodeBudget = 200000;
+    double secondsBudget = 60;
+    bool printLines = false, crossCheck = false, printBoards = false;
+    while (!args.empty() && args[0].rfind("--", 0) == 0) {
+        const std::string option = args[0];
+        args.erase(args.begin());
+        if (option == "--lines") {
+            printLines = true;
+        } else if (option == "--board") {
+            printBoards = true;
+        } else if (option == "--fc-solve") {
+            crossCheck = true;
+        } else if ((option == "--nodes" || option == "--seconds") && !args.empty()) {
+            if (option == "--nodes")
+                nodeBudget = std::atoll(args[0].c_str());
+            else
+                secondsBudget = std::atof(args[0].c_str());
+            args.erase(args.begin());
+        } else {
+            return Usage("unknown option " + option);
+        }
+    }
+    if (args.empty())
+        return Usage("a game code is needed");
+    const int code = std::atoi(args[0].c_str());
+    const long long first = args.size() > 1 ? std::atoll(args[1].c_str()) : 1;
+    const long long count = args.size() > 2 ? std::atoll(args[2].c_str()) : 1;
+    if (code <= 0 || first <= 0 || count <= 0 || nodeBudget <= 0 || secondsBudget <= 0)
+        return Usage("CODE, FIRST, COUNT and the budgets are positive numbers");
+    const FcSolveGame* fcGame = crossCheck ? FindFcSolveGame(code) : nullptr;
+    if (crossCheck && fcGame == nullptr)
+        return Usage("Freecell Solver does not know game " + std::to_string(code));
+
+    HeadlessProgram program("quorvane-solve", 1280, 1024);
+    if (!program.Start())
+        return 1;
+    HeadlessPlayServices services;
+    if (!PrepareHeadlessGame("quorvane-solve", code))
+        return 1;
+    const InterchangeablePiles alike = FindInterchangeablePiles();
+
+    long long winnable = 0, unwinnable = 0, undecided = 0, nodes = 0, faults = 0;
+    long long agree = 0, disagree = 0, fcWinnable = 0, fcUnwinnable = 0, fcUndecided = 0;
+    double seconds = 0, slowest = 0;
+    for (long long number = first; number < first + count; ++number) {
+        DealHeadlessGame(number);
+        if (printBoards) {
+            std::printf("deal %lld:\n%s", number, TableAsFcSolveBoard().c_str());
+            continue;
+        }
+        int fcVerdict = -2;
+        if (fcGame != nullptr)
+            fcVerdict = RunFcSolve(*fcGame, std::max(nodeBudget, 300000LL));
+        SolveResult result;
+        {
+            const SearchTable table;
+            DealSearch search(nodeBudget, secondsBudget, alike);
+            result = search.Run(number);
+        }
+        std::fprintf(stderr, "\r%60s\r", "");
+        nodes += result.nodes;
+        seconds += result.seconds;
+        slowest = std::max(slowest, result.seconds);
+        winnable += result.verdict == Verdict::Winnable ? 1 : 0;
+        unwinnable += result.verdict == Verdict::Unwinnable ? 1 : 0;
+        undecided += result.verdict == Verdict::Undecided ? 1 : 0;
+        std::printf("deal %lld: %s, %lld nodes, %.2f s", number, VerdictText(result.verdict), result.nodes,
+                    result.seconds);
+        if (result.verdict == Verdict::Winnable)
+            std::printf(", %zu steps", result.line.size());
+        if (fcGame != nullptr) {
+            const char* fcText = fcVerdict == 1 ? "winnable" : fcVerdict == 0 ? "unwinnable" : "undecided";
+            std::printf(", fc-solve %s", fcText);
+            fcWinnable += fcVerdict == 1 ? 1 : 0;
+            fcUnwinnable += fcVerdict == 0 ? 1 : 0;
+            fcUndecided += fcVerdict < 0 ? 1 : 0;
+            if (fcVerdict >= 0 && result.verdict != Verdict::Undecided) {
+                const bool same = (fcVerdict == 1) == (result.verdict == Verdict::Winnable);
+                (same ? agree : disagree) += 1;
+                if (!same)
+                    std::printf(" DISAGREE");
+            }
+        }
+        std::printf("\n");
+        if (result.verdict == Verdict::Winnable) {
+            if (printLines)
+                std::printf("%s", LineText(result.line).c_str());
+            const std::string fault = ReplayThroughMousePlay(number, result.line);
+            if (!fault.empty()) {
+                ++faults;
+                std::printf("deal %lld: FAULT in mouse play: %s\n", number, fault.c_str());
+            }
+        }
+        std::fflush(stdout);
+    }
+    std::printf("game %d (%s), deals %lld to %lld\n", code, MainGame->GameNameByCode(code).c_str(), first,
+                first + count - 1);
+    std::printf("winnable %lld, unwinnable %lld, undecided %lld, replay faults %lld\n", winnable, unwinnable,
+                undecided, faults);
+    std::printf("time per deal: mean %.2f s, max %.2f s; nodes %lld (%.0f per deal)\n",
+                seconds / static_cast<double>(count), slowest, nodes,
+                static_cast<double>(nodes) / static_cast<double>(count));
+    if (fcGame != nullptr)
+        std::printf("fc-solve: winnable %lld, unwinnable %lld, undecided %lld; both decided %lld, agree %lld, "
+                    "disagree %lld\n",
+                    fcWinnable, fcUnwinnable, fcUndecided, agree + disagree, agree, disagree);
+    return faults == 0 && disagree == 0 ? 0 : 1;
+}
