@@ -240,13 +240,23 @@ for w in "${wanted[@]+"${wanted[@]}"}"; do
     forget "$w"
 done
 
-# The suite must pass before a fault can be judged by it: again whenever the sources changed.
-if [ "$(cat "$work/baseline-ok" 2>/dev/null)" != "$sources" ]; then
-    rm -f "$work/baseline-ok"
-    echo "baseline: building and running the suite without a fault"
+# The tests that judge the faults asked for must pass without a fault: again whenever the sources
+# changed. A run of faults that all name their tests checks only those.
+baseline_filter=""
+for entry in "${all[@]}"; do
+    IFS=$'\x1f' read -r name _ _ _ filter <<<"$entry"
+    is_wanted "$name" || continue
+    [ "$filter" = "*" ] && { baseline_filter="*"; break; }
+    baseline_filter="${baseline_filter:+$baseline_filter:}$filter"
+done
+if [ -n "$baseline_filter" ] && ! grep -qxF -- "$sources $baseline_filter" "$work/baseline-ok" 2>/dev/null \
+    && ! grep -qxF -- "$sources *" "$work/baseline-ok" 2>/dev/null; then
+    echo "baseline: building and running the tests without a fault"
     build_tests || { echo "the build fails without a fault: see $work/build.log"; exit 1; }
-    run_tests '*' || { echo "the suite fails without a fault ($(first_failure)): see $work/test.log"; exit 1; }
-    echo "$sources" >"$work/baseline-ok"
+    run_tests "$baseline_filter" || { echo "the tests fail without a fault ($(first_failure)): see $work/test.log"; exit 1; }
+    grep -sF -- "$sources " "$work/baseline-ok" >"$work/baseline-ok.new"
+    echo "$sources $baseline_filter" >>"$work/baseline-ok.new"
+    mv "$work/baseline-ok.new" "$work/baseline-ok"
 fi
 
 for entry in "${all[@]}"; do
