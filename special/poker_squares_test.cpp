@@ -3,6 +3,7 @@
 #include "core/settings_record.h"
 #include "engine/game_params.h"
 #include "engine/table_model.h"
+#include "platform/waits.h"
 #include "special/special_families.h"
 #include "tests/support/mouse_play_fixture.h"
 
@@ -62,6 +63,9 @@ protected:
         UseFakeTable();
         LoadGame(463, BuiltinGamesFolder());
         InstallSpecialFamilies(true);
+        // A short wait still owed by an earlier case (on a clock at the same address) is slept
+        // now, not in the middle of a case that counts the waits.
+        SettleWaits();
     }
     // The grid: (place from 1, card) pairs; the rest of the deck in the stock.
     void Grid(const std::vector<std::pair<int, int>>& places)

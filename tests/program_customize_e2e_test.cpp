@@ -216,9 +216,6 @@ QPoint FoundationMiddle(int index)
 
 TEST_F(ProgramCustomizeTest, TheFoundationMarkChosenCoversEveryFullFoundationOnTheTableAndAfterAMove)
 {
-    // The mark after the move is lost when the random source draws anything but 0 from here on
-    // (whatever the deal): kept at 0 until that draw is found.
-    services_.rng.varied = false;
     // Solid green: the third mark and the fourth colour of the advanced options' lists.
     Customize([](TfrmCustomize& dialog) { dialog.btnAdvanced->click(), dialog.btnOK->click(); },
               [](TfrmOptionsAdvanced& advanced) {
@@ -238,6 +235,9 @@ TEST_F(ProgramCustomizeTest, TheFoundationMarkChosenCoversEveryFullFoundationOnT
     for (int rank = 1; rank <= 12; ++rank)
         FoundationPiles[1] += CardCodeText(FoundationMarkCard(rank, 1));
     TableauPiles[0] = CardCodeText(FoundationMarkCard(13, 1));
+    // A card left in the stock: the move that fills the second foundation does not win the game,
+    // whose animation would cover the marks.
+    StockPiles[0] = CardCodeText(FoundationMarkCard(1, 2));
     // Face up, whatever face the deal gave them.
     for (int card = FoundationMarkCard(1, 0); card <= FoundationMarkCard(13, 1); ++card)
         SetCardFace(card, FaceUp);

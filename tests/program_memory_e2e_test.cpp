@@ -264,6 +264,26 @@ TEST_F(CribbagePatienceProgramTest, LayingAwayTwoCardsScoresTheDealAndTheStockDe
     EXPECT_TRUE(services_.messages.shown.empty());
 }
 
+TEST_F(CribbagePatienceProgramTest, TheLastFourCardsAreDealtToTheHandAloneWithoutACrib)
+{
+    // Six deals of eight take 48 cards (the starter goes back under the stock each time): the
+    // four left make the last hand, in the hand's own places.
+    for (int deal = 1; deal <= 6; ++deal) {
+        SCOPED_TRACE("deal " + std::to_string(deal));
+        ASSERT_EQ(PileCardCount(StockPiles[0]), 52 - 8 * deal);
+        Drag(CardPoint(PileCardAt(TableauPiles[8], 0)), PilePoint("Fila3"));
+        Drag(CardPoint(PileCardAt(TableauPiles[9], 0)), PilePoint("Fila4"));
+        ASSERT_FALSE(TableauPiles[10].empty()) << "the starter is turned up";
+        ClickAt(StockPoint());
+    }
+    EXPECT_EQ(PileCardCount(StockPiles[0]), 0);
+    for (int place = 0; place < 11; ++place) {
+        const bool hand = place >= 4 && place <= 7;
+        EXPECT_EQ(PileCardCount(TableauPiles[static_cast<std::size_t>(place)]), hand ? 1 : 0) << "place " << place;
+    }
+    EXPECT_TRUE(services_.messages.shown.empty());
+}
+
 namespace {
 
 // Sixteen Sums (game 658), dealt by the first start's dialog.

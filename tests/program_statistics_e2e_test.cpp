@@ -2,6 +2,7 @@
 // game-number dialog (F3) show what the played games left in the records, and deal from there.
 
 // own
+#include "core/data_folder.h"
 #include "core/pie_chart.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
@@ -10,6 +11,7 @@
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "records/game_log.h"
+#include "records/overall_score.h"
 #include "records/record_context.h"
 #include "records/record_names.h"
 #include "tests/support/fake_open_game.h"
@@ -18,6 +20,7 @@
 #include "ui/game_choice/game_number_dialog.h"
 #include "ui/record_dialogs/clear_values_dialog.h"
 #include "ui/record_dialogs/game_log_dialog.h"
+#include "ui/record_dialogs/overall_score_dialog.h"
 #include "ui/record_dialogs/stat_charts.h"
 #include "ui/record_dialogs/statistics_dialog.h"
 
@@ -42,7 +45,10 @@
 
 // std
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -345,6 +351,33 @@ TEST_F(StatisticsProgramTest, ReplayingAnotherPlayersDealKeepsTheCurrentPlayer)
 
 // The statistics dialog's "Clear values..." through the clear-values dialog: the player's
 // statistics of every game are cleared, and F4 shows no values any more.
+TEST_F(StatisticsProgramTest, AnOlderOverallScoreWhoseTotalDiffersFromItsGamesIsNoticedOnce)
+{
+    // A file of an earlier version: its total says 500, the one game's best adds up to 120.
+    const OverallEncodedTotals totals = EncodeOverallTotals(500, 900);
+    const std::string file = "[Version]\r\nVersion=0300\r\n\r\n[" + CurrentPlayer() + "]\r\nT01=" + totals.t01 +
+                             "\r\nT02=" + totals.t02 + "\r\nT03=" + totals.t03 + "\r\nGS-0001=" +
+                             EncodeOverallGameValue(120, false) + "\r\nGT-0001=" + EncodeOverallGameValue(300, true) +
+                             "\r\n";
+    {
+        std::ofstream out(DataFolder() + OverallScoreFileName, std::ios::binary);
+        out << file;
+    }
+    std::vector<std::string> notices;
+    const auto openTheOverallScore = [&] {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* notice = qobject_cast<TfrmStatisOverallChangeData*>(&dialog))
+                notices.push_back(Text(notice->lblOverallScore) + " -> " + Text(notice->lblSum2));
+            dialog.reject();
+        });
+        Menu("mnuOverallScore");
+    };
+    openTheOverallScore();
+    EXPECT_EQ(notices, std::vector<std::string>{"500 -> 120"});
+    openTheOverallScore();
+    EXPECT_EQ(notices.size(), 1u) << "the file is marked: the notice is not shown again";
+}
+
 TEST_F(StatisticsProgramTest, ClearingThePlayersStatisticsLeavesNoValues)
 {
     LoseTheDealtGame();

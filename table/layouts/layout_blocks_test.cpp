@@ -11,6 +11,7 @@
 #include "tests/support/layout_test_fixture.h"
 
 // std
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -244,4 +245,36 @@ TEST_F(LayoutBlocks, ACodeWithoutBlockOrGenericMeaningPlacesNoTableauPile)
         EXPECT_LT(TableauX[i], -9999) << "pile " << i;
     EXPECT_NE(FX(0), NoPosition);
     EXPECT_NE(SX(0), NoPosition);
+}
+
+TEST_F(LayoutBlocks, RowsOfFourOnAHighScreenKeepACardAndAHalfBetweenPilesUntilTheTableIsWider)
+{
+    // Four rows of four piles: the gap shares out the row's spare width, never less than one and
+    // a half cards; each row starts at the same left edge.
+    struct Case {
+        const char* what;
+        int tableW;
+    };
+    for (const Case k : {Case{"narrow: the minimum gap", 700}, Case{"wide: the spare width shared", 1270}}) {
+        ApplyLayoutGameShape({.code = 53, .stock = 1, .foundations = 0, .tableau = 16});
+        GameParams.Set(Param::TableauRows, 4);
+        LayOut(k.tableW, 860, 1280, 1024);
+        const int shared = (k.tableW - 4 * CardWidth - 2) / 5;
+        const int gap = std::max(shared, CardWidth * 3 / 2);
+        for (int i = 1; i < 4; ++i)
+            EXPECT_EQ(TableauX[i] - TableauX[i - 1] - CardWidth, gap) << k.what << ", pile " << i;
+        for (int row = 1; row < 4; ++row)
+            EXPECT_EQ(TableauX[4 * row], TableauX[0]) << k.what << ", row " << row;
+    }
+}
+
+TEST_F(LayoutBlocks, TheOneFoundationAboveFourColumnsIsCentredOverThem)
+{
+    for (const int width : {700, 1000}) {
+        ApplyLayoutGameShape({.code = 74, .stock = 1, .foundations = 1, .tableau = 4});
+        LayOut(width, 620);
+        const int rowMiddle = (TableauX[0] + TableauX[3] + CardWidth) / 2;
+        EXPECT_NEAR(FX(0) + CardWidth / 2, rowMiddle, 1) << "table width " << width;
+        EXPECT_EQ(FY(0), SY(0)) << "beside the stock";
+    }
 }
