@@ -14,6 +14,7 @@
 #include "engine/fill_piles.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
+#include "engine/mouse_play.h"
 #include "engine/move_drawing_services.h"
 #include "engine/move_execution.h"
 #include "engine/move_legality.h"
@@ -618,6 +619,14 @@ void DoubleClickMove(bool doubleClick, bool checkRules)
     if (name == "Mazzo") {
         // The second press of a double click on the stock is a second stock click.
         SetSharedFlag(SharedFlags::SkipNextClick, 0);
+        return;
+    }
+    if (doubleClick && TableChangedSincePress()) {
+        // The first click of the double click already moved cards (the automatic play after its
+        // release took the clicked ace home, or the game plays clicked cards): what lies under
+        // the pointer now is another card, which the player never clicked. The double click adds
+        // no move of its own, and its second press picks nothing up.
+        SetSharedFlag(SharedFlags::SkipNextClick, 1);
         return;
     }
     if (SettingIsYes(SettingsRecord::DoubleClick_To_Foundations) ||

@@ -321,6 +321,8 @@ bool ShowHintFromList()
 
 const std::vector<HintMove>& HintHistory() { return g_hintHistory; }
 
+void RestoreHintHistory(const std::vector<HintMove>& history) { g_hintHistory = history; }
+
 void RecordHintMove(int card, int kind, int index)
 {
     g_hintHistory.push_back(MakeHintMove(card, kind, index));

@@ -61,6 +61,9 @@ bool IsLastHintMove(int card, int kind, int index);
 // all: empty; otherwise, unless the demonstration runs, only the newest move is kept.
 void ClearHintHistory(bool all);
 const std::vector<HintMove>& HintHistory();
+// Puts back a history taken from HintHistory: a hint asked for in the middle of a demonstration
+// leaves the demonstration's memory of its own moves as it was.
+void RestoreHintHistory(const std::vector<HintMove>& history);
 
 // Ends a hint (TutorMode 1), or with force anything the hint or the demonstration had under way:
 // the demonstration window is closed and its menu item enabled again, a pressed stock comes up,

@@ -45,6 +45,9 @@ namespace {
 // another clears it, so that a press of an earlier table never takes a move off the next one.
 bool g_stockPressCounted = false;
 
+// The table's change count when the last press reached play.
+int g_pressTableChange = -1;
+
 void CallOffStockPress()
 {
     TableServices::Get().StockImageUp();
@@ -744,6 +747,7 @@ bool PlayMouseDownInAction(int button, bool ctrl, int x, int y)
         SetSharedFlag(SharedFlags::SkipNextClick, 0);
         return result;
     }
+    g_pressTableChange = TableChangeCount();
 
     if (game.StockPressed() == 0)
         g_stockPressCounted = false;
@@ -927,6 +931,8 @@ void TableMouseMove(int x, int y)
     }
     window.CardCounterRemoveHighlight();
 }
+
+bool TableChangedSincePress() { return g_pressTableChange != TableChangeCount(); }
 
 void PlayMouseUp(int x, int y)
 {

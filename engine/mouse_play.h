@@ -33,6 +33,11 @@ void PlayMouseUp(int x, int y);
 // filled again after each pass. A move played by other means than a release runs it too.
 void FillAndAutoplayAfterRelease();
 
+// Whether the table changed since the last press that reached play: its release (or the press
+// itself) moved cards, by the automatic play after a mouse-up or in a game that plays clicked
+// cards. A double click whose first click did so makes no second move.
+bool TableChangedSincePress();
+
 // A press that the player made while something else ran must not leave state behind for the next
 // gesture: a card still lifted flies home, a pressed stock comes up, a click-to-move selection
 // ends. Ending a hint display or the demonstration calls it.

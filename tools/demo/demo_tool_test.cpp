@@ -16,7 +16,60 @@ int DemoSummaryCount(const std::string& out, const std::string& label)
     return at == std::string::npos ? -1 : std::stoi(out.substr(at + label.size() + 1));
 }
 
+// The line the tool prints for one game of several ("game 3 (FreeCell): ..."); empty without.
+std::string GameLine(const std::string& out, int code)
+{
+    const std::string start = "game " + std::to_string(code) + " (";
+    for (std::size_t at = out.find(start); at != std::string::npos; at = out.find(start, at + 1))
+        if (at == 0 || out[at - 1] == '\n') {
+            const std::size_t end = out.find('\n', at);
+            const std::string line = out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            if (line.find("): ") != std::string::npos)
+                return line;
+        }
+    return {};
+}
+
 }  // namespace
+
+TEST(DemoToolTest, InGamesOfEveryKindTheHintOffersAMoveWhereverOneIsLegalAndTheDemoPlaysOn)
+{
+    // A game of each way of play; the whole sweep over every game runs by hand (docs/TOOLS.md).
+    struct Case {
+        int code;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {1, "stock turned to a waste, runs built down in the columns"},
+        {3, "free cells"},
+        {100, "pairs adding up to thirteen and lone kings"},
+        {102, "pairs adding up to eleven and court triples"},
+        {106, "a pyramid of pairs with the waste"},
+        {108, "a pyramid whose stock goes round"},
+        {150, "cards played by a click on their column"},
+        {152, "cards played onto the waste"},
+        {461, "a stock that goes round and a reserve"},
+        {608, "a row matched one or three places left"},
+        {645, "gaps filled by the next card of a suit"},
+        {702, "a second waste"},
+    };
+    QString codes;
+    for (const Case& c : cases)
+        codes += (codes.isEmpty() ? "" : ",") + QString::number(c.code);
+    const ToolRun run = RunBuiltTool("quorvane-demo", {"--hints", codes, "1", "2"}, 600000);
+    ASSERT_NE(run.exitCode, -1) << run.err;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + ": " + c.kind);
+        const std::string line = GameLine(run.out, c.code);
+        ASSERT_FALSE(line.empty()) << run.out;
+        EXPECT_GT(DemoSummaryCount(line, "hints asked"), 0) << line;
+        EXPECT_EQ(DemoSummaryCount(line, "missed"), 0) << "a hint found nothing while a move was legal: " << line;
+        EXPECT_EQ(DemoSummaryCount(line, "without a move"), 0) << line;
+        EXPECT_EQ(DemoSummaryCount(line, "at the cap"), 0) << "the demo went round: " << line;
+        EXPECT_EQ(DemoSummaryCount(line, "faults"), 0) << run.out;
+    }
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+}
 
 TEST(DemoToolTest, EveryDealEndsOnceWithEveryCardOfTheDeckOnTheTableAndNoCardAgainstTheRules)
 {
