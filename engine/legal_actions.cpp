@@ -38,11 +38,20 @@ bool PlaysByPileClicks(int family)
     return family == Family::ToWasteByRuleA || family == Family::ToWasteUpOrDown || family == Family::ToWasteByRuleB;
 }
 
+// The card's own rectangle, as the press of a player's click on it gives it: where a click finds
+// it, or else (a card covered by the run it heads) its place in its pile. The run's picture and
+// its flight start there; a rectangle at the window's corner would make the picture reach from
+// there down to the pile's bottom.
 PixelRect ActionCardRect(int card)
 {
+    ITableServices& table = TableServices::Get();
     PixelRect rect;
-    TableServices::Get().GetCardRect(card, rect.left, rect.top, rect.right, rect.bottom);
-    return rect;
+    if (table.GetCardRect(card, rect.left, rect.top, rect.right, rect.bottom))
+        return rect;
+    int x = 0, y = 0;
+    if (table.FindCardPoint(card, x, y))
+        return {x, y, x + table.CardWidth(), y + table.CardHeight()};
+    return {};
 }
 
 // What the asking routines may change besides the piles: the game's entries, the drag state, the

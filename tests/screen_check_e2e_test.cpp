@@ -5,6 +5,7 @@
 
 // own
 #include "core/card_numbers.h"
+#include "engine/legal_actions.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
@@ -25,6 +26,7 @@
 // std
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -159,4 +161,38 @@ TEST_F(KlondikeScreenTest, ACardTheDemosLastMoveUncoveredIsTurnedUpWhenTheDemoIs
     EXPECT_FALSE(IsCardFaceDown(uncovered)) << "the uncovered card is turned up, as after the player's own move";
     const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
     EXPECT_TRUE(check.same) << check.Describe();
+}
+
+TEST_F(KlondikeScreenTest, TheDemosMoveOfARunTakenFromTheListOfMovesShowsTheRunAtItsNewPlaceOnly)
+{
+    // The demo plays from its list of legal moves where its finder would go round; a run is
+    // picked up by its head card, which other cards cover. Staged: the seven of spades and six of
+    // hearts on top of column 1 over cards face up or face down, the eight of hearts on column 6.
+    const int sevenOfSpades = 46, sixOfHearts = 6, eightOfHearts = 8;
+    struct Case {
+        const char* name;
+        char under;  // the face of the cards left under the run in column 1
+    };
+    for (const Case& c : {Case{"over a face-up card", FaceUp}, Case{"over face-down cards", FaceDown}}) {
+        SCOPED_TRACE(c.name);
+        Shortcut(Qt::Key_F2);
+        for (int card : {sevenOfSpades, sixOfHearts, eightOfHearts})
+            RemoveCardFromTable(card);
+        for (int slot = 0; slot < PileCardCount(TableauPiles[0]); ++slot)
+            SetCardFace(PileCardAt(TableauPiles[0], slot), c.under);
+        AppendCardToPile(TableauPiles, 0, sevenOfSpades, FaceUp);
+        AppendCardToPile(TableauPiles, 0, sixOfHearts, FaceUp);
+        AppendCardToPile(TableauPiles, 5, eightOfHearts, FaceUp);
+        RedrawTable();
+        ASSERT_TRUE(CheckScreenAgainstFullRedraw(ProgramWindowSurface()).same) << "the staged table shows";
+
+        const LegalAction run{ActionKind::Move, sevenOfSpades, "Fila1", PileKind::Tableau, 5, 0, {}};
+        const std::vector<LegalAction> listed = ListLegalActions();
+        ASSERT_NE(std::find(listed.begin(), listed.end(), run), listed.end()) << "the run's move is listed";
+        ASSERT_TRUE(PlayLegalAction(run));
+        EXPECT_EQ(PileTopCard(TableauPiles[5]), sixOfHearts) << "the run lies on the eight";
+        EXPECT_EQ(CardLocation(sevenOfSpades), 6);
+        const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+        EXPECT_TRUE(check.same) << check.Describe();
+    }
 }
