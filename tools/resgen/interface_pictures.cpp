@@ -134,22 +134,29 @@ QImage FolderWithEmblem(const QImage& folder, const QImage& emblem)
     return image;
 }
 
-QImage StarEmblem(QColor colour)
+// A five-pointed star about the centre, its first point straight up.
+QPainterPath FivePointedStar(QPointF centre, double outer, double inner)
 {
-    QImage image = TransparentCanvas(kTreeSize, kTreeSize);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     QPainterPath star;
     for (int i = 0; i < 10; ++i) {
         const double a = -M_PI / 2 + i * M_PI / 5;
-        const double r = i % 2 == 0 ? 7.5 : 3.4;
-        const QPointF point(8 + r * std::cos(a), 8.5 + r * std::sin(a));
+        const double r = i % 2 == 0 ? outer : inner;
+        const QPointF point(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
         if (i == 0)
             star.moveTo(point);
         else
             star.lineTo(point);
     }
     star.closeSubpath();
+    return star;
+}
+
+QImage StarEmblem(QColor colour)
+{
+    QImage image = TransparentCanvas(kTreeSize, kTreeSize);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath star = FivePointedStar({8, 8.5}, 7.5, 3.4);
     p.setPen(QPen(colour.darker(160), 1));
     p.setBrush(colour);
     p.drawPath(star);
@@ -299,17 +306,7 @@ QImage TrophyPicture(bool newEntry)
     p.setPen(QPen(QColor(50, 30, 20), 1));
     p.drawRect(QRectF(12, 40, 24, 6));
     if (newEntry) {
-        QPainterPath star;
-        for (int i = 0; i < 10; ++i) {
-            const double a = -M_PI / 2 + i * M_PI / 5;
-            const double r = i % 2 == 0 ? 11.0 : 5.0;
-            const QPointF point(36 + r * std::cos(a), 13 + r * std::sin(a));
-            if (i == 0)
-                star.moveTo(point);
-            else
-                star.lineTo(point);
-        }
-        star.closeSubpath();
+        const QPainterPath star = FivePointedStar({36, 13}, 11.0, 5.0);
         p.setPen(QPen(QColor(120, 0, 0), 1));
         p.setBrush(QColor(220, 30, 30));
         p.drawPath(star);
