@@ -110,10 +110,24 @@ int TableauInPlay() { return std::clamp(GameParams.TableauCount(), 0, static_cas
 int ReservesInPlay() { return std::clamp(GameParams.ReserveCount(), 0, static_cast<int>(ReservePiles.size())); }
 
 // Slot (from 0) of the first occurrence of the card in the pile; -1 when absent.
+// The three-digit code at `at` of a pile, as ParseCardCode reads it (-1 for one that is no number),
+// read in place: the searches read every card of every pile many times a second.
+int CardCodeAt(const std::string& pile, std::size_t at)
+{
+    int value = 0;
+    for (std::size_t i = at; i < at + 3; ++i) {
+        const char ch = pile[i];
+        if (ch < '0' || ch > '9')
+            return -1;
+        value = value * 10 + (ch - '0');
+    }
+    return value;
+}
+
 int FindCardSlot(const std::string& pile, int card)
 {
     for (std::size_t i = 0; i + 3 <= pile.size(); i += 3) {
-        if (ParseCardCode(pile.substr(i, 3)) == card)
+        if (CardCodeAt(pile, i) == card)
             return static_cast<int>(i / 3);
     }
     return -1;
@@ -196,7 +210,7 @@ int PileCardAt(const std::string& pile, int slot)
 {
     if (slot < 0 || slot >= PileCardCount(pile))
         return 0;
-    return std::max(0, ParseCardCode(pile.substr(static_cast<std::size_t>(slot) * 3, 3)));
+    return std::max(0, CardCodeAt(pile, static_cast<std::size_t>(slot) * 3));
 }
 
 int PileTopCard(const std::string& pile) { return PileCardAt(pile, PileCardCount(pile) - 1); }
@@ -496,20 +510,28 @@ void ClearTable(bool redraw, bool piles)
 
 void WritePositionLines(std::vector<std::string>& out)
 {
-    out.clear();
+    // The lines are rewritten in place, so that a caller that keeps its vector keeps their storage.
+    std::size_t line = 0;
     for (const PileList* list : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles}) {
         for (const std::string& pile : *list) {
-            std::string line;
-            for (int slot = 0; slot < PileCardCount(pile); ++slot) {
-                const int card = PileCardAt(pile, slot);
-                if (card < 1 || card > LastCardCode)
-                    line += "0000";
-                else
-                    line += CardCodeText(card) + (IsCardFaceDown(card) ? FaceDown : FaceUp);
+            if (line == out.size())
+                out.emplace_back();
+            std::string& text = out[line++];
+            text.clear();
+            const std::size_t cards = static_cast<std::size_t>(PileCardCount(pile));
+            text.reserve(cards * 4);
+            for (std::size_t at = 0; at < cards * 3; at += 3) {
+                const int card = CardCodeAt(pile, at);
+                if (card < 1 || card > LastCardCode) {
+                    text += "0000";
+                } else {
+                    text.append(pile, at, 3);  // the card's code as CardCodeText writes it
+                    text += IsCardFaceDown(card) ? FaceDown : FaceUp;
+                }
             }
-            out.push_back(line);
         }
     }
+    out.resize(line);
 }
 
 bool ReadPileLine(PileList& piles, int index, const std::string& line)
@@ -519,7 +541,7 @@ bool ReadPileLine(PileList& piles, int index, const std::string& line)
     piles[static_cast<std::size_t>(index)].clear();
     bool allRead = true;
     for (std::size_t i = 0; i + 4 <= line.size(); i += 4) {
-        const int card = ParseCardCode(line.substr(i, 3));
+        const int card = CardCodeAt(line, i);
         if (card < 0 || card > LastCardCode) {
             allRead = false;
             continue;

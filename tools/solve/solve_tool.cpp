@@ -195,15 +195,21 @@ public:
         start_ = std::chrono::steady_clock::now();
         number_ = number;
         SolveResult result;
-        // First with the safe moves to the foundations made at once; when that search ends without
-        // a win after it passed other moves by, again over every move (only that one proves a deal
-        // unwinnable), in the budget left.
+        // First with the safe moves to the foundations made at once, best first in half the
+        // budget; when that finds no win in its half, depth first (the most promising child first)
+        // in the rest: where the estimate misleads, a search that follows one line to its end
+        // still finds a win. When the search ends without a win after it passed other moves by,
+        // again over every move (only that one proves a deal unwinnable), in the budget left.
         forceSafe_ = true;
-        bool won = Search();
+        bool won = Search(SearchOrder::BestFirst, 0.5);
+        if (!won && !stopped_ && shareSpent_) {
+            DealHeadlessGame(number);
+            won = Search(SearchOrder::DepthFirst, 1.0);
+        }
         if (!won && !stopped_ && passedOver_) {
             forceSafe_ = false;
             DealHeadlessGame(number);
-            won = Search();
+            won = Search(SearchOrder::BestFirst, 1.0);
         }
         result.nodes = nodes_;
         result.seconds = Elapsed();
@@ -414,32 +420,55 @@ private:
                      Elapsed());
     }
 
-    bool OutOfBudget()
+    // Whether the deal's budget is spent (the search stops for good) or the share of it this search
+    // may use (`share` of the nodes and the seconds).
+    bool OutOfBudget(double share)
     {
-        if (nodes_ >= nodeBudget_ || ((nodes_ & 63) == 0 && Elapsed() >= secondsBudget_)) {
+        const bool timeToLook = (nodes_ & 63) == 0;
+        if (nodes_ >= nodeBudget_ || (timeToLook && Elapsed() >= secondsBudget_)) {
             cut_ = true;
             stopped_ = true;
         }
-        return stopped_;
+        if (share < 1.0 && (static_cast<double>(nodes_) >= share * static_cast<double>(nodeBudget_) ||
+                            (timeToLook && Elapsed() >= share * secondsBudget_)))
+            shareSpent_ = true;
+        return stopped_ || shareSpent_;
     }
 
+    enum class SearchOrder { BestFirst, DepthFirst };
+
     // Best first: the most promising position reached and not yet searched is searched next (the
-    // deeper first among equals). Every position is searched once (the table of keys); the search
-    // space is exhausted when no position is left.
-    bool Search()
+    // deeper first among equals). Depth first: the children of the position searched last come
+    // next, the most promising first. Every position is searched once (the table of keys); the
+    // search space is exhausted when no position is left.
+    bool Search(SearchOrder order, double share)
     {
         seen_.clear();
         reached_.clear();
-        std::priority_queue<std::tuple<int, int, int>> open;  // promise, depth, index
+        shareSpent_ = false;
+        using Open = std::tuple<int, int, int>;  // promise, depth, index
+        std::priority_queue<Open> open;
+        std::vector<int> stack;
+        std::vector<Open> children;
+        const bool depthFirst = order == SearchOrder::DepthFirst;
         const TableSnapshot start = TakeTableSnapshot();
         seen_.insert(PositionKey(start));
         reached_.push_back({PackPosition(start), CountersOf(start), -1, {}, 0});
-        open.push({Promise(), 0, 0});
-        while (!open.empty()) {
-            if (OutOfBudget())
+        if (depthFirst)
+            stack.push_back(0);
+        else
+            open.push({Promise(), 0, 0});
+        while (depthFirst ? !stack.empty() : !open.empty()) {
+            if (OutOfBudget(share))
                 return false;
-            const int index = std::get<2>(open.top());
-            open.pop();
+            int index = 0;
+            if (depthFirst) {
+                index = stack.back();
+                stack.pop_back();
+            } else {
+                index = std::get<2>(open.top());
+                open.pop();
+            }
             UnpackPosition(reached_[static_cast<std::size_t>(index)]);
             const int depth = reached_[static_cast<std::size_t>(index)].depth;
             const TableSnapshot here = TakeTableSnapshot();
@@ -478,11 +507,22 @@ private:
                     if (seen_.insert(PositionKey(after)).second) {
                         const int next = static_cast<int>(reached_.size());
                         reached_.push_back({PackPosition(after), CountersOf(after), index, actions[i], depth + 1});
-                        open.push({Promise() + ActionOrder(actions[i]) / 10, depth + 1, next});
+                        children.push_back({Promise() + ActionOrder(actions[i]) / 10, depth + 1, next});
                     }
                 }
                 RestoreTableSnapshot(here);
             }
+            // The most promising child last on the stack, so that it comes next.
+            if (depthFirst)
+                std::stable_sort(children.begin(), children.end(),
+                                 [](const Open& a, const Open& b) { return std::get<0>(a) < std::get<0>(b); });
+            for (const Open& child : children) {
+                if (depthFirst)
+                    stack.push_back(std::get<2>(child));
+                else
+                    open.push(child);
+            }
+            children.clear();
         }
         return false;
     }
@@ -501,6 +541,7 @@ private:
     std::size_t depth_ = 0;
     bool cut_ = false;
     bool stopped_ = false;
+    bool shareSpent_ = false;  // the search stopped at the share of the budget it was given
     bool forceSafe_ = false;
     bool passedOver_ = false;  // a safe move was made at once where there were others
     std::unordered_set<std::uint64_t> seen_;
