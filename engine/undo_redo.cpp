@@ -18,6 +18,7 @@
 
 // std
 #include <algorithm>
+#include <utility>
 
 SnapshotHistory PileHistory;
 SnapshotHistory RedoHistory;
@@ -44,7 +45,7 @@ void AppendSnapshot(SnapshotHistory& history)
     int line = 0;
     for (std::size_t list = 0; list < history.size(); ++list) {
         for (int k = 0; k < SnapshotLines[list]; ++k)
-            history[list].push_back(lines[line++]);
+            history[list].push_back(std::move(lines[line++]));
     }
 }
 

@@ -75,7 +75,16 @@ int CardInSlot(const std::string& cards, int j)
 {
     if (j < 0 || j >= SlotCount(cards))
         return 0;
-    return ParseCardCode(cards.substr(static_cast<std::size_t>(3 * j), 3));
+    // Read in place, as ParseCardCode reads the three digits (-1 for a slot that holds no number):
+    // the geometry reads every slot of a pile for every card it places.
+    int value = 0;
+    for (std::size_t i = static_cast<std::size_t>(3 * j); i < static_cast<std::size_t>(3 * j + 3); ++i) {
+        const char ch = cards[i];
+        if (ch < '0' || ch > '9')
+            return -1;
+        value = value * 10 + (ch - '0');
+    }
+    return value;
 }
 
 bool IsFaceUpCard(int code) { return code > 0 && !IsCardFaceDown(code); }

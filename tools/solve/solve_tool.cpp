@@ -241,7 +241,8 @@ private:
         return packed;
     }
 
-    static void UnpackPosition(const Reached& reached)
+    // Puts the position on the table; the snapshot it was put back from.
+    static TableSnapshot UnpackPosition(const Reached& reached)
     {
         TableSnapshot snapshot = reached.counters;
         std::size_t at = 0;
@@ -251,6 +252,7 @@ private:
             at = bar + 1;
         }
         RestoreTableSnapshot(snapshot);
+        return snapshot;
     }
 
     // How near the position on the table looks to a win: cards on the foundations, empty piles and
@@ -469,9 +471,8 @@ private:
                 index = std::get<2>(open.top());
                 open.pop();
             }
-            UnpackPosition(reached_[static_cast<std::size_t>(index)]);
+            const TableSnapshot here = UnpackPosition(reached_[static_cast<std::size_t>(index)]);
             const int depth = reached_[static_cast<std::size_t>(index)].depth;
-            const TableSnapshot here = TakeTableSnapshot();
             ++nodes_;
             depth_ = static_cast<std::size_t>(depth);
             Progress();
