@@ -13,9 +13,12 @@
 // piles all share one rule) count as one whatever their order; moves that take a card back off a
 // foundation are not searched. A first pass makes a safe move to a foundation (a card at most two
 // ranks above the lowest foundation) at once; when it passed other moves by and found no win, a
-// second pass searches every move. While it searches, the table draws nothing. Each deal gets a
+// second pass searches every move. The best-first search has half of a deal's budget; when it finds
+// no win in it, a depth-first search (the most promising child first) has the rest, which wins the
+// deals where the estimate of promise misleads. While it searches, the table draws nothing. Each deal gets a
 // node and a time budget (default 200000 nodes, 60 s) and ends winnable (with its winning line),
-// unwinnable (every position reached was searched) or undecided (the budget ran out first).
+// unwinnable (every position reached was searched) or undecided (the budget ran out first, or an
+// action the engine listed as legal did not play: then the search proves nothing).
 //
 // Every winning line is played again from a fresh deal through mouse play (a press on the card, a
 // drag to the target pile, a release; the stock and pile clicks as presses): a step that mouse
@@ -102,6 +105,7 @@ struct SolveResult {
     Verdict verdict = Verdict::Undecided;
     std::vector<SolveStep> line;
     long long nodes = 0;
+    long long unplayed = 0;  // actions listed as legal that did not change the table when played
     double seconds = 0;
 };
 
@@ -212,12 +216,13 @@ public:
             won = Search(SearchOrder::BestFirst, 1.0);
         }
         result.nodes = nodes_;
+        result.unplayed = unplayed_;
         result.seconds = Elapsed();
         if (won) {
             result.verdict = Verdict::Winnable;
             result.line = RecordLine(number, line_);
         } else {
-            result.verdict = cut_ ? Verdict::Undecided : Verdict::Unwinnable;
+            result.verdict = cut_ || unplayed_ > 0 ? Verdict::Undecided : Verdict::Unwinnable;
         }
         return result;
     }
@@ -494,6 +499,10 @@ private:
             }
             for (std::size_t i : chosen) {
                 const bool played = PlayLegalAction(actions[i]);
+                // An action listed as legal that leaves the table as it was: the list offers what
+                // play cannot do, and a search over it proves nothing.
+                if (!played)
+                    ++unplayed_;
                 // The search never undoes through the history: it is kept empty.
                 ClearHistory(PileHistory);
                 ClearCodeList(CodeLog::Undo);
@@ -542,6 +551,7 @@ private:
     std::size_t depth_ = 0;
     bool cut_ = false;
     bool stopped_ = false;
+    long long unplayed_ = 0;
     bool shareSpent_ = false;  // the search stopped at the share of the budget it was given
     bool forceSafe_ = false;
     bool passedOver_ = false;  // a safe move was made at once where there were others
@@ -799,6 +809,8 @@ int main(int argc, char** argv)
                     result.seconds);
         if (result.verdict == Verdict::Winnable)
             std::printf(", %zu steps", result.line.size());
+        if (result.unplayed > 0)
+            std::printf(", %lld listed actions did not play", result.unplayed);
         if (fcGame != nullptr) {
             const char* fcText = fcVerdict == 1 ? "winnable" : fcVerdict == 0 ? "unwinnable" : "undecided";
             std::printf(", fc-solve %s", fcText);

@@ -1,0 +1,73 @@
+// Runs quorvane-solve on a few deals of the games Freecell Solver knows: every deal both solvers
+// decide gets the same verdict, and every winning line plays again through mouse play.
+
+// own
+#include "tests/support/tool_run.h"
+
+// std
+#include <cctype>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// The number after `label` in the tool's summary ("winnable 3, unwinnable 0, ..."); -1 when absent.
+int SummaryCount(const std::string& out, const std::string& label)
+{
+    // The last one that is a word of its own: "winnable" is not the end of "unwinnable".
+    std::size_t at = out.size();
+    while (at > 0 && (at = out.rfind(label + " ", at - 1)) != std::string::npos) {
+        if (at == 0 || !std::isalpha(static_cast<unsigned char>(out[at - 1])))
+            return std::atoi(out.c_str() + at + label.size() + 1);
+    }
+    return -1;
+}
+
+bool FcSolveInstalled() { return std::system("command -v fc-solve >/dev/null 2>&1") == 0; }
+
+TEST(SolveToolTest, AgreesWithFreecellSolverOnEveryDealBothDecideAndEveryWinReplaysThroughMousePlay)
+{
+    if (!FcSolveInstalled())
+        GTEST_SKIP() << "fc-solve (freecell-solver-bin) is not installed";
+    const struct {
+        const char* code;
+        const char* game;
+    } cases[] = {
+        {"3", "FreeCell: the cells and the columns alike"},
+        {"21", "Eight Off: eight cells, columns in suit"},
+        {"22", "Seahaven Towers: kings alone on empty columns"},
+        {"27", "Baker's Game: FreeCell in suit"},
+        {"8", "Beleaguered Castle: no cells, aces dealt out"},
+        {"167", "FreeCell with two cells"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        const ToolRun run =
+            RunBuiltTool("quorvane-solve", {"--fc-solve", "--nodes", "20000", "--seconds", "60", c.code, "1", "3"});
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_EQ(SummaryCount(run.out, "disagree"), 0) << run.out;
+        EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
+        EXPECT_GE(SummaryCount(run.out, "agree"), 1) << "no deal decided by both: " << run.out;
+    }
+}
+
+TEST(SolveToolTest, FindsTheFreeCellDealsThatMisleadTheBestFirstSearch)
+{
+    // Deals 28, 55 and 90 are won by the depth-first half of the budget: the best-first search
+    // alone spends 5,000 positions on each without a win.
+    const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "8000", "--seconds", "120", "3", "28", "1"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(SummaryCount(run.out, "winnable"), 1) << run.out;
+    const ToolRun more = RunBuiltTool("quorvane-solve", {"--nodes", "8000", "--seconds", "120", "3", "55", "1"});
+    EXPECT_EQ(SummaryCount(more.out, "winnable"), 1) << more.out;
+}
+
+TEST(SolveToolTest, RefusesWhatIsNoGameOrNoBudget)
+{
+    EXPECT_EQ(RunBuiltTool("quorvane-solve", {}).exitCode, 2) << "a game code is needed";
+    EXPECT_EQ(RunBuiltTool("quorvane-solve", {"--nodes", "0", "3"}).exitCode, 2) << "a budget from 1";
+    EXPECT_EQ(RunBuiltTool("quorvane-solve", {"--fc-solve", "1"}).exitCode, 2) << "a game Freecell Solver lacks";
+}
+
+}  // namespace
