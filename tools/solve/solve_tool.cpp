@@ -357,7 +357,13 @@ private:
         std::string text;
         for (const std::string& line : lines)
             text += line + '|';
-        text += std::to_string(snapshot.stockPass) + ',' + std::to_string(snapshot.dealCounter);
+        // With redeals without end, the passes through the stock limit nothing: counted, they would
+        // make every pass a new position and the search would go round the stock for ever. Only
+        // the parity of the deals is kept, which some games' redeals read.
+        if (GameParams.RedealsAllowed() < 0)
+            text += "-," + std::to_string(snapshot.dealCounter % 2);
+        else
+            text += std::to_string(snapshot.stockPass) + ',' + std::to_string(snapshot.dealCounter);
         for (int counter : snapshot.specialCounters)
             text += ',' + std::to_string(counter);
         return std::hash<std::string>{}(text);
