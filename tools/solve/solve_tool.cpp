@@ -18,7 +18,8 @@
 // deals where the estimate of promise misleads. While it searches, the table draws nothing. Each deal gets a
 // node and a time budget (default 200000 nodes, 60 s) and ends winnable (with its winning line),
 // unwinnable (every position reached was searched) or undecided (the budget ran out first, or an
-// action the engine listed as legal did not play: then the search proves nothing).
+// action the engine listed as legal did not play, or it listed none on the fresh deal: then the
+// search proves nothing).
 //
 // Every winning line is played again from a fresh deal through mouse play (a press on the card, a
 // drag to the target pile, a release; the stock and pile clicks as presses): a step that mouse
@@ -488,6 +489,9 @@ private:
             depth_ = static_cast<std::size_t>(depth);
             Progress();
             std::vector<LegalAction> actions = ListLegalActions();
+            // A fresh deal with nothing to do at all says more of the list than of the deal.
+            if (index == 0 && actions.empty())
+                ++unplayed_;
             std::vector<std::size_t> chosen;
             for (std::size_t i = 0; i < actions.size(); ++i) {
                 const LegalAction& action = actions[i];
@@ -816,7 +820,7 @@ int main(int argc, char** argv)
         if (result.verdict == Verdict::Winnable)
             std::printf(", %zu steps", result.line.size());
         if (result.unplayed > 0)
-            std::printf(", %lld listed actions did not play", result.unplayed);
+            std::printf(", %lld listed actions did not play (or none was listed at the start)", result.unplayed);
         if (fcGame != nullptr) {
             const char* fcText = fcVerdict == 1 ? "winnable" : fcVerdict == 0 ? "unwinnable" : "undecided";
             std::printf(", fc-solve %s", fcText);
