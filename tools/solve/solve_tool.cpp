@@ -438,7 +438,7 @@ private:
     // may use (`share` of the nodes and the seconds).
     bool OutOfBudget(double share)
     {
-        const bool timeToLook = (nodes_ & 63) == 0;
+        const bool timeToLook = true;  // a node costs far more than a look at the clock
         if (nodes_ >= nodeBudget_ || (timeToLook && Elapsed() >= secondsBudget_)) {
             cut_ = true;
             stopped_ = true;
