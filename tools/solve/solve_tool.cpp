@@ -438,13 +438,13 @@ private:
     // may use (`share` of the nodes and the seconds).
     bool OutOfBudget(double share)
     {
-        const bool timeToLook = true;  // a node costs far more than a look at the clock
-        if (nodes_ >= nodeBudget_ || (timeToLook && Elapsed() >= secondsBudget_)) {
+        // The clock at every position: a position costs far more than a look at it.
+        if (nodes_ >= nodeBudget_ || Elapsed() >= secondsBudget_) {
             cut_ = true;
             stopped_ = true;
         }
         if (share < 1.0 && (static_cast<double>(nodes_) >= share * static_cast<double>(nodeBudget_) ||
-                            (timeToLook && Elapsed() >= share * secondsBudget_)))
+                            Elapsed() >= share * secondsBudget_))
             shareSpent_ = true;
         return stopped_ || shareSpent_;
     }
