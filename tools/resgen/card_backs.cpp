@@ -217,7 +217,7 @@ void Scales(QPainter& p, const QRectF& r, QColor dark, QColor light)
 }
 
 // The feather tips along the outer edge of the eagle's left wing, from the top of the wing down,
-// each with the notch after it (unit square).
+// each with the notch after it (in a square of side 100).
 struct Feather {
     QPointF tip;
     QPointF notch;
@@ -227,7 +227,7 @@ const Feather kWingFeathers[] = {
     {{3, 38}, {12, 38}}, {{8, 46}, {18, 44}}, {{16, 52}, {26, 49}},
 };
 
-// A spread eagle, facing right, in the unit square: wings raised, tail fanned, talons out.
+// A spread eagle, facing right, in a square of side 100: wings raised, tail fanned, talons out.
 QPainterPath EaglePath()
 {
     QPainterPath half;  // the left half, mirrored for the right
@@ -295,7 +295,7 @@ void DrawEagleDetails(QPainter& p, const QTransform& t, QColor colour, double wi
         }
 }
 
-// A horse's head and neck in profile, facing left, in the unit square.
+// A horse's head and neck in profile, facing left, in a square of side 100.
 QPainterPath HorsePath()
 {
     QPainterPath horse;
@@ -344,8 +344,8 @@ void DrawHorseDetails(QPainter& p, const QTransform& t, QColor colour, double wi
     p.drawEllipse(t.map(QPointF(12, 60)), width * 0.9, width * 0.9);
 }
 
-// The motif path of the unit square drawn into a box, keeping its proportions.
-QTransform UnitToBox(const QRectF& box)
+// A path of the square of side 100 drawn into a box, keeping its proportions.
+QTransform SquareToBox(const QRectF& box)
 {
     QTransform t;
     t.translate(box.left(), box.top());
@@ -354,7 +354,7 @@ QTransform UnitToBox(const QRectF& box)
 }
 
 // A figure on a field within a thin inner border: the figure (and the extra shape behind it, in
-// its own colour) is drawn from the unit square into a square box of the given share of the
+// its own colour) is drawn from its square of side 100 into a square box of the given share of the
 // art's width, raised by `lift` of its height, and cut off by the border; the details then go on
 // it in the field's colour.
 template <typename Details>
@@ -366,12 +366,9 @@ void Emblem(QPainter& p, const QRectF& r, QColor field, QColor trim, const QPain
     g.setColorAt(1, field.darker(118));
     p.fillRect(r, g);
     const double inset = r.width() * 0.07;
-    p.setPen(QPen(trim, std::max(1.0, r.width() / 55)));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r.adjusted(inset, inset, -inset, -inset), r.width() * 0.05, r.width() * 0.05);
     const double side = r.width() * boxWidthShare;
     const QRectF box(r.center().x() - side / 2, r.center().y() - side / 2 - r.height() * lift, side, side);
-    const QTransform t = UnitToBox(box);
+    const QTransform t = SquareToBox(box);
     p.save();
     QPainterPath inside;
     inside.addRoundedRect(r.adjusted(inset, inset, -inset, -inset), r.width() * 0.05, r.width() * 0.05);
@@ -389,6 +386,7 @@ void Emblem(QPainter& p, const QRectF& r, QColor field, QColor trim, const QPain
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r.adjusted(inset, inset, -inset, -inset), r.width() * 0.05, r.width() * 0.05);
 }
+
 }  // namespace
 
 QImage PatternBack(int number, int w, int h)
