@@ -121,6 +121,8 @@ TEST_F(PreferencesTest, StatusBarDefaultsToShown)
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedOnceUntilAWriteWorksAgain)
 {
+    // From a write that worked: a failure an earlier case left reported says nothing here.
+    ASSERT_TRUE(WritePreference("A", "x", "0"));
     SetDataFolder(folders_.Root() + "missing-folder/");
     EXPECT_FALSE(WritePreference("A", "x", "1"));
     EXPECT_FALSE(WritePreference("A", "y", "2"));

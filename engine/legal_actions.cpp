@@ -259,9 +259,9 @@ struct SelectionSearch {
     const std::vector<SelectableCard>& cards;
     bool removal;
     int budget = SelectionProbeBudget;
-    std::vector<int> chosen;
-    std::set<std::vector<int>> found;
-    std::vector<LegalAction> out;
+    std::vector<int> chosen = {};
+    std::set<std::vector<int>> found = {};
+    std::vector<LegalAction> out = {};
 
     void Extend()
     {

@@ -26,6 +26,9 @@ struct ClockLaid {
 
 class ClockTest : public ::testing::Test {
 protected:
+    // The test's destructor may not throw, as the base's; the action that could has ended in
+    // TearDown.
+    ~ClockTest() noexcept override = default;
     void SetUp() override
     {
         GameParams.Set(Param::SpecialFamily, 40);

@@ -179,19 +179,19 @@ struct CatalogueScenario {
     std::vector<ScenarioPile> position;
     const char* restTo;  // where the deck's other cards lie (face down on the stock)
     Gesture gesture;
-    int card;                            // the card dragged
-    const char* pile;                    // the pile it is dropped on
-    std::vector<ScenarioPile> expected;  // piles holding exactly these cards afterwards
-    std::vector<ScenarioCount> counts;   // piles holding this many cards afterwards
-    std::vector<int> faceDown = {};      // cards of the position lying face down
-    std::vector<int> faceUpAfter = {};   // cards that must be face up afterwards
-    int foundationBase = 0;              // every foundation's base rank (0: the game's own)
-    int stockPass = 1;                   // the pass through the stock that is running
-    const char* knownFault = nullptr;    // an engine fault that keeps the row from passing
-    std::vector<int> clicks = {};        // Gesture::Clicks, RightClicks: the cards clicked in turn
-    int wonAfter = -1;                   // 1: the gesture ends the game as won, 0: it does not (-1: not looked at)
-    int dealCount = 0;                   // the stock cards turned so far, as the deal counter holds them
-    int place = 0;                       // Gesture::Drag on a board of places: the place (from 1) of the pile
+    int card;                                // the card dragged
+    const char* pile;                        // the pile it is dropped on
+    std::vector<ScenarioPile> expected;      // piles holding exactly these cards afterwards
+    std::vector<ScenarioCount> counts = {};  // piles holding this many cards afterwards
+    std::vector<int> faceDown = {};          // cards of the position lying face down
+    std::vector<int> faceUpAfter = {};       // cards that must be face up afterwards
+    int foundationBase = 0;                  // every foundation's base rank (0: the game's own)
+    int stockPass = 1;                       // the pass through the stock that is running
+    const char* knownFault = nullptr;        // an engine fault that keeps the row from passing
+    std::vector<int> clicks = {};            // Gesture::Clicks, RightClicks: the cards clicked in turn
+    int wonAfter = -1;                       // 1: the gesture ends the game as won, 0: it does not (-1: not looked at)
+    int dealCount = 0;                       // the stock cards turned so far, as the deal counter holds them
+    int place = 0;                           // Gesture::Drag on a board of places: the place (from 1) of the pile
 };
 
 constexpr Gesture kDrag = Gesture::Drag;
@@ -8113,10 +8113,11 @@ TEST_P(CataloguePlayTest, TheListOfLegalActionsHoldsWhatMousePlayAccepts)
         return;
     const std::vector<std::string> dragged = TakeTableSnapshot().lines;
     const auto [kind, index] = DropTargetOf(c.pile);
-    const auto listed = std::find_if(actions.begin(), actions.end(), [&](const LegalAction& action) {
-        return action.kind == ActionKind::Move && action.card == c.card && action.toKind == kind &&
-               action.toIndex == index;
-    });
+    const auto listed =
+        std::find_if(actions.begin(), actions.end(), [&c, kind = kind, index = index](const LegalAction& action) {
+            return action.kind == ActionKind::Move && action.card == c.card && action.toKind == kind &&
+                   action.toIndex == index;
+        });
     if (listed == actions.end())
         return;
     RestoreTableSnapshot(staged);

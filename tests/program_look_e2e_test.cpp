@@ -9,8 +9,11 @@
 #include "core/preferences.h"
 #include "core/resource_library.h"
 #include "core/settings_record.h"
+#include "engine/game_params.h"
+#include "engine/main_game.h"
 #include "table/cards/card_images.h"
 #include "table/cards/random_look.h"
+#include "table/drawing/card_painting.h"
 #include "table/drawing/table_surfaces.h"
 #include "table/places/card_size.h"
 #include "tests/support/program_fixture.h"
@@ -28,6 +31,7 @@
 
 // std
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -220,6 +224,49 @@ TEST_F(ProgramLookTest, WhileAGameIsDealtSmallerCustomizeShowsThePlayersOwnSetAn
         EXPECT_EQ(Selected(dialog, LookKind::Cards), "Oxygen") << "and is still shown after the next deal";
         dialog.btnCancel->click();
     });
+}
+
+// On a picture background an empty place shows its outline and mark over the picture: the picture
+// itself outside the place holder's frame and shaded inside it, never a box of the table green.
+TEST_F(ProgramLookNormalSizeTest, EmptyPlacesShowThePictureBackgroundThroughTheirSlot)
+{
+    Customize([](TfrmCustomize& dialog) {
+        EXPECT_TRUE(Page(dialog, LookKind::Backgrounds).SelectByNumber(311));
+        dialog.btnOK->click();
+    });
+    Menu("mnuNew");
+    // The last foundation, which no other place overlaps on this narrow screen.
+    const int f = GameParams.FoundationCount() - 1;
+    ASSERT_TRUE(FoundationPiles[static_cast<std::size_t>(f)].empty());
+    const int left = MainGame->FoundationLeft(f);
+    const int top = MainGame->FoundationTop(f) + MainGame->ScrollShift();
+    SCOPED_TRACE("foundation " + std::to_string(f + 1) + " at " + std::to_string(left) + "," + std::to_string(top));
+    const auto table = [](int x, int y) { return TableBuffer.GetCanvas().Pixel(x, y) | 0xFF000000u; };
+    const auto picture = [](int x, int y) { return TableBackground.GetCanvas().Pixel(x, y) | 0xFF000000u; };
+    const auto shaded = [](QRgb c) { return qRgb(qRed(c) * 13 / 16, qGreen(c) * 13 / 16, qBlue(c) * 13 / 16); };
+    EXPECT_EQ(table(left, top), picture(left, top)) << "the corner outside the frame";
+    // Pixel by pixel against the place holder's own picture: its slot green shows the picture
+    // shaded, its mark and frame as drawn.
+    Bitmap placeholder;
+    LoadPilePlaceholder(placeholder, EmptyPositionPlaceholder(EmptyPlaceKind::Foundation, f));
+    ASSERT_EQ(placeholder.Width(), CardWidth);
+    int slotPixels = 0, wrongPixels = 0;
+    std::set<QRgb> slotColours;
+    for (int y = 1; y < CardHeight - 1; ++y)
+        for (int x = 1; x < CardWidth - 1; ++x) {
+            const QRgb drawn = placeholder.GetCanvas().Pixel(x, y) | 0xFF000000u;
+            const QRgb shown = table(left + x, top + y);
+            if (drawn == PlaceholderSlotKey) {
+                ++slotPixels;
+                slotColours.insert(shown);
+                wrongPixels += shown != shaded(picture(left + x, top + y));
+            } else {
+                wrongPixels += shown != drawn;
+            }
+        }
+    EXPECT_EQ(wrongPixels, 0);
+    EXPECT_GT(slotPixels, CardWidth * CardHeight / 2) << "most of the place is slot";
+    EXPECT_GT(slotColours.size(), 3u) << "which shows the picture, no solid colour";
 }
 
 TEST_F(ProgramLookTest, ABackMadeFromAPictureFileInCustomizeIsOnTheDealtTable)

@@ -32,6 +32,15 @@ extern Bitmap DragImage;
 // Scratch bitmap into which place holders are loaded before they are drawn.
 extern Bitmap PlaceholderImage;
 
+// The place holders are drawn on the table's green. Their pixels of the table green (outside their
+// frame) stand for the background under the place, and those of the slot greens (inside the frame
+// of a place, and of a pressed stock) for that background shaded by the slot green's share of the
+// table green: on the plain default green a place holder shows exactly as drawn, on any other
+// background as its outline and mark over that background.
+inline constexpr QRgb PlaceholderTableKey = 0xFF008000u;    // (0, 128, 0)
+inline constexpr QRgb PlaceholderSlotKey = 0xFF006800u;     // (0, 104, 0): 13/16 of the background
+inline constexpr QRgb PlaceholderPressedKey = 0xFF004A00u;  // (0, 74, 0): 37/64 of the background
+
 // Rebuilds every card-dependent picture for the size, set and back in force.
 void LoadCardBitmaps();
 // Cuts the 13 faces of one suit ("H", "D", "C" or "S") from its library strip, following the

@@ -57,11 +57,26 @@ void TakeCornersFromPlace(Bitmap& picture, const PixelRect& windowRect, Canvas& 
         CopyBottomCornerPixels(background, backgroundRect, image, imageRect);
 }
 
-// A named place holder loaded into PlaceholderImage and drawn.
+// A named place holder loaded into PlaceholderImage and drawn over the table.
 void DrawNamedPlaceholder(const std::string& logicalName, int x, int y, Canvas& canvas)
 {
     LoadPilePlaceholder(PlaceholderImage, logicalName);
+    LayPlaceholderOverTable(PlaceholderImage, x, y);
     DrawCardBitmap(PlaceholderImage, x, y, canvas);
+}
+
+// A place-holder picture of another bitmap drawn over the table.
+void DrawPlaceholderPicture(const Bitmap& picture, int x, int y, Canvas& canvas)
+{
+    LayPlaceholderOverTable(picture, x, y);
+    DrawCardBitmap(PlaceholderImage, x, y, canvas);
+}
+
+// A background pixel scaled by numerator / denominator in each colour.
+QRgb ShadedPixel(QRgb pixel, int numerator, int denominator)
+{
+    return qRgb(qRed(pixel) * numerator / denominator, qGreen(pixel) * numerator / denominator,
+                qBlue(pixel) * numerator / denominator);
 }
 
 // The reserve's place holder by the reserve rules; "" for the shared JQK picture.
@@ -330,7 +345,7 @@ void DrawEmptyPosition(int kind, int x, int y, int pileIndex, Canvas& canvas)
             if (UsesFamilyStockPicture()) {
                 Bitmap picture;
                 LoadLibraryImage(picture, FamilyStockPictureName());
-                DrawCardBitmap(picture, x, y, canvas);
+                DrawPlaceholderPicture(picture, x, y, canvas);
             } else {
                 DrawNamedPlaceholder(StockPlaceholderName(), x, y, canvas);
             }
@@ -350,7 +365,7 @@ void DrawEmptyPosition(int kind, int x, int y, int pileIndex, Canvas& canvas)
         case EmptyPlaceKind::Reserve: {
             const std::string name = ReservePlaceholderName(pileIndex);
             if (name.empty())
-                DrawCardBitmap(EmptyPositionJQKImage, x, y, canvas);
+                DrawPlaceholderPicture(EmptyPositionJQKImage, x, y, canvas);
             else
                 DrawNamedPlaceholder(name, x, y, canvas);
             break;
@@ -369,6 +384,32 @@ void DrawEmptyPosition(int kind, int x, int y, int pileIndex, Canvas& canvas)
     }
     canvas.brush.style = BrushStyle::Solid;
     RaiseTableBottom(y);
+}
+
+void LayPlaceholderOverTable(const Bitmap& picture, int x, int y)
+{
+    QImage laid = picture.Image().copy();
+    const QImage& background = TableBackground.Image();
+    const int top = CanvasY(TableBackground.GetCanvas(), y);
+    for (int row = 0; row < laid.height(); ++row) {
+        const int backgroundRow = top + row;
+        if (backgroundRow < 0 || backgroundRow >= background.height())
+            continue;
+        for (int column = 0; column < laid.width(); ++column) {
+            const int backgroundColumn = x + column;
+            if (backgroundColumn < 0 || backgroundColumn >= background.width())
+                continue;
+            const QRgb pixel = laid.pixel(column, row) | 0xFF000000u;
+            const QRgb under = background.pixel(backgroundColumn, backgroundRow);
+            if (pixel == PlaceholderTableKey)
+                laid.setPixel(column, row, under);
+            else if (pixel == PlaceholderSlotKey)
+                laid.setPixel(column, row, ShadedPixel(under, 13, 16));
+            else if (pixel == PlaceholderPressedKey)
+                laid.setPixel(column, row, ShadedPixel(under, 37, 64));
+        }
+    }
+    PlaceholderImage.AssignImage(laid);
 }
 
 bool DrawFoundationBaseMark(int baseCode, int x, int y, Canvas& canvas)

@@ -49,8 +49,14 @@ void DrawCard(int code, int x, int y, int pileKind, int pileIndex, Canvas& canva
 void DrawCardBack(int x, int y, int height, Canvas& canvas, bool depth);
 // A card-sized bitmap copied as it is.
 void DrawCardBitmap(Bitmap& bitmap, int x, int y, Canvas& canvas);
-// The place holder of an empty pile of the kind (EmptyPlaceKind) at (x, y).
+// The place holder of an empty pile of the kind (EmptyPlaceKind) at (x, y), laid over the table's
+// background there (LayPlaceholderOverTable).
 void DrawEmptyPosition(int kind, int x, int y, int pileIndex, Canvas& canvas);
+// A place-holder picture laid over the clean table (TableBackground) at (x, y) in window
+// coordinates, into PlaceholderImage (which may be the picture itself): its key pixels
+// (table/cards/card_images.h) take the background's pixels there, plain or shaded; a key pixel
+// beyond the background keeps its colour.
+void LayPlaceholderOverTable(const Bitmap& picture, int x, int y);
 // The place holder that shows the rank a pile starts with; false, drawing nothing, for a code
 // that has none.
 bool DrawFoundationBaseMark(int baseCode, int x, int y, Canvas& canvas);

@@ -6,6 +6,7 @@
 #include "tests/support/painting_fixture.h"
 
 // std
+#include <functional>
 #include <vector>
 
 namespace {
@@ -237,6 +238,90 @@ TEST_F(CardPainting, EmptyPlacesDrawTheirPictureAndRaiseTheTableBottom)
     EXPECT_EQ(BufferPixel(700 + CardWidth / 2, 400 + CardHeight / 2),
               PatternAt(700 + CardWidth / 2, 400 + CardHeight / 2));
     EXPECT_EQ(MainGame->TableBottom(), 400 + CardHeight);
+}
+
+// A place holder drawn as the library draws them: table green outside its frame, slot green
+// inside, a pressed slot's darker green in one spot and a mark of its own colour.
+class PlaceholderOverBackground : public CardPainting {
+protected:
+    static constexpr QRgb Mark = 0xFFA0D0A0u;
+    static constexpr int SlotX = 10, SlotY = 12, PressedX = 20, PressedY = 30, MarkX = 35, MarkY = 48;
+
+    void SetUp() override
+    {
+        CardPainting::SetUp();
+        QImage picture(CardWidth, CardHeight, QImage::Format_RGB32);
+        picture.fill(PlaceholderSlotKey);
+        for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {CardWidth - 1, CardHeight - 1}})
+            picture.setPixel(x, y, PlaceholderTableKey);
+        picture.setPixel(PressedX, PressedY, PlaceholderPressedKey);
+        picture.setPixel(MarkX, MarkY, Mark);
+        for (const char* code : {"_TABLEAU", "009", "021"})
+            art.mainLibrary[std::string("WB") + code] = picture;
+        LoadCardBitmaps();
+    }
+    // What the place at (x, y) of the window must show: the clean table (table y = y + scroll).
+    static void ExpectLaidOverTable(const std::function<QRgb(int, int)>& shown, int x, int y, int scroll,
+                                    const char* what)
+    {
+        const auto under = [&](int dx, int dy) { return PatternAt(x + dx, y + dy + scroll); };
+        const auto shade = [](QRgb c, int n, int d) {
+            return qRgb(qRed(c) * n / d, qGreen(c) * n / d, qBlue(c) * n / d);
+        };
+        EXPECT_EQ(shown(x, y), under(0, 0)) << what << ": the corner outside the frame shows the table";
+        EXPECT_EQ(shown(x + CardWidth - 1, y + CardHeight - 1), under(CardWidth - 1, CardHeight - 1)) << what;
+        EXPECT_EQ(shown(x + SlotX, y + SlotY), shade(under(SlotX, SlotY), 13, 16)) << what << ": the slot shades it";
+        EXPECT_EQ(shown(x + PressedX, y + PressedY), shade(under(PressedX, PressedY), 37, 64)) << what;
+        EXPECT_EQ(shown(x + MarkX, y + MarkY), Mark) << what << ": the mark is drawn as it is";
+    }
+};
+
+TEST_F(PlaceholderOverBackground, EveryPlaceHolderShowsItsOutlineAndMarkOverTheBackground)
+{
+    struct Case {
+        const char* what;
+        int kind;
+        std::function<void()> setUp;
+    };
+    const Case cases[] = {
+        {"named place holder of a tableau pile", EmptyPlaceKind::Tableau, [] {}},
+        {"shared JQK picture of a reserve", EmptyPlaceKind::Reserve, [] { GameParams.At(Param::ReserveRule, 0) = 9; }},
+        {"a family's own stock picture", EmptyPlaceKind::Stock, [] { GameParams.Set(Param::SpecialFamily, 8); }},
+    };
+    for (const Case& c : cases) {
+        GameParams.Clear();
+        c.setUp();
+        SCOPED_TRACE(c.what);
+        // Into the back buffer, then onto the window of a scrolled table: both read the clean
+        // table at the table place.
+        MainGame->ScrollShift() = 0;
+        DrawEmptyPosition(c.kind, 300, 100, 0, TableBuffer.GetCanvas());
+        ExpectLaidOverTable(BufferPixel, 300, 100, 0, "back buffer");
+        MainGame->ScrollShift() = 30;
+        DrawEmptyPosition(c.kind, 500, 200, 0, window.GetCanvas());
+        ExpectLaidOverTable([&](int x, int y) { return WindowPixel(x, y); }, 500, 200, 30, "window");
+    }
+}
+
+TEST_F(PlaceholderOverBackground, CoversWhatLayOnThePlaceAndShowsTheSameDrawnTwice)
+{
+    Canvas& buffer = TableBuffer.GetCanvas();
+    DrawCard(1, 300, 100, PileKind::Waste, 0, buffer, false);
+    DrawEmptyPosition(EmptyPlaceKind::Tableau, 300, 100, 0, buffer);
+    const QImage once = TableBuffer.Image().copy(300, 100, CardWidth, CardHeight);
+    ExpectLaidOverTable(BufferPixel, 300, 100, 0, "over a card");
+    DrawEmptyPosition(EmptyPlaceKind::Tableau, 300, 100, 0, buffer);
+    EXPECT_EQ(ImageDifference(TableBuffer.Image().copy(300, 100, CardWidth, CardHeight), once), "");
+}
+
+TEST_F(PlaceholderOverBackground, OnThePlainDefaultGreenShowsExactlyAsDrawn)
+{
+    TableBackground.GetCanvas().brush = Brush{PlaceholderTableKey, BrushStyle::Solid};
+    TableBackground.GetCanvas().FillRect({0, 0, TableBackground.Width(), TableBackground.Height()});
+    DrawEmptyPosition(EmptyPlaceKind::Tableau, 300, 100, 0, TableBuffer.GetCanvas());
+    Bitmap picture;
+    LoadPilePlaceholder(picture, "Position");
+    EXPECT_EQ(ImageDifference(TableBuffer.Image().copy(300, 100, CardWidth, CardHeight), picture.Image()), "");
 }
 
 TEST_F(CardPainting, StackDepthMovesTheOriginAndDrawsTheEdges)

@@ -62,8 +62,8 @@ void OnTargets(bool animate, Canvas& canvas, Draw draw)
 // (the margin beside a fanned pile) must not leave them cut.
 void RedrawStackedPilesMeeting(const PixelRect& rect, Canvas& canvas)
 {
-    const int margin = 15;
-    const auto meets = [&rect, margin](int copyX, int copyY) {
+    constexpr int margin = 15;
+    const auto meets = [&rect](int copyX, int copyY) {
         if (!IsOnTable(copyX) || !IsOnTable(copyY))
             return false;
         const PixelRect area{copyX - margin, copyY - margin, copyX + CardWidth + 2, copyY + CardHeight + 2};

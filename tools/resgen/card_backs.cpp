@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 
 // std
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -165,23 +167,6 @@ void Clouds(QPainter& p, const QRectF& r, QColor sky, QColor cloud, int seed)
     p.drawImage(r, img);
 }
 
-void Tartan(QPainter& p, const QRectF& r, QColor base, QColor a, QColor b)
-{
-    p.fillRect(r, base);
-    const double band = r.width() / 8;
-    for (int i = -1; i < 12; ++i) {
-        QColor c = i % 2 ? a : b;
-        c.setAlpha(120);
-        p.fillRect(QRectF(r.left() + i * band * 1.5, r.top(), band * 0.6, r.height()), c);
-        p.fillRect(QRectF(r.left(), r.top() + i * band * 1.5, r.width(), band * 0.6), c);
-    }
-    p.setPen(QPen(QColor(255, 255, 255, 90), std::max(1.0, r.width() / 80)));
-    for (int i = 0; i < 12; ++i) {
-        p.drawLine(QPointF(r.left() + i * band * 1.5 + band * 0.3, r.top()),
-                   QPointF(r.left() + i * band * 1.5 + band * 0.3, r.bottom()));
-    }
-}
-
 void Rosette(QPainter& p, const QRectF& r, QColor base, QColor petal, QColor heart)
 {
     p.fillRect(r, base);
@@ -231,6 +216,177 @@ void Scales(QPainter& p, const QRectF& r, QColor dark, QColor light)
         }
 }
 
+// The feather tips along the outer edge of the eagle's left wing, from the top of the wing down,
+// each with the notch after it (in a square of side 100).
+struct Feather {
+    QPointF tip;
+    QPointF notch;
+};
+const Feather kWingFeathers[] = {
+    {{17, 3}, {17, 13}}, {{7, 9}, {12, 18}},  {{2, 18}, {10, 24}},  {{0, 28}, {10, 31}},
+    {{3, 38}, {12, 38}}, {{8, 46}, {18, 44}}, {{16, 52}, {26, 49}},
+};
+
+// A spread eagle, facing right, in a square of side 100: wings raised, tail fanned, talons out.
+QPainterPath EaglePath()
+{
+    QPainterPath half;  // the left half, mirrored for the right
+    half.moveTo(50, 34);
+    half.cubicTo(42, 33, 32, 28, 26, 14);  // the upper edge of the wing
+    for (const Feather& f : kWingFeathers) {
+        half.quadTo(
+            QPointF((f.tip.x() + half.currentPosition().x()) / 2 - 1, (f.tip.y() + half.currentPosition().y()) / 2 - 1),
+            f.tip);
+        half.quadTo(QPointF((f.tip.x() + f.notch.x()) / 2 + 1, (f.tip.y() + f.notch.y()) / 2 + 1), f.notch);
+    }
+    half.cubicTo(32, 50, 38, 54, 42, 60);  // the underside of the wing to the body
+    // The leg and its three talons.
+    half.lineTo(36, 66);
+    half.lineTo(28, 64);
+    half.lineTo(33, 68);
+    half.lineTo(27, 71);
+    half.lineTo(34, 71);
+    half.lineTo(32, 76);
+    half.lineTo(40, 70);
+    half.lineTo(45, 67);
+    // The tail, a fan of three feathers.
+    half.lineTo(42, 80);
+    half.lineTo(37, 93);
+    half.lineTo(43, 89);
+    half.lineTo(44, 97);
+    half.lineTo(48, 91);
+    half.lineTo(50, 99);
+    half.closeSubpath();
+    QTransform mirror;
+    mirror.translate(100, 0);
+    mirror.scale(-1, 1);
+    QPainterPath eagle = half.united(mirror.map(half));
+    QPainterPath body;
+    body.addEllipse(QPointF(50, 52), 9, 19);
+    // The neck and the head, turned to the right, with its hooked beak.
+    QPainterPath head;
+    head.moveTo(43, 40);
+    head.cubicTo(42, 30, 44, 20, 52, 16);
+    head.cubicTo(57, 14, 62, 15, 65, 18);
+    head.cubicTo(70, 18, 73, 22, 72, 28);  // the beak's hook
+    head.lineTo(68, 25);
+    head.lineTo(61, 27);
+    head.cubicTo(58, 31, 57, 36, 57, 42);
+    head.closeSubpath();
+    return eagle.united(body).united(head).simplified();
+}
+
+// The eagle's eye and the lines between its wing feathers, drawn in the field's colour.
+void DrawEagleDetails(QPainter& p, const QTransform& t, QColor colour, double width)
+{
+    p.setBrush(colour);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(t.map(QPointF(60, 20)), width * 1.2, width * 1.2);
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    for (int side = 0; side < 2; ++side)
+        for (std::size_t i = 0; i + 1 < std::size(kWingFeathers); ++i) {
+            QPointF notch = kWingFeathers[i].notch;
+            QPointF inner = notch + (QPointF(44, 40) - notch) * 0.35;
+            if (side == 1) {
+                notch.setX(100 - notch.x());
+                inner.setX(100 - inner.x());
+            }
+            p.drawLine(t.map(notch), t.map(inner));
+        }
+}
+
+// A horse's head and neck in profile, facing left, in a square of side 100.
+QPainterPath HorsePath()
+{
+    QPainterPath horse;
+    horse.moveTo(50, 16);                    // the poll, between the ears
+    horse.quadTo(44, 8, 45, 1);              // the front of the ear
+    horse.quadTo(54, 6, 56, 14);             // its back
+    horse.cubicTo(72, 20, 84, 44, 88, 100);  // the crest of the neck, running out of the frame
+    horse.lineTo(92, 160);
+    horse.lineTo(30, 160);
+    horse.cubicTo(36, 110, 42, 76, 46, 62);  // the front of the neck to the throat
+    horse.cubicTo(48, 54, 44, 48, 37, 51);   // the round jowl
+    horse.cubicTo(31, 55, 25, 63, 21, 69);   // the jaw to the chin
+    horse.cubicTo(18, 72, 14, 71, 14, 68);   // the lower lip
+    horse.lineTo(12, 67);                    // the mouth
+    horse.cubicTo(7, 66, 6, 59, 9, 56);      // the muzzle
+    horse.cubicTo(18, 44, 34, 24, 50, 16);   // the face up to the forehead
+    horse.closeSubpath();
+    return horse;
+}
+
+// The horse's mane along its crest, in locks that fall back.
+QPainterPath ManePath()
+{
+    QPainterPath mane;
+    mane.moveTo(52, 12);
+    mane.cubicTo(70, 16, 84, 40, 89, 130);
+    const QPointF locks[] = {{98, 118}, {93, 104}, {99, 94}, {94, 84}, {99, 72}, {92, 64}, {96, 52},
+                             {88, 46},  {89, 34},  {80, 31}, {79, 21}, {70, 21}, {64, 11}, {58, 13}};
+    QPointF from = mane.currentPosition();
+    for (std::size_t i = 0; i < std::size(locks); ++i) {
+        const QPointF to = locks[i];
+        const QPointF mid = (from + to) / 2 + QPointF(i % 2 ? -1.5 : 2.5, i % 2 ? 0 : 1.5);
+        mane.quadTo(mid, to);
+        from = to;
+    }
+    mane.closeSubpath();
+    return mane;
+}
+
+// The horse's eye and nostril, drawn in the field's colour.
+void DrawHorseDetails(QPainter& p, const QTransform& t, QColor colour, double width)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(t.map(QPointF(36, 30)), width * 1.5, width * 1.1);
+    p.drawEllipse(t.map(QPointF(12, 60)), width * 0.9, width * 0.9);
+}
+
+// A path of the square of side 100 drawn into a box, keeping its proportions.
+QTransform SquareToBox(const QRectF& box)
+{
+    QTransform t;
+    t.translate(box.left(), box.top());
+    t.scale(box.width() / 100.0, box.height() / 100.0);
+    return t;
+}
+
+// A figure on a field within a thin inner border: the figure (and the extra shape behind it, in
+// its own colour) is drawn from its square of side 100 into a square box of the given share of the
+// art's width, raised by `lift` of its height, and cut off by the border; the details then go on
+// it in the field's colour.
+template <typename Details>
+void Emblem(QPainter& p, const QRectF& r, QColor field, QColor trim, const QPainterPath& figure, QColor figureColour,
+            const QPainterPath& extra, QColor extraColour, double boxWidthShare, double lift, Details details)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, field.lighter(118));
+    g.setColorAt(1, field.darker(118));
+    p.fillRect(r, g);
+    const double inset = r.width() * 0.07;
+    const double side = r.width() * boxWidthShare;
+    const QRectF box(r.center().x() - side / 2, r.center().y() - side / 2 - r.height() * lift, side, side);
+    const QTransform t = SquareToBox(box);
+    p.save();
+    QPainterPath inside;
+    inside.addRoundedRect(r.adjusted(inset, inset, -inset, -inset), r.width() * 0.05, r.width() * 0.05);
+    p.setClipPath(inside, Qt::IntersectClip);
+    p.setPen(Qt::NoPen);
+    if (!extra.isEmpty()) {
+        p.setBrush(extraColour);
+        p.drawPath(t.map(extra));
+    }
+    p.setBrush(figureColour);
+    p.drawPath(t.map(figure));
+    details(p, t, field.darker(110), std::max(0.6, r.width() / 90));
+    p.restore();
+    p.setPen(QPen(trim, std::max(1.0, r.width() / 55)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(inset, inset, -inset, -inset), r.width() * 0.05, r.width() * 0.05);
+}
+
 }  // namespace
 
 QImage PatternBack(int number, int w, int h)
@@ -271,8 +427,9 @@ QImage PatternBack(int number, int w, int h)
         case 17:
             Stars(p, art, QColor(20, 30, 90), QColor(255, 240, 150), 17);
             break;
-        case 18:
-            Tartan(p, art, QColor(30, 60, 40), QColor(180, 30, 30), QColor(20, 20, 90));
+        case 18:  // "Eagle": a golden eagle on blue
+            Emblem(p, art, QColor(25, 45, 110), QColor(215, 180, 80), EaglePath(), QColor(225, 185, 70), {}, {}, 0.86,
+                   0.0, DrawEagleDetails);
             break;
         case 20:
             Landscape(p, art, QColor(70, 120, 200), QColor(190, 215, 240), QColor(90, 110, 150), QColor(40, 90, 60),
@@ -293,8 +450,9 @@ QImage PatternBack(int number, int w, int h)
             Landscape(p, art, QColor(90, 160, 230), QColor(210, 235, 250), QColor(90, 150, 70), QColor(50, 120, 40),
                       0.35, 26, false);
             break;
-        case 27:
-            Tartan(p, art, QColor(110, 20, 20), QColor(230, 200, 60), QColor(20, 20, 20));
+        case 27:  // "Horse": a horse's head on red
+            Emblem(p, art, QColor(120, 30, 30), QColor(230, 200, 140), HorsePath(), QColor(245, 232, 205), ManePath(),
+                   QColor(60, 35, 25), 0.8, -0.08, DrawHorseDetails);
             break;
         default:
             return {};

@@ -3,6 +3,7 @@
 
 // own
 #include "core/resource_library.h"
+#include "table/cards/card_images.h"
 #include "tests/support/fake_services.h"
 
 // Qt
@@ -13,6 +14,7 @@
 
 // std
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -287,6 +289,98 @@ TEST_F(LibraryContents, PausePicturesKeepTheirTextOnTheTransparentGreen)
     EXPECT_LT(first.width(), second.width());  // the first slides within the second's width
     EXPECT_EQ(first.pixel(0, 0), qRgb(0, 128, 0));
     EXPECT_EQ(second.pixel(0, 0), qRgb(0, 128, 0));
+}
+
+TEST_F(LibraryContents, PlaceHoldersAreDrawnOnTheGreensTheTableLaysOverItsBackground)
+{
+    // Outside the frame the table green, inside it the slot green (the pressed stock's darker
+    // one), both away from the mark; the frame itself is no key, so it stays on every background.
+    const struct {
+        char letter;
+        int w, h;
+    } sizes[] = {{'N', 49, 66}, {'M', 59, 80}, {'B', 71, 96}, {'S', 85, 115}, {'X', 102, 138}};
+    const char* codes[] = {"_WASTE", "_TABLEAU", "001", "003", "004", "005", "006", "008", "009", "010", "011",
+                           "012",    "013",      "014", "015", "016", "017", "018", "019", "020", "021", "022"};
+    for (const auto& size : sizes)
+        for (const char* code : codes) {
+            const std::string name = std::string("W") + size.letter + code;
+            const QImage picture = LoadBitmapResource(size.letter == 'X' ? addOn : main, name);
+            ASSERT_EQ(picture.size(), QSize(size.w, size.h)) << name;
+            const QRgb inside = std::string(code) == "005" ? PlaceholderPressedKey : PlaceholderSlotKey;
+            EXPECT_EQ(picture.pixel(0, 0), PlaceholderTableKey) << name;
+            EXPECT_EQ(picture.pixel(size.w - 1, size.h - 1), PlaceholderTableKey) << name;
+            EXPECT_EQ(picture.pixel(2, size.h / 2), inside) << name;
+            EXPECT_EQ(picture.pixel(size.w / 2, size.h - 3), inside) << name;
+            for (const QRgb frame : {picture.pixel(0, size.h / 2), picture.pixel(size.w / 2, 0)}) {
+                EXPECT_NE(frame, PlaceholderTableKey) << name;
+                EXPECT_NE(frame, inside) << name;
+            }
+        }
+}
+
+// The share of the art's pixels (inside the back's white margin and its inner border) whose
+// colour is far from the field's (the colour at the art's top-left, just inside the border),
+// and how far the picture is from its mirror image.
+struct BackFigure {
+    double share = 0;
+    double asymmetry = 0;  // share of figure pixels whose mirror pixel is field
+    int runsAcrossTheMiddle = 0;
+};
+
+BackFigure FigureOfBack(const QImage& back)
+{
+    const int left = back.width() / 8, right = back.width() - back.width() / 8;
+    const int top = back.width() / 8, bottom = back.height() - back.width() / 8;
+    const auto isFigure = [&](int x, int y) {
+        // The field is a gentle gradient: compare with the field at the same height.
+        const QColor field = back.pixelColor(left, y);
+        const QColor c = back.pixelColor(x, y);
+        return std::abs(c.red() - field.red()) + std::abs(c.green() - field.green()) +
+                   std::abs(c.blue() - field.blue()) >
+               120;
+    };
+    BackFigure figure;
+    int pixels = 0, figurePixels = 0, unmatched = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            ++pixels;
+            if (!isFigure(x, y))
+                continue;
+            ++figurePixels;
+            unmatched += !isFigure(left + right - 1 - x, y);
+        }
+    bool inFigure = false;
+    for (int x = left; x < right; ++x) {
+        const bool now = isFigure(x, back.height() / 2);
+        figure.runsAcrossTheMiddle += now && !inFigure;
+        inFigure = now;
+    }
+    figure.share = double(figurePixels) / pixels;
+    figure.asymmetry = figurePixels ? double(unmatched) / figurePixels : 0;
+    return figure;
+}
+
+TEST_F(LibraryContents, TheAnimalBacksShowTheirAnimalOnAPlainField)
+{
+    // "Eagle" (back 18) and "Horse" (back 27) show one figure on a plain field, not a pattern
+    // that runs across the back: the eagle spreads its wings evenly, the horse stands in profile.
+    const struct {
+        const char* name;
+        const char* what;
+        bool symmetric;
+    } backs[] = {{"DB018", "Eagle", true}, {"DB027", "Horse", false}};
+    for (const auto& back : backs) {
+        const QImage picture = LoadBitmapResource(main, back.name);
+        ASSERT_EQ(picture.size(), QSize(71, 96)) << back.what;
+        const BackFigure figure = FigureOfBack(picture);
+        EXPECT_GT(figure.share, 0.2) << back.what;
+        EXPECT_LT(figure.share, 0.6) << back.what;
+        EXPECT_LE(figure.runsAcrossTheMiddle, 3) << back.what << ": one figure across the middle (wings and body)";
+        if (back.symmetric)
+            EXPECT_LT(figure.asymmetry, 0.2) << back.what;
+        else
+            EXPECT_GT(figure.asymmetry, 0.3) << back.what;
+    }
 }
 
 // The runs of dark pixels along one row of a small picture: their number and the widest.

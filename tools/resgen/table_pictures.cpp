@@ -12,7 +12,12 @@
 
 namespace {
 
+// The place holders are drawn on the table green, filled with the slot green (the pressed stock's
+// with a darker one): the program lays them over the table's background, showing that background
+// for the table green and shaded for the slot greens (PlaceholderTableKey and the slot keys of
+// table/cards/card_images.h), so these colours stay as they are.
 const QColor kSlotFill{0, 104, 0};
+const QColor kSlotPressedFill{0, 74, 0};
 const QColor kSlotLine{120, 190, 120};
 const QColor kSlotMark{150, 215, 150};
 const QColor kStackEdge{192, 192, 192};
@@ -80,7 +85,7 @@ QImage Placeholder(const QString& code, int w, int h)
     img.fill(kTableGreen);
     QPainter p(&img);
     const bool pressed = mark == "[down]";
-    p.fillRect(QRect(1, 1, w - 2, h - 2), pressed ? kSlotFill.darker(140) : kSlotFill);
+    p.fillRect(QRect(1, 1, w - 2, h - 2), pressed ? kSlotPressedFill : kSlotFill);
     p.setRenderHint(QPainter::Antialiasing);
     const double line = std::max(1.0, w / 50.0);
     const QPointF centre(w / 2.0 + (pressed ? 1 : 0), h / 2.0 + (pressed ? 1 : 0));
@@ -113,7 +118,7 @@ QImage Placeholder(const QString& code, int w, int h)
         p.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, court ? "J\nQ\nK" : mark);
     }
     p.end();
-    ApplyCardFrame(img, kSlotLine, pressed ? kSlotFill.darker(140) : kSlotFill);
+    ApplyCardFrame(img, kSlotLine, pressed ? kSlotPressedFill : kSlotFill);
     return img;
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 // Note frequencies (equal temperament, A4 = 440 Hz).
 double Note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
-constexpr int C5 = 3, D5 = 5, E5 = 7, F5 = 8, G5 = 10, A5 = 12, B5 = 14, C6 = 15, E6 = 19, G6 = 22, C4 = -9, G4 = -2,
+constexpr int C5 = 3, E5 = 7, F5 = 8, G5 = 10, A5 = 12, B5 = 14, C6 = 15, E6 = 19, G6 = 22, C4 = -9, G4 = -2,
               E4 = -5;
 
 SoundBuffer CardFlick(double length, double centre, std::uint32_t seed)

@@ -55,13 +55,6 @@ std::string ThreeDigitNumber(int number)
     return text;
 }
 
-std::string LowerText(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(c < 128 ? std::tolower(c) : c); });
-    return text;
-}
-
 std::string ItemText(const QTreeWidgetItem* item) { return item->text(0).toLatin1().toStdString(); }
 
 // The card size of a sheet by its picture size; B for a picture of no known size.
