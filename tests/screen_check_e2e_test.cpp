@@ -77,6 +77,13 @@ protected:
     ColumnsOfThirtyScreenTest() : ProgramFixture(661, std::string(QV_SOURCE_DIR) + "/data/games") {}
 };
 
+// Fourteen Lines (game 605, family 71: a click on the empty stock moves the last cards into the
+// gaps), dealt by the first start's dialog.
+class FourteenLinesScreenTest : public ProgramFixture {
+protected:
+    FourteenLinesScreenTest() : ProgramFixture(605, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
 // Klondike from the built-in catalogue, dealt by the first start's dialog.
 class KlondikeScreenTest : public ProgramFixture {
 protected:
@@ -195,4 +202,33 @@ TEST_F(KlondikeScreenTest, TheDemosMoveOfARunTakenFromTheListOfMovesShowsTheRunA
         const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
         EXPECT_TRUE(check.same) << check.Describe();
     }
+}
+
+TEST_F(FourteenLinesScreenTest, AskingWhatTheEmptyStockWouldDoMovesNoCardOnTheScreen)
+{
+    // Staged: the stock used up, gaps at the grid's first place and in its middle.
+    while (!StockPiles[0].empty())
+        RemoveCardFromTable(PileTopCard(StockPiles[0]));
+    for (int place : {0, 12})
+        RemoveCardFromTable(PileCardAt(TableauPiles[static_cast<std::size_t>(place)], 0));
+    RedrawTable();
+    ASSERT_TRUE(CheckScreenAgainstFullRedraw(ProgramWindowSurface()).same) << "the staged table shows";
+    const Table staged = Piles();
+
+    // The hint and the demo ask every press what it would do; the stock's fill is offered, not made.
+    const std::vector<LegalAction> listed = ListLegalActions();
+    EXPECT_EQ(Piles(), staged);
+    const ScreenCheckResult asked = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(asked.same) << "after the asking: " << asked.Describe();
+    const LegalAction fill{ActionKind::StockClick, 0, "", 0, 0, 0, {}};
+    ASSERT_NE(std::find(listed.begin(), listed.end(), fill), listed.end()) << "the fill is offered";
+
+    // Played, the fill moves the last two cards into the gaps, and the screen shows it.
+    const int lastCard = PileCardAt(TableauPiles[24], 0);
+    ASSERT_TRUE(PlayLegalAction(fill));
+    EXPECT_EQ(PileCardAt(TableauPiles[0], 0), lastCard);
+    EXPECT_TRUE(TableauPiles[24].empty());
+    EXPECT_TRUE(TableauPiles[23].empty());
+    const ScreenCheckResult played = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(played.same) << "after the fill: " << played.Describe();
 }
