@@ -84,6 +84,13 @@ protected:
     FourteenLinesScreenTest() : ProgramFixture(605, std::string(QV_SOURCE_DIR) + "/data/games") {}
 };
 
+// Pyramid (game 106: a king leaves the table alone, also from the waste), dealt by the first
+// start's dialog.
+class PyramidScreenTest : public ProgramFixture {
+protected:
+    PyramidScreenTest() : ProgramFixture(106, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
 // Klondike from the built-in catalogue, dealt by the first start's dialog.
 class KlondikeScreenTest : public ProgramFixture {
 protected:
@@ -231,4 +238,44 @@ TEST_F(FourteenLinesScreenTest, AskingWhatTheEmptyStockWouldDoMovesNoCardOnTheSc
     EXPECT_TRUE(TableauPiles[23].empty());
     const ScreenCheckResult played = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
     EXPECT_TRUE(played.same) << "after the fill: " << played.Describe();
+}
+
+TEST_F(PyramidScreenTest, AKingTakenFromTheWasteLeavesTheWastesStackEdgesAsAFullRedrawShowsThem)
+{
+    // The king was shown inverted as it was chosen, with the clean table at its corners; the card
+    // under it then shows the edge strip at its top-right corner again, as the whole table does.
+    const int kingOfSpades = 52;
+    struct Case {
+        const char* name;
+        int under;  // cards left on the waste under the king: the stack's depth stays
+    };
+    for (const Case& c : {Case{"one pixel deep", 5}, Case{"two pixels deep", 12}}) {
+        SCOPED_TRACE(c.name);
+        Shortcut(Qt::Key_F2);
+        // The king taken out of the deal; in the pyramid the stock's bottom card takes its place.
+        const std::string king = CardCodeText(kingOfSpades);
+        for (std::string& pile : TableauPiles)
+            if (const std::size_t at = pile.find(king); at != std::string::npos && at % 3 == 0) {
+                pile.replace(at, 3, StockPiles[0].substr(0, 3));
+                StockPiles[0].erase(0, 3);
+            }
+        TakeOutOfItsPile(kingOfSpades);
+        std::vector<int> waste;
+        while (static_cast<int>(waste.size()) < c.under && !StockPiles[0].empty()) {
+            waste.push_back(PileTopCard(StockPiles[0]));
+            StockPiles[0].erase(StockPiles[0].size() - 3);
+        }
+        StockPiles[1].clear();
+        for (int card : waste)
+            AppendCardToPile(StockPiles, 1, card, FaceUp);
+        AppendCardToPile(StockPiles, 1, kingOfSpades, FaceUp);
+        RedrawTable();
+        ASSERT_TRUE(CheckScreenAgainstFullRedraw(ProgramWindowSurface()).same) << "the staged table shows";
+
+        ClickAt(CardPoint(kingOfSpades));
+        EXPECT_EQ(PileTopCard(StockPiles[1]), waste.back()) << "the king left alone";
+        EXPECT_EQ(PileTopCard(StockPiles[2]), kingOfSpades);
+        const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+        EXPECT_TRUE(check.same) << check.Describe();
+    }
 }
