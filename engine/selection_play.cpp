@@ -14,6 +14,7 @@
 #include "engine/mouse_play.h"
 #include "engine/move_execution.h"
 #include "engine/play_steps.h"
+#include "engine/stock_actions.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "platform/waits.h"
@@ -68,6 +69,31 @@ void MarkCard(const PixelRect& rect)
 {
     if (!Probing())
         TableServices::Get().ToggleCardMark(rect);
+}
+
+// A hint (and the listing of the legal actions) presses the stock to learn what it would do: the
+// press is shown, never carried out, since the table is put back afterwards without a redraw.
+bool PressOnlyShown() { return MainGame->TutorMode() == 1; }
+
+void ShowStockPress()
+{
+    if (const auto& showStockHint = CurrentStockActionSteps().showStockHint)
+        showStockHint(0);
+}
+
+// Family 71: a click on the empty stock moves the last cards into the gaps before them; it moves
+// something when a gap lies before the last card of the grid.
+bool GridGapBeforeLastCard()
+{
+    const int places = std::clamp(static_cast<int>(GameParams.TableauCount()), 0,
+                                  std::min(MaxTableauPiles, static_cast<int>(TableauPiles.size())));
+    int last = places - 1;
+    while (last >= 0 && TableauPiles[static_cast<std::size_t>(last)].empty())
+        --last;
+    for (int p = 0; p < last; ++p)
+        if (TableauPiles[static_cast<std::size_t>(p)].empty())
+            return true;
+    return false;
 }
 
 // The pile number in a name such as "Fila12"; 0 when there is none.
@@ -745,8 +771,10 @@ void SelectionClickOfFamily(int button, const std::string& pileName, int card, c
         if (pileName == "Mazzo") {
             if (family == Family::SameRowOrColumnPairs)
                 ExecuteMove(0, "Stock_To_Pile_Monte_Carlo");
-            else if (family == Family::SwapAndFill && StockPiles[0].empty())
+            else if (family == Family::SwapAndFill && StockPiles[0].empty() && !PressOnlyShown())
                 Services::SpecialFamilies().FillTableauSpace();
+            else if (family == Family::SwapAndFill && StockPiles[0].empty() && GridGapBeforeLastCard())
+                ShowStockPress();
             return;
         }
         if (!onTableau || card <= 0)
@@ -814,8 +842,10 @@ void SelectionClickOfFamily(int button, const std::string& pileName, int card, c
         return;
     } else if (family == Family::RowCompaction) {
         if (pileName == "Mazzo") {
-            TableServices::Get().ClearSelectedCards();
-            SelectedCodes().clear();
+            if (!PressOnlyShown()) {
+                TableServices::Get().ClearSelectedCards();
+                SelectedCodes().clear();
+            }
             ExecuteMove(1, "Add_Tableaus");
             return;
         }

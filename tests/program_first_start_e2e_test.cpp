@@ -1,6 +1,7 @@
 // The first start as a player meets it: the open-a-game dialog opens over the table, which shows
 // its background everywhere, also where the window grew when the desktop maximised it after it
-// showed, and stays so when the player cancels the dialog (tests/support/program_fixture.h).
+// showed, and stays so when the player cancels the dialog; at every window size the table reaches
+// down to the status bar, which ends at the window's bottom edge (tests/support/program_fixture.h).
 
 // own
 #include "core/shared_tables.h"
@@ -92,6 +93,34 @@ TEST_F(FirstStartProgramTest, TheTableShowsItsBackgroundEverywhereBehindTheOpenA
     EXPECT_EQ(afterCancel.differing, 0);
     EXPECT_GE(TableBuffer.Width(), form_->imgSfondo->width()) << "the bitmaps cover the table";
     EXPECT_LE(TableBuffer.Width(), form_->imgSfondo->width() + 30) << "and no more than its margin";
+}
+
+TEST_F(FirstStartProgramTest, TheStatusBarLiesOnTheWindowsBottomEdgeAndTheTableReachesItAtEverySize)
+{
+    // No strip of the window shows under the status bar or between it and the table.
+    form_->setWindowState(Qt::WindowNoState);
+    for (const QSize size : {QSize(800, 600), QSize(1024, 700), QSize(1130, 874), QSize(1277, 1001)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        form_->resize(size);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_EQ(form_->size(), size);
+        const QRect bar(form_->coolBarStatusBar->mapTo(form_.get(), QPoint(0, 0)), form_->coolBarStatusBar->size());
+        const QRect table(form_->imgSfondo->mapTo(form_.get(), QPoint(0, 0)), form_->imgSfondo->size());
+        EXPECT_EQ(bar.bottom(), form_->height() - 1) << "the status bar ends at the window's bottom edge";
+        EXPECT_EQ(bar.left(), 0);
+        EXPECT_EQ(bar.width(), form_->width());
+        EXPECT_EQ(table.bottom() + 1, bar.top()) << "the table reaches down to the status bar";
+        // The table's picture covers the table, and its bottom rows show the clean table (no card
+        // of Klondike's deal lies that low).
+        const QImage& shown = form_->imgSfondo->Surface().GetBitmap().Image();
+        ASSERT_EQ(shown.size(), form_->imgSfondo->size());
+        int differing = 0;
+        for (int y = shown.height() - 3; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differing += (shown.pixel(x, y) | 0xFF000000u) != (TableBackground.GetCanvas().Pixel(x, y) | 0xFF000000u);
+        EXPECT_EQ(differing, 0) << "the bottom rows of the table show its background";
+    }
 }
 
 }  // namespace

@@ -77,6 +77,20 @@ protected:
     ColumnsOfThirtyScreenTest() : ProgramFixture(661, std::string(QV_SOURCE_DIR) + "/data/games") {}
 };
 
+// Fourteen Lines (game 605, family 71: a click on the empty stock moves the last cards into the
+// gaps), dealt by the first start's dialog.
+class FourteenLinesScreenTest : public ProgramFixture {
+protected:
+    FourteenLinesScreenTest() : ProgramFixture(605, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// Pyramid (game 106: a king leaves the table alone, also from the waste), dealt by the first
+// start's dialog.
+class PyramidScreenTest : public ProgramFixture {
+protected:
+    PyramidScreenTest() : ProgramFixture(106, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
 // Klondike from the built-in catalogue, dealt by the first start's dialog.
 class KlondikeScreenTest : public ProgramFixture {
 protected:
@@ -192,6 +206,75 @@ TEST_F(KlondikeScreenTest, TheDemosMoveOfARunTakenFromTheListOfMovesShowsTheRunA
         ASSERT_TRUE(PlayLegalAction(run));
         EXPECT_EQ(PileTopCard(TableauPiles[5]), sixOfHearts) << "the run lies on the eight";
         EXPECT_EQ(CardLocation(sevenOfSpades), 6);
+        const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+        EXPECT_TRUE(check.same) << check.Describe();
+    }
+}
+
+TEST_F(FourteenLinesScreenTest, AskingWhatTheEmptyStockWouldDoMovesNoCardOnTheScreen)
+{
+    // Staged: the stock used up, gaps at the grid's first place and in its middle.
+    while (!StockPiles[0].empty())
+        RemoveCardFromTable(PileTopCard(StockPiles[0]));
+    for (int place : {0, 12})
+        RemoveCardFromTable(PileCardAt(TableauPiles[static_cast<std::size_t>(place)], 0));
+    RedrawTable();
+    ASSERT_TRUE(CheckScreenAgainstFullRedraw(ProgramWindowSurface()).same) << "the staged table shows";
+    const Table staged = Piles();
+
+    // The hint and the demo ask every press what it would do; the stock's fill is offered, not made.
+    const std::vector<LegalAction> listed = ListLegalActions();
+    EXPECT_EQ(Piles(), staged);
+    const ScreenCheckResult asked = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(asked.same) << "after the asking: " << asked.Describe();
+    const LegalAction fill{ActionKind::StockClick, 0, "", 0, 0, 0, {}};
+    ASSERT_NE(std::find(listed.begin(), listed.end(), fill), listed.end()) << "the fill is offered";
+
+    // Played, the fill moves the last two cards into the gaps, and the screen shows it.
+    const int lastCard = PileCardAt(TableauPiles[24], 0);
+    ASSERT_TRUE(PlayLegalAction(fill));
+    EXPECT_EQ(PileCardAt(TableauPiles[0], 0), lastCard);
+    EXPECT_TRUE(TableauPiles[24].empty());
+    EXPECT_TRUE(TableauPiles[23].empty());
+    const ScreenCheckResult played = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(played.same) << "after the fill: " << played.Describe();
+}
+
+TEST_F(PyramidScreenTest, AKingTakenFromTheWasteLeavesTheWastesStackEdgesAsAFullRedrawShowsThem)
+{
+    // The king was shown inverted as it was chosen, with the clean table at its corners; the card
+    // under it then shows the edge strip at its top-right corner again, as the whole table does.
+    const int kingOfSpades = 52;
+    struct Case {
+        const char* name;
+        int under;  // cards left on the waste under the king: the stack's depth stays
+    };
+    for (const Case& c : {Case{"one pixel deep", 5}, Case{"two pixels deep", 12}}) {
+        SCOPED_TRACE(c.name);
+        Shortcut(Qt::Key_F2);
+        // The king taken out of the deal; in the pyramid the stock's bottom card takes its place.
+        const std::string king = CardCodeText(kingOfSpades);
+        for (std::string& pile : TableauPiles)
+            if (const std::size_t at = pile.find(king); at != std::string::npos && at % 3 == 0) {
+                pile.replace(at, 3, StockPiles[0].substr(0, 3));
+                StockPiles[0].erase(0, 3);
+            }
+        TakeOutOfItsPile(kingOfSpades);
+        std::vector<int> waste;
+        while (static_cast<int>(waste.size()) < c.under && !StockPiles[0].empty()) {
+            waste.push_back(PileTopCard(StockPiles[0]));
+            StockPiles[0].erase(StockPiles[0].size() - 3);
+        }
+        StockPiles[1].clear();
+        for (int card : waste)
+            AppendCardToPile(StockPiles, 1, card, FaceUp);
+        AppendCardToPile(StockPiles, 1, kingOfSpades, FaceUp);
+        RedrawTable();
+        ASSERT_TRUE(CheckScreenAgainstFullRedraw(ProgramWindowSurface()).same) << "the staged table shows";
+
+        ClickAt(CardPoint(kingOfSpades));
+        EXPECT_EQ(PileTopCard(StockPiles[1]), waste.back()) << "the king left alone";
+        EXPECT_EQ(PileTopCard(StockPiles[2]), kingOfSpades);
         const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
         EXPECT_TRUE(check.same) << check.Describe();
     }

@@ -111,10 +111,13 @@ int ReserveTopInTable(int j) { return MainGame->ReserveTop(j) + TableScrollPosit
 int FoundationTopInTable(int j) { return MainGame->FoundationTop(j) + TableScrollPosition(); }
 
 // The stock-group pile's top: stack depth, back or face, and the bottom-right corner of its
-// undisplaced place from the clean table (the corner the depth edge does not reach).
+// undisplaced place from the clean table (the corner the depth edge does not reach). The edges are
+// drawn again also when the depth stays: the top card takes its top corners from what lies under
+// it, and the card drawn there before may have left other pixels (a selected card's inversion
+// takes the clean table's), where the whole table shows the edge strip.
 void DrawStockGroupTop(int pile, int card, bool faceDown, int pileKind, int pileIndex, Canvas& canvas)
 {
-    DrawStackDepth(canvas, StackGroup::StockGroup, pile, static_cast<int>(PileOfList(StockPiles, pile).size()), false,
+    DrawStackDepth(canvas, StackGroup::StockGroup, pile, static_cast<int>(PileOfList(StockPiles, pile).size()), true,
                    false);
     const int x = MainGame->StockLeft(pile);
     const int y = MainGame->StockTop(pile);
