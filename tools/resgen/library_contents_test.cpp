@@ -360,27 +360,62 @@ BackFigure FigureOfBack(const QImage& back)
     return figure;
 }
 
-TEST_F(LibraryContents, TheAnimalBacksShowTheirAnimalOnAPlainField)
+TEST_F(LibraryContents, TheFigureBacksShowTheirFigureOnAPlainField)
 {
-    // "Eagle" (back 18) and "Horse" (back 27) show one figure on a plain field, not a pattern
-    // that runs across the back: the eagle spreads its wings evenly, the horse stands in profile.
+    // A back named after one thing shows that thing alone on a plain field, not a pattern that
+    // runs across the back: the figures that face the player are drawn evenly about the middle,
+    // those seen from the side are not.
     const struct {
         const char* name;
         const char* what;
         bool symmetric;
-    } backs[] = {{"DB018", "Eagle", true}, {"DB027", "Horse", false}};
+    } backs[] = {{"DB003", "Snowman", true}, {"DB004", "Dragon", false},        {"DB013", "Teddy bear", true},
+                 {"DB014", "Roses", true},   {"DB018", "Eagle", true},          {"DB019", "Tropical fish", false},
+                 {"DB027", "Horse", false}};
     for (const auto& back : backs) {
         const QImage picture = LoadBitmapResource(main, back.name);
         ASSERT_EQ(picture.size(), QSize(71, 96)) << back.what;
         const BackFigure figure = FigureOfBack(picture);
-        EXPECT_GT(figure.share, 0.2) << back.what;
+        EXPECT_GT(figure.share, 0.12) << back.what;
         EXPECT_LT(figure.share, 0.6) << back.what;
-        EXPECT_LE(figure.runsAcrossTheMiddle, 3) << back.what << ": one figure across the middle (wings and body)";
+        EXPECT_LE(figure.runsAcrossTheMiddle, 3) << back.what << ": one figure across the middle";
         if (back.symmetric)
-            EXPECT_LT(figure.asymmetry, 0.2) << back.what;
+            EXPECT_LT(figure.asymmetry, 0.1) << back.what;
         else
-            EXPECT_GT(figure.asymmetry, 0.3) << back.what;
+            EXPECT_GT(figure.asymmetry, 0.2) << back.what;
     }
+}
+
+TEST_F(LibraryContents, TheSeaBackShowsRowsOfWavesUnderASky)
+{
+    // "Sea" (back 22): below a pale sky the back is sea blue, crossed from top to bottom by rows of
+    // white foam on the crests of the waves.
+    const QImage picture = LoadBitmapResource(main, "DB022");
+    ASSERT_EQ(picture.size(), QSize(71, 96));
+    const int left = 6, right = picture.width() - 6, top = 6, bottom = picture.height() - 6;
+    const auto isFoam = [&](int x, int y) {
+        const QColor c = picture.pixelColor(x, y);
+        return c.red() > 225 && c.green() > 225 && c.blue() > 225;
+    };
+    int seaPixels = 0, pixels = 0, foamRows = 0;
+    bool inFoam = false;
+    for (int y = top; y < bottom; ++y) {
+        bool foam = false;
+        for (int x = left; x < right; ++x) {
+            foam = foam || isFoam(x, y);
+            if (y < picture.height() / 3)
+                continue;
+            const QColor c = picture.pixelColor(x, y);
+            ++pixels;
+            seaPixels += c.blue() > c.red() + 60 && c.blue() > c.green();
+        }
+        foamRows += foam && !inFoam;
+        inFoam = foam;
+    }
+    EXPECT_GT(double(seaPixels) / pixels, 0.7);
+    EXPECT_GE(foamRows, 4) << "rows of foam";
+    const QColor sky = picture.pixelColor(picture.width() / 2, top + 4);
+    EXPECT_GT(sky.red() + sky.green(), 250) << "a pale sky above the sea";
 }
 
 // The runs of dark pixels along one row of a small picture: their number and the widest.
