@@ -320,11 +320,12 @@ TEST_F(LibraryContents, PlaceHoldersAreDrawnOnTheGreensTheTableLaysOverItsBackgr
 
 // The share of the art's pixels (inside the back's white margin and its inner border) whose
 // colour is far from the field's (the colour at the art's top-left, just inside the border),
-// and how far the picture is from its mirror image.
+// how far the picture is from its mirror image, and whether the figure is in one piece.
 struct BackFigure {
     double share = 0;
     double asymmetry = 0;  // share of figure pixels whose mirror pixel is field
     int runsAcrossTheMiddle = 0;
+    double largestPiece = 0;  // share of the figure pixels in its largest connected piece
 };
 
 BackFigure FigureOfBack(const QImage& back)
@@ -357,6 +358,31 @@ BackFigure FigureOfBack(const QImage& back)
     }
     figure.share = double(figurePixels) / pixels;
     figure.asymmetry = figurePixels ? double(unmatched) / figurePixels : 0;
+    std::vector<bool> seen(std::size_t(back.width()) * back.height());
+    int largest = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            if (seen[y * back.width() + x] || !isFigure(x, y))
+                continue;
+            int size = 0;
+            std::vector<QPoint> todo{{x, y}};
+            seen[y * back.width() + x] = true;
+            while (!todo.empty()) {
+                const QPoint at = todo.back();
+                todo.pop_back();
+                ++size;
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint next = at + step;
+                    if (next.x() < left || next.x() >= right || next.y() < top || next.y() >= bottom ||
+                        seen[next.y() * back.width() + next.x()] || !isFigure(next.x(), next.y()))
+                        continue;
+                    seen[next.y() * back.width() + next.x()] = true;
+                    todo.push_back(next);
+                }
+            }
+            largest = std::max(largest, size);
+        }
+    figure.largestPiece = figurePixels ? double(largest) / figurePixels : 0;
     return figure;
 }
 
@@ -379,6 +405,7 @@ TEST_F(LibraryContents, TheFigureBacksShowTheirFigureOnAPlainField)
         EXPECT_GT(figure.share, 0.12) << back.what;
         EXPECT_LT(figure.share, 0.6) << back.what;
         EXPECT_LE(figure.runsAcrossTheMiddle, 3) << back.what << ": one figure across the middle";
+        EXPECT_GT(figure.largestPiece, 0.85) << back.what << ": one figure, not scattered marks";
         if (back.symmetric)
             EXPECT_LT(figure.asymmetry, 0.1) << back.what;
         else
