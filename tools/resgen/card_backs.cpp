@@ -6,12 +6,14 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QTransform>
 
 // std
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 
@@ -200,22 +202,6 @@ void Gingham(QPainter& p, const QRectF& r, QColor colour)
     }
 }
 
-void Scales(QPainter& p, const QRectF& r, QColor dark, QColor light)
-{
-    p.fillRect(r, dark);
-    const double size = r.width() / 5;
-    int row = 0;
-    for (double y = r.top() - size / 2; y < r.bottom() + size; y += size / 2, ++row)
-        for (double x = r.left() - size + (row % 2) * size / 2; x < r.right() + size; x += size) {
-            QRadialGradient g(QPointF(x, y - size * 0.2), size * 0.7);
-            g.setColorAt(0, light.lighter(120));
-            g.setColorAt(1, dark);
-            p.setBrush(g);
-            p.setPen(QPen(dark.darker(150), std::max(1.0, r.width() / 70)));
-            p.drawEllipse(QPointF(x, y), size / 2, size / 2);
-        }
-}
-
 // The feather tips along the outer edge of the eagle's left wing, from the top of the wing down,
 // each with the notch after it (in a square of side 100).
 struct Feather {
@@ -344,6 +330,309 @@ void DrawHorseDetails(QPainter& p, const QTransform& t, QColor colour, double wi
     p.drawEllipse(t.map(QPointF(12, 60)), width * 0.9, width * 0.9);
 }
 
+// A shape made of circles and ellipses in the square of side 100, united.
+QPainterPath Blobs(std::initializer_list<QRectF> ellipses)
+{
+    QPainterPath all;
+    for (const QRectF& e : ellipses) {
+        QPainterPath one;
+        one.addEllipse(e);
+        all = all.united(one);
+    }
+    return all;
+}
+
+QRectF Round(double x, double y, double rx, double ry)
+{
+    return QRectF(x - rx, y - ry, 2 * rx, 2 * ry);
+}
+
+QPainterPath Polygon(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    for (const QPointF& pt : points)
+        path.elementCount() == 0 ? path.moveTo(pt) : path.lineTo(pt);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath Stroked(const QPainterPath& line, double width)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(line);
+}
+
+void FillIn(QPainter& p, const QTransform& t, const QPainterPath& shape, QColor colour)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(t.map(shape));
+}
+
+void Dot(QPainter& p, const QTransform& t, QPointF centre, double radius, QColor colour)
+{
+    FillIn(p, t, Blobs({Round(centre.x(), centre.y(), radius, radius)}), colour);
+}
+
+// A snowman of three balls, facing the player.
+QPainterPath SnowmanPath()
+{
+    return Blobs({Round(50, 78, 21, 19), Round(50, 50, 15, 14), Round(50, 29, 10.5, 10.5)});
+}
+
+// The snowman's hat and the twigs of its arms, behind it.
+QPainterPath SnowmanHatAndArms()
+{
+    QPainterPath arms;
+    arms.moveTo(38, 49);
+    arms.lineTo(16, 36);
+    arms.moveTo(24, 41);
+    arms.lineTo(20, 33);
+    arms.moveTo(62, 49);
+    arms.lineTo(84, 36);
+    arms.moveTo(76, 41);
+    arms.lineTo(80, 33);
+    QPainterPath hat;
+    hat.addRoundedRect(QRectF(37, 18, 26, 3.5), 1.5, 1.5);
+    hat.addRect(QRectF(41.5, 3, 17, 16));
+    return Stroked(arms, 2.2).united(hat);
+}
+
+void DrawSnowmanDetails(QPainter& p, const QTransform& t, QColor, double)
+{
+    const QColor coal(35, 35, 40);
+    FillIn(p, t, Polygon({{41.5, 15.5}, {58.5, 15.5}, {58.5, 18}, {41.5, 18}}), QColor(200, 40, 40));  // the hat's band
+    FillIn(p, t, Polygon({{40, 37}, {60, 37}, {61, 41}, {39, 41}}), QColor(200, 40, 40));  // the scarf
+    FillIn(p, t, Polygon({{56, 39}, {61, 39}, {63, 50}, {58, 50}}), QColor(200, 40, 40));  // its end
+    Dot(p, t, {46, 27}, 1.4, coal);
+    Dot(p, t, {54, 27}, 1.4, coal);
+    FillIn(p, t, Polygon({{49.5, 30}, {50.5, 32.5}, {44, 32}}), QColor(240, 130, 30));  // the carrot
+    for (const double y : {47.0, 54.0, 72.0, 80.0})
+        Dot(p, t, {50, y}, 1.5, coal);
+}
+
+// A teddy bear sitting, facing the player.
+QPainterPath TeddyPath()
+{
+    QPainterPath bear = Blobs({Round(50, 30, 17, 16), Round(35, 16, 7, 7), Round(65, 16, 7, 7), Round(50, 66, 19, 21),
+                               Round(35, 89, 10, 8), Round(65, 89, 10, 8)});
+    for (const int side : {-1, 1}) {
+        QPainterPath arm;
+        arm.addEllipse(QPointF(0, 0), 7, 13);
+        QTransform at;
+        at.translate(50 + side * 20, 60);
+        at.rotate(-side * 35);
+        bear = bear.united(at.map(arm));
+    }
+    return bear;
+}
+
+void DrawTeddyDetails(QPainter& p, const QTransform& t, QColor, double width)
+{
+    const QColor light(232, 196, 150);
+    const QColor dark(50, 30, 20);
+    for (const int side : {-1, 1}) {
+        Dot(p, t, {50 + side * 15.0, 16}, 3.5, light);                              // inside the ears
+        FillIn(p, t, Blobs({Round(50 + side * 15.0, 90, 5.5, 4.5)}), light);        // the soles
+        Dot(p, t, {50 + side * 7.0, 26}, 1.8, dark);                                // the eyes
+    }
+    FillIn(p, t, Blobs({Round(50, 36, 8, 6)}), light);                              // the muzzle
+    FillIn(p, t, Blobs({Round(50, 33, 2.8, 2)}), dark);                             // the nose
+    FillIn(p, t, Blobs({Round(50, 69, 11, 13)}), light);                            // the tummy
+    FillIn(p, t, Polygon({{50, 48}, {42, 44}, {42, 52}}), QColor(200, 40, 50));     // the bow
+    FillIn(p, t, Polygon({{50, 48}, {58, 44}, {58, 52}}), QColor(200, 40, 50));
+    p.setPen(QPen(dark, width, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath mouth;
+    mouth.moveTo(46, 38);
+    mouth.quadTo(50, 41, 54, 38);
+    p.drawPath(t.map(mouth));
+}
+
+// A striped tropical fish swimming left.
+QPainterPath FishPath()
+{
+    QPainterPath fish = Blobs({Round(44, 52, 31, 21)});
+    QPainterPath fins;
+    fins.moveTo(70, 52);
+    fins.lineTo(94, 32);
+    fins.quadTo(88, 52, 94, 72);
+    fins.closeSubpath();  // the tail
+    fins.moveTo(28, 35);
+    fins.cubicTo(36, 20, 52, 18, 66, 38);
+    fins.closeSubpath();  // the back fin
+    fins.moveTo(36, 70);
+    fins.quadTo(48, 84, 58, 70);
+    fins.closeSubpath();  // the belly fin
+    return fish.united(fins).simplified();
+}
+
+void DrawFishDetails(QPainter& p, const QTransform& t, QColor, double width)
+{
+    p.save();
+    p.setClipPath(t.map(FishPath()), Qt::IntersectClip);
+    const QColor band(250, 250, 245);
+    const QColor edge(30, 30, 40);
+    for (const double x : {30.0, 54.0, 80.0}) {
+        QPainterPath stripe;
+        stripe.moveTo(x - 4, 10);
+        stripe.quadTo(x + 6, 52, x - 4, 94);
+        stripe.lineTo(x + 4, 94);
+        stripe.quadTo(x + 14, 52, x + 4, 10);
+        stripe.closeSubpath();
+        p.setPen(QPen(edge, width));
+        p.setBrush(band);
+        p.drawPath(t.map(stripe));
+    }
+    p.restore();
+    p.setPen(QPen(edge, width));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(t.map(FishPath()));
+    Dot(p, t, {22, 47}, 4, Qt::white);
+    Dot(p, t, {21, 47}, 2.2, edge);
+}
+
+// A small dragon sitting, facing left: head with horns, neck, round body, legs and a curled tail.
+QPainterPath DragonPath()
+{
+    QPainterPath dragon = Blobs({Round(56, 64, 20, 21), Round(30, 29, 14, 11), Round(17, 35, 10, 7),
+                                 Round(41, 85, 7, 10), Round(67, 85, 11, 12)});
+    dragon = dragon.united(Polygon({{36, 26}, {46, 30}, {62, 50}, {42, 54}}));           // the neck
+    dragon = dragon.united(Polygon({{27, 20}, {25, 5}, {35, 19}}));                      // the horns
+    dragon = dragon.united(Polygon({{34, 21}, {40, 8}, {41, 24}}));
+    dragon = dragon.united(Polygon({{34, 95}, {50, 95}, {48, 89}, {36, 89}}));           // the feet
+    dragon = dragon.united(Polygon({{58, 97}, {79, 97}, {77, 90}, {60, 90}}));
+    QPainterPath tail;
+    tail.moveTo(72, 74);
+    tail.cubicTo(90, 80, 96, 66, 90, 56);
+    dragon = dragon.united(Stroked(tail, 7));
+    dragon = dragon.united(Polygon({{86, 58}, {88, 44}, {96, 55}}));                     // the tail's tip
+    return dragon.simplified();
+}
+
+// The dragon's wing and the spikes along its back, behind it.
+QPainterPath DragonWingAndSpikes()
+{
+    QPainterPath wing = Polygon({{56, 46}, {66, 8}, {72, 18}, {81, 13}, {83, 25}, {93, 24}, {88, 38}, {72, 50}});
+    for (const QPointF& at : {QPointF(44, 27), QPointF(51, 34), QPointF(57, 42), QPointF(74, 52), QPointF(78, 62)})
+        wing = wing.united(Polygon({at + QPointF(-4, 2), at + QPointF(4, -6), at + QPointF(4, 4)}));
+    return wing;
+}
+
+void DrawDragonDetails(QPainter& p, const QTransform& t, QColor, double width)
+{
+    const QColor belly(240, 215, 110);
+    const QColor dark(30, 50, 30);
+    QPainterPath plates = Blobs({Round(52, 67, 10, 16)}).united(Polygon({{44, 52}, {50, 50}, {38, 33}, {33, 37}}));
+    FillIn(p, t, plates, belly);
+    p.setPen(QPen(QColor(190, 150, 60), width * 0.8));
+    for (const double y : {56.0, 62.0, 68.0, 74.0})
+        p.drawLine(t.map(QPointF(44, y)), t.map(QPointF(60, y)));
+    Dot(p, t, {30, 26}, 3.4, Qt::white);
+    Dot(p, t, {29, 26}, 1.8, dark);
+    Dot(p, t, {10, 33}, 1.1, dark);
+    p.setPen(QPen(dark, width, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath smile;
+    smile.moveTo(10, 39);
+    smile.quadTo(20, 42, 27, 36);
+    p.drawPath(t.map(smile));
+}
+
+// Three red roses on their stems, tied in a bunch.
+QPainterPath RosesPath()
+{
+    return Blobs({Round(50, 28, 13, 12), Round(30, 42, 12, 11), Round(70, 42, 12, 11)});
+}
+
+QPainterPath RoseStemsAndLeaves()
+{
+    QPainterPath stems;
+    stems.moveTo(50, 36);
+    stems.lineTo(50, 96);
+    stems.moveTo(31, 50);
+    stems.quadTo(40, 72, 48, 96);
+    stems.moveTo(69, 50);
+    stems.quadTo(60, 72, 52, 96);
+    QPainterPath all = Stroked(stems, 2.6);
+    for (const int side : {-1, 1}) {
+        QPainterPath leaf;
+        leaf.moveTo(0, 0);
+        leaf.quadTo(8, -6, 16, 0);
+        leaf.quadTo(8, 6, 0, 0);
+        QTransform at;
+        at.translate(50 + side * 2, 66 - side * 4);
+        at.rotate(side == 1 ? -30 : 210);
+        all = all.united(at.map(leaf));
+    }
+    return all;
+}
+
+void DrawRoseDetails(QPainter& p, const QTransform& t, QColor, double width)
+{
+    p.setPen(QPen(QColor(120, 10, 25), width, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (const QPointF& c : {QPointF(50, 28), QPointF(30, 42), QPointF(70, 42)}) {
+        // The petals wind in to the heart of the bloom.
+        QPainterPath spiral;
+        for (int i = 0; i <= 40; ++i) {
+            const double a = i * 0.42;
+            const double radius = 9.5 * (1 - i / 46.0);
+            const QPointF pt = c + QPointF(std::cos(a) * radius, std::sin(a) * radius * 0.9);
+            i == 0 ? spiral.moveTo(pt) : spiral.lineTo(pt);
+        }
+        p.drawPath(t.map(spiral));
+    }
+    FillIn(p, t, Polygon({{44, 80}, {56, 80}, {55, 84}, {45, 84}}), QColor(240, 220, 120));  // the ribbon
+}
+
+// Rows of waves rolling in under a pale sky, each crest curling over in foam.
+void SeaWaves(QPainter& p, const QRectF& r)
+{
+    QLinearGradient sky(r.topLeft(), QPointF(r.left(), r.top() + r.height() * 0.3));
+    sky.setColorAt(0, QColor(120, 175, 225));
+    sky.setColorAt(1, QColor(210, 230, 245));
+    p.fillRect(r, sky);
+    const int rows = 6;
+    const double period = r.width() / 2.2;
+    const double rise = r.height() * 0.07;
+    for (int row = 0; row < rows; ++row) {
+        const double base = r.top() + r.height() * (0.3 + 0.13 * row);
+        const double shift = (row % 2) * period / 2 - period * 0.3;
+        QPainterPath wave;
+        wave.moveTo(r.left() - period, r.bottom() + 1);
+        QPainterPath foam;
+        for (double x = r.left() - period + shift; x < r.right() + period; x += period) {
+            const QPointF trough(x, base);
+            const QPointF crest(x + period * 0.72, base - rise);
+            wave.lineTo(trough);
+            // A long gentle back rising to the crest, then a steep fall in front.
+            wave.cubicTo(trough + QPointF(period * 0.35, 0), crest + QPointF(-period * 0.25, rise * 0.1), crest);
+            wave.cubicTo(crest + QPointF(period * 0.18, 0), crest + QPointF(period * 0.22, rise * 0.7),
+                         QPointF(x + period, base));
+            foam.moveTo(crest + QPointF(-period * 0.3, rise * 0.55));
+            foam.cubicTo(crest + QPointF(-period * 0.12, -rise * 0.1), crest + QPointF(period * 0.16, -rise * 0.1),
+                         crest + QPointF(period * 0.14, rise * 0.55));
+            foam.quadTo(crest + QPointF(period * 0.06, rise * 0.7), crest + QPointF(period * 0.05, rise * 0.4));
+        }
+        wave.lineTo(r.right() + period, r.bottom() + 1);
+        wave.closeSubpath();
+        const QColor deep = Mix(QColor(40, 120, 190), QColor(10, 45, 110), double(row) / (rows - 1));
+        QLinearGradient g(QPointF(0, base - rise), QPointF(0, base + r.height() * 0.13));
+        g.setColorAt(0, deep.lighter(125));
+        g.setColorAt(1, deep);
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawPath(wave);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(250, 252, 255), std::max(1.0, r.width() / 45), Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(foam);
+    }
+}
+
 // A path of the square of side 100 drawn into a box, keeping its proportions.
 QTransform SquareToBox(const QRectF& box)
 {
@@ -400,6 +689,14 @@ QImage PatternBack(int number, int w, int h)
     clip.addRoundedRect(art, art.width() * 0.06, art.width() * 0.06);
     p.setClipPath(clip);
     switch (number) {
+        case 3:  // "Snowman": a snowman on a winter blue
+            Emblem(p, art, QColor(60, 110, 185), QColor(235, 240, 250), SnowmanPath(), QColor(250, 250, 252),
+                   SnowmanHatAndArms(), QColor(45, 35, 35), 0.84, 0.0, DrawSnowmanDetails);
+            break;
+        case 4:  // "Dragon": a green dragon on purple
+            Emblem(p, art, QColor(85, 45, 125), QColor(225, 190, 90), DragonPath(), QColor(80, 170, 70),
+                   DragonWingAndSpikes(), QColor(35, 110, 55), 0.86, 0.0, DrawDragonDetails);
+            break;
         case 6:
             Weave(p, art, QColor(40, 120, 60), QColor(200, 170, 80), art.width() / 7);
             break;
@@ -418,8 +715,13 @@ QImage PatternBack(int number, int w, int h)
         case 12:
             Gingham(p, art, QColor(20, 110, 60));
             break;
-        case 13:
-            Scales(p, art, QColor(20, 70, 40), QColor(120, 200, 90));
+        case 13:  // "Teddy bear": a brown teddy bear on teal
+            Emblem(p, art, QColor(40, 115, 125), QColor(235, 215, 170), TeddyPath(), QColor(165, 105, 55), {}, {}, 0.84,
+                   0.0, DrawTeddyDetails);
+            break;
+        case 14:  // "Roses": a bunch of red roses on cream
+            Emblem(p, art, QColor(235, 225, 200), QColor(150, 40, 50), RosesPath(), QColor(200, 25, 45),
+                   RoseStemsAndLeaves(), QColor(50, 130, 50), 0.86, 0.0, DrawRoseDetails);
             break;
         case 15:
             Rosette(p, art, QColor(120, 40, 90), QColor(250, 190, 220), QColor(255, 220, 90));
@@ -431,12 +733,19 @@ QImage PatternBack(int number, int w, int h)
             Emblem(p, art, QColor(25, 45, 110), QColor(215, 180, 80), EaglePath(), QColor(225, 185, 70), {}, {}, 0.86,
                    0.0, DrawEagleDetails);
             break;
+        case 19:  // "Tropical fish": a striped orange fish in turquoise water
+            Emblem(p, art, QColor(0, 135, 150), QColor(250, 225, 120), FishPath(), QColor(245, 125, 25), {}, {}, 0.86,
+                   0.0, DrawFishDetails);
+            break;
         case 20:
             Landscape(p, art, QColor(70, 120, 200), QColor(190, 215, 240), QColor(90, 110, 150), QColor(40, 90, 60),
                       0.7, 20, true);
             break;
         case 21:
             Clouds(p, art, QColor(60, 120, 210), QColor(250, 250, 255), 21);
+            break;
+        case 22:  // "Sea": rolling waves
+            SeaWaves(p, art);
             break;
         case 23:
             Landscape(p, art, QColor(40, 90, 180), QColor(170, 200, 235), QColor(150, 160, 180), QColor(80, 90, 110),

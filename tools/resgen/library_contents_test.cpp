@@ -320,11 +320,12 @@ TEST_F(LibraryContents, PlaceHoldersAreDrawnOnTheGreensTheTableLaysOverItsBackgr
 
 // The share of the art's pixels (inside the back's white margin and its inner border) whose
 // colour is far from the field's (the colour at the art's top-left, just inside the border),
-// and how far the picture is from its mirror image.
+// how far the picture is from its mirror image, and whether the figure is in one piece.
 struct BackFigure {
     double share = 0;
     double asymmetry = 0;  // share of figure pixels whose mirror pixel is field
     int runsAcrossTheMiddle = 0;
+    double largestPiece = 0;  // share of the figure pixels in its largest connected piece
 };
 
 BackFigure FigureOfBack(const QImage& back)
@@ -357,30 +358,91 @@ BackFigure FigureOfBack(const QImage& back)
     }
     figure.share = double(figurePixels) / pixels;
     figure.asymmetry = figurePixels ? double(unmatched) / figurePixels : 0;
+    std::vector<bool> seen(std::size_t(back.width()) * back.height());
+    int largest = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            if (seen[y * back.width() + x] || !isFigure(x, y))
+                continue;
+            int size = 0;
+            std::vector<QPoint> todo{{x, y}};
+            seen[y * back.width() + x] = true;
+            while (!todo.empty()) {
+                const QPoint at = todo.back();
+                todo.pop_back();
+                ++size;
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint next = at + step;
+                    if (next.x() < left || next.x() >= right || next.y() < top || next.y() >= bottom ||
+                        seen[next.y() * back.width() + next.x()] || !isFigure(next.x(), next.y()))
+                        continue;
+                    seen[next.y() * back.width() + next.x()] = true;
+                    todo.push_back(next);
+                }
+            }
+            largest = std::max(largest, size);
+        }
+    figure.largestPiece = figurePixels ? double(largest) / figurePixels : 0;
     return figure;
 }
 
-TEST_F(LibraryContents, TheAnimalBacksShowTheirAnimalOnAPlainField)
+TEST_F(LibraryContents, TheFigureBacksShowTheirFigureOnAPlainField)
 {
-    // "Eagle" (back 18) and "Horse" (back 27) show one figure on a plain field, not a pattern
-    // that runs across the back: the eagle spreads its wings evenly, the horse stands in profile.
+    // A back named after one thing shows that thing alone on a plain field, not a pattern that
+    // runs across the back: the figures that face the player are drawn evenly about the middle,
+    // those seen from the side are not.
     const struct {
         const char* name;
         const char* what;
         bool symmetric;
-    } backs[] = {{"DB018", "Eagle", true}, {"DB027", "Horse", false}};
+    } backs[] = {{"DB003", "Snowman", true}, {"DB004", "Dragon", false},        {"DB013", "Teddy bear", true},
+                 {"DB014", "Roses", true},   {"DB018", "Eagle", true},          {"DB019", "Tropical fish", false},
+                 {"DB027", "Horse", false}};
     for (const auto& back : backs) {
         const QImage picture = LoadBitmapResource(main, back.name);
         ASSERT_EQ(picture.size(), QSize(71, 96)) << back.what;
         const BackFigure figure = FigureOfBack(picture);
-        EXPECT_GT(figure.share, 0.2) << back.what;
+        EXPECT_GT(figure.share, 0.12) << back.what;
         EXPECT_LT(figure.share, 0.6) << back.what;
-        EXPECT_LE(figure.runsAcrossTheMiddle, 3) << back.what << ": one figure across the middle (wings and body)";
+        EXPECT_LE(figure.runsAcrossTheMiddle, 3) << back.what << ": one figure across the middle";
+        EXPECT_GT(figure.largestPiece, 0.85) << back.what << ": one figure, not scattered marks";
         if (back.symmetric)
-            EXPECT_LT(figure.asymmetry, 0.2) << back.what;
+            EXPECT_LT(figure.asymmetry, 0.1) << back.what;
         else
-            EXPECT_GT(figure.asymmetry, 0.3) << back.what;
+            EXPECT_GT(figure.asymmetry, 0.2) << back.what;
     }
+}
+
+TEST_F(LibraryContents, TheSeaBackShowsRowsOfWavesUnderASky)
+{
+    // "Sea" (back 22): below a pale sky the back is sea blue, crossed from top to bottom by rows of
+    // white foam on the crests of the waves.
+    const QImage picture = LoadBitmapResource(main, "DB022");
+    ASSERT_EQ(picture.size(), QSize(71, 96));
+    const int left = 6, right = picture.width() - 6, top = 6, bottom = picture.height() - 6;
+    const auto isFoam = [&](int x, int y) {
+        const QColor c = picture.pixelColor(x, y);
+        return c.red() > 225 && c.green() > 225 && c.blue() > 225;
+    };
+    int seaPixels = 0, pixels = 0, foamRows = 0;
+    bool inFoam = false;
+    for (int y = top; y < bottom; ++y) {
+        bool foam = false;
+        for (int x = left; x < right; ++x) {
+            foam = foam || isFoam(x, y);
+            if (y < picture.height() / 3)
+                continue;
+            const QColor c = picture.pixelColor(x, y);
+            ++pixels;
+            seaPixels += c.blue() > c.red() + 60 && c.blue() > c.green();
+        }
+        foamRows += foam && !inFoam;
+        inFoam = foam;
+    }
+    EXPECT_GT(double(seaPixels) / pixels, 0.7);
+    EXPECT_GE(foamRows, 4) << "rows of foam";
+    const QColor sky = picture.pixelColor(picture.width() / 2, top + 4);
+    EXPECT_GT(sky.red() + sky.green(), 250) << "a pale sky above the sea";
 }
 
 // The runs of dark pixels along one row of a small picture: their number and the widest.
