@@ -76,6 +76,13 @@ for line in open(sys.argv[1], encoding="utf-8"):
         sys.exit(f"{sys.argv[1]}: unknown line: {line}")
     # The value starts after the blanks that follow the colon (so "put:  x" may line up with "find:").
     fault[key] = value.lstrip(" ")
+    if key == "tests":
+        # A value-parameterized suite's tests are named INSTANCE/Suite.Test/N: a pattern that names
+        # the suite also names its instances.
+        positive, dash, negative = fault[key].partition("-")
+        patterns = [p for p in positive.split(":") if p]
+        patterns += ["*/" + p for p in patterns if not p.startswith("*")]
+        fault[key] = ":".join(patterns) + dash + negative
 close()
 names = [f["name"] for f in faults]
 for n in names:
