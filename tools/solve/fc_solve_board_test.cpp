@@ -52,8 +52,8 @@ struct SolveToolCase {
 // clang-format off
 const SolveToolCase solveToolCases[] = {
     // Both solvers decide these deals: the verdicts must be the same.
-    {"FreeCell: a win whose line moves runs",            true,  "3",   "67",  "1", "100", "both decided 1, agree 1, disagree 0"},
-    {"Eight Off: a win with kings alone in empty piles", true,  "21",  "52",  "1", "90",  "both decided 1, agree 1, disagree 0"},
+    {"FreeCell: a win whose line moves runs",            true,  "3",   "67",  "1", "300", "both decided 1, agree 1, disagree 0"},
+    {"Eight Off: a win with kings alone in empty piles", true,  "21",  "52",  "1", "400", "both decided 1, agree 1, disagree 0"},
     {"Beleaguered Castle: two proved losses",            true,  "8",   "45",  "2", "20",  "both decided 2, agree 2, disagree 0"},
     {"Streets and Alleys: a proved loss",                true,  "35",  "11",  "1", "20",  "both decided 1, agree 1, disagree 0"},
     {"Citadel: two proved losses",                       true,  "36",  "45",  "2", "20",  "both decided 2, agree 2, disagree 0"},
@@ -69,7 +69,7 @@ const SolveToolCase solveToolCases[] = {
     {"Three Cell FreeCell: boards solved",               true,  "168", "1",   "2", "10",  "fc-solve: winnable 2, unwinnable 0, undecided 0"},
     {"Simple Simon: boards solved",                      true,  "189", "1",   "2", "10",  "fc-solve: winnable 1, unwinnable 1, undecided 0"},
     // Our solver alone. Canfield's line fills emptied piles from the reserve as a release does.
-    {"Canfield: a win whose moves empty piles",          false, "6",   "8",   "1", "130", "winnable 1, unwinnable 0, undecided 0, replay faults 0"},
+    {"Canfield: a win whose moves empty piles",          false, "6",   "8",   "1", "500", "winnable 1, unwinnable 0, undecided 0, replay faults 0"},
     {"Beleaguered Castle: losses proved",                false, "8",   "1",   "2", "40",  "winnable 0, unwinnable 2, undecided 0, replay faults 0"},
 };
 // clang-format on

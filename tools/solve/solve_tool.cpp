@@ -18,8 +18,8 @@
 // deals where the estimate of promise misleads. While it searches, the table draws nothing. Each deal gets a
 // node and a time budget (default 200000 nodes, 60 s) and ends winnable (with its winning line),
 // unwinnable (every position reached was searched) or undecided (the budget ran out first, or an
-// action the engine listed as legal did not play, or it listed none on the fresh deal: then the
-// search proves nothing).
+// action the engine listed as legal did not play, or it listed none on a special family's fresh
+// deal: then the search proves nothing).
 //
 // Every winning line is played again from a fresh deal through mouse play (a press on the card, a
 // drag to the target pile, a release; the stock and pile clicks as presses): a step that mouse
@@ -489,8 +489,9 @@ private:
             depth_ = static_cast<std::size_t>(depth);
             Progress();
             std::vector<LegalAction> actions = ListLegalActions();
-            // A fresh deal with nothing to do at all says more of the list than of the deal.
-            if (index == 0 && actions.empty())
+            // A special family's fresh deal with nothing to do at all says more of the list than of
+            // the deal; a plain game's deal with no move is lost.
+            if (index == 0 && actions.empty() && GameParams.SpecialFamily() != 0)
                 ++unplayed_;
             std::vector<std::size_t> chosen;
             for (std::size_t i = 0; i < actions.size(); ++i) {
