@@ -546,6 +546,100 @@ std::string PositionKey()
     return key;
 }
 
+namespace {
+
+// Piles whose order does not matter to the rules: the tableau piles of a game without a family of
+// its own whose piles share every rule, and the reserves that hold one card each.
+struct AlikePiles {
+    bool tableau = false;
+    bool reserves = false;
+};
+
+AlikePiles FindAlikePiles()
+{
+    AlikePiles alike;
+    if (GameParams.SpecialFamily() != 0)
+        return alike;
+    const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+    alike.tableau = tableau > 1;
+    for (int p = 1; p < tableau && alike.tableau; ++p)
+        alike.tableau = GameParams.TableauFirstCard(p) == GameParams.TableauFirstCard(0) &&
+                        GameParams.TableauDirection(p) == GameParams.TableauDirection(0) &&
+                        GameParams.TableauBuildRule(p) == GameParams.TableauBuildRule(0) &&
+                        GameParams.TableauRuleFlag(p) == GameParams.TableauRuleFlag(0) &&
+                        GameParams.TableauRowDeal(p) == GameParams.TableauRowDeal(0);
+    alike.reserves = std::min(GameParams.ReserveCount(), MaxReserves) > 1 && GameParams.ReserveFanType() == 3;
+    return alike;
+}
+
+int FaceDownCardsOf(const PileList& piles, int count)
+{
+    int faceDown = 0;
+    for (int p = 0; p < count && p < static_cast<int>(piles.size()); ++p) {
+        const std::string& pile = piles[static_cast<std::size_t>(p)];
+        for (int slot = 0; slot < PileCardCount(pile); ++slot) {
+            const int card = PileCardAt(pile, slot);
+            faceDown += card != 0 && IsCardFaceDown(card) ? 1 : 0;
+        }
+    }
+    return faceDown;
+}
+
+}  // namespace
+
+std::string DemoPositionKey()
+{
+    std::vector<std::string> lines;
+    WritePositionLines(lines);
+    // The position lines: the stock group, the foundations, the tableau piles, the reserves.
+    constexpr std::size_t firstTableau = 3 + MaxFoundations;
+    constexpr std::size_t firstReserve = firstTableau + MaxTableauPiles;
+    const auto sortLines = [&](std::size_t first, int count) {
+        const std::size_t last = std::min(lines.size(), first + static_cast<std::size_t>(std::max(count, 0)));
+        if (first < last)
+            std::sort(lines.begin() + static_cast<std::ptrdiff_t>(first),
+                      lines.begin() + static_cast<std::ptrdiff_t>(last));
+    };
+    const AlikePiles alike = FindAlikePiles();
+    if (alike.tableau)
+        sortLines(firstTableau, std::min(GameParams.TableauCount(), MaxTableauPiles));
+    if (alike.reserves)
+        sortLines(firstReserve, std::min(GameParams.ReserveCount(), MaxReserves));
+    std::string key;
+    for (const std::string& line : lines) {
+        key += line;
+        key += '|';
+    }
+    return key;
+}
+
+DemoProgress MeasureDemoProgress()
+{
+    DemoProgress progress;
+    for (const std::string& pile : FoundationPiles)
+        progress.outOfPlay += PileCardCount(pile);
+    progress.outOfPlay += PileCardCount(StockPiles[2]);
+    progress.faceDown = FaceDownCardsOf(TableauPiles, std::min(GameParams.TableauCount(), MaxTableauPiles)) +
+                        FaceDownCardsOf(ReservePiles, std::min(GameParams.ReserveCount(), MaxReserves));
+    progress.stock = PileCardCount(StockPiles[0]);
+    return progress;
+}
+
+bool DemoRun::GotOn()
+{
+    const DemoProgress now = MeasureDemoProgress();
+    if (!measured_) {
+        measured_ = true;
+        best_ = now;
+        return true;
+    }
+    const bool better = now.outOfPlay > best_.outOfPlay || now.faceDown < best_.faceDown || now.stock < best_.stock;
+    best_.outOfPlay = std::max(best_.outOfPlay, now.outOfPlay);
+    best_.faceDown = std::min(best_.faceDown, now.faceDown);
+    best_.stock = std::min(best_.stock, now.stock);
+    return better;
+}
+
 DemoStepResult DemoRun::Step()
 {
     if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) == 0 || GameParams.TutorAllowed() != 1)
@@ -554,6 +648,21 @@ DemoStepResult DemoRun::Step()
         return DemoStepResult::Stuck;
     const std::string here = PositionKey();
     const bool seenBefore = ++seen_[here] > 1;
+    // Whether it has been here before up to the order of piles alike: what counts as going round.
+    const bool seenAlike = ++seenAlike_[DemoPositionKey()] > 1;
+    // A run that keeps coming back to where it has been, or wanders on, without getting any further
+    // is going round: it stops rather than play on until its cap.
+    if (GotOn()) {
+        repeatsSinceProgress_ = 0;
+        stepsSinceProgress_ = 0;
+    } else {
+        repeatsSinceProgress_ += seenAlike ? 1 : 0;
+        ++stepsSinceProgress_;
+    }
+    if (repeatsSinceProgress_ > DemoRepeatLimit || stepsSinceProgress_ > DemoStallSteps) {
+        DescribeDemoMove("End of the Game Demo");
+        return DemoStepResult::Stuck;
+    }
     // On a new position the finder plays; on one the demonstration has passed through before (the
     // stock went round, or moves undid each other) the finder would only go round again, so the
     // next action of the list not yet tried from here is played instead.

@@ -80,6 +80,20 @@ enum class DemoStepResult {
     Stuck,  // the demonstration repeats a position or passed the step cap
 };
 inline constexpr int DemoStepCap = 2000;
+// The demonstration gives up as stuck when, since it last got on, it has come back this many times
+// to positions it had passed through (piles alike taken in any order), or has made this many steps.
+inline constexpr int DemoRepeatLimit = 100;
+inline constexpr int DemoStallSteps = 500;
+
+// How far a deal has got, as the demonstration judges it: cards out of play (on the foundations
+// and the second waste), face-down cards left on the tableau and the reserves, cards left in the
+// stock. Each can get better only a bounded number of times.
+struct DemoProgress {
+    int outOfPlay = 0;
+    int faceDown = 0;
+    int stock = 0;
+};
+DemoProgress MeasureDemoProgress();
 
 // Counts the steps of one demonstration run and the positions it has passed through.
 class DemoRun {
@@ -88,18 +102,31 @@ public:
 
     // Makes one demonstration move (TutorMode must be 3): the finder's on a new position; on a
     // position passed before, the next action of the legal actions' list not yet tried from there.
-    // Stuck when every action of a repeated position has been tried.
+    // Stuck when every action of a repeated position has been tried, and when the run goes round
+    // without getting on (DemoRepeatLimit, DemoStallSteps).
     DemoStepResult Step();
     int Steps() const { return steps_; }
 
 private:
+    // True when the position is further on than any before it in this run (and notes it).
+    bool GotOn();
+
     int stepCap_;
     int steps_ = 0;
     std::map<std::string, int> seen_;
+    std::map<std::string, int> seenAlike_;
     std::map<std::string, std::vector<LegalAction>> tried_;
     // The newest move made (card 0 after a stock click or a selection).
     HintMove lastMove_;
+    bool measured_ = false;
+    DemoProgress best_;
+    int repeatsSinceProgress_ = 0;
+    int stepsSinceProgress_ = 0;
 };
 
 // The whole position of the table (every pile with the face of every card) as one text.
 std::string PositionKey();
+// The position up to the order of piles that the rules treat alike (sorted): cards moved round
+// between such piles (a run moved to an empty column and on to another) give a position already
+// seen, which the demonstration counts as going round.
+std::string DemoPositionKey();

@@ -270,3 +270,37 @@ TEST_F(HintsTest, ADemoGoingRoundTheStockEndsAsStuckAndACapEndsALongOne)
     EXPECT_EQ(capped.Step(), DemoStepResult::Moved);
     EXPECT_EQ(capped.Step(), DemoStepResult::Stuck);
 }
+
+TEST_F(HintsTest, PilesAlikeInAnyOrderAreOnePositionToTheDemo)
+{
+    Only({{"Fila1", {kHintKingClubs}}, {"Fila2", {kHintKingSpades, kHintQueenHearts}}});
+    const std::string position = PositionKey();
+    const std::string alike = DemoPositionKey();
+    // The same two columns, the other way round and one of them moved to the last column.
+    Only({{"Fila2", {kHintKingClubs}}, {"Fila7", {kHintKingSpades, kHintQueenHearts}}});
+    EXPECT_NE(PositionKey(), position);
+    EXPECT_EQ(DemoPositionKey(), alike);
+    // The queen on the other king is another position, also to the demo.
+    Only({{"Fila1", {kHintKingClubs, kHintQueenHearts}}, {"Fila2", {kHintKingSpades}}});
+    EXPECT_NE(DemoPositionKey(), alike);
+}
+
+// Deals of Spider One Suit in which the demo used to move runs round the columns until its step
+// cap, through positions that differed only in which column held which run: it stops as stuck once
+// it keeps coming back without getting any further.
+TEST_F(HintsTest, TheDemoThatGoesRoundTheColumnsStopsBeforeItsCap)
+{
+    LoadGame(24, BuiltinGamesFolder());
+    for (const char* number : {"0000000000001", "0000000000002"}) {
+        DealGame(number);
+        MainGame->TutorMode() = 3;
+        DemoRun demo;
+        DemoStepResult result = DemoStepResult::Moved;
+        while (result == DemoStepResult::Moved)
+            result = demo.Step();
+        EXPECT_NE(result, DemoStepResult::Moved) << number;
+        EXPECT_LT(demo.Steps(), DemoStepCap) << number;
+        MainGame->TutorMode() = 0;
+        ClearHintHistory(true);
+    }
+}

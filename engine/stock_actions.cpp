@@ -483,15 +483,10 @@ TableActionResult RefillFromStock()
     return result;
 }
 
-TableActionResult CloseUpAndRefill()
+// The rows need closing up when a tableau pile is empty and either the stock can fill it or the
+// gap stands before cards; otherwise the close-up changes nothing.
+bool TableauNeedsClosingUp()
 {
-    TableActionResult result;
-    result.handled = true;
-    result.done = true;
-    if (!CarriesOut()) {
-        ShowStockHintAt(0);
-        return result;
-    }
     const int count = std::min(GameParams.TableauCount(), MaxTableauPiles);
     bool anyEmpty = false;
     bool gapBeforeCards = false;
@@ -501,8 +496,24 @@ TableActionResult CloseUpAndRefill()
         else if (anyEmpty)
             gapBeforeCards = true;
     }
-    if (!anyEmpty || (Stock().empty() && !gapBeforeCards))
+    return anyEmpty && (!Stock().empty() || gapBeforeCards);
+}
+
+TableActionResult CloseUpAndRefill()
+{
+    TableActionResult result;
+    result.handled = true;
+    result.done = true;
+    const bool needed = TableauNeedsClosingUp();
+    if (!CarriesOut()) {
+        // The hint points at the stock only where the click changes the table.
+        if (needed)
+            ShowStockHintAt(0);
         return result;
+    }
+    if (!needed)
+        return result;
+    const int count = std::min(GameParams.TableauCount(), MaxTableauPiles);
 
     ITableServices& table = TableServices::Get();
     IMoveDrawing& drawing = TableServices::Get();

@@ -341,6 +341,37 @@ TEST_F(StockActionsTest, MonteCarloClosesTheRowUpThenFillsFromTheStock)
     EXPECT_EQ(Moves(), 2);
 }
 
+TEST_F(StockActionsTest, TheHintPointsAtTheMonteCarloStockOnlyWhenTheClickChangesTheTable)
+{
+    GameParams.Set(Param::TableauCount, 4);
+    MainGame->TutorMode() = 1;
+    struct Case {
+        const char* what;
+        std::vector<int> piles;  // the rank of each pile's one card, 0 for an empty pile
+        bool stockHoldsCards;
+        std::vector<int> hints;
+    };
+    const Case cases[] = {
+        {"every pile full", {2, 3, 4, 5}, true, {}},
+        {"gaps only at the end, empty stock", {2, 3, 0, 0}, false, {}},
+        {"a gap the stock fills", {2, 3, 4, 0}, true, {0}},
+        {"a gap before cards, empty stock", {2, 0, 4, 0}, false, {0}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t i = 0; i < c.piles.size(); ++i)
+            TableauPiles[i] = c.piles[i] == 0 ? std::string() : PileOf({CardOf(c.piles[i], 2)});
+        if (c.stockHoldsCards)
+            SetStock({kAceHearts});
+        else
+            StockPiles[0].clear();
+        hints.clear();
+        const PileList before = TableauPiles;
+        EXPECT_TRUE(ExecuteMove(0, "Stock_To_Pile_Monte_Carlo")) << c.what;
+        EXPECT_EQ(TableauPiles, before) << c.what;
+        EXPECT_EQ(hints, c.hints) << c.what;
+    }
+}
+
 TEST_F(StockActionsTest, AReserveDealOfRedealMethodEighteenWaitsForTheGapsToBeFilled)
 {
     GameParams.Set(Param::RedealMethod, 18);

@@ -6,11 +6,16 @@
 #include "core/services.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
+#include "engine/hints.h"
+#include "engine/legal_actions.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "special/single_row.h"
 #include "tests/support/program_fixture.h"
+
+// Qt
+#include <QTimer>
 
 // std
 #include <gtest/gtest.h>
@@ -79,6 +84,73 @@ TEST_F(MonteCarloProgramTest, ATouchingPairLeavesWithTwoClicksTheStockClosesUpAn
     Shortcut(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Piles(), closedUp) << "redo brings back the square as it was closed up";
     EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+namespace {
+
+// The square with no two cards of one rank touching: rows of ranks 1-5 and 6-10 take turns, so
+// that the rows holding one rank are two apart. Place 24 is left empty when asked; every other
+// card lies face down in the stock.
+void StageSquareWithoutPairs(bool lastPlaceEmpty)
+{
+    ResetTableModel();
+    std::vector<bool> placed(53, false);
+    for (int p = 0; p < 25; ++p) {
+        const int row = p / 5;
+        const int rank = p % 5 + 1 + (row % 2 == 1 ? 5 : 0);
+        const int card = (row / 2) * 13 + rank;
+        if (p == 24 && lastPlaceEmpty)
+            continue;
+        TableauPiles[static_cast<std::size_t>(p)] = CardCodeText(card);
+        SetCardFace(card, FaceUp);
+        placed[static_cast<std::size_t>(card)] = true;
+    }
+    for (int card = 1; card <= 52; ++card)
+        if (!placed[static_cast<std::size_t>(card)]) {
+            StockPiles[0] += CardCodeText(card);
+            SetCardFace(card, FaceDown);
+        }
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
+}
+
+bool HintPointsAtTheStock()
+{
+    return std::any_of(HintHistory().begin(), HintHistory().end(), [](const HintMove& move) { return move.card == 0; });
+}
+
+}  // namespace
+
+TEST_F(MonteCarloProgramTest, TheMKeyPointsAtTheStockOnlyWhenItsClickChangesTheSquare)
+{
+    // No pair touches and no place is empty: the stock would change nothing.
+    StageSquareWithoutPairs(false);
+    const Table staged = Piles();
+    EXPECT_TRUE(ListLegalActions().empty()) << "no action changes this square";
+    Shortcut(Qt::Key_M);
+    EXPECT_EQ(services_.messages.Texts(), std::vector<std::string>{"No other moves."});
+    EXPECT_FALSE(HintPointsAtTheStock()) << "the hint does not point at a stock that does nothing";
+    EXPECT_EQ(Piles(), staged);
+    for (int tick = 0; tick < 3; ++tick)
+        form_->Timer1Timer();
+
+    // A place is empty: the stock's click fills it, and the hint points there.
+    StageSquareWithoutPairs(true);
+    services_.messages.shown.clear();
+    Shortcut(Qt::Key_M);
+    EXPECT_TRUE(services_.messages.shown.empty());
+    EXPECT_TRUE(HintPointsAtTheStock());
+    for (int tick = 0; tick < 3; ++tick)
+        form_->Timer1Timer();
+
+    // The demo fills the place from the stock and then ends: it does not stop as stuck on a stock
+    // click that changes nothing.
+    Menu("mnuTutorDemo");
+    ASSERT_EQ(MainGame->TutorMode(), 3);
+    for (int tick = 0; tick < 5 && form_->tmrDemo->isActive(); ++tick)
+        form_->tmrDemoTimer();
+    EXPECT_FALSE(form_->tmrDemo->isActive()) << "the demo has ended";
+    EXPECT_FALSE(TableauPiles[24].empty()) << "the demo dealt the stock card to the empty place";
 }
 
 namespace {

@@ -148,6 +148,8 @@ TEST_P(DoubleClickProgramTest, ADoubleClickMakesOneMoveAndOneUndoTakesItBack)
 
     Menu("mnuUndo");
     EXPECT_EQ(Piles(), before) << "one Undo takes the double click back whole";
+    Menu("mnuRedo");
+    EXPECT_EQ(CardsMoved(before, Piles()), std::vector<int>{c.top}) << "Redo makes the one move again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
