@@ -548,12 +548,20 @@ std::string PositionKey()
 
 namespace {
 
-// Piles whose order does not matter to the rules: the tableau piles of a game without a family of
-// its own whose piles share every rule, and the reserves that hold one card each.
-struct AlikePiles {
-    bool tableau = false;
-    bool reserves = false;
-};
+int FaceDownCardsOf(const PileList& piles, int count)
+{
+    int faceDown = 0;
+    for (int p = 0; p < count && p < static_cast<int>(piles.size()); ++p) {
+        const std::string& pile = piles[static_cast<std::size_t>(p)];
+        for (int slot = 0; slot < PileCardCount(pile); ++slot) {
+            const int card = PileCardAt(pile, slot);
+            faceDown += card != 0 && IsCardFaceDown(card) ? 1 : 0;
+        }
+    }
+    return faceDown;
+}
+
+}  // namespace
 
 AlikePiles FindAlikePiles()
 {
@@ -571,21 +579,6 @@ AlikePiles FindAlikePiles()
     alike.reserves = std::min(GameParams.ReserveCount(), MaxReserves) > 1 && GameParams.ReserveFanType() == 3;
     return alike;
 }
-
-int FaceDownCardsOf(const PileList& piles, int count)
-{
-    int faceDown = 0;
-    for (int p = 0; p < count && p < static_cast<int>(piles.size()); ++p) {
-        const std::string& pile = piles[static_cast<std::size_t>(p)];
-        for (int slot = 0; slot < PileCardCount(pile); ++slot) {
-            const int card = PileCardAt(pile, slot);
-            faceDown += card != 0 && IsCardFaceDown(card) ? 1 : 0;
-        }
-    }
-    return faceDown;
-}
-
-}  // namespace
 
 std::string DemoPositionKey()
 {

@@ -130,3 +130,11 @@ std::string PositionKey();
 // between such piles (a run moved to an empty column and on to another) give a position already
 // seen, which the demonstration counts as going round.
 std::string DemoPositionKey();
+
+// Piles whose order does not matter to the rules: the tableau piles of a game without a family of
+// its own whose piles share every rule, and the reserves that hold one card each.
+struct AlikePiles {
+    bool tableau = false;
+    bool reserves = false;
+};
+AlikePiles FindAlikePiles();

@@ -41,6 +41,7 @@
 #include "engine/drag_state.h"
 #include "engine/game_params.h"
 #include "engine/game_won.h"
+#include "engine/hints.h"
 #include "engine/legal_actions.h"
 #include "engine/main_game.h"
 #include "engine/mouse_play.h"
@@ -116,31 +117,6 @@ constexpr std::size_t SolveFirstFoundationLine = 3;
 constexpr std::size_t SolveFirstTableauLine = SolveFirstFoundationLine + MaxFoundations;
 constexpr std::size_t SolveFirstReserveLine = SolveFirstTableauLine + MaxTableauPiles;
 
-// Piles the rules treat alike, found once per game. Conservative: only the games without a family
-// of their own, whose piles of the kind all share every rule.
-struct InterchangeablePiles {
-    bool tableau = false;
-    bool reserves = false;
-};
-
-InterchangeablePiles FindInterchangeablePiles()
-{
-    InterchangeablePiles alike;
-    if (GameParams.SpecialFamily() != 0)
-        return alike;
-    const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
-    alike.tableau = tableau > 1;
-    for (int p = 1; p < tableau; ++p) {
-        for (int first : {135, 175, 215, 255, 295}) {
-            if (GameParams[first + p] != GameParams[first])
-                alike.tableau = false;
-        }
-    }
-    const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
-    alike.reserves = reserves > 1 && GameParams.ReserveFanType() == 3;
-    return alike;
-}
-
 // The table's services without their drawing, for the search: the geometry and the hit tests
 // stay, the drag picture only keeps its place (DragRect), and no pile, card, mark or buffer is
 // drawn. The replay through mouse play runs on the table's own services.
@@ -190,7 +166,7 @@ private:
 
 class DealSearch {
 public:
-    DealSearch(long long nodeBudget, double secondsBudget, InterchangeablePiles alike)
+    DealSearch(long long nodeBudget, double secondsBudget, AlikePiles alike)
         : nodeBudget_(nodeBudget), secondsBudget_(secondsBudget), alike_(alike)
     {
     }
@@ -556,7 +532,7 @@ private:
 
     long long nodeBudget_;
     double secondsBudget_;
-    InterchangeablePiles alike_;
+    AlikePiles alike_;
     long long number_ = 0;
     long long nodes_ = 0;
     std::size_t depth_ = 0;
@@ -789,7 +765,7 @@ int main(int argc, char** argv)
     HeadlessPlayServices services;
     if (!PrepareHeadlessGame("quorvane-solve", code))
         return 1;
-    const InterchangeablePiles alike = FindInterchangeablePiles();
+    const AlikePiles alike = FindAlikePiles();
 
     long long winnable = 0, unwinnable = 0, undecided = 0, nodes = 0, faults = 0;
     long long agree = 0, disagree = 0, fcWinnable = 0, fcUnwinnable = 0, fcUndecided = 0;
