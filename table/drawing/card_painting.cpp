@@ -388,25 +388,26 @@ void DrawEmptyPosition(int kind, int x, int y, int pileIndex, Canvas& canvas)
 
 void LayPlaceholderOverTable(const Bitmap& picture, int x, int y)
 {
+    // Bitmaps hold RGB32 pictures: whole rows are read and written in place.
     QImage laid = picture.Image().copy();
     const QImage& background = TableBackground.Image();
     const int top = CanvasY(TableBackground.GetCanvas(), y);
+    const int firstColumn = std::max(0, -x);
+    const int endColumn = std::min(laid.width(), background.width() - x);
     for (int row = 0; row < laid.height(); ++row) {
         const int backgroundRow = top + row;
         if (backgroundRow < 0 || backgroundRow >= background.height())
             continue;
-        for (int column = 0; column < laid.width(); ++column) {
-            const int backgroundColumn = x + column;
-            if (backgroundColumn < 0 || backgroundColumn >= background.width())
-                continue;
-            const QRgb pixel = laid.pixel(column, row) | 0xFF000000u;
-            const QRgb under = background.pixel(backgroundColumn, backgroundRow);
+        auto* pixels = reinterpret_cast<QRgb*>(laid.scanLine(row));
+        const auto* under = reinterpret_cast<const QRgb*>(background.constScanLine(backgroundRow));
+        for (int column = firstColumn; column < endColumn; ++column) {
+            const QRgb pixel = pixels[column] | 0xFF000000u;
             if (pixel == PlaceholderTableKey)
-                laid.setPixel(column, row, under);
+                pixels[column] = under[x + column];
             else if (pixel == PlaceholderSlotKey)
-                laid.setPixel(column, row, ShadedPixel(under, 13, 16));
+                pixels[column] = ShadedPixel(under[x + column], 13, 16);
             else if (pixel == PlaceholderPressedKey)
-                laid.setPixel(column, row, ShadedPixel(under, 37, 64));
+                pixels[column] = ShadedPixel(under[x + column], 37, 64);
         }
     }
     PlaceholderImage.AssignImage(laid);
