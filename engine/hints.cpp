@@ -534,16 +534,25 @@ void InstallHints(bool on)
 
 // --- The demonstration
 
-std::string PositionKey()
+namespace {
+
+std::string JoinPositionLines(const std::vector<std::string>& lines)
 {
-    std::vector<std::string> lines;
-    WritePositionLines(lines);
     std::string key;
     for (const std::string& line : lines) {
         key += line;
         key += '|';
     }
     return key;
+}
+
+}  // namespace
+
+std::string PositionKey()
+{
+    std::vector<std::string> lines;
+    WritePositionLines(lines);
+    return JoinPositionLines(lines);
 }
 
 namespace {
@@ -580,10 +589,11 @@ AlikePiles FindAlikePiles()
     return alike;
 }
 
-std::string DemoPositionKey()
+namespace {
+
+// Puts the position lines of piles the rules treat alike in order.
+void SortAlikePileLines(std::vector<std::string>& lines)
 {
-    std::vector<std::string> lines;
-    WritePositionLines(lines);
     // The position lines: the stock group, the foundations, the tableau piles, the reserves.
     constexpr std::size_t firstTableau = 3 + MaxFoundations;
     constexpr std::size_t firstReserve = firstTableau + MaxTableauPiles;
@@ -598,12 +608,16 @@ std::string DemoPositionKey()
         sortLines(firstTableau, std::min(GameParams.TableauCount(), MaxTableauPiles));
     if (alike.reserves)
         sortLines(firstReserve, std::min(GameParams.ReserveCount(), MaxReserves));
-    std::string key;
-    for (const std::string& line : lines) {
-        key += line;
-        key += '|';
-    }
-    return key;
+}
+
+}  // namespace
+
+std::string DemoPositionKey()
+{
+    std::vector<std::string> lines;
+    WritePositionLines(lines);
+    SortAlikePileLines(lines);
+    return JoinPositionLines(lines);
 }
 
 DemoProgress MeasureDemoProgress()
@@ -639,10 +653,13 @@ DemoStepResult DemoRun::Step()
         return DemoStepResult::Ended;
     if (steps_ >= stepCap_)
         return DemoStepResult::Stuck;
-    const std::string here = PositionKey();
+    std::vector<std::string> lines;
+    WritePositionLines(lines);
+    const std::string here = JoinPositionLines(lines);
     const bool seenBefore = ++seen_[here] > 1;
     // Whether it has been here before up to the order of piles alike: what counts as going round.
-    const bool seenAlike = ++seenAlike_[DemoPositionKey()] > 1;
+    SortAlikePileLines(lines);
+    const bool seenAlike = ++seenAlike_[JoinPositionLines(lines)] > 1;
     // A run that keeps coming back to where it has been, or wanders on, without getting any further
     // is going round: it stops rather than play on until its cap.
     if (GotOn()) {
