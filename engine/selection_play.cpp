@@ -81,21 +81,6 @@ void ShowStockPress()
         showStockHint(0);
 }
 
-// Family 71: a click on the empty stock moves the last cards into the gaps before them; it moves
-// something when a gap lies before the last card of the grid.
-bool GridGapBeforeLastCard()
-{
-    const int places = std::clamp(static_cast<int>(GameParams.TableauCount()), 0,
-                                  std::min(MaxTableauPiles, static_cast<int>(TableauPiles.size())));
-    int last = places - 1;
-    while (last >= 0 && TableauPiles[static_cast<std::size_t>(last)].empty())
-        --last;
-    for (int p = 0; p < last; ++p)
-        if (TableauPiles[static_cast<std::size_t>(p)].empty())
-            return true;
-    return false;
-}
-
 // The pile number in a name such as "Fila12"; 0 when there is none.
 int PileNumber(const std::string& name, const char* prefix)
 {
@@ -773,7 +758,8 @@ void SelectionClickOfFamily(int button, const std::string& pileName, int card, c
                 ExecuteMove(0, "Stock_To_Pile_Monte_Carlo");
             else if (family == Family::SwapAndFill && StockPiles[0].empty() && !PressOnlyShown())
                 Services::SpecialFamilies().FillTableauSpace();
-            else if (family == Family::SwapAndFill && StockPiles[0].empty() && GridGapBeforeLastCard())
+            // With the stock empty, the fill moves something when a gap lies before the grid's last card.
+            else if (family == Family::SwapAndFill && StockPiles[0].empty() && TableauNeedsClosingUp())
                 ShowStockPress();
             return;
         }

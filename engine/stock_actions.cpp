@@ -24,6 +24,22 @@
 #include <cstdlib>
 #include <vector>
 
+// The rows need closing up when a tableau pile is empty and either the stock can fill it or the
+// gap stands before cards; otherwise the close-up changes nothing.
+bool TableauNeedsClosingUp()
+{
+    const int count = std::min(GameParams.TableauCount(), MaxTableauPiles);
+    bool anyEmpty = false;
+    bool gapBeforeCards = false;
+    for (int i = 0; i < count; ++i) {
+        if (TableauPiles[static_cast<std::size_t>(i)].empty())
+            anyEmpty = true;
+        else if (anyEmpty)
+            gapBeforeCards = true;
+    }
+    return anyEmpty && (!StockPiles[0].empty() || gapBeforeCards);
+}
+
 namespace stock_actions_impl {
 namespace {
 
@@ -481,22 +497,6 @@ TableActionResult RefillFromStock()
     FillEmptyTableauFromStock(result);
     StopSounds();
     return result;
-}
-
-// The rows need closing up when a tableau pile is empty and either the stock can fill it or the
-// gap stands before cards; otherwise the close-up changes nothing.
-bool TableauNeedsClosingUp()
-{
-    const int count = std::min(GameParams.TableauCount(), MaxTableauPiles);
-    bool anyEmpty = false;
-    bool gapBeforeCards = false;
-    for (int i = 0; i < count; ++i) {
-        if (TableauPiles[static_cast<std::size_t>(i)].empty())
-            anyEmpty = true;
-        else if (anyEmpty)
-            gapBeforeCards = true;
-    }
-    return anyEmpty && (!Stock().empty() || gapBeforeCards);
 }
 
 TableActionResult CloseUpAndRefill()

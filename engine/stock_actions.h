@@ -44,3 +44,7 @@ void InstallStockActions();
 // otherwise a pass remains while StockPass is below RedealsAllowed. Every place that counts
 // passes asks this.
 bool StockPassRemains();
+
+// Whether a close-up of the rows changes the table: a tableau pile is empty and either the stock
+// can fill it or the gap stands before cards.
+bool TableauNeedsClosingUp();
