@@ -1,5 +1,7 @@
 // The game comments: a comment file of any bytes is read as the comments window reads it (through
 // no link, within the size limit) and put into a rich-text document, then written out again.
+// The document needs the application object the program always has: without it, a fixed-pitch
+// font asked for by the text (<tt>) reads the platform's fonts through a null pointer.
 
 // own
 #include "core/data_folder.h"
@@ -7,8 +9,19 @@
 #include "fuzz/fuzz_support.h"
 
 // Qt
+#include <QGuiApplication>
 #include <QString>
 #include <QTextDocument>
+
+// std
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QGuiApplication application(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
