@@ -1,6 +1,6 @@
 // The double click on a card as a player meets it in FreeCell, in the program started through its
 // real start-up on the built-in games (tests/support/program_fixture.h): the preferences ticked in
-// the customize dialog, the card double-clicked as Qt delivers it, Undo from the menu.
+// the customize dialog, the card double-clicked as Qt delivers it, Ctrl+Z to take it back.
 
 // own
 #include "core/card_numbers.h"
@@ -146,8 +146,10 @@ TEST_P(DoubleClickProgramTest, ADoubleClickMakesOneMoveAndOneUndoTakesItBack)
     EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), movesBefore + 1) << "one move counted";
     EXPECT_EQ(GetSharedFlag(SharedFlags::SkipNextClick), 0) << "the next real press is not swallowed";
 
-    Menu("mnuUndo");
-    EXPECT_EQ(Piles(), before) << "one Undo takes the double click back whole";
+    // The keys reach the main window again after the customize dialog closed.
+    QApplication::processEvents();
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Piles(), before) << "one Ctrl+Z takes the double click back whole";
     Menu("mnuRedo");
     EXPECT_EQ(CardsMoved(before, Piles()), std::vector<int>{c.top}) << "Redo makes the one move again";
 }
