@@ -7,11 +7,13 @@
 // the stock, a pile that rearranges its own cards and a foundation that takes a completed run of
 // a whole suit at once are no drop and are not asked about. In a step that dropped no card (a click
 // on the stock, a redeal, a family's own rearrangement) only the cards that went to the
-// foundations, as automatic play puts them there, are asked about.
+// foundations, as automatic play puts them there, are asked about; in a game of a special family
+// such a step is the family's own action and nothing is asked.
 
 // own
 #include "core/card_numbers.h"
 #include "engine/drag_state.h"
+#include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/move_legality.h"
 #include "engine/table_model.h"
@@ -113,6 +115,11 @@ inline StepRulesCheck CheckStepRules(const std::vector<std::string>& before, con
     using namespace step_rules_check;
     StepRulesCheck result;
     if (before.size() < kLineCount || after.size() < kLineCount || !MainGame)
+        return result;
+    // A step of a special family that dropped no card was the family's own action (a selection or
+    // a match removed, a row closed up, a pile turned): where its cards go is the family's rule,
+    // which no placement test states.
+    if (!cardDropped && GameParams.SpecialFamily() != 0)
         return result;
     // In the selection games the first foundation lists the selected cards, which stay on their
     // piles meanwhile: it is neither a place cards come from nor one they go to.

@@ -274,6 +274,9 @@ int main(int argc, char** argv)
     HeadlessProgram program("quorvane-demo", 1280, 1024);
     if (!program.Start())
         return 1;
+    // The special families' own rules (the grids' neighbours, the peg jumps, the families' removals)
+    // as the program's start-up installs them.
+    program.UseTableAndFamilies();
     // The demonstration's own messages are counted, not printed.
     HeadlessPlayServices services;
     if (!several) {
