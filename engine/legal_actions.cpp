@@ -305,6 +305,16 @@ void ListSelections(std::vector<LegalAction>& out)
 
 std::string CardText(int card) { return RankLabel(CardRank(card)); }
 
+bool TableauPilesShareRules(int a, int b)
+{
+    if (a < 0 || b < 0 || a >= MaxTableauPiles || b >= MaxTableauPiles)
+        return false;
+    return GameParams.TableauFirstCard(a) == GameParams.TableauFirstCard(b) &&
+           GameParams.TableauDirection(a) == GameParams.TableauDirection(b) &&
+           GameParams.TableauBuildRule(a) == GameParams.TableauBuildRule(b) &&
+           GameParams.TableauRuleFlag(a) == GameParams.TableauRuleFlag(b);
+}
+
 }  // namespace
 
 TableSnapshot TakeTableSnapshot()
@@ -361,6 +371,13 @@ bool ChangesPosition(const LegalAction& action)
         return true;
     const auto [fromKind, fromIndex] = CardHintLocation(action.card);
     if (fromKind != action.toKind || (fromKind != PileKind::Tableau && fromKind != PileKind::Reserve))
+        return true;
+    // In the special families a pile's place is part of the rules (a peg's jump over its neighbour,
+    // a grid's rows): a lone card moved to an empty place changes the position. So does a move
+    // between tableau piles whose rules differ.
+    if (GameParams.SpecialFamily() != 0)
+        return true;
+    if (fromKind == PileKind::Tableau && !TableauPilesShareRules(fromIndex, action.toIndex))
         return true;
     const PileList& piles = fromKind == PileKind::Tableau ? TableauPiles : ReservePiles;
     const std::string& pile = piles[static_cast<std::size_t>(fromIndex)];

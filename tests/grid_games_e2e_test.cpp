@@ -13,6 +13,7 @@
 #include "engine/table_services.h"
 #include "special/single_row.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/screen_check.h"
 
 // Qt
 #include <QTimer>
@@ -580,6 +581,30 @@ TEST_F(SquareJumpsProgramTest, ACardJumpsOverItsNeighbourWhichIsDiscardedAndUndo
 
     Shortcut(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Piles(), dealt_) << "Ctrl+Z puts both cards back";
+}
+
+TEST_F(SquareJumpsProgramTest, TheJumpsAreListedAsMovesAndAJumpedCardLeavesNothingDrawnOnTheWindow)
+{
+    ASSERT_TRUE(TableauPiles[1].empty());
+    const int jumper = PlaceCard(9);
+
+    // A lone card moving to an empty place changes the position here: the places are not alike.
+    const std::vector<LegalAction> listed = ListLegalActions();
+    const auto jump = std::find_if(listed.begin(), listed.end(), [&](const LegalAction& action) {
+        return action.kind == ActionKind::Move && action.card == jumper && action.toKind == PileKind::Tableau &&
+               action.toIndex == 1;
+    });
+    ASSERT_NE(jump, listed.end()) << "the jump into the empty place is listed";
+    EXPECT_TRUE(ChangesPosition(*jump));
+    EXPECT_TRUE(SuggestMove(false)) << "the M key offers a jump";
+    StopHintMode(true);
+
+    // The jumped card goes to the second waste, which this layout keeps off the table: it is not
+    // left drawn anywhere on the window.
+    Drag(CardPoint(jumper), PilePoint("Fila2"));
+    ASSERT_EQ(PlaceCard(1), jumper);
+    const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(check.same) << check.Describe();
 }
 
 TEST_F(WindowFrameProgramTest, ABlockCardGoesToTheFrameAtTheEndOfItsColumnAndTheBlockIsRefilled)
