@@ -155,6 +155,39 @@ void ListMoves(std::vector<LegalAction>& out)
         ListMovesOfPiles(FoundationPiles, std::min(GameParams.FoundationCount(), MaxFoundations), "Dest", true, out);
 }
 
+// The moves of the families whose cards lie in fixed places: every face-up card of the tableau
+// put to every other place through the family's own drop rule, asked without moving anything.
+void ListPlaceDrops(std::vector<LegalAction>& out, ProbeScope& scope)
+{
+    const int family = GameParams.SpecialFamily();
+    if (!IsPositionedFamily(family))
+        return;
+    const int piles = std::min(GameParams.TableauCount(), MaxTableauPiles);
+    std::vector<std::pair<std::string, int>> cards;
+    for (int p = 0; p < piles; ++p)
+        for (int slot = 0; slot < PileCardCount(TableauPiles[static_cast<std::size_t>(p)]); ++slot) {
+            const int card = PileCardAt(TableauPiles[static_cast<std::size_t>(p)], slot);
+            if (card > 0 && !IsCardFaceDown(card))
+                cards.emplace_back("Fila" + std::to_string(p + 1), card);
+        }
+    const PlaceDropQuestion asking;
+    for (const auto& [pileName, card] : cards)
+        for (int p = 0; p < piles; ++p) {
+            // The row of pairs numbers its places by the cards it holds.
+            const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
+            int places = PileCardCount(pile);
+            if (family == Family::PairedRows) {
+                places = 0;
+                for (int slot = 0; slot < PileCardCount(pile); ++slot)
+                    places += PileCardAt(pile, slot) > 0 ? 1 : 0;
+            }
+            for (int slot = 1; slot <= places; ++slot)
+                if (DropOnTableauPlace(card, p, slot))
+                    out.push_back({ActionKind::Move, card, pileName, PileKind::Tableau, p, 0, {}, slot});
+            scope.RestoreTableIfChanged();
+        }
+}
+
 // --- Presses on the stock group and on piles
 
 bool PressInHintMode(int x, int y)
@@ -354,6 +387,7 @@ std::vector<LegalAction> ListLegalActions()
     MainGame->HintShown() = 0;
     ListMoves(actions);
     scope.RestoreTableIfChanged();
+    ListPlaceDrops(actions, scope);
     ListPresses(actions, scope);
     MainGame->TutorMode() = 1;
     ListSelections(actions);
@@ -418,6 +452,18 @@ bool PlayLegalAction(const LegalAction& action)
     bool released = false;  // the release of mouse play ran, its fill and automatic play with it
     switch (action.kind) {
         case ActionKind::Move: {
+            if (action.slot > 0) {
+                // As a drag and drop into the place: the card leaves its place, its picture starts
+                // there, and the family's drop rule takes it.
+                DragRect = ActionCardRect(action.card);
+                DragHeight = DragRect.Height();
+                DrawPilesWithoutCard(action.card, true);
+                if (!DropOnTableauPlace(action.card, action.toIndex, action.slot)) {
+                    TableServices::Get().DrawTable();
+                    TableServices::Get().PresentBackBuffer();
+                }
+                break;
+            }
             const DropHintSteps saved = CurrentDropHintSteps();
             DropHintSteps chooser;
             // The drop routine offers the targets in its order; only the action's own is taken.

@@ -34,6 +34,9 @@ struct LegalAction {
     int toIndex = 0;
     int pile = 0;
     std::vector<int> cards;
+    // A move into a fixed place (a gap, a board's square, a row of pairs' card): the place on the
+    // target pile, from 1; 0 for a move onto the pile's top.
+    int slot = 0;
     bool operator==(const LegalAction&) const = default;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/game_params.h"
 #include "engine/games_catalogue.h"
 #include "engine/implemented_codes.h"
+#include "engine/drop_play.h"
 #include "engine/legal_actions.h"
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
@@ -8080,8 +8081,32 @@ TEST_P(CataloguePlayTest, TheListOfLegalActionsHoldsWhatMousePlayAccepts)
         SetSharedFlag(SharedFlags::GameInProgress, 1);
     }
 
+    // A drop into a fixed place (a gap, a board's square) is listed as a move to that place exactly
+    // when the family's rule takes the card, and the listed move leaves the table as the row expects.
+    if (c.place > 0 && IsPositionedFamily(GameParams.SpecialFamily()) && GameParams.TableauFanType() != 8) {
+        const auto [kind, index] = DropTargetOf(c.pile);
+        const auto listed =
+            std::find_if(actions.begin(), actions.end(), [&c, kind = kind, index = index](const LegalAction& action) {
+                return action.kind == ActionKind::Move && action.card == c.card && action.toKind == kind &&
+                       action.toIndex == index && action.slot == c.place;
+            });
+        const auto target = std::find_if(c.expected.begin(), c.expected.end(),
+                                         [&](const ScenarioPile& pile) { return pile.pile == c.pile; });
+        if (target == c.expected.end() && c.wonAfter != 1)
+            return;  // the row does not say whether the drop is taken
+        const bool taken = c.wonAfter == 1 ||
+                           std::find(target->cards.begin(), target->cards.end(), c.card) != target->cards.end();
+        EXPECT_EQ(listed != actions.end(), taken) << (taken ? "the drop is not listed" : "a refused drop is listed");
+        if (listed == actions.end())
+            return;
+        ASSERT_TRUE(PlayLegalAction(*listed));
+        for (const ScenarioPile& pile : c.expected)
+            EXPECT_EQ(CardsOf(pile.pile), pile.cards) << pile.pile;
+        return;
+    }
+
     // The scenario's own gesture, when it changes the table, is one of the listed actions. (The
-    // drops of the games whose cards lie in fixed places are not listed: their drop moves at once.)
+    // drops into the places of a row that closes up are not listed: their drop moves at once.)
     if (c.place > 0 || !MovesAreListed(c.code))
         return;
     std::vector<std::pair<int, int>> clickedAt;
