@@ -321,6 +321,69 @@ struct SelectionSearch {
     }
 };
 
+// The families whose selection is a stretch of the row of tableau pile 1 (gaps passed over), of
+// any length: a stretch adding up to ten, twenty or thirty, to a multiple of seven, or number cards
+// adding up to a face card's rank.
+bool SelectsRowStretches(int family)
+{
+    return family == Family::ContiguousRowSelection || family == Family::TwentyCount ||
+           family == Family::ContiguousRowPick;
+}
+
+// Every stretch of the row, its cards clicked from the left until the rules refuse the next; in
+// family 41 each stretch also with each face card that lies outside the row (on a foundation).
+void ListRowStretches(SelectionSearch& search)
+{
+    std::vector<const SelectableCard*> row;
+    std::vector<const SelectableCard*> outside;
+    for (const SelectableCard& c : search.cards) {
+        if (!ReachesSelection(c, false))
+            continue;
+        if (c.pileName == "Fila1")
+            row.push_back(&c);
+        else if (CardRank(c.card) > 10)
+            outside.push_back(&c);
+    }
+    const bool facesOutside = GameParams.SpecialFamily() == Family::ContiguousRowPick;
+    const std::string selection = FoundationPiles[0];
+    const auto record = [&] {
+        std::vector<int> key = search.chosen;
+        std::sort(key.begin(), key.end());
+        if (search.found.insert(key).second)
+            search.out.push_back({ActionKind::Selection, 0, "", 0, 0, 0, search.chosen});
+    };
+    for (std::size_t first = 0; first < row.size(); ++first) {
+        for (std::size_t last = first; last < row.size() && search.budget > 0; ++last) {
+            --search.budget;
+            const SelectionProbe answer = ProbeSelectionClick(row[last]->pileName, row[last]->card, false);
+            if (answer == SelectionProbe::Refused)
+                break;
+            search.chosen.push_back(row[last]->card);
+            if (answer == SelectionProbe::Complete) {
+                record();
+                // A longer stretch goes on only from a selection the completion left standing.
+                if (!CodeInString(CardCodeText(row[last]->card), FoundationPiles[0]))
+                    break;
+            }
+            if (!facesOutside || answer != SelectionProbe::Open)
+                continue;
+            const std::string stretch = FoundationPiles[0];
+            for (const SelectableCard* face : outside) {
+                if (search.budget-- <= 0)
+                    break;
+                if (ProbeSelectionClick(face->pileName, face->card, false) == SelectionProbe::Complete) {
+                    search.chosen.push_back(face->card);
+                    record();
+                    search.chosen.pop_back();
+                }
+                FoundationPiles[0] = stretch;
+            }
+        }
+        search.chosen.clear();
+        FoundationPiles[0] = selection;
+    }
+}
+
 void ListSelections(std::vector<LegalAction>& out)
 {
     const int family = GameParams.SpecialFamily();
@@ -332,7 +395,11 @@ void ListSelections(std::vector<LegalAction>& out)
     // A selection the player has begun is completed from where it stands.
     for (int k = 0; k < PileCardCount(FoundationPiles[0]); ++k)
         search.chosen.push_back(PileCardAt(FoundationPiles[0], k));
-    search.Extend();
+    // A stretch may be longer than the search over any cards reaches: the row is walked instead.
+    if (search.chosen.empty() && SelectsRowStretches(family))
+        ListRowStretches(search);
+    else
+        search.Extend();
     out.insert(out.end(), search.out.begin(), search.out.end());
 }
 
