@@ -477,6 +477,42 @@ TEST_F(ClockProgramTest, EachCardGoesUnderItsPileAndTheChainRunsToTheEnd)
 
 namespace {
 
+// Suit Rows from the built-in catalogue: forty places of one face-down card, twelve cards in
+// reserves that take none.
+class SuitRowsProgramTest : public ProgramFixture {
+protected:
+    SuitRowsProgramTest() : ProgramFixture(618, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+}  // namespace
+
+TEST_F(SuitRowsProgramTest, ChainsRunWithoutTheGameEndingWhileEveryPlaceStillHoldsOneCard)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0618");
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(PileCardCount(TableauPiles[static_cast<std::size_t>(i)]), 1) << "place " << i + 1;
+    const auto inProgress = [] { return GetSharedFlag(SharedFlags::GameInProgress) == 1; };
+
+    // The demo's steps: the first is made while every place holds one card; none ends the game
+    // unless nothing is left to play.
+    DemoRun demo;
+    int steps = 0;
+    for (; steps < 10 && inProgress() && demo.Step() == DemoStepResult::Moved; ++steps) {
+        const std::vector<std::string> texts = services_.messages.Texts();
+        ASSERT_EQ(std::find(texts.begin(), texts.end(), "The game is lost."), texts.end())
+            << "step " << steps + 1 << " ended the game as lost";
+    }
+    EXPECT_GE(steps, 1) << "a chain starts from a reserve";
+    int cards = 0;
+    for (const std::string& pile : TableauPiles)
+        cards += PileCardCount(pile);
+    for (const std::string& pile : ReservePiles)
+        cards += PileCardCount(pile);
+    EXPECT_EQ(cards, 52) << "no card lost or doubled";
+}
+
+namespace {
+
 // Poker Trail from the built-in catalogue: Poker Squares laid as one trail of touching places.
 class PokerTrailProgramTest : public ProgramFixture {
 protected:
