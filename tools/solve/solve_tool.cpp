@@ -39,6 +39,7 @@
 #include "core/code_logs.h"
 #include "core/shared_tables.h"
 #include "engine/drag_state.h"
+#include "engine/family_codes.h"
 #include "engine/game_params.h"
 #include "engine/game_won.h"
 #include "engine/hints.h"
@@ -607,6 +608,20 @@ std::string DragCard(const LegalAction& action)
     if (count > 0 && TableServices::Get().GetCardRect(PileTopCard(pile), tl, tt, tr, tb)) {
         x = tl + 3;
         y = tt + (tb - tt) / 4;
+    }
+    // A move into a fixed place: over the place (a row of pairs: over its slot-th card).
+    if (action.slot > 0) {
+        int px = 0, py = 0;
+        if (GameParams.SpecialFamily() == Family::PairedRows) {
+            for (int at = 0, k = 0; at < count; ++at)
+                if (PileCardAt(pile, at) > 0 && ++k == action.slot)
+                    TableServices::Get().FindCardPoint(PileCardAt(pile, at), px, py);
+        } else {
+            px = TableServices::Get().TableauFanCardLeft(action.slot - 1, action.toIndex);
+            py = TableServices::Get().TableauTop(action.toIndex);
+        }
+        x = px + 3;
+        y = py + 3;
     }
     const auto at = [](const char* what, int px, int py) {
         return std::string(what) + " (" + std::to_string(px) + "," + std::to_string(py) + ")";
