@@ -190,7 +190,9 @@ DemoTally PlayDeals(int code, long long first, int count, bool checkHints, const
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
             problem = CheckCards(dealt);
             // The demo records each card it drops; a step that records none clicked the stock.
-            const StepRulesCheck rules = CheckStepRules(before, TablePosition(), HintHistory() != dropsBefore);
+            const bool dropped = HintHistory() != dropsBefore;
+            const StepRulesCheck rules =
+                CheckStepRules(before, TablePosition(), dropped, dropped && !HintHistory().empty() ? HintHistory().back().card : 0);
             tally.checkedMoves += rules.checked;
             tally.refusedMoves += static_cast<int>(rules.refused.size());
             for (const RefusedStepMove& move : rules.refused) {
