@@ -8109,8 +8109,10 @@ TEST_P(CataloguePlayTest, TheListOfLegalActionsHoldsWhatMousePlayAccepts)
                                          [&](const ScenarioPile& pile) { return pile.pile == c.pile; });
         if (target == c.expected.end() && c.wonAfter != 1)
             return;  // the row does not say whether the drop is taken
-        const bool taken = c.wonAfter == 1 ||
-                           std::find(target->cards.begin(), target->cards.end(), c.card) != target->cards.end();
+        // Taken when the row's outcome changes the target pile (a refused card may lie on it already).
+        const auto staged = std::find_if(c.position.begin(), c.position.end(),
+                                         [&](const ScenarioPile& pile) { return pile.pile == c.pile; });
+        const bool taken = c.wonAfter == 1 || staged == c.position.end() || staged->cards != target->cards;
         EXPECT_EQ(listed != actions.end(), taken) << (taken ? "the drop is not listed" : "a refused drop is listed");
         if (listed == actions.end())
             return;
