@@ -8112,7 +8112,8 @@ TEST_P(CataloguePlayTest, TheListOfLegalActionsHoldsWhatMousePlayAccepts)
         // Taken when the row's outcome changes the target pile (a refused card may lie on it already).
         const auto staged = std::find_if(c.position.begin(), c.position.end(),
                                          [&](const ScenarioPile& pile) { return pile.pile == c.pile; });
-        const bool taken = c.wonAfter == 1 || staged == c.position.end() || staged->cards != target->cards;
+        const bool taken = c.wonAfter == 1 || (staged == c.position.end() ? !target->cards.empty()
+                                                                           : staged->cards != target->cards);
         EXPECT_EQ(listed != actions.end(), taken) << (taken ? "the drop is not listed" : "a refused drop is listed");
         if (listed == actions.end())
             return;
