@@ -83,7 +83,6 @@ bool WasteAccepts(int card)
 bool DropOnPositionedTableau(int card, int left, int top, int right, int bottom, int index)
 {
     const int family = GameParams.SpecialFamily();
-    ISpecialFamilies& families = Services::SpecialFamilies();
     if (family == Family::PairedRows) {
         const std::string& row = TableauPiles[0];
         int k = 0;
@@ -97,7 +96,7 @@ bool DropOnPositionedTableau(int card, int left, int top, int right, int bottom,
                 continue;
             if (RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(),
                              y + TableServices::Get().CardHeight()) &&
-                families.MoveCardOnBoard(card, 0, k, false))
+                DropOnTableauPlace(card, 0, k))
                 return true;
         }
         return false;
@@ -116,20 +115,13 @@ bool DropOnPositionedTableau(int card, int left, int top, int right, int bottom,
         if (!RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(),
                           y + TableServices::Get().CardHeight()))
             continue;
-        const bool moved = (family == Family::ChessMoves || family == Family::ChessMovesEight)
-                               ? families.MoveCardOnBoard(card, pile, slot + 1, false)
-                               : families.MoveCardIntoGap(card, pile, slot + 1);
-        if (moved)
+        if (DropOnTableauPlace(card, pile, slot + 1))
             return true;
     }
     return false;
 }
 
-bool IsPositionedFamily(int family)
-{
-    return family == Family::GapsSuitSequence || family == Family::GapsScored || family == Family::GapsColumnSums ||
-           family == Family::ChessMoves || family == Family::PairedRows || family == Family::ChessMovesEight;
-}
+bool g_askingPlaceDrops = false;
 
 // One line of the drop search: overlap (6 digits), kind (3), index (3); sorted as text.
 std::string DropTargetLine(int overlap, int kind, int index)
@@ -160,6 +152,29 @@ void FlyHome(int card, int x, int y, bool stamp)
 }
 
 }  // namespace
+
+bool IsPositionedFamily(int family)
+{
+    return family == Family::GapsSuitSequence || family == Family::GapsScored || family == Family::GapsColumnSums ||
+           family == Family::ChessMoves || family == Family::PairedRows || family == Family::ChessMovesEight;
+}
+
+bool DropOnTableauPlace(int card, int pile, int slot)
+{
+    const int family = GameParams.SpecialFamily();
+    ISpecialFamilies& families = Services::SpecialFamilies();
+    if (family == Family::PairedRows)
+        return pile == 0 && families.MoveCardOnBoard(card, 0, slot, false);
+    if (family == Family::ChessMoves || family == Family::ChessMovesEight)
+        return families.MoveCardOnBoard(card, pile, slot, false);
+    return IsPositionedFamily(family) && families.MoveCardIntoGap(card, pile, slot);
+}
+
+bool AskingPlaceDrops() { return g_askingPlaceDrops; }
+
+PlaceDropQuestion::PlaceDropQuestion() : was_(g_askingPlaceDrops) { g_askingPlaceDrops = true; }
+
+PlaceDropQuestion::~PlaceDropQuestion() { g_askingPlaceDrops = was_; }
 
 void SetDropHintSteps(DropHintSteps steps) { InstalledDropHints() = std::move(steps); }
 

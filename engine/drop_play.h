@@ -57,6 +57,26 @@ void RightClickMove(const std::string& pileName, int card, int left, int top, in
 // The double click at the last mouse-down point (MouseDownX, MouseDownY).
 void DoubleClickMove(bool doubleClick, bool checkRules);
 
+// --- The families whose cards lie in fixed places (gaps, a board, a row of pairs)
+// Whether the game is one of them: a drop there moves at once, into the place it lands on.
+bool IsPositionedFamily(int family);
+// The drop of the card onto place `slot` (from 1) of tableau pile `pile`, by the family's own rule
+// (for the row of pairs, the slot counts the row's cards); true when the card was taken.
+bool DropOnTableauPlace(int card, int pile, int slot);
+// While a PlaceDropQuestion lives, the families' place drops only answer whether their rule takes
+// the card: nothing moves, nothing is drawn or counted. The list of legal actions asks this way.
+bool AskingPlaceDrops();
+class PlaceDropQuestion {
+public:
+    PlaceDropQuestion();
+    ~PlaceDropQuestion();
+    PlaceDropQuestion(const PlaceDropQuestion&) = delete;
+    PlaceDropQuestion& operator=(const PlaceDropQuestion&) = delete;
+
+private:
+    bool was_;
+};
+
 // Whether the last TryDrop has already sent the moving card home (a tableau drop refused while the
 // stock holds cards), so that the caller does not send it a second time.
 bool LastDropReturnedCard();

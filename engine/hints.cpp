@@ -253,6 +253,10 @@ PixelRect ListedTargetRect(const LegalAction& move)
     if (move.toKind == PileKind::SecondWaste) {
         x = MainGame->StockLeft(1);
         y = MainGame->StockTop(1);
+    } else if (move.slot > 0 && GameParams.SpecialFamily() != Family::PairedRows) {
+        // A place of a row of fixed places.
+        x = table.TableauFanCardLeft(move.slot - 1, move.toIndex);
+        y = table.TableauTop(move.toIndex);
     } else {
         const char* prefix = move.toKind == PileKind::Foundation ? "Dest"
                              : move.toKind == PileKind::Reserve  ? "Appogg"

@@ -155,6 +155,39 @@ void ListMoves(std::vector<LegalAction>& out)
         ListMovesOfPiles(FoundationPiles, std::min(GameParams.FoundationCount(), MaxFoundations), "Dest", true, out);
 }
 
+// The moves of the families whose cards lie in fixed places: every face-up card of the tableau
+// put to every other place through the family's own drop rule, asked without moving anything.
+void ListPlaceDrops(std::vector<LegalAction>& out, ProbeScope& scope)
+{
+    const int family = GameParams.SpecialFamily();
+    if (!IsPositionedFamily(family))
+        return;
+    const int piles = std::min(GameParams.TableauCount(), MaxTableauPiles);
+    std::vector<std::pair<std::string, int>> cards;
+    for (int p = 0; p < piles; ++p)
+        for (int slot = 0; slot < PileCardCount(TableauPiles[static_cast<std::size_t>(p)]); ++slot) {
+            const int card = PileCardAt(TableauPiles[static_cast<std::size_t>(p)], slot);
+            if (card > 0 && !IsCardFaceDown(card))
+                cards.emplace_back("Fila" + std::to_string(p + 1), card);
+        }
+    const PlaceDropQuestion asking;
+    for (const auto& [pileName, card] : cards)
+        for (int p = 0; p < piles; ++p) {
+            // The row of pairs numbers its places by the cards it holds.
+            const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
+            int places = PileCardCount(pile);
+            if (family == Family::PairedRows) {
+                places = 0;
+                for (int slot = 0; slot < PileCardCount(pile); ++slot)
+                    places += PileCardAt(pile, slot) > 0 ? 1 : 0;
+            }
+            for (int slot = 1; slot <= places; ++slot)
+                if (DropOnTableauPlace(card, p, slot))
+                    out.push_back({ActionKind::Move, card, pileName, PileKind::Tableau, p, 0, {}, slot});
+            scope.RestoreTableIfChanged();
+        }
+}
+
 // --- Presses on the stock group and on piles
 
 bool PressInHintMode(int x, int y)
@@ -288,6 +321,69 @@ struct SelectionSearch {
     }
 };
 
+// The families whose selection is a stretch of the row of tableau pile 1 (gaps passed over), of
+// any length: a stretch adding up to ten, twenty or thirty, to a multiple of seven, or number cards
+// adding up to a face card's rank.
+bool SelectsRowStretches(int family)
+{
+    return family == Family::ContiguousRowSelection || family == Family::TwentyCount ||
+           family == Family::ContiguousRowPick;
+}
+
+// Every stretch of the row, its cards clicked from the left until the rules refuse the next; in
+// family 41 each stretch also with each face card that lies outside the row (on a foundation).
+void ListRowStretches(SelectionSearch& search)
+{
+    std::vector<const SelectableCard*> row;
+    std::vector<const SelectableCard*> outside;
+    for (const SelectableCard& c : search.cards) {
+        if (!ReachesSelection(c, false))
+            continue;
+        if (c.pileName == "Fila1")
+            row.push_back(&c);
+        else if (CardRank(c.card) > 10)
+            outside.push_back(&c);
+    }
+    const bool facesOutside = GameParams.SpecialFamily() == Family::ContiguousRowPick;
+    const std::string selection = FoundationPiles[0];
+    const auto record = [&] {
+        std::vector<int> key = search.chosen;
+        std::sort(key.begin(), key.end());
+        if (search.found.insert(key).second)
+            search.out.push_back({ActionKind::Selection, 0, "", 0, 0, 0, search.chosen});
+    };
+    for (std::size_t first = 0; first < row.size(); ++first) {
+        for (std::size_t last = first; last < row.size() && search.budget > 0; ++last) {
+            --search.budget;
+            const SelectionProbe answer = ProbeSelectionClick(row[last]->pileName, row[last]->card, false);
+            if (answer == SelectionProbe::Refused)
+                break;
+            search.chosen.push_back(row[last]->card);
+            if (answer == SelectionProbe::Complete) {
+                record();
+                // A longer stretch goes on only from a selection the completion left standing.
+                if (!CodeInString(CardCodeText(row[last]->card), FoundationPiles[0]))
+                    break;
+            }
+            if (!facesOutside || answer != SelectionProbe::Open)
+                continue;
+            const std::string stretch = FoundationPiles[0];
+            for (const SelectableCard* face : outside) {
+                if (search.budget-- <= 0)
+                    break;
+                if (ProbeSelectionClick(face->pileName, face->card, false) == SelectionProbe::Complete) {
+                    search.chosen.push_back(face->card);
+                    record();
+                    search.chosen.pop_back();
+                }
+                FoundationPiles[0] = stretch;
+            }
+        }
+        search.chosen.clear();
+        FoundationPiles[0] = selection;
+    }
+}
+
 void ListSelections(std::vector<LegalAction>& out)
 {
     const int family = GameParams.SpecialFamily();
@@ -299,11 +395,25 @@ void ListSelections(std::vector<LegalAction>& out)
     // A selection the player has begun is completed from where it stands.
     for (int k = 0; k < PileCardCount(FoundationPiles[0]); ++k)
         search.chosen.push_back(PileCardAt(FoundationPiles[0], k));
-    search.Extend();
+    // A stretch may be longer than the search over any cards reaches: the row is walked instead.
+    if (search.chosen.empty() && SelectsRowStretches(family))
+        ListRowStretches(search);
+    else
+        search.Extend();
     out.insert(out.end(), search.out.begin(), search.out.end());
 }
 
 std::string CardText(int card) { return RankLabel(CardRank(card)); }
+
+bool TableauPilesShareRules(int a, int b)
+{
+    if (a < 0 || b < 0 || a >= MaxTableauPiles || b >= MaxTableauPiles)
+        return false;
+    return GameParams.TableauFirstCard(a) == GameParams.TableauFirstCard(b) &&
+           GameParams.TableauDirection(a) == GameParams.TableauDirection(b) &&
+           GameParams.TableauBuildRule(a) == GameParams.TableauBuildRule(b) &&
+           GameParams.TableauRuleFlag(a) == GameParams.TableauRuleFlag(b);
+}
 
 }  // namespace
 
@@ -344,6 +454,7 @@ std::vector<LegalAction> ListLegalActions()
     MainGame->HintShown() = 0;
     ListMoves(actions);
     scope.RestoreTableIfChanged();
+    ListPlaceDrops(actions, scope);
     ListPresses(actions, scope);
     MainGame->TutorMode() = 1;
     ListSelections(actions);
@@ -361,6 +472,13 @@ bool ChangesPosition(const LegalAction& action)
         return true;
     const auto [fromKind, fromIndex] = CardHintLocation(action.card);
     if (fromKind != action.toKind || (fromKind != PileKind::Tableau && fromKind != PileKind::Reserve))
+        return true;
+    // In the special families a pile's place is part of the rules (a peg's jump over its neighbour,
+    // a grid's rows): a lone card moved to an empty place changes the position. So does a move
+    // between tableau piles whose rules differ.
+    if (GameParams.SpecialFamily() != 0)
+        return true;
+    if (fromKind == PileKind::Tableau && !TableauPilesShareRules(fromIndex, action.toIndex))
         return true;
     const PileList& piles = fromKind == PileKind::Tableau ? TableauPiles : ReservePiles;
     const std::string& pile = piles[static_cast<std::size_t>(fromIndex)];
@@ -401,6 +519,18 @@ bool PlayLegalAction(const LegalAction& action)
     bool released = false;  // the release of mouse play ran, its fill and automatic play with it
     switch (action.kind) {
         case ActionKind::Move: {
+            if (action.slot > 0) {
+                // As a drag and drop into the place: the card leaves its place, its picture starts
+                // there, and the family's drop rule takes it.
+                DragRect = ActionCardRect(action.card);
+                DragHeight = DragRect.Height();
+                DrawPilesWithoutCard(action.card, true);
+                if (!DropOnTableauPlace(action.card, action.toIndex, action.slot)) {
+                    TableServices::Get().DrawTable();
+                    TableServices::Get().PresentBackBuffer();
+                }
+                break;
+            }
             const DropHintSteps saved = CurrentDropHintSteps();
             DropHintSteps chooser;
             // The drop routine offers the targets in its order; only the action's own is taken.

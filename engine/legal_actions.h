@@ -34,6 +34,9 @@ struct LegalAction {
     int toIndex = 0;
     int pile = 0;
     std::vector<int> cards;
+    // A move into a fixed place (a gap, a board's square, a row of pairs' card): the place on the
+    // target pile, from 1; 0 for a move onto the pile's top.
+    int slot = 0;
     bool operator==(const LegalAction&) const = default;
 };
 
@@ -46,8 +49,9 @@ std::vector<LegalAction> ListLegalActions();
 // moving them: its selections come first in what the hint and the demonstration offer.
 bool PlaysBySelections();
 
-// False for a move that only shifts a pile's whole content to an empty pile of the same kind (the
-// position is the same up to the piles' order); true for every other action.
+// False for a move that only shifts a pile's whole content to an empty pile of the same kind whose
+// rules are the same (the position is the same up to the piles' order); true for every other
+// action, and for every action of a special family, whose places are not alike.
 bool ChangesPosition(const LegalAction& action);
 
 // A short text naming the action, as the demonstration window describes a step.

@@ -216,6 +216,8 @@ bool TradeCardsInPairRow(int card, int k)
     const int to = PairRowPlace(other);
     if (from < 0 || to < 0)
         return false;
+    if (AskingPlaceDrops())
+        return true;
     TradeFlight flight{card, other, 0, 0, 0, 0};
     PairRowCardPoint(card, flight.fromX, flight.fromY);
     PairRowCardPoint(other, flight.toX, flight.toY);
@@ -312,6 +314,8 @@ bool MoveCardOnBoard(int card, int row, int column)
     if (row < 0 || row >= BoardRows || column < 1 || column > BoardColumns || !FindOnBoard(card, fromRow, fromColumn) ||
         !IsChessMove(card, BoardColumns * row + column))
         return false;
+    if (AskingPlaceDrops())
+        return true;
     ITableServices& table = TableServices::Get();
     const std::string taken = BoardPlaceText(row, column);
     const TradeFlight flight{card,

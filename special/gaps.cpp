@@ -8,6 +8,7 @@
 #include "core/shared_tables.h"
 #include "core/sounds.h"
 #include "engine/drag_state.h"
+#include "engine/drop_play.h"
 #include "engine/game_params.h"
 #include "engine/game_won.h"
 #include "engine/main_game.h"
@@ -150,6 +151,8 @@ bool MoveCardIntoGap(int card, int row, int place, bool fromClick)
     const std::optional<GapGridPlace> from = FindInGrid(card);
     if (!from || !GapFitsCard(card, row, place))
         return false;
+    if (AskingPlaceDrops())
+        return true;
     PushUndoState(true, true);
     ITableServices& table = TableServices::Get();
     const int toX = table.TableauFanCardLeft(place - 1, row);

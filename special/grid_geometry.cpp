@@ -10,6 +10,7 @@
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
 #include "engine/scoring.h"
+#include "engine/table_geometry.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "engine/undo_redo.h"
@@ -485,7 +486,11 @@ void RemoveAdjacentPair(int formerLocation, int to)
     int y = 0;
     table.CardPlace(card, x, y);
     DrawPilesWithoutCard(card, true);
-    table.FlyCardToPile(card, "Mazzo_Waste", -1, 0, x, y, false);
+    // The jumped card flies to the second waste where the layout shows it; where it keeps it off
+    // the table the card only leaves its place (a flight to no place would end at the window's corner
+    // and stay drawn there).
+    if (MainGame->StockLeft(2) > NoPosition && MainGame->StockTop(2) > NoPosition)
+        table.FlyCard(card, x, y, MainGame->StockLeft(2), MainGame->StockTop(2));
     ExecuteMove(card, "Waste");
     DeleteLastSnapshots(true, 1);
     Services::MainWindow().DecMoveCounter(1);

@@ -11,6 +11,7 @@
 #include "engine/game_params.h"
 #include "engine/games_catalogue.h"
 #include "engine/implemented_codes.h"
+#include "engine/drop_play.h"
 #include "engine/legal_actions.h"
 #include "engine/main_game.h"
 #include "engine/move_execution.h"
@@ -5723,6 +5724,21 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      1,
      nullptr,
      {Heart(3), Club(7)}},
+    {609,
+     "a stretch of five cards adding up to ten is discarded",
+     {{"Fila1", {Heart(1), 0, Club(1), 0, Heart(2), 0, Heart(3), 0, Club(3), 0, Spade(9)}}},
+     "Mazzo",
+     kClicks,
+     0,
+     "",
+     {{"Mazzo_Waste", {Heart(1), Club(1), Heart(2), Heart(3), Club(3)}}},
+     {},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Heart(1), Club(1), Heart(2), Heart(3), Club(3)}},
     // Sevens Row: the stretch of the row is clicked card by card; the discards go to the second waste.
     {645,
      "neighbours adding up to a multiple of seven are discarded",
@@ -6023,22 +6039,22 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .place = 3},
     {.code = 618,
      .rule = "a card slides under the card on its place, which turns up",
-     .position = {{"Mazzo_Vis", {Heart(3)}}, {"Fila3", {Club(7)}}, {"Fila17", {Spade(9)}}},
+     .position = {{"Appogg1", {Heart(3)}}, {"Fila3", {Club(7)}}, {"Fila17", {Spade(9)}}},
      .restTo = "Mazzo",
      .gesture = kDrag,
      .card = Heart(3),
      .pile = "Fila3",
-     .expected = {{"Fila3", {Heart(3), Club(7)}}, {"Mazzo_Vis", {}}},
+     .expected = {{"Fila3", {Heart(3), Club(7)}}, {"Appogg1", {}}},
      .faceDown = {Club(7), Spade(9)},
      .faceUpAfter = {Heart(3), Club(7)}},
     {.code = 618,
      .rule = "a place takes no card of another suit",
-     .position = {{"Mazzo_Vis", {Diamond(3)}}, {"Fila3", {Club(7)}}},
+     .position = {{"Appogg1", {Diamond(3)}}, {"Fila3", {Club(7)}}},
      .restTo = "Mazzo",
      .gesture = kDrag,
      .card = Diamond(3),
      .pile = "Fila3",
-     .expected = {{"Fila3", {Club(7)}}, {"Mazzo_Vis", {Diamond(3)}}},
+     .expected = {{"Fila3", {Club(7)}}, {"Appogg1", {Diamond(3)}}},
      .faceDown = {Club(7)}},
     {.code = 618,
      .rule = "a card that turned up goes on to its own place",
@@ -8080,8 +8096,35 @@ TEST_P(CataloguePlayTest, TheListOfLegalActionsHoldsWhatMousePlayAccepts)
         SetSharedFlag(SharedFlags::GameInProgress, 1);
     }
 
+    // A drop into a fixed place (a gap, a board's square) is listed as a move to that place exactly
+    // when the family's rule takes the card, and the listed move leaves the table as the row expects.
+    if (c.place > 0 && IsPositionedFamily(GameParams.SpecialFamily()) && GameParams.TableauFanType() != 8) {
+        const auto [kind, index] = DropTargetOf(c.pile);
+        const auto listed =
+            std::find_if(actions.begin(), actions.end(), [&c, kind = kind, index = index](const LegalAction& action) {
+                return action.kind == ActionKind::Move && action.card == c.card && action.toKind == kind &&
+                       action.toIndex == index && action.slot == c.place;
+            });
+        const auto target = std::find_if(c.expected.begin(), c.expected.end(),
+                                         [&](const ScenarioPile& pile) { return pile.pile == c.pile; });
+        if (target == c.expected.end() && c.wonAfter != 1)
+            return;  // the row does not say whether the drop is taken
+        // Taken when the row's outcome changes the target pile (a refused card may lie on it already).
+        const auto staged = std::find_if(c.position.begin(), c.position.end(),
+                                         [&](const ScenarioPile& pile) { return pile.pile == c.pile; });
+        const bool taken = c.wonAfter == 1 || (staged == c.position.end() ? !target->cards.empty()
+                                                                           : staged->cards != target->cards);
+        EXPECT_EQ(listed != actions.end(), taken) << (taken ? "the drop is not listed" : "a refused drop is listed");
+        if (listed == actions.end())
+            return;
+        ASSERT_TRUE(PlayLegalAction(*listed));
+        for (const ScenarioPile& pile : c.expected)
+            EXPECT_EQ(CardsOf(pile.pile), pile.cards) << pile.pile;
+        return;
+    }
+
     // The scenario's own gesture, when it changes the table, is one of the listed actions. (The
-    // drops of the games whose cards lie in fixed places are not listed: their drop moves at once.)
+    // drops into the places of a row that closes up are not listed: their drop moves at once.)
     if (c.place > 0 || !MovesAreListed(c.code))
         return;
     std::vector<std::pair<int, int>> clickedAt;

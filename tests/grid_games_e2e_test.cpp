@@ -13,6 +13,7 @@
 #include "engine/table_services.h"
 #include "special/single_row.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/screen_check.h"
 
 // Qt
 #include <QTimer>
@@ -476,6 +477,42 @@ TEST_F(ClockProgramTest, EachCardGoesUnderItsPileAndTheChainRunsToTheEnd)
 
 namespace {
 
+// Suit Rows from the built-in catalogue: forty places of one face-down card, twelve cards in
+// reserves that take none.
+class SuitRowsProgramTest : public ProgramFixture {
+protected:
+    SuitRowsProgramTest() : ProgramFixture(618, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+}  // namespace
+
+TEST_F(SuitRowsProgramTest, ChainsRunWithoutTheGameEndingWhileEveryPlaceStillHoldsOneCard)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0618");
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(PileCardCount(TableauPiles[static_cast<std::size_t>(i)]), 1) << "place " << i + 1;
+    const auto inProgress = [] { return GetSharedFlag(SharedFlags::GameInProgress) == 1; };
+
+    // The demo's steps: the first is made while every place holds one card; none ends the game
+    // unless nothing is left to play.
+    DemoRun demo;
+    int steps = 0;
+    for (; steps < 10 && inProgress() && demo.Step() == DemoStepResult::Moved; ++steps) {
+        const std::vector<std::string> texts = services_.messages.Texts();
+        ASSERT_EQ(std::find(texts.begin(), texts.end(), "The game is lost."), texts.end())
+            << "step " << steps + 1 << " ended the game as lost";
+    }
+    EXPECT_GE(steps, 1) << "a chain starts from a reserve";
+    int cards = 0;
+    for (const std::string& pile : TableauPiles)
+        cards += PileCardCount(pile);
+    for (const std::string& pile : ReservePiles)
+        cards += PileCardCount(pile);
+    EXPECT_EQ(cards, 52) << "no card lost or doubled";
+}
+
+namespace {
+
 // Poker Trail from the built-in catalogue: Poker Squares laid as one trail of touching places.
 class PokerTrailProgramTest : public ProgramFixture {
 protected:
@@ -580,6 +617,30 @@ TEST_F(SquareJumpsProgramTest, ACardJumpsOverItsNeighbourWhichIsDiscardedAndUndo
 
     Shortcut(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Piles(), dealt_) << "Ctrl+Z puts both cards back";
+}
+
+TEST_F(SquareJumpsProgramTest, TheJumpsAreListedAsMovesAndAJumpedCardLeavesNothingDrawnOnTheWindow)
+{
+    ASSERT_TRUE(TableauPiles[1].empty());
+    const int jumper = PlaceCard(9);
+
+    // A lone card moving to an empty place changes the position here: the places are not alike.
+    const std::vector<LegalAction> listed = ListLegalActions();
+    const auto jump = std::find_if(listed.begin(), listed.end(), [&](const LegalAction& action) {
+        return action.kind == ActionKind::Move && action.card == jumper && action.toKind == PileKind::Tableau &&
+               action.toIndex == 1;
+    });
+    ASSERT_NE(jump, listed.end()) << "the jump into the empty place is listed";
+    EXPECT_TRUE(ChangesPosition(*jump));
+    EXPECT_TRUE(SuggestMove(false)) << "the M key offers a jump";
+    StopHintMode(true);
+
+    // The jumped card goes to the second waste, which this layout keeps off the table: it is not
+    // left drawn anywhere on the window.
+    Drag(CardPoint(jumper), PilePoint("Fila2"));
+    ASSERT_EQ(PlaceCard(1), jumper);
+    const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(check.same) << check.Describe();
 }
 
 TEST_F(WindowFrameProgramTest, ABlockCardGoesToTheFrameAtTheEndOfItsColumnAndTheBlockIsRefilled)

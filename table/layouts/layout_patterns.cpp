@@ -754,17 +754,24 @@ void PatternBlock249(LayoutContext& c)
 }
 
 // A stock group stands right of the grid, the stock level with the first row and the waste with
-// the second; the grid and the column of the stock are centred together.
+// the second; the grid and the column of the stock are centred together. Reserves stand in one row
+// above the grid, centred over it, clear of the labels over its first row.
 void PatternBlock250(LayoutContext& c)
 {
     const int o = MainGame->HorzFanStepFaceUp() + (c.WinH < 500 ? 2 : 5);
     const int stockPiles = std::min(2, PatternsGP(Param::StockGroupCount));
+    const int reserves = std::clamp(PatternsGP(Param::ReserveCount), 0, MaxReserves);
     const int stockGap = 3 * o;
     const int stockWidth = stockPiles > 0 ? stockGap + c.CW : 0;
+    const int reserveHeight = reserves > 0 ? c.CH + 30 : 0;
     PlaceGrid(c, LTab, 0, 4, 10, std::max(40, (c.W - 10 * c.CW - 9 * o - stockWidth) / 2),
-              CentredYTopFirst(c, 4 * c.CH + 3 * o, c.Top + 40), c.CW + o, c.CH + o);
+              CentredYTopFirst(c, 4 * c.CH + 3 * o + reserveHeight, c.Top + 40) + reserveHeight, c.CW + o,
+              c.CH + o);
     for (int k = 0; k < stockPiles; ++k)
         PlacePile(c, LStk, k, c.X(9) + c.CW + stockGap, c.Y(10 * k));
+    const int reserveLeft = c.X(0) + (10 - reserves) * (c.CW + o) / 2;
+    for (int k = 0; k < reserves; ++k)
+        PlacePile(c, LRes, k, std::max(2, reserveLeft) + k * (c.CW + o), c.Y(0) - reserveHeight);
 }
 
 void PatternBlock251(LayoutContext& c)

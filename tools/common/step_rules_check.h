@@ -5,13 +5,16 @@
 // routine's own placement test (CanPlaceOnPile) is asked again whether it may lie there, on the
 // position before the step with the target pile as it stood when the card came. Cards dealt from
 // the stock, a pile that rearranges its own cards and a foundation that takes a completed run of
-// a whole suit at once are no drop and are not asked about. In a step that dropped no card (a click
+// a whole suit at once are no drop and are not asked about; cards slid under cards a pile held are
+// asked against the pile as it stood. In a step that dropped no card (a click
 // on the stock, a redeal, a family's own rearrangement) only the cards that went to the
-// foundations, as automatic play puts them there, are asked about.
+// foundations, as automatic play puts them there, are asked about; in a game of a special family
+// such a step is the family's own action and nothing is asked.
 
 // own
 #include "core/card_numbers.h"
 #include "engine/drag_state.h"
+#include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/move_legality.h"
 #include "engine/table_model.h"
@@ -20,6 +23,7 @@
 #include "tools/common/headless_play.h"
 
 // std
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -103,16 +107,25 @@ struct Arrival {
     std::size_t start;  // the place of its first card in the pile after the step
     int fromLine;
     std::vector<int> cards;
+    bool underOldCards = false;  // the cards slid under cards the pile held before the step
 };
 
 }  // namespace step_rules_check
 
+// droppedCard: the card the step dropped (0: not known). In a game of a special family only its
+// arrival is asked: what else the step moved is the family's own follow-up (a related card sent
+// to a foundation, a pile turned), which no placement test states.
 inline StepRulesCheck CheckStepRules(const std::vector<std::string>& before, const std::vector<std::string>& after,
-                                     bool cardDropped)
+                                     bool cardDropped, int droppedCard = 0)
 {
     using namespace step_rules_check;
     StepRulesCheck result;
     if (before.size() < kLineCount || after.size() < kLineCount || !MainGame)
+        return result;
+    // A step of a special family that dropped no card was the family's own action (a selection or
+    // a match removed, a row closed up, a pile turned): where its cards go is the family's rule,
+    // which no placement test states.
+    if (!cardDropped && GameParams.SpecialFamily() != 0)
         return result;
     // In the selection games the first foundation lists the selected cards, which stay on their
     // piles meanwhile: it is neither a place cards come from nor one they go to.
@@ -157,7 +170,18 @@ inline StepRulesCheck CheckStepRules(const std::vector<std::string>& before, con
             lastFrom = fromLine;
             lastPlace = place;
         }
+        // Cards that came under cards the pile already held were slid under them: they were laid
+        // on the pile as it stood.
+        for (Arrival& arrival : arrivals) {
+            const std::size_t next = arrival.start + arrival.cards.size();
+            if (arrival.line != line || next >= cur.size())
+                continue;
+            const auto held = wasAt.find(cur[next]);
+            arrival.underOldCards = held != wasAt.end() && held->second.first == line;
+        }
     }
+    if (droppedCard > 0 && GameParams.SpecialFamily() != 0)
+        std::erase_if(arrivals, [&](const Arrival& arrival) { return arrival.cards.front() != droppedCard; });
     if (arrivals.empty())
         return result;
 
@@ -173,10 +197,12 @@ inline StepRulesCheck CheckStepRules(const std::vector<std::string>& before, con
         const std::string held = target;
         const LineCards& cur = now[static_cast<std::size_t>(arrival.line)];
         target.clear();
-        for (std::size_t k = 0; k < arrival.start; ++k) {
-            target += CardCodeText(cur.codes[k]);
-            if (cur.codes[k] > 0)
-                SetCardFace(cur.codes[k], cur.faces[k] == FaceDown ? FaceDown : FaceUp);
+        const LineCards& laidOn = arrival.underOldCards ? was[static_cast<std::size_t>(arrival.line)] : cur;
+        const std::size_t under = arrival.underOldCards ? laidOn.codes.size() : arrival.start;
+        for (std::size_t k = 0; k < under; ++k) {
+            target += CardCodeText(laidOn.codes[k]);
+            if (laidOn.codes[k] > 0)
+                SetCardFace(laidOn.codes[k], laidOn.faces[k] == FaceDown ? FaceDown : FaceUp);
         }
         DragHeight = arrival.cards.size() == 1 ? cardHeight : 2 * cardHeight;
         MainGame->MovingRunTop() = 0;

@@ -190,7 +190,9 @@ DemoTally PlayDeals(int code, long long first, int count, bool checkHints, const
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
             problem = CheckCards(dealt);
             // The demo records each card it drops; a step that records none clicked the stock.
-            const StepRulesCheck rules = CheckStepRules(before, TablePosition(), HintHistory() != dropsBefore);
+            const bool dropped = HintHistory() != dropsBefore;
+            const StepRulesCheck rules =
+                CheckStepRules(before, TablePosition(), dropped, dropped && !HintHistory().empty() ? HintHistory().back().card : 0);
             tally.checkedMoves += rules.checked;
             tally.refusedMoves += static_cast<int>(rules.refused.size());
             for (const RefusedStepMove& move : rules.refused) {
@@ -274,6 +276,9 @@ int main(int argc, char** argv)
     HeadlessProgram program("quorvane-demo", 1280, 1024);
     if (!program.Start())
         return 1;
+    // The special families' own rules (the grids' neighbours, the peg jumps, the families' removals)
+    // as the program's start-up installs them.
+    program.UseTableAndFamilies();
     // The demonstration's own messages are counted, not printed.
     HeadlessPlayServices services;
     if (!several) {

@@ -47,6 +47,8 @@ TEST(DemoToolTest, InGamesOfEveryKindTheHintOffersAMoveWhereverOneIsLegalAndTheD
         {106, "a pyramid of pairs with the waste"},
         {108, "a pyramid whose stock goes round"},
         {150, "cards played by a click on their column"},
+        {600, "touching pairs of a square, by the family's own neighbours"},
+        {601, "jumps over a neighbour into an empty place"},
         {152, "cards played onto the waste"},
         {461, "a stock that goes round and a reserve"},
         {608, "a row matched one or three places left"},

@@ -39,6 +39,7 @@
 #include "core/code_logs.h"
 #include "core/shared_tables.h"
 #include "engine/drag_state.h"
+#include "engine/family_codes.h"
 #include "engine/game_params.h"
 #include "engine/game_won.h"
 #include "engine/hints.h"
@@ -608,6 +609,20 @@ std::string DragCard(const LegalAction& action)
         x = tl + 3;
         y = tt + (tb - tt) / 4;
     }
+    // A move into a fixed place: over the place (a row of pairs: over its slot-th card).
+    if (action.slot > 0) {
+        int px = 0, py = 0;
+        if (GameParams.SpecialFamily() == Family::PairedRows) {
+            for (int at = 0, k = 0; at < count; ++at)
+                if (PileCardAt(pile, at) > 0 && ++k == action.slot)
+                    TableServices::Get().FindCardPoint(PileCardAt(pile, at), px, py);
+        } else {
+            px = TableServices::Get().TableauFanCardLeft(action.slot - 1, action.toIndex);
+            py = TableServices::Get().TableauTop(action.toIndex);
+        }
+        x = px + 3;
+        y = py + 3;
+    }
     const auto at = [](const char* what, int px, int py) {
         return std::string(what) + " (" + std::to_string(px) + "," + std::to_string(py) + ")";
     };
@@ -762,6 +777,9 @@ int main(int argc, char** argv)
     HeadlessProgram program("quorvane-solve", 1280, 1024);
     if (!program.Start())
         return 1;
+    // The special families' own rules (the grids' neighbours, the peg jumps, the families' removals)
+    // as the program's start-up installs them.
+    program.UseTableAndFamilies();
     HeadlessPlayServices services;
     if (!PrepareHeadlessGame("quorvane-solve", code))
         return 1;
