@@ -762,6 +762,9 @@ int main(int argc, char** argv)
     HeadlessProgram program("quorvane-solve", 1280, 1024);
     if (!program.Start())
         return 1;
+    // The special families' own rules (the grids' neighbours, the peg jumps, the families' removals)
+    // as the program's start-up installs them.
+    program.UseTableAndFamilies();
     HeadlessPlayServices services;
     if (!PrepareHeadlessGame("quorvane-solve", code))
         return 1;
