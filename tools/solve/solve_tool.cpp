@@ -39,6 +39,7 @@
 #include "core/code_logs.h"
 #include "core/shared_tables.h"
 #include "engine/drag_state.h"
+#include "engine/family_codes.h"
 #include "engine/game_params.h"
 #include "engine/game_won.h"
 #include "engine/hints.h"
@@ -311,6 +312,19 @@ private:
         return rank <= LowestFoundationRank() + 2;
     }
 
+    // A press on a tableau pile whose top card lies face down, in a game not played by such presses:
+    // it turns that card.
+    static bool IsTurnOfFaceDownCard(const LegalAction& action)
+    {
+        if (action.kind != ActionKind::PileClick || action.pile < 0 || action.pile >= MaxTableauPiles)
+            return false;
+        const int family = GameParams.SpecialFamily();
+        if (family == Family::ToWasteByRuleA || family == Family::ToWasteUpOrDown || family == Family::ToWasteByRuleB)
+            return false;
+        const int top = PileTopCard(TableauPiles[static_cast<std::size_t>(action.pile)]);
+        return top > 0 && IsCardFaceDown(top);
+    }
+
     double Elapsed() const
     {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
@@ -477,6 +491,12 @@ private:
                     continue;
                 if (!ChangesPosition(action))
                     continue;
+                // A face-down card turned up takes nothing away (the search sees it face down as
+                // well), so it is made at once, in every pass.
+                if (IsTurnOfFaceDownCard(action)) {
+                    chosen.assign(1, i);
+                    break;
+                }
                 if (forceSafe_ && IsSafeFoundationMove(action)) {
                     passedOver_ = passedOver_ || actions.size() > 1;
                     chosen.assign(1, i);
