@@ -250,7 +250,10 @@ private:
         const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
         for (int p = 0; p < reserves; ++p)
             score += PileCardCount(ReservePiles[static_cast<std::size_t>(p)]) == 0 ? 6 : 0;
-        const int wanted = LowestFoundationRank() + 2;
+        // Where the foundations take only whole runs, no single card is wanted next: what counts is
+        // the runs built in suit, and the face-down cards under them.
+        const bool runs = TakesWholeRuns();
+        const int wanted = runs ? 0 : LowestFoundationRank() + 2;
         const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
         for (int p = 0; p < tableau; ++p) {
             const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
@@ -262,17 +265,53 @@ private:
                 const int card = PileCardAt(pile, slot);
                 const int rank = CardRank(card);
                 if (IsCardFaceDown(card)) {
-                    score -= 3;
+                    score -= runs ? 8 : 3;
                 } else {
                     if (rank >= 1 && rank <= wanted)
                         score -= 3 * (count - 1 - slot);
-                    if (slot > 0 && CardRank(below) != rank + 1)
-                        score -= 5;
+                    if (slot > 0 && (IsCardFaceDown(below) || CardRank(below) != rank + 1))
+                        score -= IsCardFaceDown(below) ? 0 : 5;
+                    else if (slot > 0 && runs && CardSuit(below) == CardSuit(card))
+                        score += 4;
                 }
                 below = card;
             }
         }
         return score;
+    }
+
+    // In a game whose foundations take whole runs: a run moved off the card it continues in suit to
+    // anywhere but another such card (an empty pile, a card of another suit). It only breaks a run
+    // the foundations need whole; the search over every move still makes it.
+    static bool BreaksSuitRun(const LegalAction& action)
+    {
+        if (action.kind != ActionKind::Move || action.from.rfind("Fila", 0) != 0 ||
+            action.toKind == PileKind::Foundation || !TakesWholeRuns())
+            return false;
+        const int index = std::atoi(action.from.c_str() + 4) - 1;
+        if (index < 0 || index >= MaxTableauPiles)
+            return false;
+        const std::string& pile = TableauPiles[static_cast<std::size_t>(index)];
+        int slot = 0;
+        while (slot < PileCardCount(pile) && PileCardAt(pile, slot) != action.card)
+            ++slot;
+        if (slot == 0 || slot >= PileCardCount(pile))
+            return false;
+        const auto continues = [&](int parent) {
+            return parent > 0 && !IsCardFaceDown(parent) && CardRank(parent) == CardRank(action.card) + 1 &&
+                   CardSuit(parent) == CardSuit(action.card);
+        };
+        if (!continues(PileCardAt(pile, slot - 1)))
+            return false;
+        if (action.toKind != PileKind::Tableau || action.toIndex < 0 || action.toIndex >= MaxTableauPiles)
+            return true;
+        return !continues(PileTopCard(TableauPiles[static_cast<std::size_t>(action.toIndex)]));
+    }
+
+    // Whether the foundations take only completed runs, a whole suit at once.
+    static bool TakesWholeRuns()
+    {
+        return GameParams.FoundationCount() > 0 && GameParams.FoundationBuildRule(0) == 4;
     }
 
     // The winning line played again from the deal through the same routines, with the piles each
@@ -496,6 +535,10 @@ private:
                 if (IsTurnOfFaceDownCard(action)) {
                     chosen.assign(1, i);
                     break;
+                }
+                if (forceSafe_ && BreaksSuitRun(action)) {
+                    passedOver_ = true;
+                    continue;
                 }
                 if (forceSafe_ && IsSafeFoundationMove(action)) {
                     passedOver_ = passedOver_ || actions.size() > 1;
