@@ -13,7 +13,11 @@
 // piles all share one rule) count as one whatever their order; moves that take a card back off a
 // foundation are not searched. A first pass makes a safe move to a foundation (a card at most two
 // ranks above the lowest foundation) at once; when it passed other moves by and found no win, a
-// second pass searches every move. The best-first search has half of a deal's budget; when it finds
+// second pass searches every move. A press that turns a face-down card is made at once in every pass
+// (it takes nothing away). Where the foundations take only whole suits (Spider and its kin), the
+// promise counts the runs built in suit and the face-down cards instead of the cards the foundations
+// want next, and the first pass leaves out a run moved off the card it continues in suit to a worse
+// place. The best-first search has half of a deal's budget; when it finds
 // no win in it, a depth-first search (the most promising child first) has the rest, which wins the
 // deals where the estimate of promise misleads. While it searches, the table draws nothing. Each deal gets a
 // node and a time budget (default 200000 nodes, 60 s) and ends winnable (with its winning line),
