@@ -384,6 +384,29 @@ private:
                 std::sort(lines.begin() + static_cast<std::ptrdiff_t>(first),
                           lines.begin() + static_cast<std::ptrdiff_t>(last));
         };
+        // In the games played by selections the second waste and the foundations are discard
+        // piles: the order in which the cards went there changes nothing, and kept, it would make
+        // every order of the same removals a position of its own.
+        if (PlaysBySelections() && GameParams.SpecialFamily() != Family::BaccaratPoints) {
+            std::vector<std::size_t> discards = {2};
+            const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+            for (int p = 0; p < foundations; ++p)
+                discards.push_back(SolveFirstFoundationLine + static_cast<std::size_t>(p));
+            for (std::size_t at : discards) {
+                if (at >= lines.size())
+                    continue;
+                std::string& line = lines[at];
+                if (line.size() % 4 != 0)
+                    continue;
+                std::vector<std::string> cards;
+                for (std::size_t c = 0; c < line.size(); c += 4)
+                    cards.push_back(line.substr(c, 4));
+                std::sort(cards.begin(), cards.end());
+                line.clear();
+                for (const std::string& card : cards)
+                    line += card;
+            }
+        }
         if (alike_.tableau)
             sortRange(SolveFirstTableauLine, std::min(GameParams.TableauCount(), MaxTableauPiles));
         if (alike_.reserves)
