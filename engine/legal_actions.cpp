@@ -9,6 +9,7 @@
 #include "engine/main_game.h"
 #include "engine/move_legality.h"
 #include "engine/mouse_play.h"
+#include "engine/play_steps.h"
 #include "engine/selection_play.h"
 #include "engine/stock_actions.h"
 #include "engine/table_model.h"
@@ -214,10 +215,75 @@ void CallOffProbePress()
     MainGame->StockPressed() = 0;
 }
 
+// The installed steps of play, with the hint arrow at a card only recorded: a press in the hint
+// mode that would turn a face-down card shows that arrow and turns nothing.
+class TurnRecorder : public IPlaySteps {
+public:
+    TurnRecorder() : inner_(PlaySteps::Get()) { PlaySteps::Set(this); }
+    ~TurnRecorder() override { PlaySteps::Set(&inner_); }
+    TurnRecorder(const TurnRecorder&) = delete;
+    TurnRecorder& operator=(const TurnRecorder&) = delete;
+
+    int shown = 0;
+
+    void ShowHintArrow(int card) override { shown = card; }
+    void ClearUndoHistory() override { inner_.ClearUndoHistory(); }
+    void ClearRedoHistory() override { inner_.ClearRedoHistory(); }
+    void ClearHintHistory() override { inner_.ClearHintHistory(); }
+    void TrimHintHistory() override { inner_.TrimHintHistory(); }
+    void PushUndoState(bool piles, bool counters) override { inner_.PushUndoState(piles, counters); }
+    void DeleteLastSnapshots(bool undo, int count) override { inner_.DeleteLastSnapshots(undo, count); }
+    void ExecuteMove(int card, const std::string& pileName) override { inner_.ExecuteMove(card, pileName); }
+    void PlayFaceUpSound() override {}
+    void WaitWithMessages(int) override {}
+    bool CheckBuildingRule(int top, int card, int firstCard, int base, int direction, int code, bool foundationMode,
+                           bool pileFlag, int pileIndex) override
+    {
+        return inner_.CheckBuildingRule(top, card, firstCard, base, direction, code, foundationMode, pileFlag,
+                                        pileIndex);
+    }
+    void AddScore(int cards) override { inner_.AddScore(cards); }
+    void UpdateScore() override { inner_.UpdateScore(); }
+    bool IsGameWon() override { return inner_.IsGameWon(); }
+    bool AutoplayToFoundations(bool ask) override { return inner_.AutoplayToFoundations(ask); }
+    void AutoFillTableaus() override { inner_.AutoFillTableaus(); }
+    void PlayNamedSound(const std::string&) override {}
+
+private:
+    IPlaySteps& inner_;
+};
+
+// A press on a tableau pile's face-down top card that turns it (where the pile's rules turn a card
+// by a click, and automatic play has not turned it already): offered as a press on the pile.
+void ListTurns(std::vector<LegalAction>& out, ProbeScope& scope)
+{
+    const int count = std::min(GameParams.TableauCount(), MaxTableauPiles);
+    for (int p = 0; p < count; ++p) {
+        const int top = PileTopCard(TableauPiles[static_cast<std::size_t>(p)]);
+        if (top <= 0 || !IsCardFaceDown(top))
+            continue;
+        const std::string name = "Fila" + std::to_string(p + 1);
+        const int x = TableServices::Get().PileCardLeft(name, p, 0, true);
+        const int y = TableServices::Get().PileCardTop(name, p, 0, true);
+        bool turns = false;
+        {
+            const TurnRecorder recorder;
+            PressInHintMode(x + 1, y + 1);
+            turns = recorder.shown == top;
+        }
+        if (turns)
+            out.push_back({ActionKind::PileClick, 0, name, 0, 0, p, {}});
+        scope.RestoreTableIfChanged();
+        CallOffProbePress();
+    }
+}
+
 void ListPresses(std::vector<LegalAction>& out, ProbeScope& scope)
 {
     TMainGame& game = *MainGame;
     const int family = GameParams.SpecialFamily();
+    if (!PlaysByPileClicks(family))
+        ListTurns(out, scope);
     if (PlaysByPileClicks(family)) {
         const int count = std::min(GameParams.TableauCount(), MaxTableauPiles);
         for (int p = 0; p < count; ++p) {

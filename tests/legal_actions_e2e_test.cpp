@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -71,5 +72,53 @@ TEST_P(PairHintProgramTest, TheMKeyPointsAtAPairWhereOneExists)
 }
 
 INSTANTIATE_TEST_SUITE_P(ThirteensElevensPyramid, PairHintProgramTest, ::testing::Values(100, 102, 106));
+
+// A pile whose top card lies face down: in the games whose click turns it (Turn and Match, Turn to
+// Eleven) the list offers that press, and playing it turns the card; in a game whose click takes
+// only face-up cards (Nestor) nothing is offered, and the other piles are never offered.
+struct TurnCase {
+    int code;
+    bool turnsByClick;
+};
+
+class FaceDownTopProgramTest : public ProgramFixture, public ::testing::WithParamInterface<TurnCase> {
+protected:
+    FaceDownTopProgramTest() : ProgramFixture(GetParam().code, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+std::vector<LegalAction> PressesOf(const std::vector<LegalAction>& actions)
+{
+    std::vector<LegalAction> presses;
+    std::copy_if(actions.begin(), actions.end(), std::back_inserter(presses),
+                 [](const LegalAction& action) { return action.kind == ActionKind::PileClick; });
+    return presses;
+}
+
+TEST_P(FaceDownTopProgramTest, ThePressThatTurnsAFaceDownTopIsListedWhereAClickTurnsIt)
+{
+    const int third = PileTopCard(TableauPiles[2]);
+    ASSERT_GT(third, 0);
+    ASSERT_FALSE(IsCardFaceDown(third));
+    EXPECT_TRUE(PressesOf(ListLegalActions()).empty()) << "every top card is face up";
+    SetCardFace(third, FaceDown);
+    const Table before = Piles();
+
+    const std::vector<LegalAction> presses = PressesOf(ListLegalActions());
+    EXPECT_EQ(Piles(), before) << "listing turns nothing";
+    if (!GetParam().turnsByClick) {
+        EXPECT_TRUE(presses.empty());
+        return;
+    }
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_EQ(presses[0].from, "Fila3");
+    EXPECT_EQ(presses[0].pile, 2);
+    EXPECT_TRUE(PlayLegalAction(presses[0]));
+    EXPECT_FALSE(IsCardFaceDown(third)) << "the press turned the card";
+    EXPECT_EQ(PileTopCard(TableauPiles[2]), third) << "and moved nothing";
+    EXPECT_TRUE(PressesOf(ListLegalActions()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(TurnAndMatchTurnToElevenNestor, FaceDownTopProgramTest,
+                         ::testing::Values(TurnCase{112, true}, TurnCase{113, true}, TurnCase{104, false}));
 
 }  // namespace

@@ -13,7 +13,11 @@
 // piles all share one rule) count as one whatever their order; moves that take a card back off a
 // foundation are not searched. A first pass makes a safe move to a foundation (a card at most two
 // ranks above the lowest foundation) at once; when it passed other moves by and found no win, a
-// second pass searches every move. The best-first search has half of a deal's budget; when it finds
+// second pass searches every move. A press that turns a face-down card is made at once in every pass
+// (it takes nothing away). Where the foundations take only whole suits (Spider and its kin), the
+// promise counts the runs built in suit and the face-down cards instead of the cards the foundations
+// want next, and the first pass leaves out a run moved off the card it continues in suit to a worse
+// place. The best-first search has half of a deal's budget; when it finds
 // no win in it, a depth-first search (the most promising child first) has the rest, which wins the
 // deals where the estimate of promise misleads. While it searches, the table draws nothing. Each deal gets a
 // node and a time budget (default 200000 nodes, 60 s) and ends winnable (with its winning line),
@@ -250,7 +254,10 @@ private:
         const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
         for (int p = 0; p < reserves; ++p)
             score += PileCardCount(ReservePiles[static_cast<std::size_t>(p)]) == 0 ? 6 : 0;
-        const int wanted = LowestFoundationRank() + 2;
+        // Where the foundations take only whole runs, no single card is wanted next: what counts is
+        // the runs built in suit, and the face-down cards under them.
+        const bool runs = TakesWholeRuns();
+        const int wanted = runs ? 0 : LowestFoundationRank() + 2;
         const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
         for (int p = 0; p < tableau; ++p) {
             const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
@@ -262,17 +269,53 @@ private:
                 const int card = PileCardAt(pile, slot);
                 const int rank = CardRank(card);
                 if (IsCardFaceDown(card)) {
-                    score -= 3;
+                    score -= runs ? 8 : 3;
                 } else {
                     if (rank >= 1 && rank <= wanted)
                         score -= 3 * (count - 1 - slot);
-                    if (slot > 0 && CardRank(below) != rank + 1)
-                        score -= 5;
+                    if (slot > 0 && (IsCardFaceDown(below) || CardRank(below) != rank + 1))
+                        score -= IsCardFaceDown(below) ? 0 : 5;
+                    else if (slot > 0 && runs && CardSuit(below) == CardSuit(card))
+                        score += 4;
                 }
                 below = card;
             }
         }
         return score;
+    }
+
+    // In a game whose foundations take whole runs: a run moved off the card it continues in suit to
+    // anywhere but another such card (an empty pile, a card of another suit). It only breaks a run
+    // the foundations need whole; the search over every move still makes it.
+    static bool BreaksSuitRun(const LegalAction& action)
+    {
+        if (action.kind != ActionKind::Move || action.from.rfind("Fila", 0) != 0 ||
+            action.toKind == PileKind::Foundation || !TakesWholeRuns())
+            return false;
+        const int index = std::atoi(action.from.c_str() + 4) - 1;
+        if (index < 0 || index >= MaxTableauPiles)
+            return false;
+        const std::string& pile = TableauPiles[static_cast<std::size_t>(index)];
+        int slot = 0;
+        while (slot < PileCardCount(pile) && PileCardAt(pile, slot) != action.card)
+            ++slot;
+        if (slot == 0 || slot >= PileCardCount(pile))
+            return false;
+        const auto continues = [&](int parent) {
+            return parent > 0 && !IsCardFaceDown(parent) && CardRank(parent) == CardRank(action.card) + 1 &&
+                   CardSuit(parent) == CardSuit(action.card);
+        };
+        if (!continues(PileCardAt(pile, slot - 1)))
+            return false;
+        if (action.toKind != PileKind::Tableau || action.toIndex < 0 || action.toIndex >= MaxTableauPiles)
+            return true;
+        return !continues(PileTopCard(TableauPiles[static_cast<std::size_t>(action.toIndex)]));
+    }
+
+    // Whether the foundations take only completed runs, a whole suit at once.
+    static bool TakesWholeRuns()
+    {
+        return GameParams.FoundationCount() > 0 && GameParams.FoundationBuildRule(0) == 4;
     }
 
     // The winning line played again from the deal through the same routines, with the piles each
@@ -312,6 +355,19 @@ private:
         return rank <= LowestFoundationRank() + 2;
     }
 
+    // A press on a tableau pile whose top card lies face down, in a game not played by such presses:
+    // it turns that card.
+    static bool IsTurnOfFaceDownCard(const LegalAction& action)
+    {
+        if (action.kind != ActionKind::PileClick || action.pile < 0 || action.pile >= MaxTableauPiles)
+            return false;
+        const int family = GameParams.SpecialFamily();
+        if (family == Family::ToWasteByRuleA || family == Family::ToWasteUpOrDown || family == Family::ToWasteByRuleB)
+            return false;
+        const int top = PileTopCard(TableauPiles[static_cast<std::size_t>(action.pile)]);
+        return top > 0 && IsCardFaceDown(top);
+    }
+
     double Elapsed() const
     {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
@@ -328,6 +384,29 @@ private:
                 std::sort(lines.begin() + static_cast<std::ptrdiff_t>(first),
                           lines.begin() + static_cast<std::ptrdiff_t>(last));
         };
+        // In the games played by selections the second waste and the foundations are discard
+        // piles: the order in which the cards went there changes nothing, and kept, it would make
+        // every order of the same removals a position of its own.
+        if (PlaysBySelections() && GameParams.SpecialFamily() != Family::BaccaratPoints) {
+            std::vector<std::size_t> discards = {2};
+            const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+            for (int p = 0; p < foundations; ++p)
+                discards.push_back(SolveFirstFoundationLine + static_cast<std::size_t>(p));
+            for (std::size_t at : discards) {
+                if (at >= lines.size())
+                    continue;
+                std::string& line = lines[at];
+                if (line.size() % 4 != 0)
+                    continue;
+                std::vector<std::string> cards;
+                for (std::size_t c = 0; c < line.size(); c += 4)
+                    cards.push_back(line.substr(c, 4));
+                std::sort(cards.begin(), cards.end());
+                line.clear();
+                for (const std::string& card : cards)
+                    line += card;
+            }
+        }
         if (alike_.tableau)
             sortRange(SolveFirstTableauLine, std::min(GameParams.TableauCount(), MaxTableauPiles));
         if (alike_.reserves)
@@ -478,6 +557,16 @@ private:
                     continue;
                 if (!ChangesPosition(action))
                     continue;
+                // A face-down card turned up takes nothing away (the search sees it face down as
+                // well), so it is made at once, in every pass.
+                if (IsTurnOfFaceDownCard(action)) {
+                    chosen.assign(1, i);
+                    break;
+                }
+                if (forceSafe_ && BreaksSuitRun(action)) {
+                    passedOver_ = true;
+                    continue;
+                }
                 if (forceSafe_ && IsSafeFoundationMove(action)) {
                     passedOver_ = passedOver_ || actions.size() > 1;
                     chosen.assign(1, i);

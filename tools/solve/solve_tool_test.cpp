@@ -63,6 +63,31 @@ TEST(SolveToolTest, FindsTheFreeCellDealsThatMisleadTheBestFirstSearch)
     EXPECT_EQ(SummaryCount(more.out, "winnable"), 1) << more.out;
 }
 
+TEST(SolveToolTest, WinsDealsOfTheGamesThatOnceShowedNoWinnableDeal)
+{
+    // Each deal is won in a few hundred positions, and its line replays through mouse play: the
+    // runs in suit weighed where the foundations take whole suits (Simple Simon), the press that
+    // turns a face-down card listed (Turn to Eleven), every card dealt face up (Fourteen Out,
+    // Nestor).
+    const struct {
+        const char* code;
+        const char* deal;
+        const char* game;
+    } cases[] = {
+        {"189", "1", "Simple Simon"},
+        {"113", "1", "Turn to Eleven"},
+        {"186", "1", "Fourteen Out"},
+        {"104", "41", "Nestor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "4000", "--seconds", "300", c.code, c.deal, "1"});
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_EQ(SummaryCount(run.out, "winnable"), 1) << run.out;
+        EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
+    }
+}
+
 TEST(SolveToolTest, RefusesWhatIsNoGameOrNoBudget)
 {
     EXPECT_EQ(RunBuiltTool("quorvane-solve", {}).exitCode, 2) << "a game code is needed";
