@@ -62,7 +62,8 @@ for code, (meta, _, name) in games.items():
         continue
     p = resolved(code)
     tc, fc, rc = p.get('TableauCount', 0), p.get('FoundationCount', 0), p.get('ReserveCount', 0)
-    if tc:
+    # A block places the foundations and the stock group too: a game without a tableau uses it.
+    if tc or p.get('TableauLayout', 0):
         used['layout'].setdefault(p.get('TableauLayout', 0), []).append(code)
     for i in range(tc):
         used['build'].setdefault(arr(p, 'TableauBuildRule', i), set()).add(code)
