@@ -61,6 +61,7 @@ public:
     }
     // steady_clock is CLOCK_MONOTONIC: the deadline is slept to directly, a signal only resumes
     // the same sleep.
+    bool PassesWhileWaiting() override { return true; }
     void SleepUntilUs(std::int64_t deadlineUs) override
     {
         if (deadlineUs <= TickUs())

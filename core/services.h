@@ -46,6 +46,10 @@ public:
         if (remainingUs > 0)
             SleepMs(static_cast<int>((remainingUs + 999) / 1000));
     }
+    // True for the system's clock: its time passes while the thread waits for events, so a wait that
+    // lets events through can sleep in the event loop until its deadline. A fake clock moves only
+    // when slept on.
+    virtual bool PassesWhileWaiting() { return false; }
 };
 
 class IRandomSource {

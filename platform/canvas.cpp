@@ -9,12 +9,33 @@
 #include <QPainter>
 
 // std
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
 
 bool CanvasSameRgb(QRgb a, QRgb b) { return ((a ^ b) & 0x00FFFFFFu) == 0; }
+
+// A row of pixels copied opaque. The blocks of eight let the compiler copy several pixels an
+// instruction: the table's copies (strips, cards, whole presents) run through here.
+void CopyRowOpaque(const QRgb* __restrict in, QRgb* __restrict out, int count)
+{
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+        for (int k = 0; k < 8; ++k)
+            out[i + k] = in[i + k] | 0xFF000000u;
+    for (; i < count; ++i)
+        out[i] = in[i] | 0xFF000000u;
+}
+
+void CopyRowKeyed(const QRgb* in, QRgb* out, int count, QRgb key)
+{
+    for (int i = 0; i < count; ++i)
+        if (!CanvasSameRgb(in[i], key))
+            out[i] = in[i] | 0xFF000000u;
+}
 
 bool CanvasHatchCovers(BrushStyle style, int x, int y)
 {
@@ -99,13 +120,19 @@ void Canvas::BlitFrom(const Canvas& source, const PixelRect& clipped, int sx, in
         sx = 0;
         sy = 0;
     }
-    for (int row = 0; row < clipped.Height(); ++row) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(from->constScanLine(sy + row)) + sx;
-        QRgb* out = reinterpret_cast<QRgb*>(target_.image_.scanLine(clipped.top + row)) + clipped.left;
-        for (int col = 0; col < clipped.Width(); ++col) {
-            if (!keyed || !CanvasSameRgb(in[col], key))
-                out[col] = in[col] | 0xFF000000u;
-        }
+    const int width = clipped.Width();
+    const int height = clipped.Height();
+    const qsizetype inStride = from->bytesPerLine();
+    const qsizetype outStride = target_.image_.bytesPerLine();
+    const uchar* inRow = from->constScanLine(sy) + static_cast<qsizetype>(sx) * 4;
+    uchar* outRow = target_.image_.scanLine(clipped.top) + static_cast<qsizetype>(clipped.left) * 4;
+    for (int row = 0; row < height; ++row, inRow += inStride, outRow += outStride) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(inRow);
+        QRgb* out = reinterpret_cast<QRgb*>(outRow);
+        if (keyed)
+            CopyRowKeyed(in, out, width, key);
+        else
+            CopyRowOpaque(in, out, width);
     }
     Changed(clipped);
 }
@@ -118,6 +145,58 @@ void Canvas::CopyRect(int dx, int dy, int w, int h, const Canvas& source, int sx
     if (clipped.IsEmpty())
         return;
     BlitFrom(source, clipped, sx + clipped.left - dx, sy + clipped.top - dy, false, 0);
+}
+
+void Canvas::CopyChangedRect(int dx, int dy, int w, int h, const Canvas& source, int sx, int sy)
+{
+    if (&source.target_ == &target_) {
+        CopyRect(dx, dy, w, h, source, sx, sy);
+        return;
+    }
+    const PixelRect sourceInTarget = source.Bounds().Translated(dx - sx, dy - sy);
+    const PixelRect clipped = RectAt(dx, dy, w, h).Intersected(Bounds()).Intersected(sourceInTarget);
+    if (clipped.IsEmpty())
+        return;
+    // Compared in tiles of a few rows by some columns; the differing tiles of a band of rows are
+    // copied and reported as runs, so that a whole new picture still makes one rectangle a band.
+    constexpr int kBandRows = 16;
+    constexpr int kTileColumns = 64;
+    const QImage& from = source.target_.image_;
+    const int shiftX = sx - dx;
+    const int shiftY = sy - dy;
+    for (int top = clipped.top; top < clipped.bottom; top += kBandRows) {
+        const int bottom = std::min(top + kBandRows, clipped.bottom);
+        int runLeft = -1;
+        int runRight = -1;
+        const auto reportRun = [&] {
+            if (runLeft >= 0)
+                Changed({runLeft, top, runRight, bottom});
+            runLeft = -1;
+        };
+        for (int left = clipped.left; left < clipped.right; left += kTileColumns) {
+            const int right = std::min(left + kTileColumns, clipped.right);
+            const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(QRgb);
+            bool differs = false;
+            for (int y = top; y < bottom && !differs; ++y) {
+                const QRgb* in = reinterpret_cast<const QRgb*>(from.constScanLine(y + shiftY)) + left + shiftX;
+                const QRgb* out = reinterpret_cast<const QRgb*>(target_.image_.constScanLine(y)) + left;
+                differs = std::memcmp(in, out, bytes) != 0;
+            }
+            if (!differs) {
+                reportRun();
+                continue;
+            }
+            for (int y = top; y < bottom; ++y) {
+                const QRgb* in = reinterpret_cast<const QRgb*>(from.constScanLine(y + shiftY)) + left + shiftX;
+                QRgb* out = reinterpret_cast<QRgb*>(target_.image_.scanLine(y)) + left;
+                CopyRowOpaque(in, out, right - left);
+            }
+            if (runLeft < 0)
+                runLeft = left;
+            runRight = right;
+        }
+        reportRun();
+    }
 }
 
 void Canvas::Draw(int x, int y, const Bitmap& bitmap)
@@ -209,6 +288,10 @@ void Canvas::FillRect(const PixelRect& rect)
     const QRgb colour = brush.colour | 0xFF000000u;
     for (int y = clipped.top; y < clipped.bottom; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(target_.image_.scanLine(y));
+        if (brush.style == BrushStyle::Solid) {
+            std::fill(row + clipped.left, row + clipped.right, colour);
+            continue;
+        }
         for (int x = clipped.left; x < clipped.right; ++x)
             if (CanvasHatchCovers(brush.style, x, y))
                 row[x] = colour;

@@ -92,6 +92,10 @@ public:
     // --- Block copies (the plain copy of a rectangle of pixels).
     // The w x h pixels at (sx, sy) of the source to (dx, dy) of this canvas.
     void CopyRect(int dx, int dy, int w, int h, const Canvas& source, int sx, int sy);
+    // The same copy, but only the parts whose pixels differ are written and reported as changed:
+    // a whole picture presented again where little of it changed costs a comparison, not a repaint
+    // of the whole area on the screen.
+    void CopyChangedRect(int dx, int dy, int w, int h, const Canvas& source, int sx, int sy);
     // The source rectangle scaled to the target rectangle, each target pixel taking the source
     // pixel under its centre (the one filter of the program). Equal sizes copy exactly.
     void StretchRect(const PixelRect& target, const Canvas& source, const PixelRect& sourceRect);

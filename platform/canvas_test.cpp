@@ -86,6 +86,45 @@ TEST(CanvasCopy, CopiesBetweenTwoPicturesExactlyAndClippedOnEverySide)
     }
 }
 
+TEST(CanvasCopy, ACopyOfTheChangesGivesThePixelsOfAPlainCopy)
+{
+    for (const CopyCase& c : kCopyCases) {
+        Bitmap target, source;
+        FillMarked(target, 10, 8, 7);
+        FillMarked(source, 9, 7, 99);
+        const PixelGrid expected = ExpectedCopy(Pixels(target), Pixels(source), c.dx, c.dy, c.w, c.h, c.sx, c.sy);
+        target.GetCanvas().CopyChangedRect(c.dx, c.dy, c.w, c.h, source.GetCanvas(), c.sx, c.sy);
+        EXPECT_EQ(Pixels(target), expected) << c.what;
+    }
+}
+
+// A picture presented again where two pixels changed: only the tiles around them are written and
+// reported, and the same picture once more reports nothing.
+TEST(CanvasCopy, ACopyOfTheChangesReportsOnlyTheTilesThatDiffer)
+{
+    Bitmap shown, table;
+    FillMarked(shown, 300, 70, 5);
+    FillMarked(table, 300, 70, 5);
+    table.GetCanvas().SetPixel(200, 20, qRgb(1, 2, 3));
+    table.GetCanvas().SetPixel(3, 66, qRgb(4, 5, 6));
+    std::vector<PixelRect> reported;
+    shown.GetCanvas().SetChangeHandler([&reported](const PixelRect& rect) { reported.push_back(rect); });
+
+    shown.GetCanvas().CopyChangedRect(0, 0, 300, 70, table.GetCanvas(), 0, 0);
+    EXPECT_EQ(Pixels(shown), Pixels(table));
+    ASSERT_EQ(reported.size(), 2u);
+    long area = 0;
+    for (const PixelRect& rect : reported)
+        area += static_cast<long>(rect.Width()) * rect.Height();
+    EXPECT_TRUE(reported[0].Contains(200, 20)) << "the band of the first change";
+    EXPECT_TRUE(reported[1].Contains(3, 66)) << "the band of the second";
+    EXPECT_LE(area, 2L * 64 * 16) << "a tile each, not the picture";
+
+    reported.clear();
+    shown.GetCanvas().CopyChangedRect(0, 0, 300, 70, table.GetCanvas(), 0, 0);
+    EXPECT_TRUE(reported.empty()) << "nothing differs: nothing to show";
+}
+
 TEST(CanvasCopy, CopyWithinOnePictureReadsTheOriginalPixels)
 {
     for (const CopyCase& c : kCopyCases) {

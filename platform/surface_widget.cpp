@@ -64,6 +64,22 @@ QRegion CoarsenedArea(const QRegion& area)
     return area.boundingRect();
 }
 
+// A frame's area as the screen gets it: the bounding rectangle when it is not much larger than the
+// rectangles themselves (a flying card's strips and picture lie together), since every rectangle
+// costs a request to the display of its own; far-apart changes stay apart.
+QRegion FrameArea(const QRegion& area)
+{
+    if (area.rectCount() <= 1)
+        return area;
+    const QRect bounds = area.boundingRect();
+    long long covered = 0;
+    for (const QRect& rect : area)
+        covered += static_cast<long long>(rect.width()) * rect.height();
+    const long long boundsArea = static_cast<long long>(bounds.width()) * bounds.height();
+    constexpr long long kSlackPixels = 64 * 64;
+    return boundsArea <= 2 * covered + kSlackPixels ? QRegion(bounds) : area;
+}
+
 }  // namespace
 
 SurfaceWidget::SurfaceWidget(WindowSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface)
@@ -128,7 +144,7 @@ void SurfaceWidget::PaintFrame()
     pending_ = QRegion();
     lastFrameUs_ = Services::Clock().TickUs();
     if (isVisible())
-        repaint(area);
+        repaint(FrameArea(area));
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event)

@@ -74,8 +74,8 @@ TEST_F(SurfaceWidgetPaintTest, AStepOfChangesIsPaintedOnceAtTheFlushOfItsWait)
     EXPECT_TRUE(recorder.areas.empty()) << "drawing only marks the changed areas";
     FlushPaints();
     ASSERT_EQ(recorder.areas.size(), 1u) << "the whole step is one paint";
-    EXPECT_EQ(recorder.regions[0], QRegion(0, 0, 40, 20) + QRegion(39, 29, 1, 1) + QRegion(30, 25, 10, 5))
-        << "only the changed rectangles are painted";
+    EXPECT_EQ(recorder.regions[0], QRegion(0, 0, 40, 30))
+        << "changes that lie together are painted as the one rectangle around them";
     EXPECT_TRUE(ShowsTheSurface());
 
     // Nothing left to paint: neither the next flush nor the event loop paints again.

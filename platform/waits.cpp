@@ -4,14 +4,15 @@
 
 // Qt
 #include <QCoreApplication>
+#include <QTimer>
 
 // std
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
-// Slices of the event-processing wait: short enough for smooth animations, long enough not to
-// keep a processor busy.
+// Slices of the event-processing wait on a clock that moves only when slept on (a test's).
 constexpr std::int64_t kWaitSliceMs = 2;
 
 std::function<void()>& PaintFlush()
@@ -37,6 +38,17 @@ OwedWaits& CurrentOwedWaits()
 {
     static OwedWaits owed;
     return owed;
+}
+
+// The thread sleeps in the event loop until an event arrives or the time is up (a timer of its own
+// wakes it then), instead of waking every slice to look.
+void SleepUntilEventOrDeadline(std::int64_t remainingUs)
+{
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(static_cast<int>(std::min<std::int64_t>((remainingUs + 999) / 1000, INT32_MAX)));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void SleepWithoutEvents(int ms)
@@ -82,12 +94,16 @@ void WaitWithMessages(int ms)
 {
     IClock& clock = Services::Clock();
     const std::int64_t deadlineUs = clock.TickUs() + static_cast<std::int64_t>(std::max(ms, 0)) * 1000;
+    const bool eventLoop = QCoreApplication::instance() != nullptr;
     for (;;) {
-        if (QCoreApplication::instance())
+        if (eventLoop)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         const std::int64_t nowUs = clock.TickUs();
         if (nowUs >= deadlineUs)
             return;
-        clock.SleepUntilUs(std::min(deadlineUs, nowUs + kWaitSliceMs * 1000));
+        if (eventLoop && clock.PassesWhileWaiting())
+            SleepUntilEventOrDeadline(deadlineUs - nowUs);
+        else
+            clock.SleepUntilUs(std::min(deadlineUs, nowUs + kWaitSliceMs * 1000));
     }
 }

@@ -21,7 +21,8 @@ void SettleWaits();
 // The same wait; the deal's drawing uses this one.
 void BusyWaitAlt(int ms);
 // Lets waiting events through (timers, paints, the input that the input gate admits) until at
-// least ms milliseconds have passed; events are processed at least once.
+// least ms milliseconds have passed; events are processed at least once. On the system's clock the
+// thread sleeps in the event loop between events, waking for the next event or the deadline.
 void WaitWithMessages(int ms);
 
 // Shows what was drawn on the windows and not yet painted, when its frame is due (a display refresh

@@ -142,6 +142,43 @@ TEST(Waits, WaitWithMessagesSleepsInSlicesThatEndOnItsDeadline)
     EXPECT_EQ(clock.sleeps, (std::vector<int>{2, 2, 2, 1}));
 }
 
+// A clock whose time passes while the thread waits for events, as the system's does: here each
+// event that arrives moves it on. A wait that slept in slices would call SleepMs.
+class EventPacedClock final : public IClock {
+public:
+    std::int64_t now = 3'000'000;
+    std::vector<int> sleeps;
+    std::int64_t TickMs() override { return now; }
+    LocalDateTime Now() override { return {}; }
+    void SleepMs(int ms) override
+    {
+        sleeps.push_back(ms);
+        now += ms;
+    }
+    bool PassesWhileWaiting() override { return true; }
+};
+
+TEST(Waits, WaitWithMessagesOnARunningClockSleepsInTheEventLoopNotInSlices)
+{
+    ScopedFakeServices services;
+    EventPacedClock clock;
+    Services::SetClock(&clock);
+    int events = 0;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++events;
+        clock.now += 300;
+    });
+    tick.start();
+    WaitWithMessages(800);
+    tick.stop();
+    Services::SetClock(&services.clock);
+    EXPECT_TRUE(clock.sleeps.empty()) << "no slice sleeps: the event loop waits";
+    EXPECT_GE(clock.now - 3'000'000, 800) << "the wait lasts until its deadline";
+    EXPECT_GE(events, 3) << "the events that arrive during the wait are handled";
+}
+
 TEST(Waits, ATimerFiresDuringWaitWithMessagesAndNotDuringBusyWait)
 {
     ScopedFakeServices services;

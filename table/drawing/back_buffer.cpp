@@ -23,8 +23,10 @@ void PresentBackBuffer()
     Canvas* window = WindowCanvas();
     if (!window)
         return;
-    window->CopyRect(0, 0, PresentWidth(*window), PresentHeight(*window), TableBuffer.GetCanvas(), 0,
-                     TableScrollPosition());
+    // Most presents show a table of which little changed since the last one (a deal's end, a closed
+    // dialog): only the parts that differ go to the window and so to the screen.
+    window->CopyChangedRect(0, 0, PresentWidth(*window), PresentHeight(*window), TableBuffer.GetCanvas(), 0,
+                            TableScrollPosition());
 }
 
 void PresentBackBufferCopy() { PresentBackBuffer(); }
@@ -40,7 +42,10 @@ void PresentBackBufferArea(const PixelRect& windowRect)
 
 void DrawBackgroundImage(Canvas& canvas)
 {
-    canvas.CopyRect(0, 0, PresentWidth(canvas), PresentHeight(canvas), TableBackground.GetCanvas(), 0, 0);
+    if (&canvas == WindowCanvas())
+        canvas.CopyChangedRect(0, 0, PresentWidth(canvas), PresentHeight(canvas), TableBackground.GetCanvas(), 0, 0);
+    else
+        canvas.CopyRect(0, 0, PresentWidth(canvas), PresentHeight(canvas), TableBackground.GetCanvas(), 0, 0);
 }
 
 void DrawBackgroundArea(Canvas& canvas, const PixelRect& rect)

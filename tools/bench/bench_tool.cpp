@@ -14,6 +14,7 @@
 //   drag         one card pressed, moved 30 times and let go where it was (10 runs)
 //   draw-table   the whole table drawn and shown (20 runs)
 //   idle         the event loop for 3 s with the game clock running, as CPU ms per second
+//   idle-later   the same over the next 5 s, once what the start left to the event loop is done
 //   memory       resident memory after the first deal and after MEMORY_DEALS (default 200) more
 //                deals made on a clock that jumps (waits take no time, every drawing is done)
 // Nothing of the player's is touched: HOME points to a temporary folder for the run.
@@ -254,6 +255,10 @@ int main(int argc, char* argv[])
 
     const Cost idle = Measure([] { RunFor(3000); });
     std::printf("%-10s cpu %8.2f ms per second\n", "idle", idle.cpuMs * 1000.0 / idle.wallMs);
+    // The first seconds still hold what the start left to the event loop (the platform's
+    // connections to the desktop's services, made once): the steady state comes after them.
+    const Cost settled = Measure([] { RunFor(5000); });
+    std::printf("%-10s cpu %8.2f ms per second\n", "idle-later", settled.cpuMs * 1000.0 / settled.wallMs);
     std::fflush(stdout);
 
     // Spider last but the memory, so that the figures of Klondike above stay as they were.
