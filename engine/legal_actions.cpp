@@ -282,7 +282,10 @@ void ListPresses(std::vector<LegalAction>& out, ProbeScope& scope)
 {
     TMainGame& game = *MainGame;
     const int family = GameParams.SpecialFamily();
-    if (!PlaysByPileClicks(family))
+    // In the memory games a card turned is a guess their own rules play, not a turn of a top card.
+    const bool memory = family == Family::MemoryAceToKing || family == Family::MemoryPairs ||
+                        family == Family::MemoryForgetMeNot || family == Family::MemoryConcentration;
+    if (!PlaysByPileClicks(family) && !memory)
         ListTurns(out, scope);
     if (PlaysByPileClicks(family)) {
         const int count = std::min(GameParams.TableauCount(), MaxTableauPiles);
