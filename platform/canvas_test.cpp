@@ -74,28 +74,23 @@ const CopyCase kCopyCases[] = {
     {"overlap moving up and right", 3, 0, 6, 5, 0, 2},
 };
 
+// The plain copy and the copy of only the changes give the same pixels.
 TEST(CanvasCopy, CopiesBetweenTwoPicturesExactlyAndClippedOnEverySide)
 {
-    for (const CopyCase& c : kCopyCases) {
-        Bitmap target, source;
-        FillMarked(target, 10, 8, 7);
-        FillMarked(source, 9, 7, 99);
-        const PixelGrid expected = ExpectedCopy(Pixels(target), Pixels(source), c.dx, c.dy, c.w, c.h, c.sx, c.sy);
-        target.GetCanvas().CopyRect(c.dx, c.dy, c.w, c.h, source.GetCanvas(), c.sx, c.sy);
-        EXPECT_EQ(Pixels(target), expected) << c.what;
-    }
-}
-
-TEST(CanvasCopy, ACopyOfTheChangesGivesThePixelsOfAPlainCopy)
-{
-    for (const CopyCase& c : kCopyCases) {
-        Bitmap target, source;
-        FillMarked(target, 10, 8, 7);
-        FillMarked(source, 9, 7, 99);
-        const PixelGrid expected = ExpectedCopy(Pixels(target), Pixels(source), c.dx, c.dy, c.w, c.h, c.sx, c.sy);
-        target.GetCanvas().CopyChangedRect(c.dx, c.dy, c.w, c.h, source.GetCanvas(), c.sx, c.sy);
-        EXPECT_EQ(Pixels(target), expected) << c.what;
-    }
+    using Copy = void (Canvas::*)(int, int, int, int, const Canvas&, int, int);
+    const struct {
+        const char* name;
+        Copy copy;
+    } copies[] = {{"CopyRect", &Canvas::CopyRect}, {"CopyChangedRect", &Canvas::CopyChangedRect}};
+    for (const auto& routine : copies)
+        for (const CopyCase& c : kCopyCases) {
+            Bitmap target, source;
+            FillMarked(target, 10, 8, 7);
+            FillMarked(source, 9, 7, 99);
+            const PixelGrid expected = ExpectedCopy(Pixels(target), Pixels(source), c.dx, c.dy, c.w, c.h, c.sx, c.sy);
+            (target.GetCanvas().*routine.copy)(c.dx, c.dy, c.w, c.h, source.GetCanvas(), c.sx, c.sy);
+            EXPECT_EQ(Pixels(target), expected) << routine.name << ": " << c.what;
+        }
 }
 
 // A picture presented again where two pixels changed: only the tiles around them are written and

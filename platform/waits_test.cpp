@@ -13,11 +13,13 @@
 
 namespace {
 
-// A clock that only moves when slept on, and keeps what it was asked to sleep.
+// A clock that moves when slept on, and keeps what it was asked to sleep. With `passesWhileWaiting`
+// it stands for the system's clock, whose time also passes while the thread waits for events.
 class CountingClockForRuns final : public IClock {
 public:
     std::int64_t now = 2'000'000;
     std::vector<int> sleeps;
+    bool passesWhileWaiting = false;
     std::int64_t TickMs() override { return now; }
     LocalDateTime Now() override { return {}; }
     void SleepMs(int ms) override
@@ -25,6 +27,7 @@ public:
         sleeps.push_back(ms);
         now += ms;
     }
+    bool PassesWhileWaiting() override { return passesWhileWaiting; }
 };
 
 TEST(Counter, MeasuresTheProgramClockInMicroseconds)
@@ -142,26 +145,12 @@ TEST(Waits, WaitWithMessagesSleepsInSlicesThatEndOnItsDeadline)
     EXPECT_EQ(clock.sleeps, (std::vector<int>{2, 2, 2, 1}));
 }
 
-// A clock whose time passes while the thread waits for events, as the system's does: here each
-// event that arrives moves it on. A wait that slept in slices would call SleepMs.
-class EventPacedClock final : public IClock {
-public:
-    std::int64_t now = 3'000'000;
-    std::vector<int> sleeps;
-    std::int64_t TickMs() override { return now; }
-    LocalDateTime Now() override { return {}; }
-    void SleepMs(int ms) override
-    {
-        sleeps.push_back(ms);
-        now += ms;
-    }
-    bool PassesWhileWaiting() override { return true; }
-};
-
 TEST(Waits, WaitWithMessagesOnARunningClockSleepsInTheEventLoopNotInSlices)
 {
     ScopedFakeServices services;
-    EventPacedClock clock;
+    // Here each event that arrives moves the clock on; a wait that slept in slices would call SleepMs.
+    CountingClockForRuns clock;
+    clock.passesWhileWaiting = true;
     Services::SetClock(&clock);
     int events = 0;
     QTimer tick;
@@ -175,7 +164,7 @@ TEST(Waits, WaitWithMessagesOnARunningClockSleepsInTheEventLoopNotInSlices)
     tick.stop();
     Services::SetClock(&services.clock);
     EXPECT_TRUE(clock.sleeps.empty()) << "no slice sleeps: the event loop waits";
-    EXPECT_GE(clock.now - 3'000'000, 800) << "the wait lasts until its deadline";
+    EXPECT_GE(clock.now - 2'000'000, 800) << "the wait lasts until its deadline";
     EXPECT_GE(events, 3) << "the events that arrive during the wait are handled";
 }
 

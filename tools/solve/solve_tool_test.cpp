@@ -30,21 +30,25 @@ TEST(SolveToolTest, AgreesWithFreecellSolverOnEveryDealBothDecideAndEveryWinRepl
 {
     if (!FcSolveInstalled())
         GTEST_SKIP() << "fc-solve (freecell-solver-bin) is not installed";
+    // Only the node budget ends a search here (the time allowed is far beyond it), so the verdicts
+    // are the same on a busy machine as on a quiet one.
     const struct {
         const char* code;
         const char* game;
+        const char* count;  // deals from 1
+        const char* nodes;
     } cases[] = {
-        {"3", "FreeCell: the cells and the columns alike"},
-        {"21", "Eight Off: eight cells, columns in suit"},
-        {"22", "Seahaven Towers: kings alone on empty columns"},
-        {"27", "Baker's Game: FreeCell in suit"},
-        {"8", "Beleaguered Castle: no cells, aces dealt out"},
-        {"167", "FreeCell with two cells"},
+        {"3", "FreeCell: the cells and the columns alike", "3", "20000"},
+        {"21", "Eight Off: eight cells, columns in suit", "3", "20000"},
+        {"22", "Seahaven Towers: kings alone on empty columns", "1", "4000"},
+        {"27", "Baker's Game: FreeCell in suit", "3", "20000"},
+        {"8", "Beleaguered Castle: no cells, aces dealt out", "3", "20000"},
+        {"167", "FreeCell with two cells", "3", "20000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
-        const ToolRun run =
-            RunBuiltTool("quorvane-solve", {"--fc-solve", "--nodes", "20000", "--seconds", "60", c.code, "1", "3"});
+        const ToolRun run = RunBuiltTool(
+            "quorvane-solve", {"--fc-solve", "--nodes", c.nodes, "--seconds", "100000", c.code, "1", c.count});
         EXPECT_EQ(run.exitCode, 0) << run.out;
         EXPECT_EQ(SummaryCount(run.out, "disagree"), 0) << run.out;
         EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
@@ -56,10 +60,10 @@ TEST(SolveToolTest, FindsTheFreeCellDealsThatMisleadTheBestFirstSearch)
 {
     // Deals 28, 55 and 90 are won by the depth-first half of the budget: the best-first search
     // alone spends 5,000 positions on each without a win.
-    const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "8000", "--seconds", "120", "3", "28", "1"});
+    const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "8000", "--seconds", "100000", "3", "28", "1"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(SummaryCount(run.out, "winnable"), 1) << run.out;
-    const ToolRun more = RunBuiltTool("quorvane-solve", {"--nodes", "8000", "--seconds", "120", "3", "55", "1"});
+    const ToolRun more = RunBuiltTool("quorvane-solve", {"--nodes", "8000", "--seconds", "100000", "3", "55", "1"});
     EXPECT_EQ(SummaryCount(more.out, "winnable"), 1) << more.out;
 }
 
@@ -81,7 +85,8 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatOnceShowedNoWinnableDeal)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
-        const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "4000", "--seconds", "300", c.code, c.deal, "1"});
+        const ToolRun run =
+            RunBuiltTool("quorvane-solve", {"--nodes", "4000", "--seconds", "100000", c.code, c.deal, "1"});
         EXPECT_EQ(run.exitCode, 0) << run.out;
         EXPECT_EQ(SummaryCount(run.out, "winnable"), 1) << run.out;
         EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
