@@ -114,7 +114,7 @@ bool OfferHintCard(bool reservesAllowed, const std::string& pileName, int card, 
 // Every card of the piles, bottom card first (only the top card of piles fanned as fan type 3),
 // offered as a clicked card.
 bool OfferHintPileCards(const PileList& piles, int count, const char* prefix, bool onlyTop, bool reservesAllowed,
-                    bool cardRect)
+                        bool cardRect)
 {
     for (int p = 0; p < count; ++p) {
         const std::string& pile = piles[static_cast<std::size_t>(p)];
@@ -214,11 +214,7 @@ PixelRect HintSourceStrip(int card, const PixelRect& source)
     return strip;
 }
 
-void DescribeDemoMove(const std::string& text)
-{
-    Services::MainWindow().SetDemoDescription(text);
-}
-
+void DescribeDemoMove(const std::string& text) { Services::MainWindow().SetDemoDescription(text); }
 
 // The legal actions that change the position; in the games played by selections the selections
 // come first.
@@ -240,10 +236,7 @@ bool HoldsSelection(const std::vector<LegalAction>& actions)
 
 // In a game played by selections the finder sees no selection (it would point at the stock while
 // a pair is free): while the position holds one, the hint and the demonstration take the list.
-bool SelectionComesFirst()
-{
-    return PlaysBySelections() && HoldsSelection(ActionsThatChangeThePosition());
-}
+bool SelectionComesFirst() { return PlaysBySelections() && HoldsSelection(ActionsThatChangeThePosition()); }
 
 // The window point of the place a move's target pile offers (its top card's place).
 PixelRect ListedTargetRect(const LegalAction& move)
@@ -584,11 +577,7 @@ AlikePiles FindAlikePiles()
     const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
     alike.tableau = tableau > 1;
     for (int p = 1; p < tableau && alike.tableau; ++p)
-        alike.tableau = GameParams.TableauFirstCard(p) == GameParams.TableauFirstCard(0) &&
-                        GameParams.TableauDirection(p) == GameParams.TableauDirection(0) &&
-                        GameParams.TableauBuildRule(p) == GameParams.TableauBuildRule(0) &&
-                        GameParams.TableauRuleFlag(p) == GameParams.TableauRuleFlag(0) &&
-                        GameParams.TableauRowDeal(p) == GameParams.TableauRowDeal(0);
+        alike.tableau = TableauPilesShareRules(p, 0) && GameParams.TableauRowDeal(p) == GameParams.TableauRowDeal(0);
     alike.reserves = std::min(GameParams.ReserveCount(), MaxReserves) > 1 && GameParams.ReserveFanType() == 3;
     return alike;
 }

@@ -60,10 +60,16 @@ PixelRect ActionCardRect(int card)
 class ProbeScope {
 public:
     ProbeScope()
-        : entries_(MainGame->P), dragRect_(DragRect), dragHeight_(DragHeight), grabX_(GrabOffsetX),
-          grabY_(GrabOffsetY), skipNextClick_(GetSharedFlag(SharedFlags::SkipNextClick)),
-          gameWon_(GetSharedFlag(SharedFlags::GameWon)), hints_(CurrentDropHintSteps()),
-          stockHint_(CurrentStockActionSteps().showStockHint), table_(TakeTableSnapshot())
+        : entries_(MainGame->P),
+          dragRect_(DragRect),
+          dragHeight_(DragHeight),
+          grabX_(GrabOffsetX),
+          grabY_(GrabOffsetY),
+          skipNextClick_(GetSharedFlag(SharedFlags::SkipNextClick)),
+          gameWon_(GetSharedFlag(SharedFlags::GameWon)),
+          hints_(CurrentDropHintSteps()),
+          stockHint_(CurrentStockActionSteps().showStockHint),
+          table_(TakeTableSnapshot())
     {
     }
     ~ProbeScope()
@@ -132,8 +138,7 @@ void ListMovesOfCard(const std::string& pileName, int card, std::vector<LegalAct
     }
 }
 
-void ListMovesOfPiles(const PileList& piles, int count, const char* prefix, bool onlyTop,
-                      std::vector<LegalAction>& out)
+void ListMovesOfPiles(const PileList& piles, int count, const char* prefix, bool onlyTop, std::vector<LegalAction>& out)
 {
     for (int p = 0; p < count && p < static_cast<int>(piles.size()); ++p) {
         const std::string& pile = piles[static_cast<std::size_t>(p)];
@@ -474,6 +479,8 @@ void ListSelections(std::vector<LegalAction>& out)
 
 std::string CardText(int card) { return RankLabel(CardRank(card)); }
 
+}  // namespace
+
 bool TableauPilesShareRules(int a, int b)
 {
     if (a < 0 || b < 0 || a >= MaxTableauPiles || b >= MaxTableauPiles)
@@ -483,8 +490,6 @@ bool TableauPilesShareRules(int a, int b)
            GameParams.TableauBuildRule(a) == GameParams.TableauBuildRule(b) &&
            GameParams.TableauRuleFlag(a) == GameParams.TableauRuleFlag(b);
 }
-
-}  // namespace
 
 TableSnapshot TakeTableSnapshot()
 {
@@ -530,10 +535,7 @@ std::vector<LegalAction> ListLegalActions()
     return actions;
 }
 
-bool PlaysBySelections()
-{
-    return GameParams.SelectionSum() != 0 || IsRemovalFamily(GameParams.SpecialFamily());
-}
+bool PlaysBySelections() { return GameParams.SelectionSum() != 0 || IsRemovalFamily(GameParams.SpecialFamily()); }
 
 bool ChangesPosition(const LegalAction& action)
 {

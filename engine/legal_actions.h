@@ -20,10 +20,10 @@
 #include <vector>
 
 enum class ActionKind {
-    Move,       // card (with the run above it when the rules move runs) from `from` to (toKind, toIndex)
-    StockClick, // a press on stock-group pile `pile` (0 the stock, 2 the second waste)
-    PileClick,  // a press on the top of tableau pile `pile` (the families that play by pile clicks)
-    Selection,  // `cards` clicked in this order complete a selection
+    Move,        // card (with the run above it when the rules move runs) from `from` to (toKind, toIndex)
+    StockClick,  // a press on stock-group pile `pile` (0 the stock, 2 the second waste)
+    PileClick,   // a press on the top of tableau pile `pile` (the families that play by pile clicks)
+    Selection,   // `cards` clicked in this order complete a selection
 };
 
 struct LegalAction {
@@ -53,6 +53,10 @@ bool PlaysBySelections();
 // rules are the same (the position is the same up to the piles' order); true for every other
 // action, and for every action of a special family, whose places are not alike.
 bool ChangesPosition(const LegalAction& action);
+
+// Whether two tableau piles take cards by the same rules (first card, direction, building rule and
+// its flag); false for a pile number out of range.
+bool TableauPilesShareRules(int a, int b);
 
 // A short text naming the action, as the demonstration window describes a step.
 std::string DescribeAction(const LegalAction& action);
