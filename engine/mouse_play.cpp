@@ -354,7 +354,10 @@ bool StockClick(const MouseHit& hit)
             }
             break;
         case Family::KingQueenJackPiles:
-            if (!stockHasCard) {
+            // The family's click on the empty stock is its redeal; a game of it without a redeal
+            // method (its waste turned back as often as its passes allow) takes the stock's
+            // ordinary turn back below, where a redeal would do nothing at all.
+            if (!stockHasCard && GameParams.RedealMethod() > 0) {
                 StockActionSteps& stockSteps = CurrentStockActionSteps();
                 if (OutsideHint()) {
                     if (stockSteps.redeal)
