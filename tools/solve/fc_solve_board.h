@@ -42,7 +42,10 @@ inline const std::vector<FcSolveGame>& FcSolveGames()
         {167, "Two Cell FreeCell", "-g freecell --freecells-num 2"},
         {168, "Three Cell FreeCell", "-g freecell --freecells-num 3"},
         {180, "ForeCell", "-g forecell"},
-        {189, "Simple Simon", "-g simple_simon"},
+        // Its preset alone tries the moves of the cell games, which Simple Simon has none of, and
+        // gives a deal up after a few positions: its own moves, a sequence to any parent included,
+        // with whole suits sent home at once.
+        {189, "Simple Simon", "-g simple_simon -to abcdefghi -sp r:tf"},
     };
     return games;
 }
