@@ -17,7 +17,8 @@
 // (it takes nothing away). Where the foundations take only whole suits (Spider and its kin), the
 // promise counts the runs built in suit and the face-down cards instead of the cards the foundations
 // want next, and the first pass leaves out a run moved off the card it continues in suit to a worse
-// place. The best-first search has half of a deal's budget; when it finds
+// place. In every game the first pass leaves out a card moved off the card it builds on onto that
+// card's twin (two decks): such a move only shuffles equal runs. The best-first search has half of a deal's budget; when it finds
 // no win in it, a depth-first search (the most promising child first) has the rest, which wins the
 // deals where the estimate of promise misleads. While it searches, the table draws nothing. Each deal gets a
 // node and a time budget (default 200000 nodes, 60 s) and ends winnable (with its winning line),
@@ -312,6 +313,32 @@ private:
         return !continues(PileTopCard(TableauPiles[static_cast<std::size_t>(action.toIndex)]));
     }
 
+    // A card moved off the card it lies on in order (face up, a rank higher) onto that card's twin
+    // of the other deck (the same rank and suit): the two piles only trade which twin is covered.
+    // The search over every move still makes it (what lies under the twin left uncovered may
+    // matter).
+    static bool ShufflesEqualRun(const LegalAction& action)
+    {
+        if (action.kind != ActionKind::Move || action.from.rfind("Fila", 0) != 0 ||
+            action.toKind != PileKind::Tableau || action.toIndex < 0 || action.toIndex >= MaxTableauPiles)
+            return false;
+        const int index = std::atoi(action.from.c_str() + 4) - 1;
+        if (index < 0 || index >= MaxTableauPiles || index == action.toIndex)
+            return false;
+        const std::string& pile = TableauPiles[static_cast<std::size_t>(index)];
+        int slot = 0;
+        while (slot < PileCardCount(pile) && PileCardAt(pile, slot) != action.card)
+            ++slot;
+        if (slot == 0 || slot >= PileCardCount(pile))
+            return false;
+        const int parent = PileCardAt(pile, slot - 1);
+        if (parent <= 0 || IsCardFaceDown(parent) || CardRank(parent) != CardRank(action.card) + 1)
+            return false;
+        const int target = PileTopCard(TableauPiles[static_cast<std::size_t>(action.toIndex)]);
+        return target > 0 && !IsCardFaceDown(target) && CardRank(target) == CardRank(parent) &&
+               CardSuit(target) == CardSuit(parent);
+    }
+
     // Whether the foundations take only completed runs, a whole suit at once.
     static bool TakesWholeRuns()
     {
@@ -563,7 +590,7 @@ private:
                     chosen.assign(1, i);
                     break;
                 }
-                if (forceSafe_ && BreaksSuitRun(action)) {
+                if (forceSafe_ && (BreaksSuitRun(action) || ShufflesEqualRun(action))) {
                     passedOver_ = true;
                     continue;
                 }
