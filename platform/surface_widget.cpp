@@ -67,20 +67,56 @@ void JoinClosestPair(std::vector<QRect>& rects)
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
 }
 
+constexpr long long kSlackPixels = 64 * 64;
+
+// Whether the rectangle around two areas is not much larger than what they cover.
+bool WorthJoining(long long joinedArea, long long coveredArea) { return joinedArea <= 2 * coveredArea + kSlackPixels; }
+
 // A frame's area as the screen gets it: the bounding rectangle when it is not much larger than the
 // rectangles themselves (a flying card's strips and picture lie together), since every rectangle
-// costs a request to the display of its own; far-apart changes stay apart.
-QRegion FrameArea(const QRegion& area)
+// costs a request to the display of its own (and a region cuts overlapping rectangles into many
+// bands); far-apart changes stay apart, each group of them joined into the rectangle around it.
+QRegion FrameArea(const std::vector<QRect>& rects)
 {
+    QRegion area;
+    for (const QRect& rect : rects)
+        area += rect;
     if (area.rectCount() <= 1)
         return area;
-    const QRect bounds = area.boundingRect();
     long long covered = 0;
     for (const QRect& rect : area)
-        covered += static_cast<long long>(rect.width()) * rect.height();
-    const long long boundsArea = static_cast<long long>(bounds.width()) * bounds.height();
-    constexpr long long kSlackPixels = 64 * 64;
-    return boundsArea <= 2 * covered + kSlackPixels ? QRegion(bounds) : area;
+        covered += RectArea(rect);
+    if (WorthJoining(RectArea(area.boundingRect()), covered))
+        return QRegion(area.boundingRect());
+    // Groups of changes, each the rectangle around them and the area they cover, so that a group
+    // grown large does not take in far-away changes at the price of the space it already spans.
+    struct Group {
+        QRect box;
+        long long covered = 0;
+    };
+    std::vector<Group> groups;
+    groups.reserve(rects.size());
+    for (const QRect& rect : rects)
+        groups.push_back({rect, RectArea(rect)});
+    for (bool joined = true; joined && groups.size() > 1;) {
+        joined = false;
+        for (std::size_t a = 0; a < groups.size() && !joined; ++a) {
+            for (std::size_t b = a + 1; b < groups.size() && !joined; ++b) {
+                const long long together = groups[a].covered + groups[b].covered;
+                if (!WorthJoining(RectArea(groups[a].box | groups[b].box), together))
+                    continue;
+                // Overlapping changes cover no more than the rectangle around them.
+                const QRect box = groups[a].box | groups[b].box;
+                groups[a] = {box, std::min(together, RectArea(box))};
+                groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(b));
+                joined = true;
+            }
+        }
+    }
+    QRegion joinedArea;
+    for (const Group& group : groups)
+        joinedArea += group.box;
+    return joinedArea.rectCount() < area.rectCount() ? joinedArea : area;
 }
 
 }  // namespace
@@ -158,13 +194,11 @@ void SurfaceWidget::PaintFrame()
     frameTimer_.stop();
     if (pending_.empty())
         return;
-    QRegion area;
-    for (const QRect& rect : pending_)
-        area += rect;
+    const QRegion area = FrameArea(pending_);
     pending_.clear();
     lastFrameUs_ = Services::Clock().TickUs();
     if (isVisible())
-        repaint(FrameArea(area));
+        repaint(area);
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event)
