@@ -5,8 +5,9 @@
 // (platform/waits.h: every animation step's wait) once a refresh interval has passed since the
 // last frame, or from the event loop when the interval is up, whichever comes first. A frame
 // paints only the marked rectangles (when they are many, the closest ones joined into the
-// rectangle around them), never the whole widget for a few changes. Resizing the widget resizes the surface. The main window's table
-// builds on it (mouse handling is the table's own).
+// rectangle around them; changes that lie together as the one rectangle around them), never the
+// whole widget for a few changes. Resizing the widget resizes the surface. The main window's
+// table builds on it (mouse handling is the table's own).
 
 // own
 #include "platform/window_surface.h"
