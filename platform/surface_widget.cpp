@@ -12,15 +12,17 @@
 
 // std
 #include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <vector>
 
 namespace {
 
-// A frame's area is kept as rectangles up to this count; beyond it they are widened to a grid,
-// coarser step by step, and only then to their bounding box. One copy of a somewhat larger
-// rectangle costs less than many small ones, and the area painted stays near what changed.
+// A frame's area is kept as up to this many rectangles; one more, and the two whose joining adds
+// the least area become the one rectangle around them. One copy of a somewhat larger rectangle
+// costs less than many small ones, and the area painted stays near what changed. The rectangles
+// are plain values (no region arithmetic for each change: a flight step marks several).
 constexpr int kMostPendingRects = 16;
-constexpr int kCoarseGridSteps[] = {16, 32, 64, 128};
 
 constexpr double kDefaultRefreshHz = 60.0;
 constexpr double kSlowestRefreshHz = 24.0;
@@ -43,41 +45,78 @@ void FlushEverySurfaceWidget()
     }
 }
 
-QRect SnapRectToGrid(const QRect& rect, int step)
+long long RectArea(const QRect& rect) { return static_cast<long long>(rect.width()) * rect.height(); }
+
+// Joins the two rectangles whose bounding rectangle adds the least area to what they cover.
+void JoinClosestPair(std::vector<QRect>& rects)
 {
-    const int left = rect.left() / step * step;
-    const int top = rect.top() / step * step;
-    const int right = (rect.right() + step) / step * step;
-    const int bottom = (rect.bottom() + step) / step * step;
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    std::size_t bestA = 0;
+    std::size_t bestB = 1;
+    long long bestGrowth = LLONG_MAX;
+    for (std::size_t a = 0; a < rects.size(); ++a) {
+        for (std::size_t b = a + 1; b < rects.size(); ++b) {
+            const long long growth = RectArea(rects[a] | rects[b]) - RectArea(rects[a]) - RectArea(rects[b]);
+            if (growth < bestGrowth) {
+                bestGrowth = growth;
+                bestA = a;
+                bestB = b;
+            }
+        }
+    }
+    rects[bestA] |= rects[bestB];
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
 }
 
-QRegion CoarsenedArea(const QRegion& area)
-{
-    for (int step : kCoarseGridSteps) {
-        QRegion snapped;
-        for (const QRect& rect : area)
-            snapped += SnapRectToGrid(rect, step);
-        if (snapped.rectCount() <= kMostPendingRects)
-            return snapped;
-    }
-    return area.boundingRect();
-}
+constexpr long long kSlackPixels = 64 * 64;
+
+// Whether the rectangle around two areas is not much larger than what they cover.
+bool WorthJoining(long long joinedArea, long long coveredArea) { return joinedArea <= 2 * coveredArea + kSlackPixels; }
 
 // A frame's area as the screen gets it: the bounding rectangle when it is not much larger than the
 // rectangles themselves (a flying card's strips and picture lie together), since every rectangle
-// costs a request to the display of its own; far-apart changes stay apart.
-QRegion FrameArea(const QRegion& area)
+// costs a request to the display of its own (and a region cuts overlapping rectangles into many
+// bands); far-apart changes stay apart, each group of them joined into the rectangle around it.
+QRegion FrameArea(const std::vector<QRect>& rects)
 {
+    QRegion area;
+    for (const QRect& rect : rects)
+        area += rect;
     if (area.rectCount() <= 1)
         return area;
-    const QRect bounds = area.boundingRect();
     long long covered = 0;
     for (const QRect& rect : area)
-        covered += static_cast<long long>(rect.width()) * rect.height();
-    const long long boundsArea = static_cast<long long>(bounds.width()) * bounds.height();
-    constexpr long long kSlackPixels = 64 * 64;
-    return boundsArea <= 2 * covered + kSlackPixels ? QRegion(bounds) : area;
+        covered += RectArea(rect);
+    if (WorthJoining(RectArea(area.boundingRect()), covered))
+        return QRegion(area.boundingRect());
+    // Groups of changes, each the rectangle around them and the area they cover, so that a group
+    // grown large does not take in far-away changes at the price of the space it already spans.
+    struct Group {
+        QRect box;
+        long long covered = 0;
+    };
+    std::vector<Group> groups;
+    groups.reserve(rects.size());
+    for (const QRect& rect : rects)
+        groups.push_back({rect, RectArea(rect)});
+    for (bool joined = true; joined && groups.size() > 1;) {
+        joined = false;
+        for (std::size_t a = 0; a < groups.size() && !joined; ++a) {
+            for (std::size_t b = a + 1; b < groups.size() && !joined; ++b) {
+                const long long together = groups[a].covered + groups[b].covered;
+                if (!WorthJoining(RectArea(groups[a].box | groups[b].box), together))
+                    continue;
+                // Overlapping changes cover no more than the rectangle around them.
+                const QRect box = groups[a].box | groups[b].box;
+                groups[a] = {box, std::min(together, RectArea(box))};
+                groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(b));
+                joined = true;
+            }
+        }
+    }
+    QRegion joinedArea;
+    for (const Group& group : groups)
+        joinedArea += group.box;
+    return joinedArea.rectCount() < area.rectCount() ? joinedArea : area;
 }
 
 }  // namespace
@@ -116,9 +155,24 @@ std::int64_t SurfaceWidget::FrameIntervalUs() const
 
 void SurfaceWidget::MarkChanged(const QRect& area)
 {
-    pending_ += area;
-    if (pending_.rectCount() > kMostPendingRects)
-        pending_ = CoarsenedArea(pending_);
+    if (area.isEmpty())
+        return;
+    bool covered = false;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->contains(area)) {
+            covered = true;
+            break;
+        }
+        if (area.contains(*it))
+            it = pending_.erase(it);
+        else
+            ++it;
+    }
+    if (!covered) {
+        pending_.push_back(area);
+        if (static_cast<int>(pending_.size()) > kMostPendingRects)
+            JoinClosestPair(pending_);
+    }
     if (frameTimer_.isActive())
         return;
     // The event loop shows the change when its frame is due, unless a wait shows it first.
@@ -128,7 +182,7 @@ void SurfaceWidget::MarkChanged(const QRect& area)
 
 void SurfaceWidget::FlushPendingPaint()
 {
-    if (pending_.isEmpty())
+    if (pending_.empty())
         return;
     if (Services::Clock().TickUs() - lastFrameUs_ < FrameIntervalUs())
         return;
@@ -138,19 +192,21 @@ void SurfaceWidget::FlushPendingPaint()
 void SurfaceWidget::PaintFrame()
 {
     frameTimer_.stop();
-    if (pending_.isEmpty())
+    if (pending_.empty())
         return;
-    const QRegion area = pending_;
-    pending_ = QRegion();
+    const QRegion area = FrameArea(pending_);
+    pending_.clear();
     lastFrameUs_ = Services::Clock().TickUs();
     if (isVisible())
-        repaint(FrameArea(area));
+        repaint(area);
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event)
 {
-    pending_ -= event->region();
-    if (pending_.isEmpty())
+    // What this paint covers is no longer pending (a rectangle it only partly covers stays whole).
+    const QRegion& painted = event->region();
+    std::erase_if(pending_, [&painted](const QRect& rect) { return QRegion(rect).subtracted(painted).isEmpty(); });
+    if (pending_.empty())
         frameTimer_.stop();
     if (!surface_.GetBitmap().HasImage())
         return;

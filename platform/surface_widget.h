@@ -4,9 +4,10 @@
 // most once per display refresh, whatever number of steps drew it: at the next FlushPaints()
 // (platform/waits.h: every animation step's wait) once a refresh interval has passed since the
 // last frame, or from the event loop when the interval is up, whichever comes first. A frame
-// paints only the marked rectangles (coarsened to a grid when they are many), never the whole
-// widget for a few changes. Resizing the widget resizes the surface. The main window's table
-// builds on it (mouse handling is the table's own).
+// paints only the marked rectangles (when they are many, the closest ones joined into the
+// rectangle around them; changes that lie together as the one rectangle around them), never the
+// whole widget for a few changes. Resizing the widget resizes the surface. The main window's
+// table builds on it (mouse handling is the table's own).
 
 // own
 #include "platform/window_surface.h"
@@ -18,6 +19,7 @@
 
 // std
 #include <cstdint>
+#include <vector>
 
 class SurfaceWidget : public QWidget {
 public:
@@ -41,7 +43,8 @@ private:
     void PaintFrame();
 
     WindowSurface& surface_;
-    QRegion pending_;
+    // The rectangles changed since the last frame, at most a few (see MarkChanged).
+    std::vector<QRect> pending_;
     // The program clock's time of the last frame; a first change is shown at once.
     std::int64_t lastFrameUs_ = INT64_MIN / 2;
     // Shows the marked area from the event loop when its frame is due.

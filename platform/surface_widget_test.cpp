@@ -129,6 +129,37 @@ TEST_F(SurfaceWidgetPaintTest, FarApartChangesAreNotPaintedAsTheirBoundingBox)
     EXPECT_TRUE(ShowsTheSurface());
 }
 
+TEST_F(SurfaceWidgetPaintTest, EachGroupOfOverlappingChangesIsPaintedAsTheOneRectangleAroundIt)
+{
+    widget.resize(400, 300);
+    QCoreApplication::processEvents();
+    recorder.areas.clear();
+    recorder.regions.clear();
+    // Two far-apart trails of a card's steps within one frame: each overlaps the one before it
+    // askew, which a region would cut into a band per edge.
+    Canvas& canvas = surface.GetCanvas();
+    canvas.brush = {ColourGreen, BrushStyle::Solid};
+    QRegion changed;
+    for (int step = 0; step < 4; ++step) {
+        const PixelRect nearCorner{10 + 12 * step, 10 + 9 * step, 80 + 12 * step, 100 + 9 * step};
+        const PixelRect farCorner{300 - 11 * step, 190 - 7 * step, 370 - 11 * step, 280 - 7 * step};
+        for (const PixelRect& card : {nearCorner, farCorner}) {
+            canvas.FillRect(card);
+            changed += QRect(card.left, card.top, card.Width(), card.Height());
+        }
+    }
+    FlushPaints();
+    ASSERT_EQ(recorder.areas.size(), 1u);
+    const QRegion painted = recorder.regions[0];
+    EXPECT_TRUE((changed - painted).isEmpty()) << "every change is painted";
+    EXPECT_LE(painted.rectCount(), 3) << "a rectangle a group (and a band where they share rows), not a band an edge";
+    long paintedPixels = 0;
+    for (const QRect& rect : painted)
+        paintedPixels += static_cast<long>(rect.width()) * rect.height();
+    EXPECT_LT(paintedPixels, 400L * 300L / 3) << "what lies between the groups is not painted";
+    EXPECT_TRUE(ShowsTheSurface());
+}
+
 // The program clock stands still unless a test moves it: frames are paced by it.
 class PacedSurfaceWidgetTest : public SurfaceWidgetPaintTest {
 protected:
