@@ -125,8 +125,7 @@ private:
 // goes on to the next target.
 void ListMovesOfCard(const std::string& pileName, int card, std::vector<LegalAction>& out)
 {
-    int pressX = 0, pressY = 0;
-    if (card <= 0 || IsCardFaceDown(card) || (!CardPressPoint(card, pressX, pressY) && CardIsPlaced(card)))
+    if (card <= 0 || IsCardFaceDown(card))
         return;
     std::vector<LegalAction> found;
     DropHintSteps recorder;
@@ -139,6 +138,11 @@ void ListMovesOfCard(const std::string& pileName, int card, std::vector<LegalAct
     SetDropHintSteps(recorder);
     const PixelRect rect = ActionCardRect(card);
     AutoMoveClickedCard(false, true, true, true, pileName, card, rect.left, rect.top, rect.right, rect.bottom);
+    // Only a card a press picks up has moves (asked once the rules offer one: it takes a few
+    // searches of the table).
+    int pressX = 0, pressY = 0;
+    if (found.empty() || (!CardPressPoint(card, pressX, pressY) && CardIsPlaced(card)))
+        return;
     const auto [fromKind, fromIndex] = CardHintLocation(card);
     for (const LegalAction& move : found) {
         const bool ownPile = move.toKind == fromKind && move.toIndex == fromIndex && fromKind != -1;
