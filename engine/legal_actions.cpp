@@ -20,6 +20,8 @@
 #include <array>
 #include <cstddef>
 #include <set>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -53,6 +55,14 @@ PixelRect ActionCardRect(int card)
     if (table.FindCardPoint(card, x, y))
         return {x, y, x + table.CardWidth(), y + table.CardHeight()};
     return {};
+}
+
+// Whether the table places the card anywhere (no table is laid out in a test of the rules alone).
+bool CardIsPlaced(int card)
+{
+    int left = 0, top = 0, right = 0, bottom = 0, x = 0, y = 0;
+    return TableServices::Get().GetCardRect(card, left, top, right, bottom) ||
+           TableServices::Get().FindCardPoint(card, x, y);
 }
 
 // What the asking routines may change besides the piles: the game's entries, the drag state, the
@@ -128,6 +138,11 @@ void ListMovesOfCard(const std::string& pileName, int card, std::vector<LegalAct
     SetDropHintSteps(recorder);
     const PixelRect rect = ActionCardRect(card);
     AutoMoveClickedCard(false, true, true, true, pileName, card, rect.left, rect.top, rect.right, rect.bottom);
+    // Only a card a press picks up has moves (asked once the rules offer one: it takes a few
+    // searches of the table).
+    int pressX = 0, pressY = 0;
+    if (found.empty() || (!CardPressPoint(card, pressX, pressY) && CardIsPlaced(card)))
+        return;
     const auto [fromKind, fromIndex] = CardHintLocation(card);
     for (const LegalAction& move : found) {
         const bool ownPile = move.toKind == fromKind && move.toIndex == fromIndex && fromKind != -1;
@@ -480,6 +495,39 @@ void ListSelections(std::vector<LegalAction>& out)
 std::string CardText(int card) { return RankLabel(CardRank(card)); }
 
 }  // namespace
+
+bool CardPressPoint(int card, int& x, int& y)
+{
+    x = y = -1;
+    ITableServices& table = TableServices::Get();
+    const int w = table.CardWidth();
+    const int h = table.CardHeight();
+    std::vector<PixelRect> places;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (table.GetCardRect(card, left, top, right, bottom))
+        places.push_back({left, top, right, bottom});
+    int px = 0, py = 0;
+    if (table.FindCardPoint(card, px, py))
+        places.push_back({px, py, px + w, py + h});
+    // The corners first (a fanned card shows its top strip, a card fanned sideways its edge), then
+    // the middles of its edges and its centre.
+    const std::array<std::pair<int, int>, 9> points = {
+        {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {1, 0}, {0, 1}, {2, 1}, {1, 2}, {1, 1}}};
+    for (const PixelRect& place : places)
+        for (const auto& [across, down] : points) {
+            const int atX = across == 0 ? place.left + 3 : across == 1 ? (place.left + place.right) / 2 : place.right - 4;
+            const int atY = down == 0 ? place.top + 3 : down == 1 ? (place.top + place.bottom) / 2 : place.bottom - 4;
+            int found = 0;
+            std::string name;
+            table.HitTestTable(atX, atY, found, name, false, bottom, right, top, left);
+            if (found == card) {
+                x = atX;
+                y = atY;
+                return true;
+            }
+        }
+    return false;
+}
 
 bool TableauPilesShareRules(int a, int b)
 {

@@ -54,6 +54,12 @@ bool PlaysBySelections();
 // action, and for every action of a special family, whose places are not alike.
 bool ChangesPosition(const LegalAction& action);
 
+// Where a player's press picks the card up: a point of it that shows, where the table's search at
+// a point finds it (a corner of a card whose run or a neighbouring pile covers the rest). False
+// when no press reaches it: another pile's cards cover it whole, or it lies where the search finds
+// another pile first. The moves of such a card are not listed: mouse play could not make them.
+bool CardPressPoint(int card, int& x, int& y);
+
 // Whether two tableau piles take cards by the same rules (first card, direction, building rule and
 // its flag); false for a pile number out of range.
 bool TableauPilesShareRules(int a, int b);

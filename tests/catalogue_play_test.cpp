@@ -9702,3 +9702,52 @@ TEST_F(CatalogueDealTest, TheDealShowsTheGamesRule)
         }
     }
 }
+
+namespace {
+
+class PressReachTest : public MousePlayFixture {};
+
+}  // namespace
+
+// A post of Corner Posts under a long post above it: its cards lie partly or wholly under the
+// other post's cards. Each move the list holds is of a card a press picks up at its press point,
+// and a card no press reaches (whole under the other post) has no listed move.
+TEST_F(PressReachTest, OnlyCardsAPressPicksUpHaveListedMoves)
+{
+    LoadGame(726, BuiltinGamesFolder());
+    std::vector<int> longPost;
+    for (int r = 13; r >= 1; --r)
+        longPost.push_back(PlayCard(r, PlaySuit::Spades));
+    for (int r = 13; r >= 5; --r)
+        longPost.push_back(PlayCard(r, PlaySuit::Clubs));
+    bool someUnreachable = false;
+    for (std::size_t length = 3; length <= longPost.size(); ++length) {
+        SCOPED_TRACE("a post of " + std::to_string(length) + " cards above");
+        const std::vector<int> above(longPost.begin(), longPost.begin() + static_cast<std::ptrdiff_t>(length));
+        SetPosition({{"Fila1", above},
+                     {"Fila4", {Heart(7), Heart(6), Heart(5)}},
+                     {"Dest1", {Heart(1), Heart(2), Heart(3), Heart(4)}}});
+        SetSharedFlag(SharedFlags::GameInProgress, 1);
+        const TableSnapshot staged = TakeTableSnapshot();
+        const std::vector<LegalAction> actions = ListLegalActions();
+        int x = 0, y = 0;
+        const bool reachable = CardPressPoint(Heart(5), x, y);
+        someUnreachable = someUnreachable || !reachable;
+        const bool listed = std::any_of(actions.begin(), actions.end(), [](const LegalAction& action) {
+            return action.kind == ActionKind::Move && action.card == Heart(5) && action.toKind == PileKind::Foundation;
+        });
+        EXPECT_EQ(listed, reachable) << "the five to its foundation";
+        for (const LegalAction& action : actions) {
+            if (action.kind != ActionKind::Move)
+                continue;
+            ASSERT_TRUE(CardPressPoint(action.card, x, y)) << "a listed move of card " << action.card;
+            Press(x, y);
+            EXPECT_EQ(MainGame->MovingCard(), action.card) << "the press at (" << x << "," << y << ")";
+            Release(x, y);
+            RestoreTableSnapshot(staged);
+            MainGame->MovingCard() = 0;
+            SetSharedFlag(SharedFlags::GameInProgress, 1);
+        }
+    }
+    EXPECT_TRUE(someUnreachable) << "the longest post covers the five whole";
+}

@@ -711,7 +711,12 @@ std::string DragCard(const LegalAction& action)
         left = TableServices::Get().PileCardLeft(action.from, from, std::max(over, 0), false);
         top = TableServices::Get().PileCardTop(action.from, from, std::max(over, 0), false);
     }
-    const int grabX = left + 3, grabY = top + 3;
+    int grabX = left + 3, grabY = top + 3;
+    // Pressed where it shows: another pile may cover its corner.
+    if (int x = 0, y = 0; CardPressPoint(action.card, x, y)) {
+        grabX = x;
+        grabY = y;
+    }
     const std::string target = TargetPileName(action.toKind, action.toIndex);
     int index = 0;
     const std::string& pile = PileByName(target, index);
@@ -742,6 +747,10 @@ std::string DragCard(const LegalAction& action)
     const auto at = [](const char* what, int px, int py) {
         return std::string(what) + " (" + std::to_string(px) + "," + std::to_string(py) + ")";
     };
+    // The picture keeps the card's offset from the pointer: it lands where it would with a press
+    // at the card's corner.
+    x += grabX - (left + 3);
+    y += grabY - (top + 3);
     PlayMouseDown(MouseButton::Left, false, grabX, grabY);
     if (MainGame->MovingCard() != action.card)
         return at("the press picked up another card or none at", grabX, grabY) + ": " +
