@@ -1,6 +1,7 @@
 // own
 #include "engine/legal_actions.h"
 #include "core/card_numbers.h"
+#include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/drag_state.h"
 #include "engine/drop_play.h"
@@ -499,6 +500,9 @@ TableSnapshot TakeTableSnapshot()
     snapshot.dealCounter = GetSharedInt(SharedInts::DealCounter);
     snapshot.moveCount = GetSharedInt(SharedInts::MoveCount);
     snapshot.gameWon = GetSharedFlag(SharedFlags::GameWon);
+    snapshot.gameInProgress = GetSharedFlag(SharedFlags::GameInProgress);
+    snapshot.stopAutoplay = GetSharedFlag(SharedFlags::StopAutoplay);
+    snapshot.score = GetSetting(SettingsRecord::Score);
     for (int i = 0; i < 4; ++i)
         snapshot.specialCounters.push_back(MainGame->SpecialCounters(i));
     return snapshot;
@@ -514,6 +518,9 @@ void RestoreTableSnapshot(const TableSnapshot& snapshot)
     SetSharedInt(SharedInts::DealCounter, snapshot.dealCounter);
     SetSharedInt(SharedInts::MoveCount, snapshot.moveCount);
     SetSharedFlag(SharedFlags::GameWon, snapshot.gameWon);
+    SetSharedFlag(SharedFlags::GameInProgress, snapshot.gameInProgress);
+    SetSharedFlag(SharedFlags::StopAutoplay, snapshot.stopAutoplay);
+    SetSetting(SettingsRecord::Score, snapshot.score);
     for (std::size_t i = 0; i < snapshot.specialCounters.size(); ++i)
         MainGame->SpecialCounters(static_cast<int>(i)) = static_cast<std::int16_t>(snapshot.specialCounters[i]);
 }

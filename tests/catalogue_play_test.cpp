@@ -9061,7 +9061,6 @@ const UnlistedMoves kUnlistedMoves[] = {
     {626, "moves into the gaps of a board"},
     {630, "the row that closes up after a pair"},
     {650, "memory turns (the hint and the demonstration are off)"},
-    {653, "the scoring hands' stock click"},
     {656, "memory turns (the hint and the demonstration are off)"},
     {660, "memory turns (the hint and the demonstration are off)"},
     {670, "the calls on the stock"},
