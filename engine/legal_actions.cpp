@@ -28,6 +28,16 @@ namespace {
 constexpr int SelectionProbeBudget = 6000;
 constexpr std::size_t SelectionMostCards = 4;
 
+// The most cards a selection of the family may hold: a path across the rows runs from the left
+// column to the right one (at least a card a column), and the family's rule refuses every card
+// that does not continue it, so its search may go as far as the table reaches.
+std::size_t MostSelectedCards(int family)
+{
+    if (family == Family::PathSelection)
+        return static_cast<std::size_t>(std::clamp(GameParams.TableauCount(), 0, MaxTableauPiles));
+    return SelectionMostCards;
+}
+
 bool IsRemovalFamily(int family)
 {
     return family == Family::FourteenSelection || family == Family::ThirteensCoveredJoker ||
@@ -387,7 +397,7 @@ struct SelectionSearch {
                 std::sort(key.begin(), key.end());
                 if (found.insert(key).second)
                     out.push_back({ActionKind::Selection, 0, "", 0, 0, 0, chosen});
-            } else if (answer == SelectionProbe::Open && chosen.size() < SelectionMostCards) {
+            } else if (answer == SelectionProbe::Open && chosen.size() < MostSelectedCards(GameParams.SpecialFamily())) {
                 Extend();
             }
             chosen.pop_back();
