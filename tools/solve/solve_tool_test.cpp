@@ -98,6 +98,17 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatOnceShowedNoWinnableDeal)
     }
 }
 
+TEST(SolveToolTest, ADealAfterAWonDealStartsFromNothingOfIt)
+{
+    // Three Lanes is won at a target score: deal 12, searched after deal 11 was won, once started
+    // from its score and looked won after its first step, which mouse play then refused to call a win.
+    const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "4000", "--seconds", "100000", "630", "11", "2"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(SummaryCount(run.out, "winnable"), 2) << run.out;
+    EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
+    EXPECT_EQ(run.out.find(", 1 steps"), std::string::npos) << "no deal is won by its first step: " << run.out;
+}
+
 TEST(SolveToolTest, RefusesWhatIsNoGameOrNoBudget)
 {
     EXPECT_EQ(RunBuiltTool("quorvane-solve", {}).exitCode, 2) << "a game code is needed";
