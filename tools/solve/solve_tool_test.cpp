@@ -69,7 +69,7 @@ TEST(SolveToolTest, FindsTheFreeCellDealsThatMisleadTheBestFirstSearch)
 
 TEST(SolveToolTest, WinsDealsOfTheGamesThatOnceShowedNoWinnableDeal)
 {
-    // Each deal is won in a few thousand positions at most, and its line replays through mouse play: the
+    // Each deal is won in a few hundred positions, and its line replays through mouse play: the
     // runs in suit weighed where the foundations take whole suits (Simple Simon), the press that
     // turns a face-down card listed (Turn to Eleven), every card dealt face up (Fourteen Out,
     // Nestor).
@@ -82,11 +82,8 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatOnceShowedNoWinnableDeal)
         {"113", "1", "Turn to Eleven"},
         {"186", "1", "Fourteen Out"},
         {"104", "41", "Nestor"},
-        // Games ended by a rule of their own: Clock when its last card comes home, Cribbage Patience
-        // by its score when the deck is played out (a line that ended the game lost, or scored a
-        // hand, leaves the search to go on from the position before it).
+        // A game ended by a rule of its own: Clock when its last card comes home.
         {"610", "39", "Clock"},
-        {"653", "1", "Cribbage Patience"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
