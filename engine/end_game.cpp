@@ -28,6 +28,7 @@ namespace {
 
 int g_gameActionDepth = 0;
 bool g_gameEndPending = false;
+bool g_lastGameEndWon = false;
 
 // Families whose game is lost beyond a number of moves, with the box that says so.
 struct MoveLimitedFamily {
@@ -112,6 +113,7 @@ bool EndGame()
     }
 
     const bool won = GetSharedFlag(SharedFlags::GameWon) == 1;
+    g_lastGameEndWon = won;
     // A family's announcement of its win comes once, here, not from every win test.
     if (won)
         ShowFamilyWinMessage();
@@ -214,6 +216,8 @@ void RequestGameEnd()
 }
 
 bool IsGameEndPending() { return g_gameEndPending; }
+
+bool LastGameEndWon() { return g_lastGameEndWon; }
 
 void ResetGameActions()
 {

@@ -11,6 +11,9 @@
 // Ends the running game and records it. False, with nothing recorded, when no game is in progress;
 // else true when the game was won.
 bool EndGame();
+// Whether the last game EndGame ended was won; false before any end. A caller that plays a move
+// which may end the game (the solver) reads the result here, after EndGame has cleared the win flag.
+bool LastGameEndWon();
 
 // The bookmark of the deal dies with it: its file is deleted, the setting emptied and "Go to
 // bookmark" disabled.

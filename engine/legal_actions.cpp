@@ -1,6 +1,7 @@
 // own
 #include "engine/legal_actions.h"
 #include "core/card_numbers.h"
+#include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/drag_state.h"
 #include "engine/drop_play.h"
@@ -28,6 +29,16 @@ namespace {
 // A selection is looked for among this many clicks at most, and with at most this many cards.
 constexpr int SelectionProbeBudget = 6000;
 constexpr std::size_t SelectionMostCards = 4;
+
+// The most cards a selection of the family may hold: a path across the rows runs from the left
+// column to the right one (at least a card a column), and the family's rule refuses every card
+// that does not continue it, so its search may go as far as the table reaches.
+std::size_t MostSelectedCards(int family)
+{
+    if (family == Family::PathSelection)
+        return static_cast<std::size_t>(std::clamp(GameParams.TableauCount(), 0, MaxTableauPiles));
+    return SelectionMostCards;
+}
 
 bool IsRemovalFamily(int family)
 {
@@ -401,7 +412,7 @@ struct SelectionSearch {
                 std::sort(key.begin(), key.end());
                 if (found.insert(key).second)
                     out.push_back({ActionKind::Selection, 0, "", 0, 0, 0, chosen});
-            } else if (answer == SelectionProbe::Open && chosen.size() < SelectionMostCards) {
+            } else if (answer == SelectionProbe::Open && chosen.size() < MostSelectedCards(GameParams.SpecialFamily())) {
                 Extend();
             }
             chosen.pop_back();
@@ -547,6 +558,9 @@ TableSnapshot TakeTableSnapshot()
     snapshot.dealCounter = GetSharedInt(SharedInts::DealCounter);
     snapshot.moveCount = GetSharedInt(SharedInts::MoveCount);
     snapshot.gameWon = GetSharedFlag(SharedFlags::GameWon);
+    snapshot.gameInProgress = GetSharedFlag(SharedFlags::GameInProgress);
+    snapshot.stopAutoplay = GetSharedFlag(SharedFlags::StopAutoplay);
+    snapshot.score = GetSetting(SettingsRecord::Score);
     for (int i = 0; i < 4; ++i)
         snapshot.specialCounters.push_back(MainGame->SpecialCounters(i));
     return snapshot;
@@ -562,6 +576,9 @@ void RestoreTableSnapshot(const TableSnapshot& snapshot)
     SetSharedInt(SharedInts::DealCounter, snapshot.dealCounter);
     SetSharedInt(SharedInts::MoveCount, snapshot.moveCount);
     SetSharedFlag(SharedFlags::GameWon, snapshot.gameWon);
+    SetSharedFlag(SharedFlags::GameInProgress, snapshot.gameInProgress);
+    SetSharedFlag(SharedFlags::StopAutoplay, snapshot.stopAutoplay);
+    SetSetting(SettingsRecord::Score, snapshot.score);
     for (std::size_t i = 0; i < snapshot.specialCounters.size(); ++i)
         MainGame->SpecialCounters(static_cast<int>(i)) = static_cast<std::int16_t>(snapshot.specialCounters[i]);
 }

@@ -71,12 +71,17 @@ std::string DescribeAction(const LegalAction& action);
 // after it (the fill of emptied piles, automatic play when it is on); true when the table changed.
 bool PlayLegalAction(const LegalAction& action);
 
-// The piles of the table (the position lines, faces included) and the counters a move changes.
+// The piles of the table (the position lines, faces included) and the counters a move changes:
+// with them whether the game is in progress and the score, which a move that ends the game or
+// scores a hand changes, so that a search goes on from a position after another line ended there.
 struct TableSnapshot {
     std::vector<std::string> lines;
     int stockPass = 0;
     int dealCounter = 0;
     int gameWon = 0;
+    int gameInProgress = 0;
+    int stopAutoplay = 0;
+    std::string score;
     int moveCount = 0;
     std::vector<int> specialCounters;
 };

@@ -10,6 +10,7 @@
 #include "engine/move_execution.h"
 #include "engine/play_steps.h"
 #include "engine/scoring.h"
+#include "engine/stock_actions.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "platform/waits.h"
@@ -299,6 +300,12 @@ void CribbageNextStep()
     // Until both crib places are filled and the hand scored, a stock click does nothing.
     if (Place(2).empty() || Place(3).empty() || Place(CribbageStarterPlace).empty())
         return;
+    // A hint (or the list of legal actions asking) points at the stock and deals nothing.
+    if (MainGame->TutorMode() == 1 || MainGame->TutorMode() == 2) {
+        if (CurrentStockActionSteps().showStockHint)
+            CurrentStockActionSteps().showStockHint(0);
+        return;
+    }
     panels.scoreVisible = false;
     if (StockCards() == 0) {
         // The last hand was scored already; the game ends without counting it again.

@@ -9065,12 +9065,10 @@ const UnlistedMoves kUnlistedMoves[] = {
     {234, "the family's own moves of waste and discard piles"},
     {602, "a touching run of more than four cards"},
     {608, "the row's drop onto a card three places left"},
-    {622, "paths of more than four cards"},
     {625, "moves into the gaps of a board"},
     {626, "moves into the gaps of a board"},
     {630, "the row that closes up after a pair"},
     {650, "memory turns (the hint and the demonstration are off)"},
-    {653, "the scoring hands' stock click"},
     {656, "memory turns (the hint and the demonstration are off)"},
     {660, "memory turns (the hint and the demonstration are off)"},
     {670, "the calls on the stock"},
@@ -9150,8 +9148,8 @@ TEST_P(CataloguePlayTest, TheListOfLegalActionsHoldsWhatMousePlayAccepts)
         if (CardLocation(card) != location && std::find(removed.begin(), removed.end(), card) == removed.end())
             removed.push_back(card);
     std::sort(removed.begin(), removed.end());
-    const bool selectionOnly = c.gesture == Gesture::Clicks && GameParams.SelectionSum() != 0 &&
-                               !FoundationPiles[0].empty();
+    // Clicks that leave a selection open (of a sum or of a removal family's path) made no move.
+    const bool selectionOnly = c.gesture == Gesture::Clicks && PlaysBySelections() && !FoundationPiles[0].empty();
     if (changed && !selectionOnly && c.gesture != Gesture::RightClicks) {
         EXPECT_TRUE(ListHolds(actions, c, removed))
             << "the gesture's move is not listed (" << actions.size() << " actions)";

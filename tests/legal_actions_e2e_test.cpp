@@ -3,6 +3,9 @@
 
 // own
 #include "core/card_numbers.h"
+#include "core/settings_record.h"
+#include "core/shared_tables.h"
+#include "engine/end_game.h"
 #include "engine/hints.h"
 #include "engine/legal_actions.h"
 #include "engine/main_game.h"
@@ -120,5 +123,61 @@ TEST_P(FaceDownTopProgramTest, ThePressThatTurnsAFaceDownTopIsListedWhereAClickT
 
 INSTANTIATE_TEST_SUITE_P(TurnAndMatchTurnToElevenNestor, FaceDownTopProgramTest,
                          ::testing::Values(TurnCase{112, true}, TurnCase{113, true}, TurnCase{104, false}));
+
+// Cribbage Patience, played to its end through the list alone: the press on the stock that deals
+// the next hand is offered once both crib cards are laid away (and asking deals nothing), a snapshot
+// puts the score and a game in progress back after a line that scored or ended the game, and the end
+// of the game keeps its verdict, which the score decides.
+class CribbageListProgramTest : public ProgramFixture {
+protected:
+    CribbageListProgramTest() : ProgramFixture(653, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+bool HoldsStockClick(const std::vector<LegalAction>& actions)
+{
+    return std::any_of(actions.begin(), actions.end(),
+                       [](const LegalAction& action) { return action.kind == ActionKind::StockClick; });
+}
+
+TEST_F(CribbageListProgramTest, TheNextHandIsListedAndASnapshotPutsTheScoreAndTheGameBack)
+{
+    // A hand card (places 5 to 10) laid away into the crib (places 3 and 4).
+    const auto layAway = [](const std::vector<LegalAction>& listed) {
+        return std::find_if(listed.begin(), listed.end(), [](const LegalAction& action) {
+            return action.kind == ActionKind::Move && action.from != "Fila3" && action.from != "Fila4";
+        });
+    };
+    std::vector<LegalAction> actions = ListLegalActions();
+    EXPECT_FALSE(HoldsStockClick(actions)) << "no crib card laid away yet";
+    ASSERT_NE(layAway(actions), actions.end());
+    ASSERT_TRUE(PlayLegalAction(*layAway(actions)));
+    actions = ListLegalActions();
+    EXPECT_FALSE(HoldsStockClick(actions)) << "one crib card laid away";
+    ASSERT_NE(layAway(actions), actions.end());
+    ASSERT_TRUE(PlayLegalAction(*layAway(actions)));
+    const std::string scored = GetSetting(SettingsRecord::Score);
+    EXPECT_NE(scored, "0") << "the second crib card scores the hand";
+    const Table laidAway = Piles();
+    actions = ListLegalActions();
+    EXPECT_EQ(Piles(), laidAway) << "asking deals no hand";
+    ASSERT_TRUE(HoldsStockClick(actions)) << "the next hand is a press on the stock";
+
+    // Every hand played by its first listed action, the stock last, until the game ends.
+    TableSnapshot beforeEnd = TakeTableSnapshot();
+    for (int step = 0; step < 60 && GetSharedFlag(SharedFlags::GameInProgress) != 0; ++step) {
+        actions = ListLegalActions();
+        ASSERT_FALSE(actions.empty()) << "a game in progress with nothing to do, step " << step;
+        beforeEnd = TakeTableSnapshot();
+        const auto move = layAway(actions);
+        ASSERT_TRUE(PlayLegalAction(move != actions.end() ? *move : actions.back()));
+    }
+    ASSERT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 0) << "the deck played out ends the game";
+    EXPECT_EQ(LastGameEndWon(), SettingInt(SettingsRecord::Score) >= 81) << "the score decides the end";
+
+    RestoreTableSnapshot(beforeEnd);
+    EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1) << "the game goes on from the snapshot";
+    EXPECT_EQ(GetSetting(SettingsRecord::Score), beforeEnd.score) << "the score before the last hand";
+    EXPECT_TRUE(HoldsStockClick(ListLegalActions())) << "the last press is offered again";
+}
 
 }  // namespace

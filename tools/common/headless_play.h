@@ -10,6 +10,7 @@
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/deal.h"
+#include "engine/end_game.h"
 #include "engine/game_engine.h"
 #include "engine/hints.h"
 #include "engine/main_game.h"
@@ -113,13 +114,21 @@ inline void DealHeadlessGame(long long number)
     std::string text = std::to_string(number);
     text = std::string(13 - std::min<std::size_t>(13, text.size()), '0') + text;
     SetSetting(SettingsRecord::GameNumber, text);
+    // Nothing of the deal before carries over: its score, its counts, its win, an end it left
+    // waiting.
+    SetSetting(SettingsRecord::Score, "0");
+    SetSharedInt(SharedInts::MoveCount, 0);
+    SetSharedInt(SharedInts::UndoCount, 0);
+    ResetGameActions();
     ResetTableModel();
     DealCards();
     ClearHistory(PileHistory);
     ClearHistory(RedoHistory);
     ClearHintHistory(true);
     SetSharedFlag(SharedFlags::GameInProgress, 1);
+    SetSharedFlag(SharedFlags::GameWon, 0);
     MainGame->StockPass() = 1;
+    UpdateScore();
 }
 
 // The table's piles, each as its position line (WritePositionLines), and back.

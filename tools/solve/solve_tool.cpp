@@ -44,6 +44,7 @@
 #include "core/code_logs.h"
 #include "core/shared_tables.h"
 #include "engine/drag_state.h"
+#include "engine/end_game.h"
 #include "engine/family_codes.h"
 #include "engine/game_params.h"
 #include "engine/game_won.h"
@@ -101,6 +102,16 @@ const char* VerdictText(Verdict verdict)
             return "undecided";
     }
     return "";
+}
+
+// Whether the game on the table is won: while it goes on, by the family's win test (or the win flag
+// its play set); once a move has ended it, by the verdict the end of the game recorded (which
+// weighs a target score, and clears the flag).
+bool GameEndsWon()
+{
+    if (GetSharedFlag(SharedFlags::GameInProgress) == 0)
+        return LastGameEndWon();
+    return IsGameWon() || GetSharedFlag(SharedFlags::GameWon) != 0;
 }
 
 // One step of a winning line: the action and the piles it left.
@@ -450,6 +461,10 @@ private:
             text += std::to_string(snapshot.stockPass) + ',' + std::to_string(snapshot.dealCounter);
         for (int counter : snapshot.specialCounters)
             text += ',' + std::to_string(counter);
+        // Where a target score decides the game, the same piles with another score are another
+        // position.
+        if (GameParams.TargetScore() != 0)
+            text += ",s" + snapshot.score;
         return std::hash<std::string>{}(text);
     }
 
@@ -611,14 +626,15 @@ private:
                 ClearHistory(PileHistory);
                 ClearCodeList(CodeLog::Undo);
                 if (played) {
-                    if (IsGameWon() || GetSharedFlag(SharedFlags::GameWon) != 0) {
+                    if (GameEndsWon()) {
                         line_.assign(1, actions[i]);
                         for (int k = index; k > 0; k = reached_[static_cast<std::size_t>(k)].parent)
                             line_.insert(line_.begin(), reached_[static_cast<std::size_t>(k)].action);
                         return true;
                     }
                     const TableSnapshot after = TakeTableSnapshot();
-                    if (seen_.insert(PositionKey(after)).second) {
+                    // A game the move ended (lost) goes no further.
+                    if (after.gameInProgress != 0 && seen_.insert(PositionKey(after)).second) {
                         const int next = static_cast<int>(reached_.size());
                         reached_.push_back({PackPosition(after), CountersOf(after), index, actions[i], depth + 1});
                         children.push_back({Promise() + ActionOrder(actions[i]) / 10, depth + 1, next});
@@ -790,7 +806,7 @@ std::string ReplayThroughMousePlay(long long number, const std::vector<SolveStep
                    CardCodeText(action.card) + " from " + action.from + " to " +
                    TargetPileName(action.toKind, action.toIndex) + "): " + fault;
     }
-    if (!IsGameWon() && GetSharedFlag(SharedFlags::GameWon) == 0)
+    if (!GameEndsWon())
         return "the line ends without the game won";
     return {};
 }

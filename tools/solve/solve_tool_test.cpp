@@ -82,6 +82,8 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatOnceShowedNoWinnableDeal)
         {"113", "1", "Turn to Eleven"},
         {"186", "1", "Fourteen Out"},
         {"104", "41", "Nestor"},
+        // A game ended by a rule of its own: Clock when its last card comes home.
+        {"610", "39", "Clock"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
@@ -91,6 +93,17 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatOnceShowedNoWinnableDeal)
         EXPECT_EQ(SummaryCount(run.out, "winnable"), 1) << run.out;
         EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
     }
+}
+
+TEST(SolveToolTest, ADealAfterAWonDealStartsFromNothingOfIt)
+{
+    // Three Lanes is won at a target score: deal 12, searched after deal 11 was won, once started
+    // from its score and looked won after its first step, which mouse play then refused to call a win.
+    const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "4000", "--seconds", "100000", "630", "11", "2"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(SummaryCount(run.out, "winnable"), 2) << run.out;
+    EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
+    EXPECT_EQ(run.out.find(", 1 steps"), std::string::npos) << "no deal is won by its first step: " << run.out;
 }
 
 TEST(SolveToolTest, RefusesWhatIsNoGameOrNoBudget)
