@@ -8,6 +8,7 @@
 
 // std
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,9 +23,14 @@ TEST_F(SafeFileTest, ReplacesContentAndLeavesNoTemporaryFile)
 {
     const std::string path = Path("Stat.dat");
     ASSERT_TRUE(WriteFileAtomically(path, "old\r\n"));
+    // A file the player made private stays private: the replacement keeps the old file's mode.
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
     ASSERT_TRUE(WriteFileAtomically(path, "new content\r\n"));
     EXPECT_EQ(ReadFileBytes(path), "new content\r\n");
     EXPECT_EQ(Entries(), QStringList{"Stat.dat"});
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
 
 TEST_F(SafeFileTest, FailureLeavesTheOldFileAndReportsWhy)

@@ -104,7 +104,9 @@ const Case commonCases[] = {
     {"a code above 193 builds by the common test",      250, Down, false, -1, 1, false, CardOf(10, H), CardOf(9, S), true},
     {"a negative code builds by the common test",       -3, Down, false, -1, 1, false, CardOf(10, H), CardOf(9, S), true},
     // A card dropped back on itself.
-    {"a card on itself",                                2, Either, false, -1, -1, false, CardOf(9, H), CardOf(9, H), false},
+    // Code 12 takes any card, so only the guard against a card's own pile refuses these.
+    {"any card: 9h on 9h",                              12, Either, false, -1, -1, false, CardOf(9, H), CardOf(9, H), false},
+    {"any card: 9h on 9s",                              12, Either, false, -1, -1, false, CardOf(9, S), CardOf(9, H), true},
     {"a card on itself, empty-pile value",              2, Either, false, -1, -1, false, -1, -1, false},
 };
 // clang-format on

@@ -371,6 +371,7 @@ TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
          {{Param::TableauDealCount.first + 7, 1}, {Param::StockDealCount, 23}},
          "TableauDealCount[7] deals cards to a pile that is not in play (TableauCount is 7)"},
         {"more cards dealt than the deck holds", {{Param::StockDealCount, 30}}, "StockDealCount with WasteDealCount"},
+        {"one card more than the deck holds", {{Param::StockDealCount, 25}}, "StockDealCount with WasteDealCount"},
         {"a deal code that names nothing", {{Param::TableauDealCount.first, 1505}}, "TableauDealCount[0] is 1505"},
         {"a tableau not laid out", {{Param::TableauLayout, 0}}, "TableauLayout is 0"},
         {"a stock click that turns nothing", {{Param::CardsPerClick, 0}}, "CardsPerClick is 0"},

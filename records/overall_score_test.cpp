@@ -121,6 +121,8 @@ TEST_F(OverallScoreTest, TheStoredValuesAreLatin1BytesThatRoundTripExactly)
 
 TEST_F(OverallScoreTest, AnEditedDigitMovesTheFileAsideAndKeepsTheSoundBests)
 {
+    // Bob's totals add up two games, so the repair must sum their bests, not keep the last.
+    UpdateOverallScore(7, "Bob", false, 200, 80);
     UpdateOverallScore(18, "Bob", false, 300, 120);
     UpdateOverallScore(19, "Ann", false, 100, 50);
     struct Case {
@@ -130,8 +132,8 @@ TEST_F(OverallScoreTest, AnEditedDigitMovesTheFileAsideAndKeepsTheSoundBests)
         std::string ranking;  // after the repair
     };
     const Case cases[] = {
-        {"Bob's total", "Bob", "T01", "Bob 120/300; Ann 50/100; "},
-        {"Ann's best", "Ann", "GS-0019", "Bob 120/300; "},
+        {"Bob's total", "Bob", "T01", "Bob 200/500; Ann 50/100; "},
+        {"Ann's best", "Ann", "GS-0019", "Bob 200/500; "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

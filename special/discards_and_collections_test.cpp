@@ -56,6 +56,26 @@ TEST(SingletonRunTest, TenSingleCardsRiseFromPileOne)
     ResetTableModel();
 }
 
+// Only four cards of one rank on top of a pile leave it: three over another rank stay, as do four
+// whose lowest differs.
+TEST(FourOfAKindTest, FewerThanFourOfTheTopRankStay)
+{
+    const std::vector<std::vector<int>> piles = {
+        {Ranked(13, 0), Ranked(7, 0), Ranked(7, 1), Ranked(7, 2)},
+        {Ranked(7, 0), Ranked(8, 1), Ranked(7, 2), Ranked(7, 3)},
+        {Ranked(7, 0), Ranked(7, 1)},
+    };
+    for (const std::vector<int>& cards : piles) {
+        ResetTableModel();
+        for (int card : cards)
+            TableauPiles[0] += CardCodeText(card);
+        const std::string before = TableauPiles[0];
+        DiscardTopFourOfAKind(0);
+        EXPECT_EQ(TableauPiles[0], before);
+    }
+    ResetTableModel();
+}
+
 struct ThirteenCase {
     const char* what;
     int start;     // pile (from 0) holding the ace; -1: no run laid

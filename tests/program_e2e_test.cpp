@@ -1167,6 +1167,9 @@ void StageThreeSevensAndOneInHand()
 // hand on the panel beside the grid.
 using PokerSquaresProgramTest = BuiltinGameProgramTest<463>;
 
+// Canfield: an empty column is filled from the reserve at once.
+using CanfieldProgramTest = BuiltinGameProgramTest<6>;
+
 }  // namespace
 
 TEST_F(PuttPuttProgramTest, AColumnTopARankOffTheDiscardPileGoesThere)
@@ -1253,6 +1256,42 @@ TEST_F(BlackWidowProgramTest, TheStockWaitsForTheEmptyColumnToBeFilled)
     ClickAt(StockPoint());
     EXPECT_EQ(PileCardCount(StockPiles[0]), stock - 10);
     EXPECT_EQ(services_.messages.shown.size(), 1u);
+}
+
+// Ticking automatic play mid-game plays what can go up at once; a column that empties on the way
+// is filled from the reserve, as after any move.
+TEST_F(CanfieldProgramTest, TickingAutoplayFillsTheColumnItsPassEmptied)
+{
+    if (form_->IsMenuItemChecked(MainMenuItem::AutoPlay))
+        Menu("mnuAutoPlay");
+    ASSERT_FALSE(form_->IsMenuItemChecked(MainMenuItem::AutoPlay));
+
+    // The first column holds only a card of the foundations' base rank, which can start a foundation.
+    const int base = PileCardAt(FoundationPiles[0], 0);
+    const int starter = Card(CardRank(base), (CardSuit(base) + 1) % 4);
+    TakeOutOfItsPile(starter);
+    StockPiles[0] = TableauPiles[0] + StockPiles[0];
+    TableauPiles[0] = CardCodeText(starter);
+    SetCardFace(starter, FaceUp);
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
+    const std::string reserve = ReservePiles[0];
+    ASSERT_GT(PileCardCount(reserve), 1);
+
+    Menu("mnuAutoPlay");
+    ASSERT_TRUE(form_->IsMenuItemChecked(MainMenuItem::AutoPlay));
+    bool startedAFoundation = false;
+    for (const std::string& pile : FoundationPiles)
+        startedAFoundation = startedAFoundation || PileCardAt(pile, 0) == starter;
+    EXPECT_TRUE(startedAFoundation) << "the base-rank card went up";
+    // Automatic play may send the reserve's top card up too; the column holds a card the reserve held.
+    const int filled = PileCardAt(TableauPiles[0], 0);
+    bool fromTheReserve = false;
+    for (int slot = 0; slot < PileCardCount(reserve); ++slot)
+        fromTheReserve = fromTheReserve || (filled > 0 && PileCardAt(reserve, slot) == filled);
+    EXPECT_TRUE(fromTheReserve) << "the emptied column was filled from the reserve";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(TableauPiles[static_cast<std::size_t>(i)].empty()) << "column " << i + 1;
 }
 
 TEST_F(PokerSquaresProgramTest, AFullRowIsScoredOnThePanel)
