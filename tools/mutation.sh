@@ -74,6 +74,8 @@ for line in open(sys.argv[1], encoding="utf-8"):
     key, _, value = line.partition(":")
     if key not in ("name", "file", "find", "put", "tests"):
         sys.exit(f"{sys.argv[1]}: unknown line: {line}")
+    if key in fault:
+        sys.exit(f"{sys.argv[1]}: fault {fault.get('name', '?')}: a second {key} line (a blank line ends a fault)")
     # The value starts after the blanks that follow the colon (so "put:  x" may line up with "find:").
     fault[key] = value.lstrip(" ")
     if key == "tests":
