@@ -18,13 +18,12 @@
 // promise counts the runs built in suit and the face-down cards instead of the cards the foundations
 // want next, and the first pass leaves out a run moved off the card it continues in suit to a worse
 // place. In every game the first pass leaves out a card moved off the card it builds on onto that
-// card's twin (two decks): such a move only shuffles equal runs. The best-first search has half of a deal's budget; when it finds
-// no win in it, a depth-first search (the most promising child first) has the rest, which wins the
-// deals where the estimate of promise misleads. While it searches, the table draws nothing. Each deal gets a
-// node and a time budget (default 200000 nodes, 60 s) and ends winnable (with its winning line),
-// unwinnable (every position reached was searched) or undecided (the budget ran out first, or an
-// action the engine listed as legal did not play, or it listed none on a special family's fresh
-// deal: then the search proves nothing).
+// card's twin (two decks): such a move only shuffles equal runs. The best-first search has half of a deal's budget;
+// when it finds no win in it, a depth-first search (the most promising child first) has the rest, which wins the deals
+// where the estimate of promise misleads. While it searches, the table draws nothing. Each deal gets a node and a time
+// budget (default 200000 nodes, 60 s) and ends winnable (with its winning line), unwinnable (every position reached was
+// searched) or undecided (the budget ran out first, or an action the engine listed as legal did not play, or it listed
+// none on a special family's fresh deal: then the search proves nothing).
 //
 // Every winning line is played again from a fresh deal through mouse play (a press on the card, a
 // drag to the target pile, a release; the stock and pile clicks as presses): a step that mouse
@@ -296,28 +295,34 @@ private:
         return score;
     }
 
+    // The card a moved tableau card lies on; 0 when the card comes from elsewhere or lies at the
+    // bottom of its pile.
+    static int CardUnderMovedCard(const LegalAction& action)
+    {
+        if (action.from.rfind("Fila", 0) != 0)
+            return 0;
+        const int index = std::atoi(action.from.c_str() + 4) - 1;
+        if (index < 0 || index >= MaxTableauPiles)
+            return 0;
+        const std::string& pile = TableauPiles[static_cast<std::size_t>(index)];
+        int slot = 0;
+        while (slot < PileCardCount(pile) && PileCardAt(pile, slot) != action.card)
+            ++slot;
+        return slot == 0 || slot >= PileCardCount(pile) ? 0 : PileCardAt(pile, slot - 1);
+    }
+
     // In a game whose foundations take whole runs: a run moved off the card it continues in suit to
     // anywhere but another such card (an empty pile, a card of another suit). It only breaks a run
     // the foundations need whole; the search over every move still makes it.
     static bool BreaksSuitRun(const LegalAction& action)
     {
-        if (action.kind != ActionKind::Move || action.from.rfind("Fila", 0) != 0 ||
-            action.toKind == PileKind::Foundation || !TakesWholeRuns())
-            return false;
-        const int index = std::atoi(action.from.c_str() + 4) - 1;
-        if (index < 0 || index >= MaxTableauPiles)
-            return false;
-        const std::string& pile = TableauPiles[static_cast<std::size_t>(index)];
-        int slot = 0;
-        while (slot < PileCardCount(pile) && PileCardAt(pile, slot) != action.card)
-            ++slot;
-        if (slot == 0 || slot >= PileCardCount(pile))
+        if (action.kind != ActionKind::Move || action.toKind == PileKind::Foundation || !TakesWholeRuns())
             return false;
         const auto continues = [&](int parent) {
             return parent > 0 && !IsCardFaceDown(parent) && CardRank(parent) == CardRank(action.card) + 1 &&
                    CardSuit(parent) == CardSuit(action.card);
         };
-        if (!continues(PileCardAt(pile, slot - 1)))
+        if (!continues(CardUnderMovedCard(action)))
             return false;
         if (action.toKind != PileKind::Tableau || action.toIndex < 0 || action.toIndex >= MaxTableauPiles)
             return true;
@@ -330,19 +335,10 @@ private:
     // matter).
     static bool ShufflesEqualRun(const LegalAction& action)
     {
-        if (action.kind != ActionKind::Move || action.from.rfind("Fila", 0) != 0 ||
-            action.toKind != PileKind::Tableau || action.toIndex < 0 || action.toIndex >= MaxTableauPiles)
+        if (action.kind != ActionKind::Move || action.toKind != PileKind::Tableau || action.toIndex < 0 ||
+            action.toIndex >= MaxTableauPiles || action.from == "Fila" + std::to_string(action.toIndex + 1))
             return false;
-        const int index = std::atoi(action.from.c_str() + 4) - 1;
-        if (index < 0 || index >= MaxTableauPiles || index == action.toIndex)
-            return false;
-        const std::string& pile = TableauPiles[static_cast<std::size_t>(index)];
-        int slot = 0;
-        while (slot < PileCardCount(pile) && PileCardAt(pile, slot) != action.card)
-            ++slot;
-        if (slot == 0 || slot >= PileCardCount(pile))
-            return false;
-        const int parent = PileCardAt(pile, slot - 1);
+        const int parent = CardUnderMovedCard(action);
         if (parent <= 0 || IsCardFaceDown(parent) || CardRank(parent) != CardRank(action.card) + 1)
             return false;
         const int target = PileTopCard(TableauPiles[static_cast<std::size_t>(action.toIndex)]);
@@ -351,10 +347,7 @@ private:
     }
 
     // Whether the foundations take only completed runs, a whole suit at once.
-    static bool TakesWholeRuns()
-    {
-        return GameParams.FoundationCount() > 0 && GameParams.FoundationBuildRule(0) == 4;
-    }
+    static bool TakesWholeRuns() { return GameParams.FoundationCount() > 0 && GameParams.FoundationBuildRule(0) == 4; }
 
     // The winning line played again from the deal through the same routines, with the piles each
     // step left (what mouse play must leave too).
@@ -406,10 +399,7 @@ private:
         return top > 0 && IsCardFaceDown(top);
     }
 
-    double Elapsed() const
-    {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    }
+    double Elapsed() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
 
     // The position as one text: the piles (those alike in sorted order) and the counters a move
     // changes, hashed.
@@ -863,7 +853,8 @@ int RunFcSolve(const FcSolveGame& game, long long iterations)
     if (board.empty())
         return -2;
     QStringList arguments = QString::fromLatin1(game.options).split(' ');
-    arguments << "-sel" << "-mi" << QString::number(iterations) << "-";
+    arguments << "-sel"
+              << "-mi" << QString::number(iterations) << "-";
     QProcess process;
     process.start("fc-solve", arguments);
     if (!process.waitForStarted(10000))
@@ -984,14 +975,15 @@ int main(int argc, char** argv)
     }
     std::printf("game %d (%s), deals %lld to %lld\n", code, MainGame->GameNameByCode(code).c_str(), first,
                 first + count - 1);
-    std::printf("winnable %lld, unwinnable %lld, undecided %lld, replay faults %lld\n", winnable, unwinnable,
-                undecided, faults);
+    std::printf("winnable %lld, unwinnable %lld, undecided %lld, replay faults %lld\n", winnable, unwinnable, undecided,
+                faults);
     std::printf("time per deal: mean %.2f s, max %.2f s; nodes %lld (%.0f per deal)\n",
                 seconds / static_cast<double>(count), slowest, nodes,
                 static_cast<double>(nodes) / static_cast<double>(count));
     if (fcGame != nullptr)
-        std::printf("fc-solve: winnable %lld, unwinnable %lld, undecided %lld; both decided %lld, agree %lld, "
-                    "disagree %lld\n",
-                    fcWinnable, fcUnwinnable, fcUndecided, agree + disagree, agree, disagree);
+        std::printf(
+            "fc-solve: winnable %lld, unwinnable %lld, undecided %lld; both decided %lld, agree %lld, "
+            "disagree %lld\n",
+            fcWinnable, fcUnwinnable, fcUndecided, agree + disagree, agree, disagree);
     return faults == 0 && disagree == 0 ? 0 : 1;
 }
