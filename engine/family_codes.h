@@ -215,5 +215,11 @@ enum Code : int {
 };
 }  // namespace Family
 
+// The four memory families, played by guesses at face-down cards.
+inline bool IsMemoryFamily(int family)
+{
+    return family >= Family::MemoryAceToKing && family <= Family::MemoryConcentration;
+}
+
 // The family of the game being played.
 inline Family::Code CurrentFamily() { return static_cast<Family::Code>(GameParams.SpecialFamily()); }

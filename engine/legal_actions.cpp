@@ -314,9 +314,7 @@ void ListPresses(std::vector<LegalAction>& out, ProbeScope& scope)
     TMainGame& game = *MainGame;
     const int family = GameParams.SpecialFamily();
     // In the memory games a card turned is a guess their own rules play, not a turn of a top card.
-    const bool memory = family == Family::MemoryAceToKing || family == Family::MemoryPairs ||
-                        family == Family::MemoryForgetMeNot || family == Family::MemoryConcentration;
-    if (!PlaysByPileClicks(family) && !memory)
+    if (!PlaysByPileClicks(family) && !IsMemoryFamily(family))
         ListTurns(out, scope);
     if (PlaysByPileClicks(family)) {
         const int count = std::min(GameParams.TableauCount(), MaxTableauPiles);
@@ -412,7 +410,8 @@ struct SelectionSearch {
                 std::sort(key.begin(), key.end());
                 if (found.insert(key).second)
                     out.push_back({ActionKind::Selection, 0, "", 0, 0, 0, chosen});
-            } else if (answer == SelectionProbe::Open && chosen.size() < MostSelectedCards(GameParams.SpecialFamily())) {
+            } else if (answer == SelectionProbe::Open &&
+                       chosen.size() < MostSelectedCards(GameParams.SpecialFamily())) {
                 Extend();
             }
             chosen.pop_back();
@@ -526,7 +525,9 @@ bool CardPressPoint(int card, int& x, int& y)
         {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {1, 0}, {0, 1}, {2, 1}, {1, 2}, {1, 1}}};
     for (const PixelRect& place : places)
         for (const auto& [across, down] : points) {
-            const int atX = across == 0 ? place.left + 3 : across == 1 ? (place.left + place.right) / 2 : place.right - 4;
+            const int atX = across == 0   ? place.left + 3
+                            : across == 1 ? (place.left + place.right) / 2
+                                          : place.right - 4;
             const int atY = down == 0 ? place.top + 3 : down == 1 ? (place.top + place.bottom) / 2 : place.bottom - 4;
             int found = 0;
             std::string name;

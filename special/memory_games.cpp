@@ -304,7 +304,7 @@ public:
     void ShowMemoryGameEnd(bool won) override
     {
         const int family = GameParams.SpecialFamily();
-        if (family < Family::MemoryAceToKing || family > Family::MemoryConcentration)
+        if (!IsMemoryFamily(family))
             return;
         if (FamilyWindows().showMemoryEnd)
             FamilyWindows().showMemoryEnd(MakeMemoryEndPage(family, won));
