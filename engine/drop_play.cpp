@@ -278,14 +278,11 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
     TMainGame& game = *MainGame;
     const int family = GameParams.SpecialFamily();
     std::string name;
-    int x = 0, y = 0;
     switch (kind) {
         case PileKind::Foundation:
             if (index < 0 || index >= MaxFoundations)
                 return false;
             name = DropPileName("Dest", index + 1);
-            x = TableServices::Get().PileCardLeft(name, index, 0, false);
-            y = TableServices::Get().PileCardTop(name, index, 0, false);
             break;
         case PileKind::Tableau:
             // The families whose cards lie in fixed places move at once: a hint shows nothing there.
@@ -294,30 +291,28 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
             if (index < 0 || index >= MaxTableauPiles)
                 return false;
             name = DropPileName("Fila", index + 1);
-            x = TableServices::Get().PileCardLeft(name, index, 0, false);
-            y = TableServices::Get().PileCardTop(name, index, 0, false);
             break;
         case PileKind::Reserve:
             if (index < 0 || index >= MaxReserves || !DropOnTable(game.ReserveLeft(index)))
                 return false;
             name = DropPileName("Appogg", index + 1);
-            x = TableServices::Get().PileCardLeft(name, index, 0, false);
-            y = TableServices::Get().PileCardTop(name, index, 0, false);
             break;
         case PileKind::Waste:
             if (GameParams.WasteDropRule() == 4 || !DropOnTable(game.StockLeft(1)))
                 return false;
-            x = game.StockLeft(1);
-            y = game.StockTop(1);
             break;
         default:
             return false;
     }
-    if (!RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(),
-                      y + TableServices::Get().CardHeight()))
-        return false;
+    // The rules first: both tests are pure, and most piles a search offers a card to refuse it,
+    // which spares the walk over the pile's cards that its top's place takes.
     const bool accepted = kind == PileKind::Waste ? WasteAccepts(card) : CanPlaceOnPile(card, name);
     if (!accepted)
+        return false;
+    const int x = kind == PileKind::Waste ? game.StockLeft(1) : TableServices::Get().PileCardLeft(name, index, 0, false);
+    const int y = kind == PileKind::Waste ? game.StockTop(1) : TableServices::Get().PileCardTop(name, index, 0, false);
+    if (!RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(),
+                      y + TableServices::Get().CardHeight()))
         return false;
 
     // The waste is recorded as the hint's kind 3 with index 0.

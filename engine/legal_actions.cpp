@@ -68,6 +68,20 @@ PixelRect ActionCardRect(int card)
     return {};
 }
 
+// The card's rectangle for a move asked in the hint mode: its place in its pile, and where no pile
+// of the tableau, the reserves or the foundations holds it (the waste), where a click finds it. The
+// asking drop routine reads of it only the run's height from the card's top to the pile's bottom
+// (whether one card or a run moves), which both places give alike; the place in the pile is found
+// by one walk over the piles, where a click's search probes every pile's cards.
+PixelRect AskingCardRect(int card)
+{
+    ITableServices& table = TableServices::Get();
+    int x = 0, y = 0;
+    if (table.FindCardPoint(card, x, y))
+        return {x, y, x + table.CardWidth(), y + table.CardHeight()};
+    return ActionCardRect(card);
+}
+
 // Whether the table places the card anywhere (no table is laid out in a test of the rules alone).
 bool CardIsPlaced(int card)
 {
@@ -147,7 +161,7 @@ void ListMovesOfCard(const std::string& pileName, int card, std::vector<LegalAct
     };
     recorder.isLastHintMove = [](int, int, int) { return true; };
     SetDropHintSteps(recorder);
-    const PixelRect rect = ActionCardRect(card);
+    const PixelRect rect = AskingCardRect(card);
     AutoMoveClickedCard(false, true, true, true, pileName, card, rect.left, rect.top, rect.right, rect.bottom);
     // Only a card a press picks up has moves (asked once the rules offer one: it takes a few
     // searches of the table).
@@ -512,18 +526,12 @@ bool CardPressPoint(int card, int& x, int& y)
     ITableServices& table = TableServices::Get();
     const int w = table.CardWidth();
     const int h = table.CardHeight();
-    std::vector<PixelRect> places;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    if (table.GetCardRect(card, left, top, right, bottom))
-        places.push_back({left, top, right, bottom});
-    int px = 0, py = 0;
-    if (table.FindCardPoint(card, px, py))
-        places.push_back({px, py, px + w, py + h});
     // The corners first (a fanned card shows its top strip, a card fanned sideways its edge), then
     // the middles of its edges and its centre.
     const std::array<std::pair<int, int>, 9> points = {
         {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {1, 0}, {0, 1}, {2, 1}, {1, 2}, {1, 1}}};
-    for (const PixelRect& place : places)
+    int left = 0, top = 0, right = 0, bottom = 0;
+    const auto pressFinds = [&](const PixelRect& place) {
         for (const auto& [across, down] : points) {
             const int atX = across == 0   ? place.left + 3
                             : across == 1 ? (place.left + place.right) / 2
@@ -538,7 +546,20 @@ bool CardPressPoint(int card, int& x, int& y)
                 return true;
             }
         }
-    return false;
+        return false;
+    };
+    // The card's place in its pile first: one walk over the piles, where the search for the place
+    // a click finds it probes every pile. Its corner shows for every card but one a neighbouring
+    // pile or a run covers; only then is the other place asked for.
+    int px = 0, py = 0;
+    const bool inPile = table.FindCardPoint(card, px, py);
+    const PixelRect pilePlace{px, py, px + w, py + h};
+    if (inPile && pressFinds(pilePlace))
+        return true;
+    if (!table.GetCardRect(card, left, top, right, bottom))
+        return false;
+    const PixelRect clickPlace{left, top, right, bottom};
+    return !(inPile && clickPlace == pilePlace) && pressFinds(clickPlace);
 }
 
 bool TableauPilesShareRules(int a, int b)
