@@ -25,8 +25,10 @@
 
 // std
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -46,7 +48,15 @@ struct SelectionMark {
 };
 SelectionMark g_selectionMark;
 
-std::string DropPileName(const char* prefix, int number) { return prefix + std::to_string(number); }
+// Built in place: a search of the moves names every pile it offers a card to.
+std::string DropPileName(const char* prefix, int number)
+{
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    std::string name(prefix);
+    name.append(digits, end);
+    return name;
+}
 
 // The card a pile string holds at a 3-digit boundary; -1 when it is not there.
 int DropSlotOfCard(const std::string& pile, int card)
@@ -59,6 +69,11 @@ int DropSlotOfCard(const std::string& pile, int card)
 }
 
 bool DropOnTable(int coordinate) { return coordinate > NoPosition; }
+
+// The left edge of a drop offered at the target pile's own place (the place a drop there is tested
+// against): an automatic move offers each pile there, and the place is then only worked out for a
+// pile whose rules take the card.
+constexpr int OfferedAtPilePlace = std::numeric_limits<int>::min();
 
 bool AnimationOn() { return GetSetting(SettingsRecord::Cards_Animate) != "N"; }
 
@@ -311,8 +326,8 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
         return false;
     const int x = kind == PileKind::Waste ? game.StockLeft(1) : TableServices::Get().PileCardLeft(name, index, 0, false);
     const int y = kind == PileKind::Waste ? game.StockTop(1) : TableServices::Get().PileCardTop(name, index, 0, false);
-    if (!RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(),
-                      y + TableServices::Get().CardHeight()))
+    if (left != OfferedAtPilePlace && !RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(),
+                                                    y + TableServices::Get().CardHeight()))
         return false;
 
     // The waste is recorded as the hint's kind 3 with index 0.
@@ -464,10 +479,11 @@ bool PickUpCard(int card, int left, int top, int right, int bottom, bool toFound
     // A selected card's rectangle is the drop's: another move first ends the selection.
     if (game.ClickSelectedCard() != 0)
         CancelClickSelection();
+    // Where the card lies, asked once: no offer below changes the table before one is taken.
+    const int location = CardLocation(card);
     if (single) {
         DragHeight = TableServices::Get().CardHeight();
     } else {
-        const int location = CardLocation(card);
         if (location < 1)
             return false;
         DragHeight = TableServices::Get().PileBottom(DropPileName("Fila", location)) - top;
@@ -494,9 +510,24 @@ bool PickUpCard(int card, int left, int top, int right, int bottom, bool toFound
     }
 
     bool moved = false;
-    const auto offer = [&](int kind, int index, int x, int y) {
+    // Each pile is offered the card at its own place. The drops that read the place themselves (a
+    // row game's place, the fixed places of a tableau) are given it; the others work it out once
+    // the pile's rules take the card.
+    const int family = GameParams.SpecialFamily();
+    const bool dropReadsPlace = family == Family::DropRuleOfItsOwn || IsPositionedFamily(family);
+    const auto offer = [&](int kind, int index, const auto& place) {
+        int x = OfferedAtPilePlace, y = OfferedAtPilePlace;
+        if (dropReadsPlace)
+            place(x, y);
         moved = TryDrop(card, x, y, x, y, true, true, automatic, hintFilter, kind, index);
         return moved;
+    };
+    const auto pileTopPlace = [](const char* prefix, int index) {
+        return [prefix, index](int& x, int& y) {
+            const std::string name = DropPileName(prefix, index + 1);
+            x = TableServices::Get().PileCardLeft(name, index, 0, false);
+            y = TableServices::Get().PileCardTop(name, index, 0, false);
+        };
     };
 
     if (foundationsAllowed && toFoundations && single) {
@@ -508,14 +539,12 @@ bool PickUpCard(int card, int left, int top, int right, int bottom, bool toFound
                 continue;
             if (rule != 0 && rule != 1)
                 continue;
-            const std::string name = DropPileName("Dest", i + 1);
-            offer(PileKind::Foundation, i, TableServices::Get().PileCardLeft(name, i, 0, false),
-                  TableServices::Get().PileCardTop(name, i, 0, false));
+            offer(PileKind::Foundation, i, pileTopPlace("Dest", i));
         }
     }
     if (!moved && toTableau) {
         const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
-        const int own = CardLocation(card) - 1;
+        const int own = location - 1;
         for (int pass = 0; pass < 2 && !moved; ++pass) {
             const bool wantCards = pass == 0;
             for (int i = 0; i < tableau && !moved; ++i) {
@@ -523,9 +552,7 @@ bool PickUpCard(int card, int left, int top, int right, int bottom, bool toFound
                     continue;
                 if (TableauPiles[static_cast<std::size_t>(i)].empty() == wantCards)
                     continue;
-                const std::string name = DropPileName("Fila", i + 1);
-                offer(PileKind::Tableau, i, TableServices::Get().PileCardLeft(name, i, 0, false),
-                      TableServices::Get().PileCardTop(name, i, 0, false));
+                offer(PileKind::Tableau, i, pileTopPlace("Fila", i));
             }
         }
     }
@@ -534,13 +561,14 @@ bool PickUpCard(int card, int left, int top, int right, int bottom, bool toFound
         for (int i = 0; i < reserves && !moved; ++i) {
             if (!DropOnTable(game.ReserveLeft(i)))
                 continue;
-            const std::string name = DropPileName("Appogg", i + 1);
-            offer(PileKind::Reserve, i, TableServices::Get().PileCardLeft(name, i, 0, false),
-                  TableServices::Get().PileCardTop(name, i, 0, false));
+            offer(PileKind::Reserve, i, pileTopPlace("Appogg", i));
         }
     }
     if (!moved && toTableau && DropOnTable(game.StockLeft(1)))
-        offer(PileKind::Waste, 0, game.StockLeft(1), game.StockTop(1));
+        offer(PileKind::Waste, 0, [&game](int& x, int& y) {
+            x = game.StockLeft(1);
+            y = game.StockTop(1);
+        });
 
     game.MovingCard() = 0;
     game.MovingRunTop() = 0;

@@ -68,18 +68,18 @@ PixelRect ActionCardRect(int card)
     return {};
 }
 
-// The card's rectangle for a move asked in the hint mode: its place in its pile, and where no pile
-// of the tableau, the reserves or the foundations holds it (the waste), where a click finds it. The
-// asking drop routine reads of it only the run's height from the card's top to the pile's bottom
-// (whether one card or a run moves), which both places give alike; the place in the pile is found
-// by one walk over the piles, where a click's search probes every pile's cards.
-PixelRect AskingCardRect(int card)
+// The rectangle of the card at `slot` (from the bottom) of a pile of `cards` cards, for a move
+// asked in the hint mode: its place in the pile. The asking drop routine reads of it only the
+// run's height from the card's top to the pile's bottom (whether one card or a run moves), which
+// this place and the one a click finds give alike; the place in the pile is worked out at once,
+// where a click's search probes every pile's cards.
+PixelRect AskingCardRect(const std::string& pileName, int pileIndex, int cards, int slot)
 {
     ITableServices& table = TableServices::Get();
-    int x = 0, y = 0;
-    if (table.FindCardPoint(card, x, y))
-        return {x, y, x + table.CardWidth(), y + table.CardHeight()};
-    return ActionCardRect(card);
+    const int above = cards - 1 - slot;
+    const int x = table.PileCardLeft(pileName, pileIndex, above, false);
+    const int y = table.PileCardTop(pileName, pileIndex, above, false);
+    return {x, y, x + table.CardWidth(), y + table.CardHeight()};
 }
 
 // Whether the table places the card anywhere (no table is laid out in a test of the rules alone).
@@ -148,7 +148,7 @@ private:
 // Every card of the piles, offered as a clicked card in the hint mode: the drop routine reports
 // each target its rules accept to the recording hook, which answers "not shown" so that the search
 // goes on to the next target.
-void ListMovesOfCard(const std::string& pileName, int card, std::vector<LegalAction>& out)
+void ListMovesOfCard(const std::string& pileName, int card, const PixelRect& rect, std::vector<LegalAction>& out)
 {
     if (card <= 0 || IsCardFaceDown(card))
         return;
@@ -161,7 +161,6 @@ void ListMovesOfCard(const std::string& pileName, int card, std::vector<LegalAct
     };
     recorder.isLastHintMove = [](int, int, int) { return true; };
     SetDropHintSteps(recorder);
-    const PixelRect rect = AskingCardRect(card);
     AutoMoveClickedCard(false, true, true, true, pileName, card, rect.left, rect.top, rect.right, rect.bottom);
     // Only a card a press picks up has moves (asked once the rules offer one: it takes a few
     // searches of the table).
@@ -183,8 +182,12 @@ void ListMovesOfPiles(const PileList& piles, int count, const char* prefix, bool
     for (int p = 0; p < count && p < static_cast<int>(piles.size()); ++p) {
         const std::string& pile = piles[static_cast<std::size_t>(p)];
         const int cards = PileCardCount(pile);
-        for (int slot = onlyTop ? cards - 1 : 0; slot >= 0 && slot < cards; ++slot)
-            ListMovesOfCard(prefix + std::to_string(p + 1), PileCardAt(pile, slot), out);
+        const std::string name = prefix + std::to_string(p + 1);
+        for (int slot = onlyTop ? cards - 1 : 0; slot >= 0 && slot < cards; ++slot) {
+            const int card = PileCardAt(pile, slot);
+            if (card > 0 && !IsCardFaceDown(card))
+                ListMovesOfCard(name, card, AskingCardRect(name, p, cards, slot), out);
+        }
     }
 }
 
@@ -192,7 +195,7 @@ void ListMoves(std::vector<LegalAction>& out)
 {
     const int waste = PileTopCard(StockPiles[1]);
     if (waste != 0 && GameParams.WasteFaceDown() == 0)
-        ListMovesOfCard("Mazzo_Vis", waste, out);
+        ListMovesOfCard("Mazzo_Vis", waste, ActionCardRect(waste), out);
     ListMovesOfPiles(ReservePiles, std::min(GameParams.ReserveCount(), MaxReserves), "Appogg",
                      GameParams.ReserveFanType() == 3, out);
     ListMovesOfPiles(TableauPiles, std::min(GameParams.TableauCount(), MaxTableauPiles), "Fila",
