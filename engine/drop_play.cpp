@@ -292,12 +292,10 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
 {
     TMainGame& game = *MainGame;
     const int family = GameParams.SpecialFamily();
-    std::string name;
     switch (kind) {
         case PileKind::Foundation:
             if (index < 0 || index >= MaxFoundations)
                 return false;
-            name = DropPileName("Dest", index + 1);
             break;
         case PileKind::Tableau:
             // The families whose cards lie in fixed places move at once: a hint shows nothing there.
@@ -305,12 +303,10 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
                 return game.TutorMode() != 1 && DropOnPositionedTableau(card, left, top, right, bottom, index);
             if (index < 0 || index >= MaxTableauPiles)
                 return false;
-            name = DropPileName("Fila", index + 1);
             break;
         case PileKind::Reserve:
             if (index < 0 || index >= MaxReserves || !DropOnTable(game.ReserveLeft(index)))
                 return false;
-            name = DropPileName("Appogg", index + 1);
             break;
         case PileKind::Waste:
             if (GameParams.WasteDropRule() == 4 || !DropOnTable(game.StockLeft(1)))
@@ -320,10 +316,20 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
             return false;
     }
     // The rules first: both tests are pure, and most piles a search offers a card to refuse it,
-    // which spares the walk over the pile's cards that its top's place takes.
-    const bool accepted = kind == PileKind::Waste ? WasteAccepts(card) : CanPlaceOnPile(card, name);
+    // which spares the walk over the pile's cards that its top's place takes (and its name).
+    const char* const prefix = kind == PileKind::Foundation ? "Dest" : kind == PileKind::Tableau ? "Fila" : "Appogg";
+    bool accepted = false;
+    if (kind == PileKind::Waste)
+        accepted = WasteAccepts(card);
+    else if (kind == PileKind::Foundation)
+        accepted = CanPlaceOnFoundation(FoundationPiles, index, card);
+    else if (kind == PileKind::Tableau)
+        accepted = CanPlaceOnTableau(TableauPiles, index, card);
+    else
+        accepted = CanPlaceOnPile(card, DropPileName(prefix, index + 1));
     if (!accepted)
         return false;
+    const std::string name = kind == PileKind::Waste ? std::string() : DropPileName(prefix, index + 1);
     const int x = kind == PileKind::Waste ? game.StockLeft(1) : TableServices::Get().PileCardLeft(name, index, 0, false);
     const int y = kind == PileKind::Waste ? game.StockTop(1) : TableServices::Get().PileCardTop(name, index, 0, false);
     if (left != OfferedAtPilePlace && !RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(),

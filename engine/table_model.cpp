@@ -126,6 +126,19 @@ int CardCodeAt(const std::string& pile, std::size_t at)
 
 int FindCardSlot(const std::string& pile, int card)
 {
+    // A card's code compared by its three digits: where a card lies is asked of every pile many
+    // times a position.
+    if (card >= 0 && card <= 999) {
+        const char hundreds = static_cast<char>('0' + card / 100);
+        const char tens = static_cast<char>('0' + card / 10 % 10);
+        const char units = static_cast<char>('0' + card % 10);
+        const char* const cards = pile.data();
+        for (std::size_t i = 0; i + 3 <= pile.size(); i += 3) {
+            if (cards[i + 2] == units && cards[i + 1] == tens && cards[i] == hundreds)
+                return static_cast<int>(i / 3);
+        }
+        return -1;
+    }
     for (std::size_t i = 0; i + 3 <= pile.size(); i += 3) {
         if (CardCodeAt(pile, i) == card)
             return static_cast<int>(i / 3);
@@ -517,16 +530,21 @@ void WritePositionLines(std::vector<std::string>& out)
             if (line == out.size())
                 out.emplace_back();
             std::string& text = out[line++];
-            text.clear();
+            // Written character by character into the line's own storage: a search writes the
+            // lines of every position it reaches, several times.
             const std::size_t cards = static_cast<std::size_t>(PileCardCount(pile));
-            text.reserve(cards * 4);
-            for (std::size_t at = 0; at < cards * 3; at += 3) {
+            text.resize(cards * 4);
+            char* to = text.data();
+            for (std::size_t at = 0; at < cards * 3; at += 3, to += 4) {
                 const int card = CardCodeAt(pile, at);
                 if (card < 1 || card > LastCardCode) {
-                    text += "0000";
+                    to[0] = to[1] = to[2] = to[3] = '0';
                 } else {
-                    text.append(pile, at, 3);  // the card's code as CardCodeText writes it
-                    text += IsCardFaceDown(card) ? FaceDown : FaceUp;
+                    // the card's code as CardCodeText writes it
+                    to[0] = pile[at];
+                    to[1] = pile[at + 1];
+                    to[2] = pile[at + 2];
+                    to[3] = IsCardFaceDown(card) ? FaceDown : FaceUp;
                 }
             }
         }

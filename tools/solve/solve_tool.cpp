@@ -54,6 +54,7 @@
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "engine/undo_redo.h"
+#include "table/drawing/pile_drawing.h"
 #include "table/table_services.h"
 #include "tools/common/headless_play.h"
 #include "tools/common/headless_program.h"
@@ -148,6 +149,23 @@ public:
         game.LastDragX() = static_cast<std::int16_t>(x);
         game.LastDragY() = static_cast<std::int16_t>(y);
         return true;
+    }
+    // A card flown to a pile (a deal from the stock): where the flight leaves the drag state, with
+    // no picture built or moved. The flight holds no card at its end, and its picture is one card
+    // high at the card's new place.
+    void FlyCardToPile(int, const std::string& pileName, int pileIndex, int slot, int, int, bool) override
+    {
+        const int count = PileCardCount(PileStringByName(pileName));
+        const int n = slot > 0 ? count - (slot - 1) : 0;
+        const int x = PileCardLeft(pileName, pileIndex, n, true);
+        const int y = PileCardTop(pileName, pileIndex, n, true);
+        TMainGame& game = *MainGame;
+        game.MovingCard() = 0;
+        game.MovingRunTop() = 0;
+        game.LastDragX() = 0;
+        game.LastDragY() = 0;
+        DragHeight = CardHeight();
+        DragRect = {x, y, x + CardWidth(), y + DragHeight};
     }
     void RedrawCardSlot(int) override {}
     void RepaintAfterCardTaken(int, int, bool, const std::string&) override {}
