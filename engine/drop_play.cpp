@@ -180,6 +180,8 @@ bool DropOnTableauPlace(int card, int pile, int slot)
     ISpecialFamilies& families = Services::SpecialFamilies();
     if (family == Family::PairedRows)
         return pile == 0 && families.MoveCardOnBoard(card, 0, slot, false);
+    if (family == Family::DropRuleOfItsOwn)
+        return pile == 0 && DropOnRowPlaceNumber(card, slot - 1);
     if (family == Family::ChessMoves || family == Family::ChessMovesEight)
         return families.MoveCardOnBoard(card, pile, slot, false);
     return IsPositionedFamily(family) && families.MoveCardIntoGap(card, pile, slot);

@@ -61,7 +61,8 @@ void DoubleClickMove(bool doubleClick, bool checkRules);
 // Whether the game is one of them: a drop there moves at once, into the place it lands on.
 bool IsPositionedFamily(int family);
 // The drop of the card onto place `slot` (from 1) of tableau pile `pile`, by the family's own rule
-// (for the row of pairs, the slot counts the row's cards); true when the card was taken.
+// (for the row of pairs, the slot counts the row's cards; for the row that closes up, its places);
+// true when the card was taken.
 bool DropOnTableauPlace(int card, int pile, int slot);
 // While a PlaceDropQuestion lives, the families' place drops only answer whether their rule takes
 // the card: nothing moves, nothing is drawn or counted. The list of legal actions asks this way.

@@ -215,6 +215,9 @@ enum Code : int {
 };
 }  // namespace Family
 
+// The twenty-count family's cycle: its column cards go up at every this many cards put on a column.
+inline constexpr int TwentyCountCycle = 20;
+
 // The four memory families, played by guesses at face-down cards.
 inline bool IsMemoryFamily(int family)
 {

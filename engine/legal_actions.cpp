@@ -1,11 +1,13 @@
 // own
 #include "engine/legal_actions.h"
 #include "core/card_numbers.h"
+#include "core/code_logs.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/drag_state.h"
 #include "engine/drop_play.h"
 #include "engine/family_codes.h"
+#include "engine/fill_piles.h"
 #include "engine/game_params.h"
 #include "engine/main_game.h"
 #include "engine/move_legality.h"
@@ -19,6 +21,9 @@
 // std
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <cstddef>
 #include <set>
 #include <string>
@@ -193,6 +198,10 @@ void ListMovesOfPiles(const PileList& piles, int count, const char* prefix, bool
 
 void ListMoves(std::vector<LegalAction>& out)
 {
+    // The row that closes up takes no drop in the hint mode: its moves are the drops into its
+    // places (ListPlaceDrops).
+    if (GameParams.SpecialFamily() == Family::DropRuleOfItsOwn)
+        return;
     const int waste = PileTopCard(StockPiles[1]);
     if (waste != 0 && GameParams.WasteFaceDown() == 0)
         ListMovesOfCard("Mazzo_Vis", waste, ActionCardRect(waste), out);
@@ -209,7 +218,8 @@ void ListMoves(std::vector<LegalAction>& out)
 void ListPlaceDrops(std::vector<LegalAction>& out, ProbeScope& scope)
 {
     const int family = GameParams.SpecialFamily();
-    if (!IsPositionedFamily(family))
+    // The row that closes up names its places too: a card goes onto the top of a place.
+    if (!IsPositionedFamily(family) && family != Family::DropRuleOfItsOwn)
         return;
     const int piles = std::min(GameParams.TableauCount(), MaxTableauPiles);
     std::vector<std::pair<std::string, int>> cards;
@@ -500,9 +510,37 @@ void ListRowStretches(SelectionSearch& search)
     }
 }
 
+// The calls of the family whose clicks fill piles: the top cards of one suit, clicked in the
+// piles' order, are a call when the fill takes them (asked in the hint mode, which moves nothing).
+void ListCalls(std::vector<LegalAction>& out)
+{
+    const int piles = std::min(GameParams.TableauCount(), MaxTableauPiles);
+    const std::string selection = FoundationPiles[0];
+    for (int suit = 0; suit < 4; ++suit) {
+        std::vector<int> cards;
+        FoundationPiles[0].clear();
+        for (int p = 0; p < piles; ++p) {
+            const int top = PileTopCard(TableauPiles[static_cast<std::size_t>(p)]);
+            if (top > 0 && !IsCardFaceDown(top) && CardSuit(top) == suit) {
+                cards.push_back(top);
+                FoundationPiles[0] += CardCodeText(top);
+            }
+        }
+        MainGame->TutorMode() = 1;
+        if (!cards.empty() && AutoFillTableaus())
+            out.push_back({ActionKind::Selection, 0, "", 0, 0, 0, cards});
+    }
+    FoundationPiles[0] = selection;
+}
+
 void ListSelections(std::vector<LegalAction>& out)
 {
     const int family = GameParams.SpecialFamily();
+    if (family == Family::OneSuitSelection) {
+        if (FoundationPiles[0].empty())
+            ListCalls(out);
+        return;
+    }
     const bool removal = GameParams.SelectionSum() == 0 && IsRemovalFamily(family);
     if (GameParams.SelectionSum() == 0 && !removal)
         return;
@@ -588,6 +626,7 @@ TableSnapshot TakeTableSnapshot()
     snapshot.score = GetSetting(SettingsRecord::Score);
     for (int i = 0; i < 4; ++i)
         snapshot.specialCounters.push_back(MainGame->SpecialCounters(i));
+    snapshot.undoCodes = GetCodeList(CodeLog::Undo);
     return snapshot;
 }
 
@@ -606,6 +645,32 @@ void RestoreTableSnapshot(const TableSnapshot& snapshot)
     SetSetting(SettingsRecord::Score, snapshot.score);
     for (std::size_t i = 0; i < snapshot.specialCounters.size(); ++i)
         MainGame->SpecialCounters(static_cast<int>(i)) = static_cast<std::int16_t>(snapshot.specialCounters[i]);
+    SetCodeList(CodeLog::Undo, snapshot.undoCodes);
+}
+
+void CompactUndoCodes()
+{
+    const std::string log = GetCodeList(CodeLog::Undo);
+    std::map<int, int> counts;
+    // Groups end with a comma and hold 3-digit codes.
+    for (std::size_t at = 0; at < log.size();) {
+        const std::size_t comma = std::min(log.find(',', at), log.size());
+        for (std::size_t c = at; c + 3 <= comma; c += 3)
+            ++counts[std::atoi(log.substr(c, 3).c_str())];
+        at = comma + 1;
+    }
+    std::string compact;
+    for (auto [code, count] : counts) {
+        if (code == 1 && GameParams.SpecialFamily() == Family::TwentyCount)
+            count %= TwentyCountCycle;
+        else
+            count = std::min(count, 3);
+        char text[8];
+        std::snprintf(text, sizeof text, "%03d,", code);
+        for (int k = 0; k < count; ++k)
+            compact += text;
+    }
+    SetCodeList(CodeLog::Undo, compact);
 }
 
 std::vector<LegalAction> ListLegalActions()

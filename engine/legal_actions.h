@@ -84,6 +84,16 @@ struct TableSnapshot {
     std::string score;
     int moveCount = 0;
     std::vector<int> specialCounters;
+    // The undo log's event codes: some rules count what was done (the twenty-count family's drops
+    // onto the columns, the deals of a stock that deals three times), and read the count there.
+    std::string undoCodes;
 };
 TableSnapshot TakeTableSnapshot();
 void RestoreTableSnapshot(const TableSnapshot& snapshot);
+
+// For a search that keeps no history: the undo log reduced to what the rules read of it, so that
+// the same position reached along two lines is the same snapshot. One group per code, codes in
+// order; each code as many times as the log holds it, at most three (play asks whether a code
+// was logged, and whether fewer than three times), the twenty-count family's drops onto the
+// columns modulo its cycle.
+void CompactUndoCodes();

@@ -7,6 +7,7 @@
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/drag_state.h"
+#include "engine/drop_play.h"
 #include "engine/game_won.h"
 #include "engine/main_game.h"
 #include "engine/play_steps.h"
@@ -31,6 +32,29 @@ int RowPlaceOfCard(const std::vector<std::vector<int>>& places, int card)
 
 // The grid place of a place's top card on the table.
 bool RowPlacePoint(int card, int& x, int& y) { return TableServices::Get().FindGridCardPlace(0, card, x, y); }
+
+// The top card of place `from` onto place `to` (the card's flight ending at x, y) when the row's
+// rule allows it, as one move and one undo step.
+bool MoveRowPlace(std::vector<std::vector<int>>& places, int from, int to, bool animate, int x, int y)
+{
+    if (!RowMoveAllowed(places, from, to))
+        return false;
+    ITableServices& table = TableServices::Get();
+    const int card = places[static_cast<std::size_t>(from)].back();
+    PlaySteps::Get().PushUndoState(true, true);
+    if (animate && GetSetting(SettingsRecord::Cards_Animate) != "N")
+        table.AnimateCardMove(card, DragRect.left, DragRect.top, x, y, true, false, true, false);
+    places[static_cast<std::size_t>(to)].push_back(card);
+    places.erase(places.begin() + from);
+    TheRow() = RowOfPlaces(places);
+    table.PaintConfiguredBackground();
+    table.DrawTable();
+    table.PresentBackBuffer();
+    Services::MainWindow().IncMoveCounter();
+    UpdateScore();
+    SetSharedFlag(SharedFlags::GameWon, IsGameWon() ? 1 : 0);
+    return true;
+}
 
 }  // namespace
 
@@ -104,22 +128,21 @@ bool DropOnRowPlace(int card, int left, int top, int right, int bottom, bool ani
             meantY = y;
         }
     }
-    if (!RowMoveAllowed(places, from, meant))
-        return false;
+    return MoveRowPlace(places, from, meant, animate, meantX, meantY);
+}
 
-    PlaySteps::Get().PushUndoState(true, true);
-    if (animate && GetSetting(SettingsRecord::Cards_Animate) != "N")
-        table.AnimateCardMove(card, DragRect.left, DragRect.top, meantX, meantY, true, false, true, false);
-    places[static_cast<std::size_t>(meant)].push_back(card);
-    places.erase(places.begin() + from);
-    TheRow() = RowOfPlaces(places);
-    table.PaintConfiguredBackground();
-    table.DrawTable();
-    table.PresentBackBuffer();
-    Services::MainWindow().IncMoveCounter();
-    UpdateScore();
-    SetSharedFlag(SharedFlags::GameWon, IsGameWon() ? 1 : 0);
-    return true;
+bool DropOnRowPlaceNumber(int card, int to)
+{
+    if (!MainGame || TableauPiles.empty())
+        return false;
+    std::vector<std::vector<int>> places = RowPlaces(TheRow());
+    const int from = RowPlaceOfCard(places, card);
+    if (AskingPlaceDrops())
+        return RowMoveAllowed(places, from, to);
+    int x = 0, y = 0;
+    if (!RowMoveAllowed(places, from, to) || !RowPlacePoint(places[static_cast<std::size_t>(to)].back(), x, y))
+        return false;
+    return MoveRowPlace(places, from, to, true, x, y);
 }
 
 bool RowGathered()

@@ -24,5 +24,10 @@ bool RowMoveAllowed(const std::vector<std::vector<int>>& places, int from, int t
 // while a hint or the demonstration runs.
 bool DropOnRowPlace(int card, int left, int top, int right, int bottom, bool animate);
 
+// The move of the card on top of its place onto place `to` (from 0), as the drop there makes it
+// (the list of legal actions and its play name the place rather than a point); true when the rule
+// allows it. While a PlaceDropQuestion lives it only answers whether the rule allows it.
+bool DropOnRowPlaceNumber(int card, int to);
+
 // The row holds every card in one place.
 bool RowGathered();

@@ -180,16 +180,16 @@ bool TryMatchOneOrThreeLeft(bool perform)
 
 int CountTwentyCycle(bool& complete)
 {
-    const int played = CountCodeInGroups(CodeLog::Undo, 1) % 20;
+    const int played = CountCodeInGroups(CodeLog::Undo, 1) % TwentyCountCycle;
     const int waste = PileCardCount(StockPiles[1]);
     complete = played == 0 || waste == 0;
-    return std::min(waste, 20 - played);
+    return std::min(waste, TwentyCountCycle - played);
 }
 
 std::string TwentyCounterText()
 {
     bool complete = false;
-    return std::to_string(20 - CountTwentyCycle(complete)) + "/20";
+    return std::to_string(TwentyCountCycle - CountTwentyCycle(complete)) + "/" + std::to_string(TwentyCountCycle);
 }
 
 bool IsTwentyCountReached()

@@ -9042,7 +9042,11 @@ bool ListHolds(const std::vector<LegalAction>& actions, const CatalogueScenario&
             default: {
                 std::vector<int> listed = action.cards;
                 std::sort(listed.begin(), listed.end());
-                return action.kind == ActionKind::Selection && listed == removed;
+                // A call leaves its cards where they lie, covered: the cards clicked.
+                std::vector<int> clicked = c.clicks;
+                std::sort(clicked.begin(), clicked.end());
+                return action.kind == ActionKind::Selection &&
+                       (listed == removed || (removed.empty() && listed == clicked));
             }
         }
     });
@@ -9071,7 +9075,6 @@ const UnlistedMoves kUnlistedMoves[] = {
     {650, "memory turns (the hint and the demonstration are off)"},
     {656, "memory turns (the hint and the demonstration are off)"},
     {660, "memory turns (the hint and the demonstration are off)"},
-    {670, "the calls on the stock"},
 };
 
 bool MovesAreListed(int code)

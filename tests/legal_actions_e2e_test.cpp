@@ -3,13 +3,18 @@
 
 // own
 #include "core/card_numbers.h"
+#include "core/code_logs.h"
+#include "core/services.h"
+#include "core/special_families_services.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/end_game.h"
 #include "engine/hints.h"
 #include "engine/legal_actions.h"
 #include "engine/main_game.h"
+#include "engine/row_drop.h"
 #include "engine/table_model.h"
+#include "engine/undo_redo.h"
 #include "platform/canvas.h"
 #include "table/drawing/back_buffer.h"
 #include "table/drawing/table_boxes.h"
@@ -65,9 +70,9 @@ TEST_P(PairHintProgramTest, TheMKeyPointsAtAPairWhereOneExists)
     EXPECT_EQ(MainGame->TutorMode(), 1);
     EXPECT_GT(HintArrowPixels(*WindowCanvas()), tablePixels + 100) << "the hint is drawn on the window";
     EXPECT_EQ(MainGame->HintShown(), 1);
-    EXPECT_TRUE(std::none_of(HintHistory().begin(), HintHistory().end(),
-                             [](const HintMove& move) { return move.card == 0; }))
-        << "the hint points at the cards of a pair, not at the stock";
+    EXPECT_TRUE(std::none_of(HintHistory().begin(), HintHistory().end(), [](const HintMove& move) {
+        return move.card == 0;
+    })) << "the hint points at the cards of a pair, not at the stock";
     EXPECT_EQ(Piles(), before) << "a hint moves nothing";
     for (int tick = 0; tick < 3; ++tick)
         form_->Timer1Timer();
@@ -178,6 +183,133 @@ TEST_F(CribbageListProgramTest, TheNextHandIsListedAndASnapshotPutsTheScoreAndTh
     EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1) << "the game goes on from the snapshot";
     EXPECT_EQ(GetSetting(SettingsRecord::Score), beforeEnd.score) << "the score before the last hand";
     EXPECT_TRUE(HoldsStockClick(ListLegalActions())) << "the last press is offered again";
+}
+
+// Twenty Turns: the count of cards put on the columns, which decides when a column card may go up,
+// is read from the undo log. A snapshot keeps it, so that a search that keeps no history puts it
+// back with the piles (without it, every column card could go up at any time), and a search that
+// compacts the log keeps what play reads of it.
+class TwentyCountListProgramTest : public ProgramFixture {
+protected:
+    TwentyCountListProgramTest() : ProgramFixture(646, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+TEST_F(TwentyCountListProgramTest, ASnapshotKeepsTheCountOfCardsPutOnTheColumns)
+{
+    const std::vector<LegalAction> actions = ListLegalActions();
+    const auto stock = std::find_if(actions.begin(), actions.end(),
+                                    [](const LegalAction& action) { return action.kind == ActionKind::StockClick; });
+    ASSERT_NE(stock, actions.end());
+    ASSERT_TRUE(PlayLegalAction(*stock));
+    ASSERT_FALSE(StockPiles[1].empty()) << "a card on the waste";
+    ISpecialFamilies& families = Services::SpecialFamilies();
+    EXPECT_TRUE(families.IsTwentyCountReached()) << "no card put on a column yet";
+    SetCodeList(CodeLog::Undo, GetCodeList(CodeLog::Undo) + "001,");
+    EXPECT_FALSE(families.IsTwentyCountReached()) << "one card of twenty put on a column";
+
+    const TableSnapshot snapshot = TakeTableSnapshot();
+    ClearHistory(PileHistory);
+    ClearCodeList(CodeLog::Undo);
+    EXPECT_TRUE(families.IsTwentyCountReached());
+    RestoreTableSnapshot(snapshot);
+    EXPECT_FALSE(families.IsTwentyCountReached()) << "the snapshot put the count back";
+
+    // 41 cards put on the columns, four deals, a code logged once.
+    std::string log;
+    for (int k = 0; k < 41; ++k)
+        log += "001,";
+    log += ",002,002,002,002,004,";
+    SetCodeList(CodeLog::Undo, log);
+    CompactUndoCodes();
+    EXPECT_EQ(CountCodeInGroups(CodeLog::Undo, 1), 1) << "the count within the cycle of twenty";
+    EXPECT_EQ(CountCodeInGroups(CodeLog::Undo, 2), 3) << "fewer than three, or three";
+    EXPECT_EQ(CountCodeInGroups(CodeLog::Undo, 4), 1);
+    EXPECT_FALSE(families.IsTwentyCountReached());
+}
+
+// Suit Call: two or more top cards of one suit, clicked, are a call that the stock covers. Each
+// such suit is listed as one selection of its top cards, a suit shown once is not, and the listed
+// call covers the called cards.
+class SuitCallListProgramTest : public ProgramFixture {
+protected:
+    SuitCallListProgramTest() : ProgramFixture(670, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+TEST_F(SuitCallListProgramTest, EachSuitShownTwiceIsACallAndTheCallCoversItsCards)
+{
+    const auto topsOfSuit = [](int suit) {
+        std::vector<int> tops;
+        for (int p = 0; p < 4; ++p)
+            if (CardSuit(PileTopCard(TableauPiles[static_cast<std::size_t>(p)])) == suit)
+                tops.push_back(PileTopCard(TableauPiles[static_cast<std::size_t>(p)]));
+        return tops;
+    };
+    const auto callsOf = [](const std::vector<LegalAction>& actions) {
+        std::vector<LegalAction> calls;
+        std::copy_if(actions.begin(), actions.end(), std::back_inserter(calls),
+                     [](const LegalAction& action) { return action.kind == ActionKind::Selection; });
+        return calls;
+    };
+    // The first deals of the scripted random source; a deal with no suit shown twice is dealt again.
+    for (int deal = 0; deal < 10 && callsOf(ListLegalActions()).empty(); ++deal)
+        Shortcut(Qt::Key_F2);
+    const Table before = Piles();
+    const std::vector<LegalAction> calls = callsOf(ListLegalActions());
+    EXPECT_EQ(Piles(), before) << "asking calls nothing";
+    ASSERT_FALSE(calls.empty()) << "no deal with a suit shown twice";
+    std::vector<std::vector<int>> expected;
+    for (int suit = 0; suit < 4; ++suit)
+        if (topsOfSuit(suit).size() >= 2)
+            expected.push_back(topsOfSuit(suit));
+    ASSERT_EQ(calls.size(), expected.size());
+    for (std::size_t k = 0; k < calls.size(); ++k)
+        EXPECT_EQ(calls[k].cards, expected[k]);
+
+    const int stock = PileCardCount(StockPiles[0]);
+    ASSERT_TRUE(PlayLegalAction(calls[0]));
+    EXPECT_EQ(PileCardCount(StockPiles[0]), stock - static_cast<int>(calls[0].cards.size()));
+    for (int card : calls[0].cards)
+        EXPECT_NE(PileTopCard(TableauPiles[static_cast<std::size_t>(CardLocation(card) - 1)]), card)
+            << "the called card is covered";
+    EXPECT_TRUE(FoundationPiles[0].empty()) << "nothing left selected";
+}
+
+// Two Step: a place's top card goes onto the top of the place one or two places before it that
+// shares its rank or suit. Every such drop is listed as a move into that place, and nothing else;
+// the listed move closes the row up.
+class TwoStepListProgramTest : public ProgramFixture {
+protected:
+    TwoStepListProgramTest() : ProgramFixture(671, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+TEST_F(TwoStepListProgramTest, EveryDropTheRowTakesIsListedAndPlayed)
+{
+    const std::vector<std::vector<int>> places = RowPlaces(TableauPiles[0]);
+    std::vector<std::pair<int, int>> allowed;  // (card, place)
+    for (int from = 0; from < static_cast<int>(places.size()); ++from)
+        for (int to = from - 2; to < from; ++to)
+            if (RowMoveAllowed(places, from, to))
+                allowed.emplace_back(places[static_cast<std::size_t>(from)].back(), to);
+    ASSERT_FALSE(allowed.empty()) << "the deal offers a drop";
+    const Table before = Piles();
+    std::vector<LegalAction> moves = ListLegalActions();
+    EXPECT_EQ(Piles(), before) << "asking moves nothing";
+    std::vector<std::pair<int, int>> listed;
+    for (const LegalAction& move : moves) {
+        ASSERT_EQ(move.kind, ActionKind::Move);
+        EXPECT_EQ(move.toIndex, 0);
+        EXPECT_EQ(move.from, "Fila1");
+        listed.emplace_back(move.card, move.slot - 1);
+    }
+    std::sort(listed.begin(), listed.end());
+    std::sort(allowed.begin(), allowed.end());
+    EXPECT_EQ(listed, allowed);
+
+    const LegalAction& first = moves.front();
+    ASSERT_TRUE(PlayLegalAction(first));
+    const std::vector<std::vector<int>> after = RowPlaces(TableauPiles[0]);
+    EXPECT_EQ(after.size(), places.size() - 1) << "the row closed up";
+    EXPECT_EQ(after[static_cast<std::size_t>(first.slot - 1)].back(), first.card);
 }
 
 }  // namespace

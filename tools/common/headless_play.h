@@ -5,6 +5,7 @@
 // deal of a given game number with the histories of the previous deal cleared.
 
 // own
+#include "core/code_logs.h"
 #include "core/preferences.h"
 #include "core/services.h"
 #include "core/settings_record.h"
@@ -119,11 +120,16 @@ inline void DealHeadlessGame(long long number)
     SetSetting(SettingsRecord::Score, "0");
     SetSharedInt(SharedInts::MoveCount, 0);
     SetSharedInt(SharedInts::UndoCount, 0);
+    MainGame->MissCount() = 0;
     ResetGameActions();
     ResetTableModel();
     DealCards();
     ClearHistory(PileHistory);
     ClearHistory(RedoHistory);
+    // The event logs travel with the histories: what the deal before counted (cards put on the
+    // columns, deals) would count in this one.
+    ClearCodeList(CodeLog::Undo);
+    ClearCodeList(CodeLog::Redo);
     ClearHintHistory(true);
     SetSharedFlag(SharedFlags::GameInProgress, 1);
     SetSharedFlag(SharedFlags::GameWon, 0);
@@ -153,6 +159,7 @@ inline double Percentile(std::vector<double> values, double p)
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    const std::size_t at = std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())));
+    const std::size_t at =
+        std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())));
     return values[at];
 }

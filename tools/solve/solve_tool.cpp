@@ -41,6 +41,7 @@
 // own
 #include "core/card_numbers.h"
 #include "core/code_logs.h"
+#include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/drag_state.h"
 #include "engine/end_game.h"
@@ -51,6 +52,7 @@
 #include "engine/legal_actions.h"
 #include "engine/main_game.h"
 #include "engine/mouse_play.h"
+#include "engine/row_drop.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "engine/undo_redo.h"
@@ -59,6 +61,7 @@
 #include "tools/common/headless_play.h"
 #include "tools/common/headless_program.h"
 #include "tools/solve/fc_solve_board.h"
+#include "tools/solve/memory_player.h"
 
 // Qt
 #include <QApplication>
@@ -469,6 +472,7 @@ private:
             text += std::to_string(snapshot.stockPass) + ',' + std::to_string(snapshot.dealCounter);
         for (int counter : snapshot.specialCounters)
             text += ',' + std::to_string(counter);
+        text += ",u" + snapshot.undoCodes;
         // Where a target score decides the game, the same piles with another score are another
         // position.
         if (GameParams.TargetScore() != 0)
@@ -571,6 +575,7 @@ private:
         std::vector<int> stack;
         std::vector<Open> children;
         const bool depthFirst = order == SearchOrder::DepthFirst;
+        CompactUndoCodes();
         const TableSnapshot start = TakeTableSnapshot();
         seen_.insert(PositionKey(start));
         reached_.push_back({PackPosition(start), CountersOf(start), -1, {}, 0});
@@ -630,9 +635,10 @@ private:
                 // play cannot do, and a search over it proves nothing.
                 if (!played)
                     ++unplayed_;
-                // The search never undoes through the history: it is kept empty.
+                // The search never undoes through the history: it is kept empty, and of the undo
+                // log only what the rules count is kept.
                 ClearHistory(PileHistory);
-                ClearCodeList(CodeLog::Undo);
+                CompactUndoCodes();
                 if (played) {
                     if (GameEndsWon()) {
                         line_.assign(1, actions[i]);
@@ -761,6 +767,12 @@ std::string DragCard(const LegalAction& action)
             for (int at = 0, k = 0; at < count; ++at)
                 if (PileCardAt(pile, at) > 0 && ++k == action.slot)
                     TableServices::Get().FindCardPoint(PileCardAt(pile, at), px, py);
+        } else if (GameParams.SpecialFamily() == Family::DropRuleOfItsOwn) {
+            // The row that closes up: over the top card of the place.
+            const std::vector<std::vector<int>> places = RowPlaces(pile);
+            if (action.slot <= static_cast<int>(places.size()))
+                TableServices::Get().FindGridCardPlace(0, places[static_cast<std::size_t>(action.slot - 1)].back(), px,
+                                                       py);
         } else {
             px = TableServices::Get().TableauFanCardLeft(action.slot - 1, action.toIndex);
             py = TableServices::Get().TableauTop(action.toIndex);
@@ -934,6 +946,8 @@ int main(int argc, char** argv)
     if (!PrepareHeadlessGame("quorvane-solve", code))
         return 1;
     const AlikePiles alike = FindAlikePiles();
+    // The memory games are played by a player with perfect memory, not searched.
+    const bool memory = IsMemoryFamily(GameParams.SpecialFamily());
 
     long long winnable = 0, unwinnable = 0, undecided = 0, nodes = 0, faults = 0;
     long long agree = 0, disagree = 0, fcWinnable = 0, fcUnwinnable = 0, fcUndecided = 0;
@@ -948,7 +962,16 @@ int main(int argc, char** argv)
         if (fcGame != nullptr)
             fcVerdict = RunFcSolve(*fcGame, std::max(nodeBudget, 300000LL));
         SolveResult result;
-        {
+        if (memory) {
+            const auto start = std::chrono::steady_clock::now();
+            MemoryPlayer player;
+            const MemoryOutcome outcome = player.Play();
+            result.verdict = outcome == MemoryOutcome::Won    ? Verdict::Winnable
+                             : outcome == MemoryOutcome::Lost ? Verdict::Unwinnable
+                                                              : Verdict::Undecided;
+            result.nodes = player.presses;
+            result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        } else {
             const SearchTable table;
             DealSearch search(nodeBudget, secondsBudget, alike);
             result = search.Run(number);
@@ -966,6 +989,9 @@ int main(int argc, char** argv)
             std::printf(", %zu steps", result.line.size());
         if (result.unplayed > 0)
             std::printf(", %lld listed actions did not play (or none was listed at the start)", result.unplayed);
+        if (memory)
+            std::printf(", %d misses, score %s", static_cast<int>(MainGame->MissCount()),
+                        GetSetting(SettingsRecord::Score).c_str());
         if (fcGame != nullptr) {
             const char* fcText = fcVerdict == 1 ? "winnable" : fcVerdict == 0 ? "unwinnable" : "undecided";
             std::printf(", fc-solve %s", fcText);
@@ -980,7 +1006,7 @@ int main(int argc, char** argv)
             }
         }
         std::printf("\n");
-        if (result.verdict == Verdict::Winnable) {
+        if (result.verdict == Verdict::Winnable && !memory) {
             if (printLines)
                 std::printf("%s", LineText(result.line).c_str());
             const std::string fault = ReplayThroughMousePlay(number, result.line);

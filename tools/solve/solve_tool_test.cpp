@@ -44,6 +44,10 @@ TEST(SolveToolTest, AgreesWithFreecellSolverOnEveryDealBothDecideAndEveryWinRepl
         {"27", "Baker's Game: FreeCell in suit", "3", "20000"},
         {"8", "Beleaguered Castle: no cells, aces dealt out", "3", "20000"},
         {"167", "FreeCell with two cells", "3", "20000"},
+        {"168", "FreeCell with three cells", "2", "5000"},
+        {"36", "Citadel: two deals proved unwinnable by both", "3", "5000"},
+        {"180", "ForeCell: only its third deal decided by both", "3", "5000"},
+        {"189", "Simple Simon: its own moves given to Freecell Solver", "2", "5000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
