@@ -4375,6 +4375,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .expected = {{"Dest1", {Club(1)}}, {"Mazzo_Vis", {}}},
      .counts = {},
      .dealCount = 14},
+    WasteTurnedOverInThePass(156, "the waste turns back after the third pass too", 3, true),
 
     // --- Chameleon: columns down regardless of suit, won with the reserve cleared too
     {.code = 157,
