@@ -247,6 +247,26 @@ CatalogueScenario StockStaysEmptyInThePass(int code, const char* rule, int pass)
             .stockPass = pass};
 }
 
+// Two cards on the waste and the stock empty, in the given pass: before the last pass a click turns
+// the waste over onto the stock, in the last one it leaves both where they lie.
+CatalogueScenario WasteTurnedOverInThePass(int code, const char* rule, int pass, bool turned)
+{
+    CatalogueScenario c{.code = code,
+                        .rule = rule,
+                        .position = {{"Mazzo_Vis", {Heart(9), Club(4)}}},
+                        .restTo = "Dest1",
+                        .gesture = kStockClick,
+                        .card = 0,
+                        .pile = "",
+                        .expected = {},
+                        .stockPass = pass};
+    if (turned)
+        c.counts = {{"Mazzo", 2}, {"Mazzo_Vis", 0}};
+    else
+        c.expected = {{"Mazzo", {}}, {"Mazzo_Vis", {Heart(9), Club(4)}}};
+    return c;
+}
+
 // Scenarios whose cards fill no more than a few piles: the others lie on restTo.
 // Four rows of eight places Fila1 to Fila32, one card each in card order, but for the places of
 // `given` (holding their own cards, or none: an empty place), followed by the piles of `more`. No
@@ -4150,6 +4170,24 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Fila1",
      {{"Fila1", {Club(9), Spade(8)}}, {"Fila2", {Heart(3), Club(7)}}},
      {}},
+    {476,
+     "a cell's card goes onto the other colour and nothing comes back",
+     {{"Appogg1", {Heart(7)}}, {"Fila1", {Club(9), Spade(8)}}, {"Fila2", {Heart(3)}}},
+     "Mazzo",
+     kDrag,
+     Heart(7),
+     "Fila1",
+     {{"Fila1", {Club(9), Spade(8), Heart(7)}}, {"Appogg1", {}}, {"Fila2", {Heart(3)}}},
+     {}},
+    {476,
+     "a column's top card goes to an empty cell",
+     {{"Fila1", {Club(9), Spade(8)}}},
+     "Mazzo",
+     kDrag,
+     Spade(8),
+     "Appogg2",
+     {{"Fila1", {Club(9)}}, {"Appogg2", {Spade(8)}}},
+     {}},
     {478,
      "a king's column takes the next card of its suit",
      {{"Fila1", {Spade(13)}}, {"Mazzo_Vis", {Spade(12)}}},
@@ -4337,6 +4375,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .expected = {{"Dest1", {Club(1)}}, {"Mazzo_Vis", {}}},
      .counts = {},
      .dealCount = 14},
+    WasteTurnedOverInThePass(156, "the waste turns back after the third pass too", 3, true),
 
     // --- Chameleon: columns down regardless of suit, won with the reserve cleared too
     {.code = 157,
@@ -7657,6 +7696,8 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Dest3",
      {{"Mazzo_Vis", {}}},
      {{"Dest3", 14}}},
+    WasteTurnedOverInThePass(724, "in the fifth pass the empty stock leaves the waste where it lies", 5, false),
+    WasteTurnedOverInThePass(724, "before the fifth pass the empty stock takes the waste back", 4, true),
 
     // --- Rank Heaps: a heap takes only its top card's rank
     {725,
@@ -7773,6 +7814,8 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Fila1",
      {{"Fila1", {Club(4)}}, {"Mazzo_Vis", {Heart(9)}}},
      {}},
+    WasteTurnedOverInThePass(729, "in the fifth pass the empty stock leaves the waste where it lies", 5, false),
+    WasteTurnedOverInThePass(729, "before the fifth pass the empty stock takes the waste back", 4, true),
     // --- Court Cells: three of the seven cells take only court cards
     {730,
      "a court cell takes a queen",
@@ -8005,6 +8048,8 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Dest5",
      {{"Dest5", {Heart(1, 1)}}, {"Mazzo_Vis", {}}},
      {}},
+    WasteTurnedOverInThePass(738, "in the fifth pass the empty stock leaves the waste where it lies", 5, false),
+    WasteTurnedOverInThePass(738, "before the fifth pass the empty stock takes the waste back", 4, true),
 
     // --- Nine Yards: yards take waste cards only, up or down in suit
     {739,
