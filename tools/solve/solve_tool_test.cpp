@@ -86,6 +86,9 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatOnceShowedNoWinnableDeal)
         {"113", "1", "Turn to Eleven"},
         {"186", "1", "Fourteen Out"},
         {"104", "41", "Nestor"},
+        // A two-deck game whose line turns the stock some sixty times, searched on the solver's
+        // table that draws nothing and replayed on the real one.
+        {"32", "30", "Streets"},
         // A game ended by a rule of its own: Clock when its last card comes home.
         {"610", "39", "Clock"},
     };
