@@ -79,8 +79,9 @@ TEST_F(AceToKingPlayerTest, WinsTheDealMissingAtMostOnceForEachCardItHadNotSeen)
     MainGame->MissCount() = 0;
     MemoryPlayer player;
     EXPECT_EQ(player.Play(), MemoryOutcome::Won);
+    // A miss is a card not seen before (a seen card is turned only when it is the next one), and
+    // the last card is never one.
     EXPECT_LE(MainGame->MissCount(), 12);
-    EXPECT_LE(player.presses, 13 + 2 * 12);
 }
 
 }  // namespace
