@@ -248,7 +248,8 @@ CatalogueScenario StockStaysEmptyInThePass(int code, const char* rule, int pass)
 }
 
 // Two cards on the waste and the stock empty, in the given pass: before the last pass a click turns
-// the waste over onto the stock, in the last one it leaves both where they lie.
+// the waste over onto the stock and turns its first card again, in the last one it leaves both
+// where they lie.
 CatalogueScenario WasteTurnedOverInThePass(int code, const char* rule, int pass, bool turned)
 {
     CatalogueScenario c{.code = code,
@@ -261,7 +262,7 @@ CatalogueScenario WasteTurnedOverInThePass(int code, const char* rule, int pass,
                         .expected = {},
                         .stockPass = pass};
     if (turned)
-        c.counts = {{"Mazzo", 2}, {"Mazzo_Vis", 0}};
+        c.counts = {{"Mazzo", 1}, {"Mazzo_Vis", 1}};
     else
         c.expected = {{"Mazzo", {}}, {"Mazzo_Vis", {Heart(9), Club(4)}}};
     return c;
@@ -7715,8 +7716,8 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Dest3",
      {{"Mazzo_Vis", {}}},
      {{"Dest3", 14}}},
-    WasteTurnedOverInThePass(724, "in the fifth pass the empty stock leaves the waste where it lies", 5, false),
-    WasteTurnedOverInThePass(724, "before the fifth pass the empty stock takes the waste back", 4, true),
+    WasteTurnedOverInThePass(724, "in the fourth pass the empty stock leaves the waste where it lies", 4, false),
+    WasteTurnedOverInThePass(724, "before the fourth pass the empty stock takes the waste back", 3, true),
 
     // --- Rank Heaps: a heap takes only its top card's rank
     {725,
@@ -7833,8 +7834,8 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Fila1",
      {{"Fila1", {Club(4)}}, {"Mazzo_Vis", {Heart(9)}}},
      {}},
-    WasteTurnedOverInThePass(729, "in the fifth pass the empty stock leaves the waste where it lies", 5, false),
-    WasteTurnedOverInThePass(729, "before the fifth pass the empty stock takes the waste back", 4, true),
+    WasteTurnedOverInThePass(729, "in the fourth pass the empty stock leaves the waste where it lies", 4, false),
+    WasteTurnedOverInThePass(729, "before the fourth pass the empty stock takes the waste back", 3, true),
     // --- Court Cells: three of the seven cells take only court cards
     {730,
      "a court cell takes a queen",
@@ -8067,8 +8068,8 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Dest5",
      {{"Dest5", {Heart(1, 1)}}, {"Mazzo_Vis", {}}},
      {}},
-    WasteTurnedOverInThePass(738, "in the fifth pass the empty stock leaves the waste where it lies", 5, false),
-    WasteTurnedOverInThePass(738, "before the fifth pass the empty stock takes the waste back", 4, true),
+    WasteTurnedOverInThePass(738, "in the fourth pass the empty stock leaves the waste where it lies", 4, false),
+    WasteTurnedOverInThePass(738, "before the fourth pass the empty stock takes the waste back", 3, true),
 
     // --- Nine Yards: yards take waste cards only, up or down in suit
     {739,
