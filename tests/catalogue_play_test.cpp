@@ -248,7 +248,8 @@ CatalogueScenario StockStaysEmptyInThePass(int code, const char* rule, int pass)
 }
 
 // Two cards on the waste and the stock empty, in the given pass: before the last pass a click turns
-// the waste over onto the stock, in the last one it leaves both where they lie.
+// the waste over onto the stock and turns its first card again, in the last one it leaves both
+// where they lie.
 CatalogueScenario WasteTurnedOverInThePass(int code, const char* rule, int pass, bool turned)
 {
     CatalogueScenario c{.code = code,
@@ -261,7 +262,7 @@ CatalogueScenario WasteTurnedOverInThePass(int code, const char* rule, int pass,
                         .expected = {},
                         .stockPass = pass};
     if (turned)
-        c.counts = {{"Mazzo", 2}, {"Mazzo_Vis", 0}};
+        c.counts = {{"Mazzo", 1}, {"Mazzo_Vis", 1}};
     else
         c.expected = {{"Mazzo", {}}, {"Mazzo_Vis", {Heart(9), Club(4)}}};
     return c;
@@ -4441,6 +4442,24 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
 
     // --- Nine to One: won by a column of exactly the nine down to the ace
     {.code = 159,
+     .rule = "a card goes on the next higher card of the other colour",
+     .position = {{"Fila1", {Heart(9)}}, {"Fila2", {Spade(8)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Spade(8),
+     .pile = "Fila1",
+     .expected = {{"Fila1", {Heart(9), Spade(8)}}, {"Fila2", {}}},
+     .counts = {}},
+    {.code = 159,
+     .rule = "a card of the same colour is refused",
+     .position = {{"Fila1", {Heart(9)}}, {"Fila2", {Diamond(8)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Diamond(8),
+     .pile = "Fila1",
+     .expected = {{"Fila1", {Heart(9)}}, {"Fila2", {Diamond(8)}}},
+     .counts = {}},
+    {.code = 159,
      .rule = "an empty column takes a nine",
      .position = {{"Fila2", {Heart(10), Club(9)}}},
      .restTo = "Mazzo",
@@ -4460,17 +4479,18 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .counts = {}},
     {.code = 159,
      .rule = "the ace that ends a column from the nine wins the game",
-     .position = {{"Fila1", SuitDown(PlaySuit::Hearts, 9, 2)}, {"Fila2", {Spade(13), Heart(1)}}},
+     .position = {{"Fila1", {Heart(9), Club(8), Heart(7), Club(6), Heart(5), Club(4), Heart(3), Club(2)}},
+                  {"Fila2", {Spade(13), Heart(1)}}},
      .restTo = "Mazzo",
      .gesture = kDrag,
      .card = Heart(1),
      .pile = "Fila1",
-     .expected = {{"Fila1", SuitDown(PlaySuit::Hearts, 9, 1)}},
+     .expected = {{"Fila1", {Heart(9), Club(8), Heart(7), Club(6), Heart(5), Club(4), Heart(3), Club(2), Heart(1)}}},
      .counts = {},
      .wonAfter = 1},
     {.code = 159,
      .rule = "a run from the nine to the ace on another card does not win",
-     .position = {{"Fila1", {Spade(13), Heart(9), Heart(8), Heart(7), Heart(6), Heart(5), Heart(4), Heart(3), Heart(2)}},
+     .position = {{"Fila1", {Spade(13), Heart(9), Club(8), Heart(7), Club(6), Heart(5), Club(4), Heart(3), Club(2)}},
                   {"Fila2", {Heart(1)}}},
      .restTo = "Mazzo",
      .gesture = kDrag,
@@ -7696,8 +7716,8 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Dest3",
      {{"Mazzo_Vis", {}}},
      {{"Dest3", 14}}},
-    WasteTurnedOverInThePass(724, "in the fifth pass the empty stock leaves the waste where it lies", 5, false),
-    WasteTurnedOverInThePass(724, "before the fifth pass the empty stock takes the waste back", 4, true),
+    WasteTurnedOverInThePass(724, "in the fourth pass the empty stock leaves the waste where it lies", 4, false),
+    WasteTurnedOverInThePass(724, "before the fourth pass the empty stock takes the waste back", 3, true),
 
     // --- Rank Heaps: a heap takes only its top card's rank
     {725,
@@ -7814,8 +7834,8 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Fila1",
      {{"Fila1", {Club(4)}}, {"Mazzo_Vis", {Heart(9)}}},
      {}},
-    WasteTurnedOverInThePass(729, "in the fifth pass the empty stock leaves the waste where it lies", 5, false),
-    WasteTurnedOverInThePass(729, "before the fifth pass the empty stock takes the waste back", 4, true),
+    WasteTurnedOverInThePass(729, "in the fourth pass the empty stock leaves the waste where it lies", 4, false),
+    WasteTurnedOverInThePass(729, "before the fourth pass the empty stock takes the waste back", 3, true),
     // --- Court Cells: three of the seven cells take only court cards
     {730,
      "a court cell takes a queen",
@@ -8048,8 +8068,8 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Dest5",
      {{"Dest5", {Heart(1, 1)}}, {"Mazzo_Vis", {}}},
      {}},
-    WasteTurnedOverInThePass(738, "in the fifth pass the empty stock leaves the waste where it lies", 5, false),
-    WasteTurnedOverInThePass(738, "before the fifth pass the empty stock takes the waste back", 4, true),
+    WasteTurnedOverInThePass(738, "in the fourth pass the empty stock leaves the waste where it lies", 4, false),
+    WasteTurnedOverInThePass(738, "before the fourth pass the empty stock takes the waste back", 3, true),
 
     // --- Nine Yards: yards take waste cards only, up or down in suit
     {739,
