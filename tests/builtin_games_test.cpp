@@ -376,7 +376,15 @@ int DealtJokers(const TGameParams& p)
 // The cards of a game's deck: codes 1 to its card count and its jokers.
 bool IsCardOfDeck(const TGameParams& p, int code)
 {
-    return (code >= 1 && code <= p.CardCount()) || (code >= FirstJokerCode && code < FirstJokerCode + DealtJokers(p));
+    if (code >= FirstJokerCode && code < FirstJokerCode + DealtJokers(p))
+        return true;
+    if (code < 1 || code > p.CardCount())
+        return false;
+    // A stripped deck leaves out the twos to sixes, and with 2 the kings too.
+    const int rank = CardRank(code);
+    if (p.StrippedDeck() >= 1 && rank >= 2 && rank <= 6)
+        return false;
+    return !(p.StrippedDeck() == 2 && rank == 13);
 }
 
 // The rank the deal takes out of the rows, leaving gaps in its places: the aces (deal variant 8)
