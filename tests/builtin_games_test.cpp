@@ -119,8 +119,21 @@ DealtPileArea DealtArea(const std::string& name, int x, int y, int fan, int coun
 // and no other pair of piles.
 constexpr int kPyramidLayout = 54;
 
+// The ring of layout 116 stacks its square of foundations in two pairs of overlapping rows: each
+// foundation of the second and the fourth row lies 18 pixels under the one above it.
+constexpr int kRingLayout = 116;
+
 bool OverlapIsMeant(const TGameParams& p, const DealtPileArea& a, const DealtPileArea& b)
 {
+    if (p.TableauLayout() == kRingLayout) {
+        for (int i : {1, 2, 3, 4, 9, 10, 11, 12}) {
+            const std::string upper = "Dest" + std::to_string(i);
+            const std::string lower = "Dest" + std::to_string(i + 4);
+            if ((a.name == upper && b.name == lower) || (a.name == lower && b.name == upper))
+                return true;
+        }
+        return false;
+    }
     if (p.TableauLayout() != kPyramidLayout)
         return false;
     for (int i = 1; i < p.TableauCount(); ++i) {
