@@ -119,8 +119,21 @@ DealtPileArea DealtArea(const std::string& name, int x, int y, int fan, int coun
 // and no other pair of piles.
 constexpr int kPyramidLayout = 54;
 
+// The ring of layout 116 stacks its square of foundations in two pairs of overlapping rows: each
+// foundation of the second and the fourth row lies 18 pixels under the one above it.
+constexpr int kRingLayout = 116;
+
 bool OverlapIsMeant(const TGameParams& p, const DealtPileArea& a, const DealtPileArea& b)
 {
+    if (p.TableauLayout() == kRingLayout) {
+        for (int i : {1, 2, 3, 4, 9, 10, 11, 12}) {
+            const std::string upper = "Dest" + std::to_string(i);
+            const std::string lower = "Dest" + std::to_string(i + 4);
+            if ((a.name == upper && b.name == lower) || (a.name == lower && b.name == upper))
+                return true;
+        }
+        return false;
+    }
     if (p.TableauLayout() != kPyramidLayout)
         return false;
     for (int i = 1; i < p.TableauCount(); ++i) {
@@ -376,7 +389,15 @@ int DealtJokers(const TGameParams& p)
 // The cards of a game's deck: codes 1 to its card count and its jokers.
 bool IsCardOfDeck(const TGameParams& p, int code)
 {
-    return (code >= 1 && code <= p.CardCount()) || (code >= FirstJokerCode && code < FirstJokerCode + DealtJokers(p));
+    if (code >= FirstJokerCode && code < FirstJokerCode + DealtJokers(p))
+        return true;
+    if (code < 1 || code > p.CardCount())
+        return false;
+    // A stripped deck leaves out the twos to sixes, and with 2 the kings too.
+    const int rank = CardRank(code);
+    if (p.StrippedDeck() >= 1 && rank >= 2 && rank <= 6)
+        return false;
+    return !(p.StrippedDeck() == 2 && rank == 13);
 }
 
 // The rank the deal takes out of the rows, leaving gaps in its places: the aces (deal variant 8)
