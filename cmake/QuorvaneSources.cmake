@@ -12,3 +12,9 @@ function(qv_library_sources out root)
   endforeach()
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
+
+# The X11 client library and its shared-memory extension: on X11 the table puts its frames into
+# its own window itself (platform/x11_presenter.cpp).
+find_library(QV_XCB_LIBRARY xcb REQUIRED)
+find_library(QV_XCB_SHM_LIBRARY xcb-shm REQUIRED)
+set(QV_XCB_LIBRARIES ${QV_XCB_LIBRARY} ${QV_XCB_SHM_LIBRARY})

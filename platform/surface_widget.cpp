@@ -2,13 +2,16 @@
 #include "platform/surface_widget.h"
 #include "core/services.h"
 #include "platform/waits.h"
+#include "platform/x11_presenter.h"
 
 // Qt
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QWindow>
 
 // std
 #include <algorithm>
@@ -126,6 +129,12 @@ SurfaceWidget::SurfaceWidget(WindowSurface& surface, QWidget* parent) : QWidget(
     // The surface paints every pixel: no background erase, no double work.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    if (X11Presenter::Wanted()) {
+        // A window of its own, for the frames to be put there directly. Its siblings need none.
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+        setAttribute(Qt::WA_NativeWindow);
+        direct_ = true;
+    }
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer_, &QTimer::timeout, this, [this] { PaintFrame(); });
@@ -197,8 +206,44 @@ void SurfaceWidget::PaintFrame()
     const QRegion area = FrameArea(pending_);
     pending_.clear();
     lastFrameUs_ = Services::Clock().TickUs();
-    if (isVisible())
+    if (isVisible() && !PresentDirectly(area))
         repaint(area);
+}
+
+bool SurfaceWidget::PresentDirectly(const QRegion& area)
+{
+    if (!direct_)
+        return false;
+    if (!surface_.GetBitmap().HasImage())
+        return true;
+    if (presenter_ == nullptr) {
+        presenter_ = X11Presenter::Create(*this);
+        if (presenter_ != nullptr && windowHandle() != nullptr)
+            windowHandle()->installEventFilter(this);
+    }
+    const QRegion shown = area.subtracted(childrenRegion());
+    if (presenter_ != nullptr && presenter_->Present(surface_.GetBitmap().Image(), shown)) {
+        putPastQt_ |= shown.boundingRect();
+        return true;
+    }
+    // This window cannot take the surface's pixels as they are: Qt paints every frame from now on.
+    presenter_.reset();
+    direct_ = false;
+    if (!putPastQt_.isEmpty())
+        update(putPastQt_);
+    putPastQt_ = QRect();
+    return false;
+}
+
+bool SurfaceWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window uncovered: Qt shows its backing store there, which has not seen the frames put
+    // since it last painted; marked to be painted anew, those areas are painted before they are shown.
+    if (event->type() == QEvent::Expose && watched == windowHandle() && !putPastQt_.isEmpty()) {
+        update(putPastQt_);
+        putPastQt_ = QRect();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event)
@@ -208,6 +253,8 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
     std::erase_if(pending_, [&painted](const QRect& rect) { return QRegion(rect).subtracted(painted).isEmpty(); });
     if (pending_.empty())
         frameTimer_.stop();
+    if (painted.contains(putPastQt_))
+        putPastQt_ = QRect();
     if (!surface_.GetBitmap().HasImage())
         return;
     QPainter painter(this);

@@ -8,6 +8,13 @@
 // rectangle around them; changes that lie together as the one rectangle around them), never the
 // whole widget for a few changes. Resizing the widget resizes the surface. The main window's
 // table builds on it (mouse handling is the table's own).
+//
+// On X11 the widget has a window of its own and puts its frames there itself (X11Presenter), past
+// Qt's backing store: no copy into the backing store and no wait for the server a frame. Qt still
+// paints the widget for what it asks (a first show, a resize, an update); what the frames put
+// since is repainted before Qt shows its older pixels of the backing store again (when the window
+// is uncovered). The panels lying on the table are Qt's: frames leave their places. Where that
+// cannot be had, Qt paints every frame as for any widget.
 
 // own
 #include "platform/window_surface.h"
@@ -19,7 +26,10 @@
 
 // std
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class X11Presenter;
 
 class SurfaceWidget : public QWidget {
 public:
@@ -35,12 +45,17 @@ public:
     std::int64_t FrameIntervalUs() const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void MarkChanged(const QRect& area);
     void PaintFrame();
+    // Puts the area of the surface into the widget's own window, but for the places of the child
+    // widgets lying on it. False when the widget has no presenter (then Qt paints every frame).
+    bool PresentDirectly(const QRegion& area);
+
 
     WindowSurface& surface_;
     // The rectangles changed since the last frame, at most a few (see MarkChanged).
@@ -49,4 +64,11 @@ private:
     std::int64_t lastFrameUs_ = INT64_MIN / 2;
     // Shows the marked area from the event loop when its frame is due.
     QTimer frameTimer_;
+    // Whether frames go to the window past Qt's painting, and what puts them there (made at the
+    // first frame, when the window exists).
+    bool direct_ = false;
+    std::unique_ptr<X11Presenter> presenter_;
+    // The rectangle around what frames put into the window since Qt last painted it: Qt's backing
+    // store may hold older pixels there.
+    QRect putPastQt_;
 };

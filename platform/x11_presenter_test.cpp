@@ -1,0 +1,142 @@
+// What a surface widget's own X11 window shows, read back from the X server: the frames put there
+// past Qt's painting must be the surface's pixels, and leave the panels lying on it alone. These
+// need an X server: the "x11_present" test runs them under xvfb-run; elsewhere they are skipped.
+
+// own
+#include "platform/surface_widget.h"
+#include "platform/waits.h"
+#include "platform/x11_presenter.h"
+#include "tests/support/fake_services.h"
+
+// Qt
+#include <QGuiApplication>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <qguiapplication_platform.h>
+
+// X
+#include <xcb/xcb.h>
+
+// std
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class X11PresentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!X11Presenter::Wanted())
+            GTEST_SKIP() << "needs an X server (run by the x11_present test)";
+        widget.resize(64, 48);
+        widget.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    }
+    void Settle()
+    {
+        services.clock.SleepMs(100);
+        FlushPaints();
+        QCoreApplication::processEvents();
+    }
+    // The window's pixels as the server has them (the unused top byte of each word set).
+    QImage OnScreen()
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11->connection();
+        const auto window = static_cast<xcb_window_t>(widget.winId());
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+            xcb_get_image_reply(connection,
+                                xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                              static_cast<std::uint16_t>(widget.width()), static_cast<std::uint16_t>(widget.height()), ~0u),
+                                nullptr),
+            &std::free);
+        if (!reply)
+            return {};
+        QImage shown(widget.width(), widget.height(), QImage::Format_RGB32);
+        const std::uint8_t* data = xcb_get_image_data(reply.get());
+        for (int y = 0; y < shown.height(); ++y) {
+            std::memcpy(shown.scanLine(y), data + static_cast<std::size_t>(y) * shown.width() * 4, static_cast<std::size_t>(shown.width()) * 4);
+            auto* row = reinterpret_cast<QRgb*>(shown.scanLine(y));
+            for (int x = 0; x < shown.width(); ++x)
+                row[x] |= 0xFF000000u;
+        }
+        return shown;
+    }
+
+    ScopedFakeServices services;
+    WindowSurface surface;
+    SurfaceWidget widget{surface};
+};
+
+TEST_F(X11PresentTest, EachFrameShowsTheSurfacesPixels)
+{
+    Canvas& canvas = surface.GetCanvas();
+    canvas.brush = {ColourGreen, BrushStyle::Solid};
+    canvas.FillRect({0, 0, 64, 48});
+    Settle();
+    EXPECT_EQ(OnScreen(), surface.GetBitmap().Image()) << "the first frame, the whole surface";
+
+    // A frame of a few small changes far apart: each put at its place, the rest left as it was.
+    canvas.brush = {ColourBlue, BrushStyle::DiagCross};
+    canvas.FillRect({3, 2, 20, 17});
+    canvas.SetPixel(63, 47, ColourWhite);
+    canvas.InvertRect({40, 30, 50, 44});
+    Settle();
+    EXPECT_EQ(OnScreen(), surface.GetBitmap().Image()) << "a later frame of a few changes";
+}
+
+TEST_F(X11PresentTest, AWindowUncoveredAfterFramesShowsTheLatestOne)
+{
+    Canvas& canvas = surface.GetCanvas();
+    canvas.brush = {ColourGreen, BrushStyle::Solid};
+    canvas.FillRect({0, 0, 64, 48});
+    Settle();
+    // Frames that Qt's own picture of the window has not seen.
+    canvas.brush = {ColourBlue, BrushStyle::Solid};
+    canvas.FillRect({8, 8, 40, 30});
+    Settle();
+    canvas.SetPixel(2, 2, ColourWhite);
+    Settle();
+    ASSERT_EQ(OnScreen(), surface.GetBitmap().Image());
+    // Another window over it, then gone: the server asks the window to show its pixels again.
+    QWidget cover(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    cover.setGeometry(QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()));
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    cover.hide();
+    // Waits for the server's event (not for a time): the table is shown again, as it is now.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return OnScreen() == surface.GetBitmap().Image(); }, 5000))
+        << "the frames put past Qt are painted again, not Qt's older pixels";
+}
+
+TEST_F(X11PresentTest, AFrameLeavesThePanelLyingOnTheSurfaceAlone)
+{
+    QWidget panel(&widget);
+    panel.setAutoFillBackground(true);
+    QPalette colours = panel.palette();
+    colours.setColor(QPalette::Window, QColor(200, 10, 10));
+    panel.setPalette(colours);
+    panel.setGeometry(10, 10, 20, 12);
+    panel.show();
+    Canvas& canvas = surface.GetCanvas();
+    canvas.brush = {ColourGreen, BrushStyle::Solid};
+    canvas.FillRect({0, 0, 64, 48});
+    Settle();
+    // Waits for the server's event, not for a time: Qt has painted the panel.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return OnScreen().pixel(15, 15) == qRgb(200, 10, 10); }, 5000));
+    // A frame that covers the panel's place, and nothing of Qt's after it: the panel stays on top.
+    canvas.brush = {ColourBlue, BrushStyle::Solid};
+    canvas.FillRect({0, 0, 64, 48});
+    services.clock.SleepMs(100);
+    FlushPaints();
+    const QImage shown = OnScreen();
+    EXPECT_EQ(shown.pixel(15, 15), qRgb(200, 10, 10)) << "the panel";
+    EXPECT_EQ(shown.pixel(5, 5), surface.GetBitmap().Image().pixel(5, 5)) << "the table beside it";
+    EXPECT_EQ(shown.pixel(40, 40), surface.GetBitmap().Image().pixel(40, 40));
+}
+
+}  // namespace
