@@ -7,6 +7,8 @@
 
 // std
 #include <algorithm>
+#include <cctype>
+#include <map>
 
 namespace {
 
@@ -217,11 +219,19 @@ std::vector<std::string> CheckGame(const GameDefinition& game)
 std::vector<std::string> CheckGameCatalogue(const std::vector<GameDefinition>& games)
 {
     std::vector<std::string> all;
+    // The game list is read by name: two listed games may not share one (whatever its case).
+    std::map<std::string, int> codeOfName;
     for (const GameDefinition& game : games) {
         if (game.hidden)
             continue;
         for (std::string& problem : CheckGame(game))
             all.push_back(std::move(problem));
+        std::string key = game.name;
+        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const auto [first, isNew] = codeOfName.emplace(key, game.code);
+        if (!isNew)
+            all.push_back("game " + std::to_string(game.code) + " (" + game.name + "): the name of game " + std::to_string(first->second) +
+                          " as well: the game list would show two games by one name");
     }
     return all;
 }

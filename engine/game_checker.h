@@ -23,5 +23,6 @@ std::vector<std::string> CheckGameParameters(int code, const std::string& name, 
 std::vector<std::string> CheckImplementedCodes(int code, const std::string& name, const TGameParams& params);
 // The same as CheckGameParameters for a catalogue game, its code and name included.
 std::vector<std::string> CheckGame(const GameDefinition& game);
-// Every problem of every listed game of a catalogue (hidden games are not played and not checked).
+// Every problem of every listed game of a catalogue (hidden games are not played and not checked),
+// and every listed game named as one listed before it.
 std::vector<std::string> CheckGameCatalogue(const std::vector<GameDefinition>& games);

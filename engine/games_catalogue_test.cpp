@@ -339,6 +339,24 @@ TEST(GameCheckerTest, RefusesTheBrokenFixtureGameNamingGameAndParameter)
                         }));
 }
 
+TEST(GameCheckerTest, TwoListedGamesOfOneNameAreRefusedAHiddenOneIsNot)
+{
+    std::vector<GameDefinition> games;
+    std::string error;
+    ASSERT_TRUE(LoadGameCatalogue(FixtureGamesFolder(), games, error)) << error;
+    ASSERT_TRUE(CheckGameCatalogue(games).empty());
+    GameDefinition twin = CatalogueGameOfCode(games, 2);
+    twin.code = 77;
+    twin.name = "KLONDIKE";
+    games.push_back(twin);
+    EXPECT_EQ(CheckGameCatalogue(games), (std::vector<std::string>{
+                                             "game 77 (KLONDIKE): the name of game 1 as well: the game list would show "
+                                             "two games by one name",
+                                         }));
+    games.back().hidden = true;
+    EXPECT_TRUE(CheckGameCatalogue(games).empty()) << "a hidden game is not in the list";
+}
+
 TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
 {
     std::vector<GameDefinition> games;

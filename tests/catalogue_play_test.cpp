@@ -9091,7 +9091,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      {{"Fila3", {Club(13)}}},
      {{"Dest2", 12}}},
 
-    // --- Single File: one foundation takes the whole deck, up or down
+    // --- One Long Line: one foundation takes the whole deck, up or down
     {788,
      "any card starts the foundation",
      {{"Mazzo_Vis", {Diamond(8)}}},
