@@ -219,7 +219,7 @@ public:
         // still finds a win. When the search ends without a win after it passed other moves by,
         // again over every move (only that one proves a deal unwinnable), in the budget left.
         forceSafe_ = true;
-        bool won = Search(SearchOrder::BestFirst, 0.5);
+        bool won = Search(SearchOrder::BestFirst, TakesWholeRuns() ? 0.9 : 0.5);
         if (!won && !stopped_ && shareSpent_) {
             DealHeadlessGame(number);
             won = Search(SearchOrder::DepthFirst, 1.0);
@@ -295,20 +295,27 @@ private:
             const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
             const int count = PileCardCount(pile);
             if (count == 0)
-                score += 16;
+                score += runs ? 60 : 16;
             int below = 0;
+            int run = 0;
             for (int slot = 0; slot < count; ++slot) {
                 const int card = PileCardAt(pile, slot);
                 const int rank = CardRank(card);
                 if (IsCardFaceDown(card)) {
                     score -= runs ? 8 : 3;
+                    run = 0;
                 } else {
                     if (rank >= 1 && rank <= wanted)
                         score -= 3 * (count - 1 - slot);
-                    if (slot > 0 && (IsCardFaceDown(below) || CardRank(below) != rank + 1))
+                    if (slot > 0 && (IsCardFaceDown(below) || CardRank(below) != rank + 1)) {
                         score -= IsCardFaceDown(below) ? 0 : 5;
-                    else if (slot > 0 && runs && CardSuit(below) == CardSuit(card))
-                        score += 4;
+                        run = 0;
+                    } else {
+                        run = slot > 0 && runs && CardSuit(below) == CardSuit(card) ? run + 1 : 0;
+                    }
+                    // Each card of a run in suit counts the more the longer the run under it: the
+                    // search builds the runs the foundations take whole rather than many short ones.
+                    score += run > 0 ? 4 + 4 * run : 0;
                 }
                 below = card;
             }
@@ -365,6 +372,22 @@ private:
         const int target = PileTopCard(TableauPiles[static_cast<std::size_t>(action.toIndex)]);
         return target > 0 && !IsCardFaceDown(target) && CardRank(target) == CardRank(parent) &&
                CardSuit(target) == CardSuit(parent);
+    }
+
+    // In a game whose foundations take whole runs: a run moved off a card of the next higher rank
+    // but another suit onto another such card. It builds no more in suit than before; the search
+    // over every move still makes it (the card left uncovered may take a run in suit).
+    static bool MovesSideways(const LegalAction& action)
+    {
+        if (action.kind != ActionKind::Move || action.toKind != PileKind::Tableau || action.toIndex < 0 ||
+            action.toIndex >= MaxTableauPiles || !TakesWholeRuns())
+            return false;
+        const auto holds = [&](int parent) {
+            return parent > 0 && !IsCardFaceDown(parent) && CardRank(parent) == CardRank(action.card) + 1 &&
+                   CardSuit(parent) != CardSuit(action.card);
+        };
+        return holds(CardUnderMovedCard(action)) &&
+               holds(PileTopCard(TableauPiles[static_cast<std::size_t>(action.toIndex)]));
     }
 
     // Whether the foundations take only completed runs, a whole suit at once.
@@ -618,7 +641,7 @@ private:
                     chosen.assign(1, i);
                     break;
                 }
-                if (forceSafe_ && (BreaksSuitRun(action) || ShufflesEqualRun(action))) {
+                if (forceSafe_ && (BreaksSuitRun(action) || ShufflesEqualRun(action) || MovesSideways(action))) {
                     passedOver_ = true;
                     continue;
                 }
