@@ -43,6 +43,7 @@
 #include "core/code_logs.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
+#include "engine/building_rules.h"
 #include "engine/drag_state.h"
 #include "engine/end_game.h"
 #include "engine/family_codes.h"
@@ -311,7 +312,7 @@ private:
                         score -= IsCardFaceDown(below) ? 0 : 5;
                         run = 0;
                     } else {
-                        run = slot > 0 && runs && CardSuit(below) == CardSuit(card) ? run + 1 : 0;
+                        run = slot > 0 && runs && ContinuesRun(below, card, p) ? run + 1 : 0;
                     }
                     // Each card of a run in suit counts the more the longer the run under it: the
                     // search builds the runs the foundations take whole rather than many short ones.
@@ -346,10 +347,7 @@ private:
     {
         if (action.kind != ActionKind::Move || action.toKind == PileKind::Foundation || !TakesWholeRuns())
             return false;
-        const auto continues = [&](int parent) {
-            return parent > 0 && !IsCardFaceDown(parent) && CardRank(parent) == CardRank(action.card) + 1 &&
-                   CardSuit(parent) == CardSuit(action.card);
-        };
+        const auto continues = [&](int parent) { return ContinuesRun(parent, action.card, 0); };
         if (!continues(CardUnderMovedCard(action)))
             return false;
         if (action.toKind != PileKind::Tableau || action.toIndex < 0 || action.toIndex >= MaxTableauPiles)
@@ -384,10 +382,29 @@ private:
             return false;
         const auto holds = [&](int parent) {
             return parent > 0 && !IsCardFaceDown(parent) && CardRank(parent) == CardRank(action.card) + 1 &&
-                   CardSuit(parent) != CardSuit(action.card);
+                   !ContinuesRun(parent, action.card, 0);
         };
         return holds(CardUnderMovedCard(action)) &&
                holds(PileTopCard(TableauPiles[static_cast<std::size_t>(action.toIndex)]));
+    }
+
+    // Whether `card` lying on `below` in tableau pile `pile` continues a run the foundations take
+    // whole: the next lower rank, of the suit (or of the colour, where the game's runs are of one
+    // colour) by the building rules' own test.
+    static bool ContinuesRun(int below, int card, int pile)
+    {
+        if (below <= 0 || card <= 0 || IsCardFaceDown(below) || IsCardFaceDown(card) ||
+            CardRank(below) != CardRank(card) + 1)
+            return false;
+        BuildingRuleQuery query;
+        query.top = below;
+        query.card = card;
+        query.firstCard = GameParams.TableauFirstCard(pile);
+        query.base = GameParams.FoundationBase(0);
+        query.direction = GameParams.TableauDirection(pile);
+        query.code = GameParams.CheckRunOnDrop() == 11 ? BuildingCode::SameColour : BuildingCode::InSuit;
+        query.pileIndex = pile;
+        return CommonBuildingTest(query);
     }
 
     // Whether the foundations take only completed runs, a whole suit at once.
