@@ -15,9 +15,11 @@
 // ranks above the lowest foundation) at once; when it passed other moves by and found no win, a
 // second pass searches every move. A press that turns a face-down card is made at once in every pass
 // (it takes nothing away). Where the foundations take only whole suits (Spider and its kin), the
-// promise counts the runs built in suit and the face-down cards instead of the cards the foundations
-// want next, and the first pass leaves out a run moved off the card it continues in suit to a worse
-// place. In every game the first pass leaves out a card moved off the card it builds on onto that
+// promise counts the runs built in suit (each card the more the longer the run under it), the empty
+// columns and the face-down cards instead of the cards the foundations want next, the first pass
+// leaves out a run moved off the card it continues in suit to a worse place and a run moved from
+// one card of another suit to another such card, and the best-first search has most of the budget.
+// In every game the first pass leaves out a card moved off the card it builds on onto that
 // card's twin (two decks): such a move only shuffles equal runs. The best-first search has half of a deal's budget;
 // when it finds no win in it, a depth-first search (the most promising child first) has the rest, which wins the deals
 // where the estimate of promise misleads. While it searches, the table draws nothing. Each deal gets a node and a time
@@ -220,6 +222,7 @@ public:
         // still finds a win. When the search ends without a win after it passed other moves by,
         // again over every move (only that one proves a deal unwinnable), in the budget left.
         forceSafe_ = true;
+        sidewaysOut_ = TakesWholeRuns() && GameParams.CardCount() > 52;
         bool won = Search(SearchOrder::BestFirst, TakesWholeRuns() ? 0.9 : 0.5);
         if (!won && !stopped_ && shareSpent_) {
             DealHeadlessGame(number);
@@ -372,13 +375,16 @@ private:
                CardSuit(target) == CardSuit(parent);
     }
 
-    // In a game whose foundations take whole runs: a run moved off a card of the next higher rank
-    // but another suit onto another such card. It builds no more in suit than before; the search
-    // over every move still makes it (the card left uncovered may take a run in suit).
-    static bool MovesSideways(const LegalAction& action)
+    // In a game of two decks or more whose foundations take whole runs: a run moved off a card of
+    // the next higher rank but another suit onto another such card. It builds no more in suit than
+    // before and turns no card, and with two decks each run has twice the places to go sideways;
+    // the search over every move still makes it (the card left uncovered may take a run in suit).
+    // With one deck (Simple Simon, Spiderette) such moves are how the suits are sorted, and they
+    // stay in every pass.
+    bool MovesSideways(const LegalAction& action) const
     {
-        if (action.kind != ActionKind::Move || action.toKind != PileKind::Tableau || action.toIndex < 0 ||
-            action.toIndex >= MaxTableauPiles || !TakesWholeRuns())
+        if (!sidewaysOut_ || action.kind != ActionKind::Move || action.toKind != PileKind::Tableau ||
+            action.toIndex < 0 || action.toIndex >= MaxTableauPiles)
             return false;
         const auto holds = [&](int parent) {
             return parent > 0 && !IsCardFaceDown(parent) && CardRank(parent) == CardRank(action.card) + 1 &&
@@ -728,6 +734,7 @@ private:
     long long unplayed_ = 0;
     bool shareSpent_ = false;  // the search stopped at the share of the budget it was given
     bool forceSafe_ = false;
+    bool sidewaysOut_ = false;  // the first passes leave out the runs moved sideways (MovesSideways)
     bool passedOver_ = false;  // a safe move was made at once where there were others
     std::unordered_set<std::uint64_t> seen_;
     std::vector<LegalAction> line_;  // the winning line
