@@ -130,9 +130,9 @@ TEST(SolveToolTest, WinsSpiderDealsByBuildingLongRunsInSuit)
 
 TEST(SolveToolTest, ProvesScorpionDealsLostOnlyOverEveryMove)
 {
-    // Scorpion's foundations take whole suits too, so its first passes leave runs moved sideways
-    // out; deals 11 to 13 are proved unwinnable all the same, by the search over every move that
-    // exhausts their positions.
+    // Scorpion's foundations take whole suits too, so its first passes leave out the runs broken
+    // off the card they continue in suit; deals 11 to 13 are proved unwinnable all the same, by the
+    // search over every move that exhausts their positions.
     const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "3000", "--seconds", "100000", "9", "11", "3"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(SummaryCount(run.out, "unwinnable"), 3) << run.out;
