@@ -15,9 +15,11 @@
 // ranks above the lowest foundation) at once; when it passed other moves by and found no win, a
 // second pass searches every move. A press that turns a face-down card is made at once in every pass
 // (it takes nothing away). Where the foundations take only whole suits (Spider and its kin), the
-// promise counts the runs built in suit and the face-down cards instead of the cards the foundations
-// want next, and the first pass leaves out a run moved off the card it continues in suit to a worse
-// place. In every game the first pass leaves out a card moved off the card it builds on onto that
+// promise counts the runs built in suit (each card the more the longer the run under it), the empty
+// columns and the face-down cards instead of the cards the foundations want next, the first pass
+// leaves out a run moved off the card it continues in suit to a worse place and a run moved from
+// one card of another suit to another such card, and the best-first search has most of the budget.
+// In every game the first pass leaves out a card moved off the card it builds on onto that
 // card's twin (two decks): such a move only shuffles equal runs. The best-first search has half of a deal's budget;
 // when it finds no win in it, a depth-first search (the most promising child first) has the rest, which wins the deals
 // where the estimate of promise misleads. While it searches, the table draws nothing. Each deal gets a node and a time
@@ -43,6 +45,7 @@
 #include "core/code_logs.h"
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
+#include "engine/building_rules.h"
 #include "engine/drag_state.h"
 #include "engine/end_game.h"
 #include "engine/family_codes.h"
@@ -219,7 +222,8 @@ public:
         // still finds a win. When the search ends without a win after it passed other moves by,
         // again over every move (only that one proves a deal unwinnable), in the budget left.
         forceSafe_ = true;
-        bool won = Search(SearchOrder::BestFirst, 0.5);
+        sidewaysOut_ = TakesWholeRuns() && GameParams.CardCount() > 52;
+        bool won = Search(SearchOrder::BestFirst, TakesWholeRuns() ? 0.9 : 0.5);
         if (!won && !stopped_ && shareSpent_) {
             DealHeadlessGame(number);
             won = Search(SearchOrder::DepthFirst, 1.0);
@@ -295,20 +299,27 @@ private:
             const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
             const int count = PileCardCount(pile);
             if (count == 0)
-                score += 16;
+                score += runs ? 60 : 16;
             int below = 0;
+            int run = 0;
             for (int slot = 0; slot < count; ++slot) {
                 const int card = PileCardAt(pile, slot);
                 const int rank = CardRank(card);
                 if (IsCardFaceDown(card)) {
                     score -= runs ? 8 : 3;
+                    run = 0;
                 } else {
                     if (rank >= 1 && rank <= wanted)
                         score -= 3 * (count - 1 - slot);
-                    if (slot > 0 && (IsCardFaceDown(below) || CardRank(below) != rank + 1))
+                    if (slot > 0 && (IsCardFaceDown(below) || CardRank(below) != rank + 1)) {
                         score -= IsCardFaceDown(below) ? 0 : 5;
-                    else if (slot > 0 && runs && CardSuit(below) == CardSuit(card))
-                        score += 4;
+                        run = 0;
+                    } else {
+                        run = slot > 0 && runs && ContinuesRun(below, card, p) ? run + 1 : 0;
+                    }
+                    // Each card of a run in suit counts the more the longer the run under it: the
+                    // search builds the runs the foundations take whole rather than many short ones.
+                    score += run > 0 ? 4 + 4 * run : 0;
                 }
                 below = card;
             }
@@ -339,10 +350,7 @@ private:
     {
         if (action.kind != ActionKind::Move || action.toKind == PileKind::Foundation || !TakesWholeRuns())
             return false;
-        const auto continues = [&](int parent) {
-            return parent > 0 && !IsCardFaceDown(parent) && CardRank(parent) == CardRank(action.card) + 1 &&
-                   CardSuit(parent) == CardSuit(action.card);
-        };
+        const auto continues = [&](int parent) { return ContinuesRun(parent, action.card, 0); };
         if (!continues(CardUnderMovedCard(action)))
             return false;
         if (action.toKind != PileKind::Tableau || action.toIndex < 0 || action.toIndex >= MaxTableauPiles)
@@ -365,6 +373,44 @@ private:
         const int target = PileTopCard(TableauPiles[static_cast<std::size_t>(action.toIndex)]);
         return target > 0 && !IsCardFaceDown(target) && CardRank(target) == CardRank(parent) &&
                CardSuit(target) == CardSuit(parent);
+    }
+
+    // In a game of two decks or more whose foundations take whole runs: a run moved off a card of
+    // the next higher rank but another suit onto another such card. It builds no more in suit than
+    // before and turns no card, and with two decks each run has twice the places to go sideways;
+    // the search over every move still makes it (the card left uncovered may take a run in suit).
+    // With one deck (Simple Simon, Spiderette) such moves are how the suits are sorted, and they
+    // stay in every pass.
+    bool MovesSideways(const LegalAction& action) const
+    {
+        if (!sidewaysOut_ || action.kind != ActionKind::Move || action.toKind != PileKind::Tableau ||
+            action.toIndex < 0 || action.toIndex >= MaxTableauPiles)
+            return false;
+        const auto holds = [&](int parent) {
+            return parent > 0 && !IsCardFaceDown(parent) && CardRank(parent) == CardRank(action.card) + 1 &&
+                   !ContinuesRun(parent, action.card, 0);
+        };
+        return holds(CardUnderMovedCard(action)) &&
+               holds(PileTopCard(TableauPiles[static_cast<std::size_t>(action.toIndex)]));
+    }
+
+    // Whether `card` lying on `below` in tableau pile `pile` continues a run the foundations take
+    // whole: the next lower rank, of the suit (or of the colour, where the game's runs are of one
+    // colour) by the building rules' own test.
+    static bool ContinuesRun(int below, int card, int pile)
+    {
+        if (below <= 0 || card <= 0 || IsCardFaceDown(below) || IsCardFaceDown(card) ||
+            CardRank(below) != CardRank(card) + 1)
+            return false;
+        BuildingRuleQuery query;
+        query.top = below;
+        query.card = card;
+        query.firstCard = GameParams.TableauFirstCard(pile);
+        query.base = GameParams.FoundationBase(0);
+        query.direction = GameParams.TableauDirection(pile);
+        query.code = GameParams.CheckRunOnDrop() == 11 ? BuildingCode::SameColour : BuildingCode::InSuit;
+        query.pileIndex = pile;
+        return CommonBuildingTest(query);
     }
 
     // Whether the foundations take only completed runs, a whole suit at once.
@@ -618,7 +664,7 @@ private:
                     chosen.assign(1, i);
                     break;
                 }
-                if (forceSafe_ && (BreaksSuitRun(action) || ShufflesEqualRun(action))) {
+                if (forceSafe_ && (BreaksSuitRun(action) || ShufflesEqualRun(action) || MovesSideways(action))) {
                     passedOver_ = true;
                     continue;
                 }
@@ -688,6 +734,7 @@ private:
     long long unplayed_ = 0;
     bool shareSpent_ = false;  // the search stopped at the share of the budget it was given
     bool forceSafe_ = false;
+    bool sidewaysOut_ = false;  // the first passes leave out the runs moved sideways (MovesSideways)
     bool passedOver_ = false;  // a safe move was made at once where there were others
     std::unordered_set<std::uint64_t> seen_;
     std::vector<LegalAction> line_;  // the winning line

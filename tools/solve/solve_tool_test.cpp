@@ -102,6 +102,43 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatOnceShowedNoWinnableDeal)
     }
 }
 
+TEST(SolveToolTest, WinsSpiderDealsByBuildingLongRunsInSuit)
+{
+    // Where the foundations take whole suits, the search builds long runs in suit, keeps empty
+    // columns and leaves a run moved between two cards of another suit to the search over every
+    // move. The search that counted every pair in suit alike spent three or four times these
+    // budgets on each deal without a win.
+    const struct {
+        const char* code;
+        const char* deal;
+        const char* nodes;
+        const char* game;
+    } cases[] = {
+        {"184", "38", "1000", "Mrs Mop: every card face up, no stock"},
+        {"212", "73", "1500", "Relaxed Spider: a row dealt onto empty columns too"},
+        {"18", "2", "2500", "Spider: four suits, the stock dealt row by row"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        const ToolRun run =
+            RunBuiltTool("quorvane-solve", {"--nodes", c.nodes, "--seconds", "100000", c.code, c.deal, "1"});
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_EQ(SummaryCount(run.out, "winnable"), 1) << run.out;
+        EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
+    }
+}
+
+TEST(SolveToolTest, ProvesScorpionDealsLostOnlyOverEveryMove)
+{
+    // Scorpion's foundations take whole suits too, so its first passes leave out the runs broken
+    // off the card they continue in suit; deals 11 to 13 are proved unwinnable all the same, by the
+    // search over every move that exhausts their positions.
+    const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "3000", "--seconds", "100000", "9", "11", "3"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(SummaryCount(run.out, "unwinnable"), 3) << run.out;
+    EXPECT_EQ(SummaryCount(run.out, "winnable"), 0) << run.out;
+}
+
 TEST(SolveToolTest, ADealAfterAWonDealStartsFromNothingOfIt)
 {
     // Three Lanes is won at a target score: deal 12, searched after deal 11 was won, once started
