@@ -81,6 +81,7 @@ done
   for code in $(printf '%s\n' "${!line[@]}" | sort -n); do
     echo "${line[$code]}"
   done
-} > "$table.tmp"
-mv "$table.tmp" "$table"
+} > "$table.tmp.$$"
+# Each run its own temporary file: two runs at once must not write into one.
+mv "$table.tmp.$$" "$table"
 echo "win-chances: $table written in $(($(date +%s) - started)) s" >&2
