@@ -212,6 +212,9 @@ enum Code : int {
     TriangleNeighbourPairs = 102,
     // Top pairs of one suit adding up to 13 go to foundation 1.
     ThirteenSuitPairs = 103,
+    // Pairs adding up to ten, or two jacks, two queens or two kings; a ten never goes. Won once the
+    // stock is dealt out and only tens are left on the table.
+    TenPairsFaceTwins = 104,
 };
 }  // namespace Family
 

@@ -293,6 +293,9 @@ bool IsGameWon()
                    SlotsOf(ReservePiles[0]) == 8;
         case Family::OneSuitSelection:
             return StockPiles[0].empty();
+        case Family::TenPairsFaceTwins:
+            return StockPiles[0].empty() &&
+                   EveryTableauPile([](const std::string& pile) { return pile.empty() || RankInSlot(pile, 1) == 10; });
         case Family::RowSums:
             return families.CheckRowSums(unusedScore);
         case Family::FiveCardSum:

@@ -167,6 +167,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     // Selection games (engine/selection_play.cpp).
     {CodeKind::SpecialFamily, 1, 1, "cards adding up to 15, or pairs to 10, or four of a rank from ten up"},
     {CodeKind::SpecialFamily, 7, 7, "pairs of top cards adding up to the game's sum"},
+    {CodeKind::SpecialFamily, 104, 104, "pairs adding up to 10 or two of a face rank, the tens staying; won with only tens left"},
     {CodeKind::SpecialFamily, 14, 14, "pairs of equal rank, the cards below turning up"},
     {CodeKind::SpecialFamily, 16, 16, "pairs of equal rank of top cards"},
     {CodeKind::SpecialFamily, 24, 24, "pairs adding up to nine, a nine alone, or a ten, jack, queen and king"},

@@ -158,6 +158,22 @@ Verdict FifteensOrTens(const std::vector<int>& cards)
     return Verdict::Open;
 }
 
+// Family 104: two number cards adding up to ten, or two jacks, two queens or two kings; a ten never
+// goes.
+Verdict PairsToTenOrFaceTwins(const std::vector<int>& cards)
+{
+    const Tally t = TallyOf(cards, 9);
+    if (t.count > 2 || std::find(t.highRanks.begin(), t.highRanks.end(), 10) != t.highRanks.end())
+        return Verdict::Refuse;
+    if (!t.highRanks.empty() && (t.lowSum > 0 || !AllEqual(t.highRanks)))
+        return Verdict::Refuse;
+    if (t.highRanks.empty() && t.lowSum > 10)
+        return Verdict::Refuse;
+    if (t.count < 2)
+        return Verdict::Open;
+    return t.highRanks.size() == 2 || t.lowSum == 10 ? Verdict::Complete : Verdict::Refuse;
+}
+
 // Families 17, 24 and 26: a pair of number cards adding up to pairSum, or one each of the ranks
 // above highestNumber. A lone card adding up to pairSum (family 24's nine) goes too when allowed.
 Verdict PairOrHighSet(const std::vector<int>& cards, int highestNumber, int pairSum, bool loneAllowed, int mostCards)
@@ -650,6 +666,9 @@ bool RuleOfSelection(int family, int card, bool added, Verdict& verdict)
     switch (family) {
         case Family::SumTargetOrFourFaces:
             verdict = FifteensOrTens(cards);
+            return true;
+        case Family::TenPairsFaceTwins:
+            verdict = PairsToTenOrFaceTwins(cards);
             return true;
         case Family::ElevensAndFaceTriples:
             verdict = PairOrHighSet(cards, 10, 11, false, 3);
