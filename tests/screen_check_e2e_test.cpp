@@ -5,6 +5,7 @@
 
 // own
 #include "core/card_numbers.h"
+#include "engine/game_params.h"
 #include "engine/legal_actions.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
@@ -12,6 +13,7 @@
 #include "table/drawing/back_buffer.h"
 #include "table/drawing/table_painter.h"
 #include "table/drawing/table_surfaces.h"
+#include "table/layouts/pile_layout.h"
 #include "table/places/card_places.h"
 #include "table/places/card_size.h"
 #include "tests/support/program_fixture.h"
@@ -278,4 +280,120 @@ TEST_F(PyramidScreenTest, AKingTakenFromTheWasteLeavesTheWastesStackEdgesAsAFull
         const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
         EXPECT_TRUE(check.same) << check.Describe();
     }
+}
+
+namespace {
+
+// Queens' Descent (776: short sideways fans), King's Ring (782: foundation rows its block lays
+// over one another) and Twenty-Two Stalls (815: the deal comes from a stacked waste, the stock not
+// shown), dealt by the first start's dialog.
+class RestoredGamesScreenTest : public ProgramFixture {
+protected:
+    RestoredGamesScreenTest() : ProgramFixture(1, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+}  // namespace
+
+TEST_F(RestoredGamesScreenTest, StepsShowWhatAFullRedrawShows)
+{
+    // Deals on which a step once left a card's corner pixel, or a foundation under the one laid
+    // over it, other than the full redraw shows them.
+    struct Case {
+        int game;
+        long long deal;
+    };
+    ScreenWalk walk(*form_, std::string(QV_BIN_DIR) + "/screencheck-faults");
+    ScreenWalkOptions options;
+    options.demoSteps = 8;
+    options.tableClicks = 4;
+    options.resize = false;
+    for (const Case& c : {Case{776, 1}, Case{782, 2}, Case{815, 1}})
+        EXPECT_TRUE(walk.WalkDeal(c.game, c.deal, options)) << "game " << c.game << " is dealt";
+    for (const ScreenFault& fault : walk.Faults())
+        ADD_FAILURE() << fault.Describe();
+    EXPECT_GT(walk.Checks(), 3 * 8) << "every deal is checked step by step";
+}
+
+namespace {
+
+// Court Diamond (775: eight foundations where its block places twelve) and Keystone (833: its block
+// places a second waste inside the horseshoe, the game has none), dealt by the first start's dialog.
+class CourtDiamondScreenTest : public ProgramFixture {
+protected:
+    CourtDiamondScreenTest() : ProgramFixture(775, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+class KeystoneScreenTest : public ProgramFixture {
+protected:
+    KeystoneScreenTest() : ProgramFixture(833, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// The middle of each place the game's block lays out for the piles of a group beyond the game's
+// count, found by laying the table out once with the larger count (the game's own is put back).
+std::vector<QPoint> PlacesBeyondTheCount(int countParam, int largerCount, int first, bool stockGroup)
+{
+    const int own = GameParams.Value(countParam);
+    GameParams.Set(countParam, largerCount);
+    LayoutTable();
+    std::vector<QPoint> places;
+    const int last = stockGroup ? 2 : largerCount - 1;
+    for (int i = first; i <= last; ++i) {
+        const int x = stockGroup ? MainGame->StockLeft(i) : MainGame->FoundationLeft(i);
+        const int y = stockGroup ? MainGame->StockTop(i) : MainGame->FoundationTop(i);
+        if (IsOnTable(x) && IsOnTable(y))
+            places.emplace_back(x + CardWidth / 2, y + CardHeight / 2);
+    }
+    GameParams.Set(countParam, own);
+    RedrawTable();
+    return places;
+}
+
+// Whether the window shows the clean table at the point, and no click there finds the pile.
+void ExpectNoPileAt(const QPoint& at, const std::string& pileName)
+{
+    SCOPED_TRACE(pileName);
+    int card = 0, bottom = 0, right = 0, top = 0, left = 0;
+    std::string name;
+    TableServices::Get().HitTestTable(at.x(), at.y(), card, name, true, bottom, right, top, left);
+    EXPECT_NE(name, pileName) << "a click at (" << at.x() << ", " << at.y() << ") finds the pile";
+}
+
+}  // namespace
+
+TEST_F(CourtDiamondScreenTest, TheFoundationPlacesItsBlockHasBeyondTheGamesEightShowNothing)
+{
+    const std::vector<QPoint> places = PlacesBeyondTheCount(Param::FoundationCount, 12, 8, false);
+    ASSERT_EQ(places.size(), 4U) << "the block lays out twelve foundations";
+    for (int i = 8; i < 16; ++i)
+        EXPECT_FALSE(IsOnTable(MainGame->FoundationLeft(i))) << "foundation " << i + 1;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(IsOnTable(MainGame->FoundationLeft(i))) << "foundation " << i + 1;
+    const Canvas& clean = TableBackground.GetCanvas();
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const QPoint at = places[k];
+        // The extra places lay over the diamond's middle: what shows there is a foundation of the
+        // game's own or the clean table, never an empty place of its own.
+        ExpectNoPileAt(at, "Dest" + std::to_string(9 + k));
+        bool underOwnFoundation = false;
+        for (int i = 0; i < 8; ++i)
+            underOwnFoundation = underOwnFoundation ||
+                                 CardRectAt(MainGame->FoundationLeft(i), MainGame->FoundationTop(i)).Contains(at.x(), at.y());
+        if (!underOwnFoundation)
+            EXPECT_EQ(WindowCanvas()->Pixel(at.x(), at.y()), clean.Pixel(at.x(), at.y() + TableScrollPosition()))
+                << "foundation " << 9 + k << "'s place is bare";
+    }
+    const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(check.same) << check.Describe();
+}
+
+TEST_F(KeystoneScreenTest, TheSecondWastePlaceInsideTheHorseshoeIsNoPile)
+{
+    const std::vector<QPoint> places = PlacesBeyondTheCount(Param::SecondWasteCount, 1, 2, true);
+    ASSERT_EQ(places.size(), 1U) << "the block lays out a second waste";
+    EXPECT_FALSE(IsOnTable(MainGame->StockLeft(2)));
+    EXPECT_TRUE(IsOnTable(MainGame->StockLeft(0)));
+    EXPECT_TRUE(IsOnTable(MainGame->StockLeft(1)));
+    ExpectNoPileAt(places[0], "Mazzo_Waste");
+    const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(check.same) << check.Describe();
 }

@@ -581,7 +581,8 @@ void RestoreTableauCardCorners(int pileIndex)
     int corners = 0;
     if (count == 1)
         corners = CardCorner::All;
-    else if (fan != 2 && fan != 10)
+    else if (fan != FanType::Right && fan != FanType::ShortRight && fan != FanType::Left)
+        // A sideways fan's top card lies over the card before it, whose edge shows at its corner.
         corners = CardCorner::Top;
     if (corners == 0)
         return;

@@ -8,6 +8,7 @@
 #include "table/cards/card_images.h"
 #include "table/drawing/back_buffer.h"
 #include "table/drawing/card_painting.h"
+#include "table/drawing/pile_drawing.h"
 #include "table/drawing/table_surfaces.h"
 #include "table/motion/card_flight.h"
 #include "table/motion/drag_image.h"
@@ -24,6 +25,15 @@ std::string MoveStockGroupPileName(int index)
     return index >= 0 && index < 3 ? names[index] : "Mazzo";
 }
 
+// A card set down on a foundation, or its corners, covered the foundations that a block's rows
+// lay over it: they are drawn again over it, as the whole table draws them.
+void RedrawFoundationsOver(int x, int y)
+{
+    const PixelRect area = RedrawFoundationsOverPlace(x, y, TableBuffer.GetCanvas());
+    if (!area.IsEmpty())
+        PresentBackBufferArea(area);
+}
+
 class TableMoveDrawingImpl final : public IMoveDrawing {
 public:
     void SetDownDragImage(int x, int y) override
@@ -36,6 +46,7 @@ public:
                             DragImageRect.left, DragImageRect.top);
             PresentBackBufferArea(RectAt(x, y, CardWidth, DragImageRect.Height()));
         }
+        RedrawFoundationsOver(x, y);
     }
 
     void RedrawStackDepth(int group, int index, bool) override
@@ -47,7 +58,11 @@ public:
             TableServices::Get().RedrawPileAndPresent(MoveStockGroupPileName(index), index);
     }
 
-    void RestoreCardCorners(int x, int y) override { ::RestoreCardCorners(x, y, x + CardWidth, y + CardHeight); }
+    void RestoreCardCorners(int x, int y) override
+    {
+        ::RestoreCardCorners(x, y, x + CardWidth, y + CardHeight);
+        RedrawFoundationsOver(x, y);
+    }
 
     void RestoreTableauCardCorners(int index) override { ::RestoreTableauCardCorners(index); }
 

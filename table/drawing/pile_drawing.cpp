@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -276,6 +277,74 @@ void DrawEmptyStockBesideWaste(Canvas& canvas)
         DrawEmptyPosition(EmptyPlaceKind::Stock, MainGame->StockLeft(0), MainGame->StockTop(0), -1, canvas);
 }
 
+// The top card of foundation i (its face, pile not empty), with its stack depth.
+void DrawFoundationTopCard(int pileIndex, const std::string& pile, int card, Canvas& canvas)
+{
+    bool depth = false;
+    const int fan = GameParams.FoundationFanType();
+    if (fan != 2 && fan != 7) {
+        DrawStackDepth(canvas, StackGroup::Foundations, pileIndex, static_cast<int>(pile.size()), false, false);
+        depth = true;
+        // The corners under the stacked cards show the clean table, as the whole table leaves them
+        // after the pile's first card (so the edge strip does not show at the top card's corner).
+        RestoreCardCornersOnCanvas(canvas,
+                                   CardRectAt(MainGame->FoundationLeft(pileIndex), MainGame->FoundationTop(pileIndex)));
+    }
+    DrawCard(card, MainGame->FoundationLeft(pileIndex), MainGame->FoundationTop(pileIndex), PileKind::Foundation,
+             pileIndex, canvas, depth);
+    if (CardCountOf(pile) == 1) {
+        const PixelRect copy =
+            CardRectAt(MainGame->FoundationCopyX(pileIndex), MainGame->FoundationCopyScrolledY(pileIndex));
+        RestoreCardCorners(copy.left, copy.top, copy.right, copy.bottom);
+    }
+}
+
+// Foundation i's place with the reach of its stack edges, in window coordinates.
+PixelRect FoundationReach(int i)
+{
+    constexpr int edges = 2;
+    const int x = MainGame->FoundationCopyX(i);
+    const int y = MainGame->FoundationCopyScrolledY(i);
+    return {x - edges, y - edges, x + CardWidth + edges, y + CardHeight + edges};
+}
+
+// The foundations that the whole table draws after foundation i and that lie over it (a block's
+// rows that overlap on purpose), drawn again in that order over what was just drawn: a step shows
+// which card lies on top as the whole table does. A foundation that meets one drawn again is drawn
+// again too. The area drawn again; empty when none.
+PixelRect RedrawFoundationsDrawnOver(int pileIndex, Canvas& canvas)
+{
+    PixelRect area{};
+    const int count = std::min(GameParams.FoundationCount(), 16);
+    if (pileIndex < 0 || pileIndex >= count || !IsOnTable(MainGame->FoundationCopyX(pileIndex)))
+        return area;
+    std::vector<PixelRect> drawn{FoundationReach(pileIndex)};
+    for (int j = pileIndex + 1; j < count; ++j) {
+        if (!IsOnTable(MainGame->FoundationCopyX(j)) || !IsOnTable(MainGame->FoundationCopyScrolledY(j)))
+            continue;
+        const PixelRect reach = FoundationReach(j);
+        if (std::none_of(drawn.begin(), drawn.end(),
+                         [&reach](const PixelRect& r) { return !r.Intersected(reach).IsEmpty(); }))
+            continue;
+        const std::string& pile = PileOfList(FoundationPiles, j);
+        const int card = pile.empty() ? 0 : PileTopCard(pile);
+        if (pile.empty())
+            DrawEmptyPosition(EmptyPlaceKind::Foundation, MainGame->FoundationLeft(j), MainGame->FoundationTop(j), j,
+                              canvas);
+        else if (card < 1)
+            continue;
+        else if (IsCardFaceDown(card))
+            DrawCardBack(MainGame->FoundationLeft(j), MainGame->FoundationTop(j), CardHeight, canvas, false);
+        else
+            DrawFoundationTopCard(j, pile, card, canvas);
+        drawn.push_back(reach);
+        area = area.IsEmpty() ? reach
+                              : PixelRect{std::min(area.left, reach.left), std::min(area.top, reach.top),
+                                          std::max(area.right, reach.right), std::max(area.bottom, reach.bottom)};
+    }
+    return area;
+}
+
 }  // namespace
 
 void DrawPileTop(const std::string& pileName, int pileIndex, Canvas& canvas)
@@ -292,14 +361,16 @@ void DrawPileTop(const std::string& pileName, int pileIndex, Canvas& canvas)
     const bool secondWaste = pileName == "Mazzo_Waste";
     const bool foundation = PileNameStarts(pileName, "Dest");
     if (pile.empty()) {
-        if (stock)
+        if (stock) {
             DrawEmptyPosition(EmptyPlaceKind::Stock, MainGame->StockLeft(0), MainGame->StockTop(0), -1, canvas);
-        else if (waste)
+        } else if (waste) {
             DrawEmptyPosition(EmptyPlaceKind::Waste, MainGame->StockLeft(1), MainGame->StockTop(1), -1, canvas);
-        else if (foundation)
+        } else if (foundation) {
             DrawEmptyPosition(EmptyPlaceKind::Foundation, x, y, pileIndex, canvas);
-        else if (PileNameStarts(pileName, "Appogg"))
+            RedrawFoundationsDrawnOver(pileIndex, canvas);
+        } else if (PileNameStarts(pileName, "Appogg")) {
             DrawEmptyPosition(EmptyPlaceKind::Reserve, x, y, pileIndex, canvas);
+        }
         return;
     }
     const int card = PileTopCard(pile);
@@ -327,6 +398,8 @@ void DrawPileTop(const std::string& pileName, int pileIndex, Canvas& canvas)
     }
     if (faceDown) {
         DrawCardBack(x, y, CardHeight, canvas, false);
+        if (foundation)
+            RedrawFoundationsDrawnOver(pileIndex, canvas);
         return;
     }
     if (!foundation) {
@@ -336,23 +409,8 @@ void DrawPileTop(const std::string& pileName, int pileIndex, Canvas& canvas)
     }
     if (pileIndex < 0 || pileIndex >= 16)
         return;
-    bool depth = false;
-    const int fan = GameParams.FoundationFanType();
-    if (fan != 2 && fan != 7) {
-        DrawStackDepth(canvas, StackGroup::Foundations, pileIndex, static_cast<int>(pile.size()), false, false);
-        depth = true;
-        // The corners under the stacked cards show the clean table, as the whole table leaves them
-        // after the pile's first card (so the edge strip does not show at the top card's corner).
-        RestoreCardCornersOnCanvas(canvas,
-                                   CardRectAt(MainGame->FoundationLeft(pileIndex), MainGame->FoundationTop(pileIndex)));
-    }
-    DrawCard(card, MainGame->FoundationLeft(pileIndex), MainGame->FoundationTop(pileIndex), PileKind::Foundation,
-             pileIndex, canvas, depth);
-    if (CardCountOf(pile) == 1) {
-        const PixelRect copy =
-            CardRectAt(MainGame->FoundationCopyX(pileIndex), MainGame->FoundationCopyScrolledY(pileIndex));
-        RestoreCardCorners(copy.left, copy.top, copy.right, copy.bottom);
-    }
+    DrawFoundationTopCard(pileIndex, pile, card, canvas);
+    RedrawFoundationsDrawnOver(pileIndex, canvas);
 }
 
 bool RepaintChangedPile(const std::string& newPile, const std::string& oldPile, int x, const std::string& pileName,
@@ -466,4 +524,16 @@ bool RepaintChangedPile(const std::string& newPile, const std::string& oldPile, 
             DrawCardBack(sx, sy, CardHeight, canvas, true);
     }
     return false;
+}
+
+PixelRect RedrawFoundationsOverPlace(int x, int y, Canvas& canvas)
+{
+    if (!MainGame)
+        return {};
+    const int count = std::min(GameParams.FoundationCount(), 16);
+    for (int i = 0; i < count; ++i) {
+        if (MainGame->FoundationLeft(i) == x && MainGame->FoundationTop(i) == y)
+            return RedrawFoundationsDrawnOver(i, canvas);
+    }
+    return {};
 }

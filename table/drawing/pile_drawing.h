@@ -9,6 +9,7 @@
 
 // own
 #include "platform/canvas.h"
+#include "platform/pixel_rect.h"
 
 // std
 #include <string>
@@ -32,6 +33,11 @@ void RedrawPile(const std::string& pileName, int flyX, int flyY, bool animate, C
 void RedrawPile(const std::string& pileName, Canvas& canvas);
 // A pile's top card with its stack depth, or its empty place.
 void DrawPileTop(const std::string& pileName, int pileIndex, Canvas& canvas);
+
+// The foundations the whole table draws over the foundation whose top card lies at (x, y) (rows
+// a block lays over one another), drawn again on the canvas in the whole table's order, after
+// something drew over them there (a card set down, its corners); the area drawn, empty when none.
+PixelRect RedrawFoundationsOverPlace(int x, int y, Canvas& canvas);
 // After cards left a tableau pile or reserve: erases what the pile no longer covers, redraws the
 // neighbours the erase cut into and the place holder of an emptied tableau pile. A pile that only
 // grew is left alone. True when the whole table was drawn again instead (a pile of a row that

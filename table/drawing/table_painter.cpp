@@ -194,10 +194,9 @@ void RedrawDealSource(const DealStart& start)
             }
             case DealSource::Waste:
                 if (!PainterPile(StockPiles, 1).empty()) {
-                    if (GameParams.WasteFaceDown() != 0)
-                        DrawCardBack(fx, fy, CardHeight, canvas, true);
-                    else
-                        DrawCard(PileTopCard(StockPiles[1]), fx, fy, PileKind::Waste, 0, canvas, false);
+                    // With its stack edges, as the whole table draws it: the deck lay at the
+                    // waste's displaced place and took the clean table's corners there.
+                    DrawStockGroupPiles(canvas);
                 } else {
                     // The waste's own place holder: the stock's would show a stock where there is
                     // none.

@@ -22,13 +22,26 @@ int ClampPileCount(int count, int most) { return std::clamp(count, 0, most); }
 void FinishLayout(const LayoutContext& c)
 {
     TMainGame& game = *MainGame;
-    // A layout block places its foundation rows whatever the game: a game without foundations
-    // shows none.
-    if (c.m == 0)
-        for (int j = 0; j < MaxFoundations; ++j) {
-            game.SetFoundationLeft(j, NoPosition);
-            game.SetFoundationTop(j, NoPosition);
-        }
+    // A layout block places its rows whatever the game: a game without foundations shows none,
+    // and a plain game none of the piles beyond its counts (a foundation row longer than its
+    // foundations, a second waste it does not have, a reserve row), so that nothing draws, finds
+    // or repaints a place for a pile the game does not have. The special families keep what their
+    // block places: some of them lay cards on a stock-group pile of their own.
+    const bool plainGame = LayoutContext::GP(Param::SpecialFamily) == 0;
+    for (int j = plainGame ? c.m : (c.m == 0 ? 0 : MaxFoundations); j < MaxFoundations; ++j) {
+        game.SetFoundationLeft(j, NoPosition);
+        game.SetFoundationTop(j, NoPosition);
+    }
+    for (int j = plainGame ? c.h : MaxReserves; j < MaxReserves; ++j) {
+        game.SetReserveLeft(j, NoPosition);
+        game.SetReserveTop(j, NoPosition);
+    }
+    // The stock and the waste stay: a block puts a single stock-group pile where it likes (the
+    // waste in the stock's place, say).
+    if (plainGame && c.S < 3 && c.secondWasteCount == 0) {
+        game.SetStockLeft(2, NoPosition);
+        game.SetStockTop(2, NoPosition);
+    }
     for (int k = 0; k < 3; ++k) {
         const int x = game.StockLeft(k);
         const int y = game.StockTop(k);

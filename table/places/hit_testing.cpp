@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -224,6 +225,37 @@ bool HitStockGroup(int x, int y, int& card, std::string& name, int& bottom, int&
     return false;
 }
 
+// The tableau pile whose card at the point the whole table draws last, when the cards of two or
+// more piles lie there (fans that reach over a neighbour); -1 otherwise. The whole table draws
+// the cards row by row (card p of every pile before card p + 1) or, with a deal order, pile by pile.
+int TableauPileDrawnOnTop(int x, int y, int count)
+{
+    int found = 0;
+    int best = -1;
+    std::pair<int, int> bestRank{-1, -1};
+    const bool pileByPile = GameParams.DealOrder() != 0;
+    for (int i = 0; i < count; ++i) {
+        PileHitRect bounds;
+        if (!TableauHitBounds(i, bounds) || !bounds.Holds(x, y))
+            continue;
+        const std::string& cards = TableauPileString(i);
+        int cardTop = 0, cardLeft = bounds.left;
+        const int code = HitTestPileCards("Fila", cards, i, false, cardTop, cardLeft, y, x);
+        if (code <= 0)
+            continue;
+        int slot = SlotCount(cards) - 1;
+        while (slot > 0 && CardInSlot(cards, slot) != code)
+            --slot;
+        ++found;
+        const std::pair<int, int> rank = pileByPile ? std::make_pair(i, slot) : std::make_pair(slot, i);
+        if (rank > bestRank) {
+            bestRank = rank;
+            best = i;
+        }
+    }
+    return found > 1 ? best : -1;
+}
+
 bool HitTableau(int x, int y, int& card, std::string& name, bool emptyAllowed, int& bottom, int& right, int& top,
                 int& left)
 {
@@ -241,11 +273,13 @@ bool HitTableau(int x, int y, int& card, std::string& name, bool emptyAllowed, i
         }
         return false;
     }
-    for (int i = 0; i < count; ++i) {
+    // Where the fans of several piles hold the point, the card the whole table draws last lies on
+    // top; otherwise only the first pile whose bounds hold the point is tested.
+    const int topmost = TableauPileDrawnOnTop(x, y, count);
+    for (int i = topmost >= 0 ? topmost : 0; i < count; ++i) {
         PileHitRect bounds;
         if (!TableauHitBounds(i, bounds) || !bounds.Holds(x, y))
             continue;
-        // Only the first pile whose bounds hold the point is tested.
         left = TableauSlotLeft(i);
         return HitTableauPile(i, x, y, card, name, emptyAllowed, bottom, right, top, left);
     }

@@ -117,6 +117,36 @@ TEST_F(HitTestingTest, StockGroupIsTestedFirstAndGivesItsTopCard)
     EXPECT_EQ(r.card, 0);
 }
 
+TEST_F(HitTestingTest, WhereFansOverlapTheCardDrawnLastIsFound)
+{
+    // Pile 1 starts at 200, inside pile 0's fan; the whole table draws card p of every pile before
+    // card p + 1 (or, with a deal order, pile by pile), and a click finds what it drew last.
+    struct Case {
+        const char* what;
+        int dealOrder;
+        std::string upper;  // pile 0, from 100 down
+        int card;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"two first cards: the later pile's lies on top", 0, Pile({3}), 9, "Fila2"},
+        {"the upper pile's third card is drawn after the lower pile's first", 0, Pile({1, 2, 3}), 3, "Fila1"},
+        {"pile by pile the lower pile is drawn last", 1, Pile({1, 2, 3}), 9, "Fila2"},
+    };
+    for (const Case& c : cases) {
+        GameParams.Set(Param::DealOrder, c.dealOrder);
+        // One card at 150 reaches 246; three cards at 100, 118 and 136 reach 232.
+        PlaceTableau(0, 100, c.upper.size() == 3 ? 100 : 150, c.upper);
+        PlaceTableau(1, 100, 200, Pile({9, 10}));
+        const HitResult r = HitAt(150, 210, false);
+        EXPECT_EQ(r.card, c.card) << c.what;
+        EXPECT_EQ(r.name, c.name) << c.what;
+        // Where only one pile's card lies, that pile is found as before.
+        EXPECT_EQ(HitAt(150, PileCardTop("Fila2", 1, 0, false) + CardHeight - 2, false).card, 10) << c.what;
+        EXPECT_EQ(HitAt(150, 190, false).name, "Fila1") << c.what;
+    }
+}
+
 TEST_F(HitTestingTest, LeftwardFanOnlyItsTopCardSideBySideEveryCard)
 {
     GameParams.Set(Param::TableauFanType, FanType::Left);

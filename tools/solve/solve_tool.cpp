@@ -805,7 +805,10 @@ std::string DragCard(const LegalAction& action)
     int tl = 0, tt = 0, tr = 0, tb = 0;
     if (count > 0 && TableServices::Get().GetCardRect(PileTopCard(pile), tl, tt, tr, tb)) {
         x = tl + 3;
-        y = tt + (tb - tt) / 4;
+        // A foundation's cards lie at its place, which another foundation may overlap a little
+        // lower (rows laid over one another): the card goes at the top card's corner, where the
+        // target's own place takes the most of it.
+        y = action.toKind == PileKind::Foundation ? tt + 3 : tt + (tb - tt) / 4;
     }
     // A move into a fixed place: over the place (a row of pairs: over its slot-th card).
     if (action.slot > 0) {
