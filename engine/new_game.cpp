@@ -64,9 +64,7 @@ void ResetRunStateOfTheTable(bool newDeal)
 void DealAnew(int numberMode, bool keepNumber)
 {
     TMainGame& game = *MainGame;
-    const std::int16_t counterStart = GameParams.SpecialFamily() == Family::AscendingDescending ? 1111 : 0;
-    game.SpecialCounters(0) = counterStart;
-    game.SpecialCounters(1) = counterStart;
+    ResetDealCounters();
     if (GameParams.CardCount() == 0)
         TableServices::Get().PrepareGame();
     else
@@ -121,6 +119,15 @@ void RunAutoplayAfterTheDeal()
 }
 
 }  // namespace
+
+void ResetDealCounters()
+{
+    TMainGame& game = *MainGame;
+    SetSharedInt(SharedInts::DealCounter, 0);
+    const std::int16_t counterStart = GameParams.SpecialFamily() == Family::AscendingDescending ? 1111 : 0;
+    game.SpecialCounters(0) = counterStart;
+    game.SpecialCounters(1) = counterStart;
+}
 
 bool BeginMultiPlayerTurn()
 {

@@ -13,6 +13,10 @@ inline constexpr int SameGameNumberMode = 1;
 // random look, the background, the drawing of the table. Always true.
 bool StartNewGame(bool newDeal, bool animate, int numberMode, bool quiet);
 
+// The counts a fresh deal starts from: no stock deal counted yet (the rank called in the games
+// that count them), the family's two counters at their start.
+void ResetDealCounters();
+
 // The multi-player mode (MultiPlayerTurn above 0): the player whose turn begins, read from the
 // preferences ("Multi_Player_Mode", "Player_1" to "Player_3"), becomes the current player and is
 // told so; the turn moves on (1 -> 2, 2 -> 3 when "Player_3" holds a name else 1, 3 -> 1). True

@@ -4613,6 +4613,17 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .expected = {{"Appogg1", {Heart(12), Spade(13)}}, {"Fila1", {Club(4)}}},
      .counts = {}},
     {.code = 162,
+     .rule = "the reserve takes a run",
+     .position = {{"Appogg1", {Diamond(12)}}, {"Fila1", {Club(4), Spade(13), Heart(12)}}},
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Spade(13),
+     .pile = "Appogg1",
+     .expected = {{"Appogg1", {Diamond(12), Spade(13), Heart(12)}}, {"Fila1", {Club(4)}}},
+     .counts = {},
+     .knownFault = "the reserve's drop takes the run's first card alone, from under the others, and the list "
+                   "offers the reserves single cards only"},
+    {.code = 162,
      .rule = "the eighth court card on the reserve wins the game",
      .position = {{"Dest1", SuitUp(PlaySuit::Hearts, 1, 11)},
                   {"Dest2", SuitUp(PlaySuit::Diamonds, 1, 11)},
@@ -10581,6 +10592,28 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Fila7",
      {{"Fila7", {}}, {"Mazzo_Vis", {Club(1)}}},
      {}},
+
+    // --- Sinkhole: the middle discard pile fed from fans that hide all but their top card
+    {762,
+     "a king follows an ace, and the card under it turns face up",
+     {{"Mazzo_Waste", {Spade(1)}}, {"Fila1", {Club(2), Heart(13)}}},
+     "Fila17",
+     kDrag,
+     Heart(13),
+     "Mazzo_Waste",
+     {{"Mazzo_Waste", {Spade(1), Heart(13)}}, {"Fila1", {Club(2)}}},
+     {},
+     {Club(2)},
+     {Club(2)}},
+    {762,
+     "a card two ranks away stays",
+     {{"Mazzo_Waste", {Spade(9)}}, {"Fila3", {Diamond(7)}}},
+     "Fila17",
+     kDrag,
+     Diamond(7),
+     "Mazzo_Waste",
+     {{"Mazzo_Waste", {Spade(9)}}, {"Fila3", {Diamond(7)}}},
+     {}},
 };
 
 // The pyramid, fourteens and turning games: rows of their own, built in a function of their own
@@ -11041,26 +11074,37 @@ std::pair<int, int> DropTargetOf(const std::string& pile)
     return {PileKind::SecondWaste, 0};
 }
 
+// The listed action that makes the scenario's drag: a move of the card to the pile, or, where a
+// press on a tableau pile puts its top card on the discard pile (the families whose discard pile is
+// fed by clicks), that press on the card's pile. fromPile: the card's tableau pile before the drag
+// (from 0; -1 for none).
+bool MakesTheDrag(const LegalAction& action, const CatalogueScenario& c, int fromPile)
+{
+    const auto [kind, index] = DropTargetOf(c.pile);
+    if (action.kind == ActionKind::PileClick)
+        return kind == PileKind::SecondWaste && fromPile >= 0 && action.pile == fromPile;
+    return action.kind == ActionKind::Move && action.card == c.card && action.toKind == kind &&
+           action.toIndex == index;
+}
+
 // removed: the cards the gesture took off the table, in card order.
-bool ListHolds(const std::vector<LegalAction>& actions, const CatalogueScenario& c, const std::vector<int>& removed)
+bool ListHolds(const std::vector<LegalAction>& actions, const CatalogueScenario& c, const std::vector<int>& removed,
+               int fromPile)
 {
     return std::any_of(actions.begin(), actions.end(), [&](const LegalAction& action) {
         switch (c.gesture) {
-            case Gesture::Drag: {
-                const auto [kind, index] = DropTargetOf(c.pile);
-                return action.kind == ActionKind::Move && action.card == c.card && action.toKind == kind &&
-                       action.toIndex == index;
-            }
+            case Gesture::Drag:
+                return MakesTheDrag(action, c, fromPile);
             case Gesture::StockClick:
                 return action.kind == ActionKind::StockClick;
             default: {
                 std::vector<int> listed = action.cards;
                 std::sort(listed.begin(), listed.end());
-                // A call leaves its cards where they lie, covered: the cards clicked.
+                // A call leaves its cards where they lie, covered, and a card that takes another's
+                // place stays in its pile: the cards clicked.
                 std::vector<int> clicked = c.clicks;
                 std::sort(clicked.begin(), clicked.end());
-                return action.kind == ActionKind::Selection &&
-                       (listed == removed || (removed.empty() && listed == clicked));
+                return action.kind == ActionKind::Selection && (listed == removed || listed == clicked);
             }
         }
     });
@@ -11074,15 +11118,10 @@ struct UnlistedMoves {
 };
 const UnlistedMoves kUnlistedMoves[] = {
     {106, "the stock's top card joins a selection by a stock press; a pair with the covering card"},
-    {150, "the family's own moves of waste and discard piles"},
     {151, "the family's own moves of waste and discard piles"},
-    {152, "the family's own moves of waste and discard piles"},
-    {153, "the family's own moves of waste and discard piles"},
     {155, "the buried card drawn to the top of its fan"},
     {220, "the family's own foundation and column moves"},
-    {234, "the family's own moves of waste and discard piles"},
     {602, "a touching run of more than four cards"},
-    {608, "the row's drop onto a card three places left"},
     {625, "moves into the gaps of a board"},
     {626, "moves into the gaps of a board"},
     {630, "the row that closes up after a pair"},
@@ -11152,6 +11191,8 @@ TEST_P(CataloguePlayTest, TheListOfLegalActionsHoldsWhatMousePlayAccepts)
     std::vector<std::pair<int, int>> clickedAt;
     for (int card : c.clicks)
         clickedAt.emplace_back(card, CardLocation(card));
+    const int fromLocation = c.gesture == Gesture::Drag ? CardLocation(c.card) : 0;
+    const int fromPile = fromLocation >= 1 && fromLocation <= MaxTableauPiles ? fromLocation - 1 : -1;
     if (c.gesture == Gesture::Drag)
         DragCardToPile(c.card, c.pile);
     else if (c.gesture == Gesture::Clicks || c.gesture == Gesture::RightClicks)
@@ -11168,7 +11209,7 @@ TEST_P(CataloguePlayTest, TheListOfLegalActionsHoldsWhatMousePlayAccepts)
     // Clicks that leave a selection open (of a sum or of a removal family's path) made no move.
     const bool selectionOnly = c.gesture == Gesture::Clicks && PlaysBySelections() && !FoundationPiles[0].empty();
     if (changed && !selectionOnly && c.gesture != Gesture::RightClicks) {
-        EXPECT_TRUE(ListHolds(actions, c, removed))
+        EXPECT_TRUE(ListHolds(actions, c, removed, fromPile))
             << "the gesture's move is not listed (" << actions.size() << " actions)";
     }
 
@@ -11177,12 +11218,8 @@ TEST_P(CataloguePlayTest, TheListOfLegalActionsHoldsWhatMousePlayAccepts)
     if (!changed || c.gesture != Gesture::Drag)
         return;
     const std::vector<std::string> dragged = TakeTableSnapshot().lines;
-    const auto [kind, index] = DropTargetOf(c.pile);
-    const auto listed =
-        std::find_if(actions.begin(), actions.end(), [&c, kind = kind, index = index](const LegalAction& action) {
-            return action.kind == ActionKind::Move && action.card == c.card && action.toKind == kind &&
-                   action.toIndex == index;
-        });
+    const auto listed = std::find_if(actions.begin(), actions.end(),
+                                     [&](const LegalAction& action) { return MakesTheDrag(action, c, fromPile); });
     if (listed == actions.end())
         return;
     RestoreTableSnapshot(staged);

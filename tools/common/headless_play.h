@@ -15,6 +15,7 @@
 #include "engine/game_engine.h"
 #include "engine/hints.h"
 #include "engine/main_game.h"
+#include "engine/new_game.h"
 #include "engine/scoring.h"
 #include "engine/table_model.h"
 #include "engine/undo_redo.h"
@@ -123,6 +124,7 @@ inline void DealHeadlessGame(long long number)
     MainGame->MissCount() = 0;
     ResetGameActions();
     ResetTableModel();
+    ResetDealCounters();
     DealCards();
     ClearHistory(PileHistory);
     ClearHistory(RedoHistory);

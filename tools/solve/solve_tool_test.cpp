@@ -150,6 +150,16 @@ TEST(SolveToolTest, ADealAfterAWonDealStartsFromNothingOfIt)
     EXPECT_EQ(run.out.find(", 1 steps"), std::string::npos) << "no deal is won by its first step: " << run.out;
 }
 
+TEST(SolveToolTest, ADealStartsWithNoStockDealCounted)
+{
+    // Hit or Miss calls the rank by the count of stock deals: deal 83, searched after deal 82, once
+    // started from the count deal 82's search left, and its winning lines were refused in replay.
+    const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "20000", "--seconds", "100000", "156", "82", "2"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("deal 83: winnable"), std::string::npos) << run.out;
+    EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
+}
+
 TEST(SolveToolTest, RefusesWhatIsNoGameOrNoBudget)
 {
     EXPECT_EQ(RunBuiltTool("quorvane-solve", {}).exitCode, 2) << "a game code is needed";
