@@ -10337,6 +10337,26 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Fila1",
      {{"Fila1", {Heart(7), Heart(8)}}, {"Appogg1", {}}},
      {}},
+
+    // --- Trigon: Klondike whose columns build down in suit
+    {851,
+     "a run in suit goes on the next higher card of its suit",
+     {{"Fila1", {Spade(10)}}, {"Fila2", {Club(5), Spade(9), Spade(8)}}},
+     "Mazzo",
+     kDrag,
+     Spade(9),
+     "Fila1",
+     {{"Fila1", {Spade(10), Spade(9), Spade(8)}}, {"Fila2", {Club(5)}}},
+     {}},
+    {851,
+     "a card of the other colour is refused",
+     {{"Fila1", {Spade(10)}}, {"Fila2", {Heart(9)}}},
+     "Mazzo",
+     kDrag,
+     Heart(9),
+     "Fila1",
+     {{"Fila1", {Spade(10)}}, {"Fila2", {Heart(9)}}},
+     {}},
 };
 
 // The pyramid, fourteens and turning games: rows of their own, built in a function of their own
