@@ -10415,6 +10415,26 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Fila1",
      {{"Fila1", {Diamond(9)}}, {"Fila2", {Club(12), Club(7)}}},
      {}},
+
+    // --- King Only Baker's Game: Baker's Game whose empty columns take only kings
+    {854,
+     "an empty column refuses a queen",
+     {{"Fila2", {Club(5), Heart(12)}}},
+     "Fila8",
+     kDrag,
+     Heart(12),
+     "Fila1",
+     {{"Fila1", {}}, {"Fila2", {Club(5), Heart(12)}}},
+     {}},
+    {854,
+     "an empty column takes a king",
+     {{"Fila2", {Club(5), Heart(13)}}},
+     "Fila8",
+     kDrag,
+     Heart(13),
+     "Fila1",
+     {{"Fila1", {Heart(13)}}, {"Fila2", {Club(5)}}},
+     {}},
 };
 
 // The pyramid, fourteens and turning games: rows of their own, built in a function of their own
