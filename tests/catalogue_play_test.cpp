@@ -10435,6 +10435,26 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Fila1",
      {{"Fila1", {Heart(13)}}, {"Fila2", {Club(5)}}},
      {}},
+
+    // --- Canister: the whole deck in eight columns, built by rank alone, runs that move whole
+    {855,
+     "a run by rank moves onto a card of any suit",
+     {{"Fila1", {Spade(10)}}, {"Fila2", {Club(12), Diamond(9), Heart(8)}}},
+     "Fila8",
+     kDrag,
+     Diamond(9),
+     "Fila1",
+     {{"Fila1", {Spade(10), Diamond(9), Heart(8)}}, {"Fila2", {Club(12)}}},
+     {}},
+    {855,
+     "an empty column takes a run",
+     {{"Fila2", {Club(12), Diamond(9), Heart(8)}}},
+     "Fila8",
+     kDrag,
+     Diamond(9),
+     "Fila1",
+     {{"Fila1", {Diamond(9), Heart(8)}}, {"Fila2", {Club(12)}}},
+     {}},
 };
 
 // The pyramid, fourteens and turning games: rows of their own, built in a function of their own
