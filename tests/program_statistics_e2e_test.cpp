@@ -8,6 +8,7 @@
 #include "core/shared_tables.h"
 #include "core/sort_grid.h"
 #include "core/text_helpers.h"
+#include "engine/games_catalogue.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "records/game_log.h"
@@ -463,8 +464,26 @@ TEST_F(StatisticsCatalogueProgramTest, TheListOfEveryGameShowsItsFiveColumnsWith
     EXPECT_EQ(sidewaysScroll, 0) << "nothing to scroll to sideways";
 }
 
+// The name of a listed game of the catalogue that has no measured chance of winning (no line, or
+// a line with no win); empty when every game has one.
+std::string AGameWithoutAReference()
+{
+    std::vector<GameDefinition> games;
+    std::string error;
+    if (!LoadGameCatalogue(std::string(QV_SOURCE_DIR) + "/data/games", games, error))
+        return {};
+    for (const GameDefinition& game : games) {
+        if (!game.hidden && game.params.WinChanceGames() == 0)
+            return game.name;
+    }
+    return {};
+}
+
 TEST_F(StatisticsCatalogueProgramTest, AGameWithoutAReferenceShowsANoteInItsChanceChart)
 {
+    const std::string unmeasuredGame = AGameWithoutAReference();
+    if (unmeasuredGame.empty())
+        GTEST_SKIP() << "every listed game has a measured chance";
     std::vector<std::string> measured;
     std::vector<std::string> unmeasured;
     std::string note;
@@ -474,7 +493,9 @@ TEST_F(StatisticsCatalogueProgramTest, AGameWithoutAReferenceShowsANoteInItsChan
             if (auto* statistics = qobject_cast<TfrmStatistics*>(&dialog)) {
                 for (const StatBar& bar : statistics->GraphSer->Bars())
                     measured.push_back(bar.label);
-                statistics->cboGames->setCurrentIndex(statistics->cboGames->findText("Spider"));
+                const int index = statistics->cboGames->findText(QString::fromLatin1(unmeasuredGame.c_str()));
+                EXPECT_GE(index, 0) << unmeasuredGame;
+                statistics->cboGames->setCurrentIndex(index);
                 for (const StatBar& bar : statistics->GraphSer->Bars())
                     unmeasured.push_back(bar.label);
                 note = statistics->GraphSer->Note();

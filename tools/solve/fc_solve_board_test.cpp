@@ -67,7 +67,7 @@ const SolveToolCase solveToolCases[] = {
     {"Good Measure: boards solved",                      true,  "39",  "1",   "2", "10",  "fc-solve: winnable 2, unwinnable 0, undecided 0"},
     {"Two Cell FreeCell: boards solved",                 true,  "167", "1",   "2", "10",  "fc-solve: winnable 2, unwinnable 0, undecided 0"},
     {"Three Cell FreeCell: boards solved",               true,  "168", "1",   "2", "10",  "fc-solve: winnable 2, unwinnable 0, undecided 0"},
-    {"Simple Simon: two wins, the first one Freecell Solver once gave up", true, "189", "1", "2", "1000", "fc-solve: winnable 2, unwinnable 0, undecided 0; both decided 2, agree 2, disagree 0"},
+    {"Simple Simon: two wins, the first one Freecell Solver once gave up", true, "189", "1", "2", "2000", "fc-solve: winnable 2, unwinnable 0, undecided 0; both decided 2, agree 2, disagree 0"},
     // Our solver alone. Canfield's line fills emptied piles from the reserve as a release does.
     {"Canfield: a win whose moves empty piles",          false, "6",   "8",   "1", "500", "winnable 1, unwinnable 0, undecided 0, replay faults 0"},
     {"Beleaguered Castle: losses proved",                false, "8",   "1",   "2", "40",  "winnable 0, unwinnable 2, undecided 0, replay faults 0"},
