@@ -4,6 +4,7 @@
 #include "core/jpeg_decoder.h"
 #include "core/message_box.h"
 #include "core/safe_file.h"
+#include "core/text_helpers.h"
 
 // Qt
 #include <QBuffer>
@@ -12,17 +13,9 @@
 #include <QImageReader>
 
 // std
-#include <algorithm>
-#include <cctype>
+#include <utility>
 
 namespace {
-
-std::string PictureNameLower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return c < 128 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c); });
-    return text;
-}
 
 bool PictureNameEndsWith(const std::string& text, const std::string& tail)
 {
@@ -84,7 +77,7 @@ QImage ReadPictureFile(const std::string& path)
 
 bool IsJpegFileName(const std::string& fileName)
 {
-    const std::string lower = PictureNameLower(fileName);
+    const std::string lower = AsciiLower(fileName);
     return PictureNameEndsWith(lower, "jpg") || PictureNameEndsWith(lower, "jpe") || PictureNameEndsWith(lower, "jpeg");
 }
 

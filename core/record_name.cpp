@@ -3,7 +3,7 @@
 #include "core/text_helpers.h"
 
 // std
-#include <cctype>
+#include <string>
 
 namespace {
 
@@ -39,10 +39,7 @@ std::optional<std::string> RecordNameProblem(const std::string& latin1Name)
     if (first == '.' || last == '.')
         return "The name must not begin or end with a dot.";
     // A player's section of the overall-score file would be the file's own version section.
-    std::string lower = latin1Name;
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "version")
+    if (AsciiLower(latin1Name) == "version")
         return "The name \"Version\" is kept for the record files themselves.";
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "core/png_picture.h"
 #include "core/services.h"
 #include "core/shared_tables.h"
+#include "core/text_helpers.h"
 
 // Qt
 #include <QFile>
@@ -89,11 +90,7 @@ int LoadResourceLibraryOrReport(const std::string& path)
 {
     const int handle = LoadResourceLibrary(path);
     if (handle == 0) {
-        std::string lower = path;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
-            return c < 128 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c);
-        });
-        Services::Messages().Show("Can't find/load " + lower, ProgramTitle, MessageButtons::Ok, MessageIcon::None);
+        Services::Messages().Show("Can't find/load " + AsciiLower(path), ProgramTitle, MessageButtons::Ok, MessageIcon::None);
     }
     return handle;
 }

@@ -63,6 +63,15 @@ std::string TrimLeftSpaces(const std::string& text)
     return start == std::string::npos ? std::string() : text.substr(start);
 }
 
+std::string AsciiLower(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
 int IndexOfTrimmed(const std::vector<std::string>& list, const std::string& text)
 {
     const std::string wanted = TrimRightSpaces(text);

@@ -19,6 +19,8 @@ std::string ReplaceChar(char c, const std::string& replacement, const std::strin
 // Only blanks are removed; tabs and other white space stay.
 std::string TrimRightSpaces(const std::string& text);
 std::string TrimLeftSpaces(const std::string& text);
+// Letters A-Z made lower case; every other byte (Latin-1 letters too) kept, whatever the locale.
+std::string AsciiLower(std::string text);
 // Index of the first entry equal to the text when both lose their trailing blanks; -1 when none.
 int IndexOfTrimmed(const std::vector<std::string>& list, const std::string& text);
 // The lines that follow each line beginning with the header, up to the next line beginning with

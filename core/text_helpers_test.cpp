@@ -33,6 +33,7 @@ TEST(TextHelpers, CuttingAndFilling)
         {"TrimRightSpaces keeps tabs", TrimRightSpaces("ab \t  "), "ab \t"},
         {"TrimRightSpaces of blanks only", TrimRightSpaces("   "), ""},
         {"TrimLeftSpaces", TrimLeftSpaces("  a b "), "a b "},
+        {"AsciiLower leaves Latin-1 letters alone", AsciiLower("Ver\xC4sION-Z"), "ver\xC4sion-z"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.expected) << c.what;

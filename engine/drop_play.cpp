@@ -321,17 +321,21 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
     // which spares the walk over the pile's cards that its top's place takes (and its name).
     const char* const prefix = kind == PileKind::Foundation ? "Dest" : kind == PileKind::Tableau ? "Fila" : "Appogg";
     bool accepted = false;
-    if (kind == PileKind::Waste)
+    std::string name;
+    if (kind == PileKind::Waste) {
         accepted = WasteAccepts(card);
-    else if (kind == PileKind::Foundation)
+    } else if (kind == PileKind::Foundation) {
         accepted = CanPlaceOnFoundation(FoundationPiles, index, card);
-    else if (kind == PileKind::Tableau)
+    } else if (kind == PileKind::Tableau) {
         accepted = CanPlaceOnTableau(TableauPiles, index, card);
-    else
-        accepted = CanPlaceOnPile(card, DropPileName(prefix, index + 1));
+    } else {
+        name = DropPileName(prefix, index + 1);
+        accepted = CanPlaceOnPile(card, name);
+    }
     if (!accepted)
         return false;
-    const std::string name = kind == PileKind::Waste ? std::string() : DropPileName(prefix, index + 1);
+    if (kind != PileKind::Waste && name.empty())
+        name = DropPileName(prefix, index + 1);
     const int x = kind == PileKind::Waste ? game.StockLeft(1) : TableServices::Get().PileCardLeft(name, index, 0, false);
     const int y = kind == PileKind::Waste ? game.StockTop(1) : TableServices::Get().PileCardTop(name, index, 0, false);
     if (left != OfferedAtPilePlace && !RectHitsArea(left, top, right, bottom, x, y, x + TableServices::Get().CardWidth(),

@@ -1,5 +1,6 @@
 // own
 #include "engine/game_checker.h"
+#include "core/text_helpers.h"
 #include "engine/family_codes.h"
 #include "engine/game_params.h"
 #include "engine/games_catalogue.h"
@@ -226,9 +227,7 @@ std::vector<std::string> CheckGameCatalogue(const std::vector<GameDefinition>& g
             continue;
         for (std::string& problem : CheckGame(game))
             all.push_back(std::move(problem));
-        std::string key = game.name;
-        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        const auto [first, isNew] = codeOfName.emplace(key, game.code);
+        const auto [first, isNew] = codeOfName.emplace(AsciiLower(game.name), game.code);
         if (!isNew)
             all.push_back("game " + std::to_string(game.code) + " (" + game.name + "): the name of game " + std::to_string(first->second) +
                           " as well: the game list would show two games by one name");

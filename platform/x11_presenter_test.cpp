@@ -7,22 +7,15 @@
 #include "platform/waits.h"
 #include "platform/x11_presenter.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/x11_window_pixels.h"
 
 // Qt
-#include <QGuiApplication>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
-#include <qguiapplication_platform.h>
-
-// X
-#include <xcb/xcb.h>
 
 // std
-#include <cstdlib>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -42,30 +35,7 @@ protected:
         FlushPaints();
         QCoreApplication::processEvents();
     }
-    // The window's pixels as the server has them (the unused top byte of each word set).
-    QImage OnScreen()
-    {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t* connection = x11->connection();
-        const auto window = static_cast<xcb_window_t>(widget.winId());
-        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
-            xcb_get_image_reply(connection,
-                                xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
-                                              static_cast<std::uint16_t>(widget.width()), static_cast<std::uint16_t>(widget.height()), ~0u),
-                                nullptr),
-            &std::free);
-        if (!reply)
-            return {};
-        QImage shown(widget.width(), widget.height(), QImage::Format_RGB32);
-        const std::uint8_t* data = xcb_get_image_data(reply.get());
-        for (int y = 0; y < shown.height(); ++y) {
-            std::memcpy(shown.scanLine(y), data + static_cast<std::size_t>(y) * shown.width() * 4, static_cast<std::size_t>(shown.width()) * 4);
-            auto* row = reinterpret_cast<QRgb*>(shown.scanLine(y));
-            for (int x = 0; x < shown.width(); ++x)
-                row[x] |= 0xFF000000u;
-        }
-        return shown;
-    }
+    QImage OnScreen() { return X11WindowPixels(widget); }
 
     ScopedFakeServices services;
     WindowSurface surface;

@@ -97,7 +97,7 @@ TEST_F(OverallScoreTest, PlayersRankByScoreThenTimeThenFileOrder)
     EXPECT_EQ(OverallScorePlayers(), (std::vector<std::string>{"Ann", "Bob", "Cid", "Dan", "Eve"}));
 
     // Names that could not name a section never reach the file.
-    for (const std::string& name : {"Version", "Bob]", "[x"})
+    for (const char* name : {"Version", "Bob]", "[x"})
         UpdateOverallScore(18, name, false, 40, 900);
     EXPECT_EQ(OverallScorePlayers().size(), 5u);
 }
@@ -159,7 +159,7 @@ TEST_F(OverallScoreTest, AnEditedDigitMovesTheFileAsideAndKeepsTheSoundBests)
 TEST_F(OverallScoreTest, AnOlderFileWhoseTotalsDifferShowsTheNoticeOnce)
 {
     std::string file = "[Version]\r\nVersion=0300\r\n";
-    for (const std::string& player : {"Bob", "Ann"}) {
+    for (const std::string player : {"Bob", "Ann"}) {
         const OverallEncodedTotals totals = EncodeOverallTotals(500, 900);
         file += "\r\n[" + player + "]\r\nT01=" + totals.t01 + "\r\nT02=" + totals.t02 + "\r\nT03=" + totals.t03 +
                 "\r\nGS-0018=" + EncodeOverallGameValue(120, false) + "\r\nGT-0018=" + EncodeOverallGameValue(300, true) +

@@ -180,8 +180,8 @@ struct CatalogueScenario {
     std::vector<ScenarioPile> position;
     const char* restTo;  // where the deck's other cards lie (face down on the stock)
     Gesture gesture;
-    int card;                                // the card dragged
-    const char* pile;                        // the pile it is dropped on
+    int card = 0;                            // the card dragged
+    const char* pile = nullptr;              // the pile it is dropped on
     std::vector<ScenarioPile> expected;      // piles holding exactly these cards afterwards
     std::vector<ScenarioCount> counts = {};  // piles holding this many cards afterwards
     std::vector<int> faceDown = {};          // cards of the position lying face down

@@ -188,9 +188,11 @@ TEST_F(SpiderDemoProgramTest, TheDemoPlaysTheTableauThenDealsRowsFromTheStock)
     }
     EXPECT_EQ(rowsDealt, 2) << "the demo deals when the columns have no move left";
     EXPECT_GT(tableauMoves, 0);
-    for (const std::string& column : TableauPiles)
-        if (&column - TableauPiles.data() < 10)
+    for (const std::string& column : TableauPiles) {
+        if (&column - TableauPiles.data() < 10) {
             EXPECT_GT(PileCardCount(column), 0) << "a row is dealt only with no column empty";
+        }
+    }
     std::size_t cards = 0;
     for (const auto& group : Piles())
         for (const std::string& pile : group)

@@ -378,9 +378,10 @@ TEST_F(CourtDiamondScreenTest, TheFoundationPlacesItsBlockHasBeyondTheGamesEight
         for (int i = 0; i < 8; ++i)
             underOwnFoundation = underOwnFoundation ||
                                  CardRectAt(MainGame->FoundationLeft(i), MainGame->FoundationTop(i)).Contains(at.x(), at.y());
-        if (!underOwnFoundation)
+        if (!underOwnFoundation) {
             EXPECT_EQ(WindowCanvas()->Pixel(at.x(), at.y()), clean.Pixel(at.x(), at.y() + TableScrollPosition()))
                 << "foundation " << 9 + k << "'s place is bare";
+        }
     }
     const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
     EXPECT_TRUE(check.same) << check.Describe();

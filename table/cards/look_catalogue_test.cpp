@@ -99,8 +99,9 @@ TEST_F(LookCatalogue, CustomizedBranchesHoldThePlayersOwnItemsOrThePlaceholder)
         const LookTree tree = BuildLookTree(c.kind);
         EXPECT_EQ(Texts(tree, "Customized"), c.children) << LookKindName(c.kind);
         tree.ForEach([&](const LookNode& node, const LookNode* parent) {
-            if (parent && parent->text == "Customized")
+            if (parent && parent->text == "Customized") {
                 EXPECT_EQ(node.number, c.number) << node.text;
+            }
         });
     }
 
@@ -147,8 +148,9 @@ TEST_F(LookCatalogue, AddOnCataloguesMergeIntoGroupsByName)
         EXPECT_EQ(Texts(tree), c.topLevel) << c.what;
         EXPECT_EQ(Texts(tree, c.group), c.groupChildren) << c.what;
         tree.ForEach([&](const LookNode& node, const LookNode* parent) {
-            if (parent && parent->text == c.group && node.number == LookNumber::AddOn)
+            if (parent && parent->text == c.group && node.number == LookNumber::AddOn) {
                 EXPECT_EQ(node.icon, LookIcon::Group) << c.what << ": marks come from the rotation lists";
+            }
         });
     }
 }

@@ -208,7 +208,7 @@ std::vector<PixelRect> TableauAndReservePlaces()
         add(CardPaintingFilaName(i), TableauPiles[static_cast<std::size_t>(i)], i, TableauSlotLeft(i),
             TableauSlotTop(i));
     for (int j = 0; j < std::min({GameParams.ReserveCount(), 16, static_cast<int>(ReservePiles.size())}); ++j) {
-        char name[16];
+        char name[24];
         std::snprintf(name, sizeof name, "Appogg%02d", j + 1);
         add(name, ReservePiles[static_cast<std::size_t>(j)], j, MainGame->ReserveLeft(j), MainGame->ReserveTop(j));
     }

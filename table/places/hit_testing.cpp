@@ -121,6 +121,80 @@ bool TableauPileBounds(int i, int& left, int& top, int& right, int& bottom)
     }
 }
 
+// The card of a pile under (x, y), as HitTestPileCards finds it, and the slot it lies in.
+int HitTestPileSlot(const std::string& prefix, const std::string& cards, int pileIndex, bool emptyAllowed, int& top,
+                    int& left, int y, int x, int& slot)
+{
+    top = 0;
+    if (cards.empty() || !MainGame)
+        return 0;
+    int originLeft = 0, originTop = 0, fan = 0;
+    if (prefix == "Fila" && pileIndex >= 0 && pileIndex < MaxTableauPiles) {
+        originLeft = TableauSlotLeft(pileIndex);
+        originTop = TableauSlotTop(pileIndex);
+        fan = TableauFanOfPile(pileIndex);
+    } else if (prefix == "Appogg" && pileIndex >= 0 && pileIndex < MaxReserves) {
+        originLeft = MainGame->ReserveLeft(pileIndex);
+        originTop = MainGame->ReserveTop(pileIndex);
+        fan = GameParams.ReserveFanType();
+    } else {
+        return 0;
+    }
+    const int count = SlotCount(cards);
+
+    if (IsDownwardFan(fan)) {
+        int cardTop = originTop;
+        for (int c = 0; c < count; ++c) {
+            const int code = CardInSlot(cards, c);
+            const int band = DownwardBand(fan, c, count, code);
+            if (y >= cardTop && y <= cardTop + band) {
+                if (fan == FanType::Stacked) {
+                    left = originLeft;
+                    top = originTop;
+                    slot = count - 1;
+                    return CardInSlot(cards, slot);
+                }
+                slot = c;
+                top = cardTop;
+                left = PileCardLeft(prefix + std::to_string(pileIndex + 1), pileIndex, count - c, false);
+                return code;
+            }
+            cardTop += band;
+        }
+        return 0;
+    }
+    if (fan == FanType::Grid || fan == FanType::Slots) {
+        const int places = fan == FanType::Grid ? count : count + 1;
+        for (int k = 0; k < places; ++k) {
+            int placeLeft = 0, placeTop = 0, code = 0;
+            GridCardPlace(placeLeft, placeTop, code, fan == FanType::Grid ? 3 * k + 4 : 3 * k + 1, pileIndex);
+            if ((code != 0 || emptyAllowed) &&
+                PointInside(x, y, placeLeft, placeTop, placeLeft + CardWidth, placeTop + CardHeight)) {
+                left = placeLeft;
+                top = placeTop;
+                slot = k;
+                return code;
+            }
+        }
+        return 0;
+    }
+    if (fan == FanType::Right || fan == FanType::SideBySide || fan == FanType::ShortRight || fan == FanType::Left) {
+        int cardLeft = originLeft;
+        for (int c = 0; c < count; ++c) {
+            const int code = CardInSlot(cards, c);
+            const int band = SidewaysBand(fan, c, count, code);
+            if (x >= cardLeft && x <= cardLeft + band) {
+                left = cardLeft;
+                top = originTop;
+                slot = c;
+                return code;
+            }
+            cardLeft += fan == FanType::SideBySide ? CardWidth + MainGame->SideBySideGap() : band;
+        }
+    }
+    return 0;
+}
+
 // Tests tableau pile i, whose bounds hold the point; true when it is named.
 bool HitTableauPile(int i, int x, int y, int& card, std::string& name, bool emptyAllowed, int& bottom, int& right,
                     int& top, int& left)
@@ -225,35 +299,41 @@ bool HitStockGroup(int x, int y, int& card, std::string& name, int& bottom, int&
     return false;
 }
 
-// The tableau pile whose card at the point the whole table draws last, when the cards of two or
-// more piles lie there (fans that reach over a neighbour); -1 otherwise. The whole table draws
-// the cards row by row (card p of every pile before card p + 1) or, with a deal order, pile by pile.
-int TableauPileDrawnOnTop(int x, int y, int count)
+// A card of a tableau pile found under a point, with its slot and its place.
+struct TableauCardHit {
+    int pile = -1;
+    int slot = 0;
+    int code = 0;
+    int top = 0;
+    int left = 0;
+};
+
+// The tableau card under the point that the whole table draws last, where the fans of two or
+// more piles lie over one another; pile -1 when no card of any pile lies there. The whole table
+// draws the cards row by row (card p of every pile before card p + 1) or, with a deal order,
+// pile by pile.
+TableauCardHit TableauCardDrawnOnTop(int x, int y, int count)
 {
-    int found = 0;
-    int best = -1;
+    TableauCardHit best;
     std::pair<int, int> bestRank{-1, -1};
     const bool pileByPile = GameParams.DealOrder() != 0;
     for (int i = 0; i < count; ++i) {
         PileHitRect bounds;
         if (!TableauHitBounds(i, bounds) || !bounds.Holds(x, y))
             continue;
-        const std::string& cards = TableauPileString(i);
-        int cardTop = 0, cardLeft = bounds.left;
-        const int code = HitTestPileCards("Fila", cards, i, false, cardTop, cardLeft, y, x);
-        if (code <= 0)
+        TableauCardHit hit;
+        hit.left = bounds.left;
+        hit.code = HitTestPileSlot("Fila", TableauPileString(i), i, false, hit.top, hit.left, y, x, hit.slot);
+        if (hit.code <= 0)
             continue;
-        int slot = SlotCount(cards) - 1;
-        while (slot > 0 && CardInSlot(cards, slot) != code)
-            --slot;
-        ++found;
-        const std::pair<int, int> rank = pileByPile ? std::make_pair(i, slot) : std::make_pair(slot, i);
+        const std::pair<int, int> rank = pileByPile ? std::make_pair(i, hit.slot) : std::make_pair(hit.slot, i);
         if (rank > bestRank) {
             bestRank = rank;
-            best = i;
+            best = hit;
+            best.pile = i;
         }
     }
-    return found > 1 ? best : -1;
+    return best;
 }
 
 bool HitTableau(int x, int y, int& card, std::string& name, bool emptyAllowed, int& bottom, int& right, int& top,
@@ -273,10 +353,18 @@ bool HitTableau(int x, int y, int& card, std::string& name, bool emptyAllowed, i
         }
         return false;
     }
-    // Where the fans of several piles hold the point, the card the whole table draws last lies on
-    // top; otherwise only the first pile whose bounds hold the point is tested.
-    const int topmost = TableauPileDrawnOnTop(x, y, count);
-    for (int i = topmost >= 0 ? topmost : 0; i < count; ++i) {
+    const TableauCardHit hit = TableauCardDrawnOnTop(x, y, count);
+    if (hit.pile >= 0) {
+        card = hit.code;
+        name = TableauName(hit.pile);
+        top = hit.top;
+        left = hit.left;
+        right = left + CardWidth;
+        bottom = top + CardHeight;
+        return true;
+    }
+    // No card lies there: the first pile whose bounds hold the point names its empty place.
+    for (int i = 0; i < count; ++i) {
         PileHitRect bounds;
         if (!TableauHitBounds(i, bounds) || !bounds.Holds(x, y))
             continue;
@@ -530,70 +618,8 @@ bool FindCardRect(const CardHitArea* area, int card, int& left, int& top, int& r
 int HitTestPileCards(const std::string& prefix, const std::string& cards, int pileIndex, bool emptyAllowed, int& top,
                      int& left, int y, int x)
 {
-    top = 0;
-    if (cards.empty() || !MainGame)
-        return 0;
-    int originLeft = 0, originTop = 0, fan = 0;
-    if (prefix == "Fila" && pileIndex >= 0 && pileIndex < MaxTableauPiles) {
-        originLeft = TableauSlotLeft(pileIndex);
-        originTop = TableauSlotTop(pileIndex);
-        fan = TableauFanOfPile(pileIndex);
-    } else if (prefix == "Appogg" && pileIndex >= 0 && pileIndex < MaxReserves) {
-        originLeft = MainGame->ReserveLeft(pileIndex);
-        originTop = MainGame->ReserveTop(pileIndex);
-        fan = GameParams.ReserveFanType();
-    } else {
-        return 0;
-    }
-    const int count = SlotCount(cards);
-
-    if (IsDownwardFan(fan)) {
-        int cardTop = originTop;
-        for (int c = 0; c < count; ++c) {
-            const int code = CardInSlot(cards, c);
-            const int band = DownwardBand(fan, c, count, code);
-            if (y >= cardTop && y <= cardTop + band) {
-                if (fan == FanType::Stacked) {
-                    left = originLeft;
-                    top = originTop;
-                    return CardInSlot(cards, count - 1);
-                }
-                top = cardTop;
-                left = PileCardLeft(prefix + std::to_string(pileIndex + 1), pileIndex, count - c, false);
-                return code;
-            }
-            cardTop += band;
-        }
-        return 0;
-    }
-    if (fan == FanType::Grid || fan == FanType::Slots) {
-        const int places = fan == FanType::Grid ? count : count + 1;
-        for (int k = 0; k < places; ++k) {
-            int placeLeft = 0, placeTop = 0, code = 0;
-            GridCardPlace(placeLeft, placeTop, code, fan == FanType::Grid ? 3 * k + 4 : 3 * k + 1, pileIndex);
-            if ((code != 0 || emptyAllowed) &&
-                PointInside(x, y, placeLeft, placeTop, placeLeft + CardWidth, placeTop + CardHeight)) {
-                left = placeLeft;
-                top = placeTop;
-                return code;
-            }
-        }
-        return 0;
-    }
-    if (fan == FanType::Right || fan == FanType::SideBySide || fan == FanType::ShortRight || fan == FanType::Left) {
-        int cardLeft = originLeft;
-        for (int c = 0; c < count; ++c) {
-            const int code = CardInSlot(cards, c);
-            const int band = SidewaysBand(fan, c, count, code);
-            if (x >= cardLeft && x <= cardLeft + band) {
-                left = cardLeft;
-                top = originTop;
-                return code;
-            }
-            cardLeft += fan == FanType::SideBySide ? CardWidth + MainGame->SideBySideGap() : band;
-        }
-    }
-    return 0;
+    int slot = 0;
+    return HitTestPileSlot(prefix, cards, pileIndex, emptyAllowed, top, left, y, x, slot);
 }
 
 void HitTestTable(int x, int y, int& card, std::string& name, bool emptyAllowed, int& bottom, int& right, int& top,

@@ -99,9 +99,10 @@ void ProgramFixture::SetUp()
     InstallDefaultOpenGameRunner();
     ASSERT_EQ(GetSharedFlag(SharedFlags::FirstActivation), 0) << "the first activation ran";
     ASSERT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1) << "the first game was dealt";
-    if (!firstNumber_.empty())
+    if (!firstNumber_.empty()) {
         ASSERT_EQ(GetSetting(SettingsRecord::GameNumber).substr(0, 13), firstNumber_)
             << "the deal the case is written for";
+    }
     dealt_ = Piles();
     dealtMoves_ = GetSharedInt(SharedInts::MoveCount);
 }

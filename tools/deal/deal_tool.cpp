@@ -12,9 +12,11 @@
 #include "core/settings_record.h"
 #include "engine/deal.h"
 #include "engine/deck_order.h"
+#include "engine/building_rules.h"
 #include "engine/game_params.h"
 #include "engine/games_file.h"
 #include "engine/main_game.h"
+#include "engine/play_steps.h"
 #include "engine/table_model.h"
 
 // std
@@ -147,6 +149,17 @@ bool ParseGameNumbers(const std::vector<std::string>& arguments, std::vector<std
     return !numbers.empty();
 }
 
+// What the deal asks of the rest of the engine: whether a card dealt may go to a foundation, for
+// the games whose foundations take cards as they are dealt. Nothing else of play runs here.
+class DealPlaySteps : public IPlaySteps {
+public:
+    bool CheckBuildingRule(int top, int card, int firstCard, int base, int direction, int code, bool foundationMode,
+                           bool pileFlag, int pileIndex) override
+    {
+        return ::CheckBuildingRule(top, card, firstCard, base, direction, code, foundationMode, pileFlag, pileIndex);
+    }
+};
+
 // Deals every number in turn on the one game object; blocks of more than one deal are separated by
 // an empty line. A deal prints what the tool printed for that number alone.
 int DealGames(const std::string& path, const std::string& codeText, const std::vector<std::string>& numberArguments)
@@ -166,6 +179,8 @@ int DealGames(const std::string& path, const std::string& codeText, const std::v
         return 1;
     }
     InitSettings();
+    DealPlaySteps steps;
+    PlaySteps::Set(&steps);
     // A deal may change the game's parameters (a random foundation base): each starts from the
     // game as loaded.
     const TGameParams loaded = GameParams;
@@ -178,6 +193,7 @@ int DealGames(const std::string& path, const std::string& codeText, const std::v
         deck.clear();
         fnGameNumberCardsArray(deck);
         if (deck.empty()) {
+            PlaySteps::Set(nullptr);
             FreeMainGame();
             return 1;
         }
@@ -188,6 +204,7 @@ int DealGames(const std::string& path, const std::string& codeText, const std::v
         DealCards();
         PrintPiles();
     }
+    PlaySteps::Set(nullptr);
     FreeMainGame();
     return 0;
 }

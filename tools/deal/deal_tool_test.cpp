@@ -167,6 +167,26 @@ TEST(DealTool, TheProgramsGamesDealTheSameTwice)
     EXPECT_GT(games, 0);
 }
 
+// Citadel plays to its foundations, as it deals, each card that goes there: the tool deals as the
+// program does, with the building rules asked, so its foundations hold more than their aces.
+TEST(DealTool, CardsTheDealPlaysToTheFoundationsLieThere)
+{
+    const ToolRun run = RunDealTool({QStringLiteral(QV_BIN_DIR "/GAMES.DAT"), "36", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string line;
+    std::getline(lines, line);  // the deck order
+    std::size_t onFoundations = 0, dealt = 0;
+    while (std::getline(lines, line)) {
+        const std::size_t cards = (line.size() - line.find(' ') - 1) / 4;
+        dealt += cards;
+        if (line.rfind("Dest", 0) == 0)
+            onFoundations += cards;
+    }
+    EXPECT_EQ(dealt, 52u) << run.out;
+    EXPECT_GT(onFoundations, 4u) << run.out;
+}
+
 TEST_F(DealToolTest, ABatchDealsEachNumberAsASingleRunWould)
 {
     // Game 12 has random parts beyond the deck order (jokers, reserves): every deal of the batch

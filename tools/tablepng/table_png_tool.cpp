@@ -20,9 +20,11 @@
 #include "core/settings_record.h"
 #include "core/shared_tables.h"
 #include "engine/deal.h"
+#include "engine/game_engine.h"
 #include "engine/game_params.h"
 #include "engine/games_file.h"
 #include "engine/main_game.h"
+#include "engine/scoring.h"
 #include "engine/table_model.h"
 #include "platform/canvas.h"
 #include "table/cards/card_sets.h"
@@ -137,6 +139,9 @@ int main(int argc, char** argv)
     if (!program.Start())
         return 1;
     program.UseTableAndFamilies();
+    // The engine's play steps: a deal plays to the foundations what goes there, as the program's does.
+    ResetTableAndInstallPlay();
+    InstallWinTestAndScoring();
     if (MainGame->GameNameByCode(std::stoi(code)).empty()) {
         std::fprintf(stderr, "quorvane-tablepng: the games file has no game %s\n", code.c_str());
         return 1;
