@@ -95,6 +95,19 @@ std::vector<ScenarioPile> FullColumns(int columns, int size, const std::vector<i
     return piles;
 }
 
+// Places Fila1 to Fila`places` each holding one card: the tableau piles of `piles` as given, a
+// diamond of the place's number on every other place, then the other piles of `piles`. For the
+// games that fill an empty place at once, so that no place stands open when the gesture is played.
+std::vector<ScenarioPile> EveryPlaceHeld(int places, std::vector<ScenarioPile> piles)
+{
+    for (int place = 1; place <= places; ++place) {
+        const std::string name = "Fila" + std::to_string(place);
+        if (std::none_of(piles.begin(), piles.end(), [&](const ScenarioPile& p) { return p.pile == name; }))
+            piles.push_back({name, {Diamond(place)}});
+    }
+    return piles;
+}
+
 // A FreeCell position: a king alone on the first column, the run on the second, single low cards
 // on the next five and the piles of `more` (cards in the cells); the rest goes to the eighth column.
 std::vector<ScenarioPile> RunBesideAKing(std::vector<int> run, std::vector<ScenarioPile> more)
@@ -10911,6 +10924,35 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      Heart(13),
      "Fila1",
      {{"Fila1", {}}, {"Fila2", {Club(12), Heart(13)}}},
+     {}},
+
+    // --- Fortune's Favor: spaces are filled at once from the waste, or from the stock
+    {860,
+     "an emptied place takes the waste card at once",
+     EveryPlaceHeld(12, {{"Fila1", {Spade(9)}}, {"Fila2", {Spade(8)}}, {"Mazzo_Vis", {Heart(5)}}}),
+     "Mazzo",
+     kDrag,
+     Spade(8),
+     "Fila1",
+     {{"Fila1", {Spade(9), Spade(8)}}, {"Fila2", {Heart(5)}}, {"Mazzo_Vis", {}}},
+     {}},
+    {860,
+     "with the waste empty, an emptied place takes a stock card",
+     EveryPlaceHeld(12, {{"Fila1", {Spade(9)}}, {"Fila2", {Spade(8)}}}),
+     "Mazzo",
+     kDrag,
+     Spade(8),
+     "Fila1",
+     {{"Fila1", {Spade(9), Spade(8)}}, {"Mazzo_Vis", {}}},
+     {{"Fila2", 1}}},
+    {860,
+     "a place refuses a card of another suit",
+     EveryPlaceHeld(12, {{"Fila1", {Spade(9)}}, {"Mazzo_Vis", {Heart(8)}}}),
+     "Mazzo",
+     kDrag,
+     Heart(8),
+     "Fila1",
+     {{"Fila1", {Spade(9)}}, {"Mazzo_Vis", {Heart(8)}}},
      {}},
 };
 
