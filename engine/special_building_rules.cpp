@@ -395,9 +395,42 @@ bool BuildingCodeReadsPlaces(int code, bool targetNumber)
     if (!HasOwnBuildingTest(code))
         return false;
     switch (static_cast<SpecialCode>(code)) {
-        // The tests that read the target pile's number (a foundation's place in its row, the
-        // foundation before it, the reserve of the same number) and nothing else of where the card
-        // goes or comes from.
+        // The tests that read the target pile's number (a foundation's place in its row, its base,
+        // the foundation before it or its partner, the reserve of the same number) and nothing else
+        // of where the card goes or comes from.
+        case SpecialCode::UpOrDownShortPile:
+        case SpecialCode::DownWrapAfterPreviousFoundation:
+        case SpecialCode::ByTwosDistinctSuitStart:
+        case SpecialCode::UpInSuitKingByPartner:
+        case SpecialCode::UpToJackFromBase:
+        case SpecialCode::UpToJackOnStartedPile:
+        case SpecialCode::UpToJackInSuitOfPile:
+        case SpecialCode::UpWrapAfterFirstFoundation:
+        case SpecialCode::UpSameColourWasteFirst:
+        case SpecialCode::JokerFoundation:
+        case SpecialCode::JokerFoundationJokerStarts:
+        case SpecialCode::OneRankPerPile:
+        case SpecialCode::DownToPileRank:
+        case SpecialCode::AddPartnerBase:
+        case SpecialCode::UpInSuitSevenOnAce:
+        case SpecialCode::UpInSuitStopsAtPileRank:
+        case SpecialCode::InSuitByTwosFromBase:
+        case SpecialCode::KingOfPartnerSuit:
+        case SpecialCode::OneFoundationCollectsARank:
+        case SpecialCode::UpInSuitToTwoSuits:
+        case SpecialCode::UpWrapAnySuitToTwoSuits:
+        case SpecialCode::SharedSuitUpAndDown:
+        case SpecialCode::AceFoundationAndKingFoundations:
+        case SpecialCode::AlternateSpacesAfterFullFoundations:
+        case SpecialCode::KingsToFourthFoundation:
+        case SpecialCode::PairedFoundations:
+        case SpecialCode::AlternatingFromBase:
+        case SpecialCode::UpOrDownByBase:
+        case SpecialCode::DownWrapTopOfFanned:
+        case SpecialCode::RankAndSuitByPlace:
+        case SpecialCode::SameColourBalanced:
+        case SpecialCode::StepByRowPlace:
+        case SpecialCode::UpToSevenDownToEight:
         case SpecialCode::UpToKingThenDown:
         case SpecialCode::ByTwosInSuitTurning:
         case SpecialCode::FourOfEachRank:
