@@ -1,6 +1,7 @@
 // own
 #include "engine/hints.h"
 #include "core/main_window_services.h"
+#include "engine/legal_actions.h"
 #include "engine/main_game.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
@@ -283,6 +284,39 @@ TEST_F(HintsTest, PilesAlikeInAnyOrderAreOnePositionToTheDemo)
     // The queen on the other king is another position, also to the demo.
     Only({{"Fila1", {kHintKingClubs, kHintQueenHearts}}, {"Fila2", {kHintKingSpades}}});
     EXPECT_NE(DemoPositionKey(), alike);
+}
+
+TEST_F(HintsTest, PilesTheRulesTellApartByTheirPlacesAreNeverAlike)
+{
+    // Rising Rows and Rising Gaps give every place the same rule code, but the rule reads the row
+    // a card comes from and the foundations take cards from the top row only: piles taken for
+    // alike once made a card moved up into a gap look like no move at all, and every deal was
+    // "proved" lost after the few hundred positions of the stock.
+    const struct {
+        int code;
+        int from;  // the pile a lone card moves from to the empty first pile
+        bool alike;
+        const char* game;
+    } cases[] = {
+        {3, 1, true, "FreeCell: the columns share every rule"},
+        {672, 8, false, "Rising Rows: a place takes cards from the row below"},
+        {673, 8, false, "Rising Gaps: a gap is filled from the row below"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        LoadGame(c.code, BuiltinGamesFolder());
+        EXPECT_EQ(FindAlikePiles().tableau, c.alike);
+        // A lone card moved to the empty first pile (in the rows: up from the second row).
+        const std::string from = "Fila" + std::to_string(c.from + 1);
+        Only({{from, {kHintFiveSpades}}});
+        LegalAction up;
+        up.card = kHintFiveSpades;
+        up.from = from;
+        up.toKind = PileKind::Tableau;
+        up.toIndex = 0;
+        EXPECT_EQ(ChangesPosition(up), !c.alike);
+        EXPECT_EQ(TableauPilesShareRules(0, c.from), c.alike);
+    }
 }
 
 // Deals of Spider One Suit in which the demo used to move runs round the columns until its step

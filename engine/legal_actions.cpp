@@ -14,6 +14,7 @@
 #include "engine/mouse_play.h"
 #include "engine/play_steps.h"
 #include "engine/selection_play.h"
+#include "engine/special_building_rules.h"
 #include "engine/stock_actions.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
@@ -603,6 +604,29 @@ bool CardPressPoint(int card, int& x, int& y)
     return !(inPile && clickPlace == pilePlace) && pressFinds(clickPlace);
 }
 
+namespace {
+
+// Whether a rule of the game tells the tableau piles apart by where they lie: a tableau pile's
+// rule that reads its number or its row, a foundation or a reserve that takes cards only from some
+// places (from the top row, from a card no other card blocks).
+bool RulesReadTableauPlaces(int a, int b)
+{
+    if (BuildingCodeReadsPlaces(GameParams.TableauBuildRule(a), true) ||
+        BuildingCodeReadsPlaces(GameParams.TableauBuildRule(b), true))
+        return true;
+    for (int f = 0; f < std::min(GameParams.FoundationCount(), MaxFoundations); ++f)
+        if (BuildingCodeReadsPlaces(GameParams.FoundationBuildRule(f), false))
+            return true;
+    for (int r = 0; r < std::min(GameParams.ReserveCount(), MaxReserves); ++r) {
+        const int rule = GameParams.ReserveRule(r);
+        if (rule == 103 || rule == 161)  // a free card of its row; rows of eight emptied in turn
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool TableauPilesShareRules(int a, int b)
 {
     if (a < 0 || b < 0 || a >= MaxTableauPiles || b >= MaxTableauPiles)
@@ -610,7 +634,7 @@ bool TableauPilesShareRules(int a, int b)
     return GameParams.TableauFirstCard(a) == GameParams.TableauFirstCard(b) &&
            GameParams.TableauDirection(a) == GameParams.TableauDirection(b) &&
            GameParams.TableauBuildRule(a) == GameParams.TableauBuildRule(b) &&
-           GameParams.TableauRuleFlag(a) == GameParams.TableauRuleFlag(b);
+           GameParams.TableauRuleFlag(a) == GameParams.TableauRuleFlag(b) && !RulesReadTableauPlaces(a, b);
 }
 
 TableSnapshot TakeTableSnapshot()

@@ -61,7 +61,8 @@ bool ChangesPosition(const LegalAction& action);
 bool CardPressPoint(int card, int& x, int& y);
 
 // Whether two tableau piles take cards by the same rules (first card, direction, building rule and
-// its flag); false for a pile number out of range.
+// its flag) and no rule of the game tells them apart by their places (BuildingCodeReadsPlaces);
+// false for a pile number out of range.
 bool TableauPilesShareRules(int a, int b);
 
 // A short text naming the action, as the demonstration window describes a step.

@@ -389,3 +389,119 @@ bool SpecialCodeAsksFamilies(int code)
             return false;
     }
 }
+
+bool BuildingCodeReadsPlaces(int code, bool targetNumber)
+{
+    if (!HasOwnBuildingTest(code))
+        return false;
+    switch (static_cast<SpecialCode>(code)) {
+        // The tests that read the target pile's number (a foundation's place in its row, its base,
+        // the foundation before it or its partner, the reserve of the same number) and nothing else
+        // of where the card goes or comes from.
+        case SpecialCode::UpOrDownShortPile:
+        case SpecialCode::DownWrapAfterPreviousFoundation:
+        case SpecialCode::ByTwosDistinctSuitStart:
+        case SpecialCode::UpInSuitKingByPartner:
+        case SpecialCode::UpToJackFromBase:
+        case SpecialCode::UpToJackOnStartedPile:
+        case SpecialCode::UpToJackInSuitOfPile:
+        case SpecialCode::UpWrapAfterFirstFoundation:
+        case SpecialCode::UpSameColourWasteFirst:
+        case SpecialCode::JokerFoundation:
+        case SpecialCode::JokerFoundationJokerStarts:
+        case SpecialCode::OneRankPerPile:
+        case SpecialCode::DownToPileRank:
+        case SpecialCode::AddPartnerBase:
+        case SpecialCode::UpInSuitSevenOnAce:
+        case SpecialCode::UpInSuitStopsAtPileRank:
+        case SpecialCode::InSuitByTwosFromBase:
+        case SpecialCode::KingOfPartnerSuit:
+        case SpecialCode::OneFoundationCollectsARank:
+        case SpecialCode::UpInSuitToTwoSuits:
+        case SpecialCode::UpWrapAnySuitToTwoSuits:
+        case SpecialCode::SharedSuitUpAndDown:
+        case SpecialCode::AceFoundationAndKingFoundations:
+        case SpecialCode::AlternateSpacesAfterFullFoundations:
+        case SpecialCode::KingsToFourthFoundation:
+        case SpecialCode::PairedFoundations:
+        case SpecialCode::AlternatingFromBase:
+        case SpecialCode::UpOrDownByBase:
+        case SpecialCode::DownWrapTopOfFanned:
+        case SpecialCode::RankAndSuitByPlace:
+        case SpecialCode::SameColourBalanced:
+        case SpecialCode::StepByRowPlace:
+        case SpecialCode::UpToSevenDownToEight:
+        case SpecialCode::UpToKingThenDown:
+        case SpecialCode::ByTwosInSuitTurning:
+        case SpecialCode::FourOfEachRank:
+        case SpecialCode::UpInSuitAnyAceOnKing:
+        case SpecialCode::UpOrDownInSuitFromStock:
+        case SpecialCode::InSuitAfterStockDistinctSuits:
+        case SpecialCode::InSuitDistinctSuitStart:
+        case SpecialCode::UpWrapAfterPreviousFull:
+        case SpecialCode::BaseRankAlternating:
+        case SpecialCode::TwoOfASuitAtMost:
+        case SpecialCode::UpAnySuitAfterPreviousFull:
+        case SpecialCode::TenCardFoundations:
+        case SpecialCode::UpAnySuitAfterPreviousFullB:
+        case SpecialCode::DownAnySuitAfterPreviousFull:
+            return targetNumber;
+        // The tests that look at the cards alone (and at the target pile's own cards, the stock, the
+        // waste, the first foundation, the kind of pile a card comes from). Every other test, and a
+        // test added later until it is listed here, counts as reading places.
+        case SpecialCode::PlainBuildEight:
+        case SpecialCode::PlainBuildThirteen:
+        case SpecialCode::NoQueenOnKingOrJack:
+        case SpecialCode::AnyCard:
+        case SpecialCode::ByTwos:
+        case SpecialCode::ByThrees:
+        case SpecialCode::ByFours:
+        case SpecialCode::NotFromTableau:
+        case SpecialCode::TableauCardOnlyToEmptyPile:
+        case SpecialCode::NotFromTableauOrReserve:
+        case SpecialCode::UpAnySuitAceOnKing:
+        case SpecialCode::NotSameSuit:
+        case SpecialCode::UpInSuitWhileWasteEmpty:
+        case SpecialCode::InSuitNoQueenKingPair:
+        case SpecialCode::InSuitByTwosByDirection:
+        case SpecialCode::UpOrDownAnySuitNoWrap:
+        case SpecialCode::InSuitDirectionOfPile:
+        case SpecialCode::DownInSuitNothingOnAce:
+        case SpecialCode::UpInSuitNothingOnKing:
+        case SpecialCode::OneCardNotFromTableau:
+        case SpecialCode::DownAnySuitNoWrap:
+        case SpecialCode::UpOrDownAnySuitWrap:
+        case SpecialCode::Doubling:
+        case SpecialCode::UpAnySuitToJack:
+        case SpecialCode::RankOfDealCount:
+        case SpecialCode::InSuitByTwosNoWrap:
+        case SpecialCode::UpAnySuitToQueen:
+        case SpecialCode::UpOrDownWrapAfterStock:
+        case SpecialCode::UpOrDownInSuitNoWrap:
+        case SpecialCode::UpOrDownAnySuitBothWraps:
+        case SpecialCode::AnyCardToSpace:
+        case SpecialCode::AnyLowerRank:
+        case SpecialCode::UpInSuitCycle:
+        case SpecialCode::DownInSuitCycle:
+        case SpecialCode::ByOnesOrTwos:
+        case SpecialCode::AcesOnly:
+        case SpecialCode::DownInSuitWrapNoSpace:
+        case SpecialCode::UpOrDownInSuitAfterStock:
+        case SpecialCode::DownInSuitFromJack:
+        case SpecialCode::SameRank:
+        case SpecialCode::UpOrDownInSuitAfterStockNoSpace:
+        case SpecialCode::DownByTwos:
+        case SpecialCode::AcesOnlyB:
+        case SpecialCode::ReserveCardsOnly:
+        case SpecialCode::SpacesAfterStock:
+        case SpecialCode::FourOfEachRankInTurn:
+        case SpecialCode::TableauCardOnlyToSpace:
+        case SpecialCode::DownFromTableauAnyElse:
+        case SpecialCode::UpOrDownAfterStockNoSpace:
+        case SpecialCode::SumOfThirteenInSuit:
+        case SpecialCode::KingsOnly:
+            return false;
+        default:
+            return true;
+    }
+}

@@ -195,3 +195,11 @@ SpecialRuleVerdict CheckSpecialBuildingRule(BuildingRuleQuery& query);
 // The code's test asks a routine of the special families (through their interface): the games
 // checker's table of implemented codes lists it only once the families build that routine.
 bool SpecialCodeAsksFamilies(int code);
+
+// Whether the code's test reads where a card comes from or goes to (a pile's number, its row, its
+// neighbours, a pile other than the target) rather than only the cards: two tableau piles under
+// such a tableau rule, or under foundations whose rule reads where a card comes from, are not
+// interchangeable. With `targetNumber` false, a test that reads only the number of the pile the
+// card goes to (the foundation before it) does not count. False for the codes without a test of
+// their own.
+bool BuildingCodeReadsPlaces(int code, bool targetNumber);

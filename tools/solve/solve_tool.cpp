@@ -10,9 +10,10 @@
 // position that looks nearest to a win (cards on the foundations, empty piles and cells, few cards
 // over those the foundations want next) is searched next. Positions already reached are kept in a
 // table of hashes; piles the rules treat alike (free cells, and the tableau piles of a game whose
-// piles all share one rule) count as one whatever their order; moves that take a card back off a
-// foundation are not searched. A first pass makes a safe move to a foundation (a card at most two
-// ranks above the lowest foundation) at once; when it passed other moves by and found no win, a
+// piles all share one rule that reads no pile's place) count as one whatever their order, and of
+// the empty foundations that share their rules a card goes to the first only; moves that take a
+// card back off a foundation are not searched. A first pass makes a safe move to a foundation (a
+// card at most two ranks above the lowest foundation) at once; when it passed other moves by and found no win, a
 // second pass searches every move. A press that turns a face-down card is made at once in every pass
 // (it takes nothing away). Where the foundations take only whole suits (Spider and its kin), the
 // promise counts the runs built in suit (each card the more the longer the run under it), the empty
@@ -56,6 +57,7 @@
 #include "engine/main_game.h"
 #include "engine/mouse_play.h"
 #include "engine/row_drop.h"
+#include "engine/special_building_rules.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "engine/undo_redo.h"
@@ -413,6 +415,32 @@ private:
         return CommonBuildingTest(query);
     }
 
+    // A card moved to an empty foundation when it was already moved to another empty foundation of
+    // the same rules (`started` holds the foundations this position's moves started): the two
+    // positions differ only in the order of the foundations, which nothing in a game without a
+    // family of its own reads unless a foundation's rule reads the foundation's number.
+    static bool StartsAlikeFoundationAgain(const LegalAction& action, std::vector<int>& started)
+    {
+        if (action.kind != ActionKind::Move || action.toKind != PileKind::Foundation || action.toIndex < 0 ||
+            action.toIndex >= MaxFoundations || GameParams.SpecialFamily() != 0 ||
+            PileCardCount(FoundationPiles[static_cast<std::size_t>(action.toIndex)]) != 0)
+            return false;
+        const int f = action.toIndex;
+        const auto alike = [&](int g) {
+            return GameParams.FoundationBase(g) == GameParams.FoundationBase(f) &&
+                   GameParams.FoundationDirection(g) == GameParams.FoundationDirection(f) &&
+                   GameParams.FoundationBuildRule(g) == GameParams.FoundationBuildRule(f) &&
+                   GameParams.FoundationFullCount(g) == GameParams.FoundationFullCount(f) &&
+                   !BuildingCodeReadsPlaces(GameParams.FoundationBuildRule(f), true);
+        };
+        for (std::size_t k = 0; k + 1 < started.size(); k += 2)
+            if (started[k] == action.card && alike(started[k + 1]))
+                return true;
+        started.push_back(action.card);
+        started.push_back(f);
+        return false;
+    }
+
     // Whether the foundations take only completed runs, a whole suit at once.
     static bool TakesWholeRuns() { return GameParams.FoundationCount() > 0 && GameParams.FoundationBuildRule(0) == 4; }
 
@@ -651,12 +679,15 @@ private:
             if (index == 0 && actions.empty() && GameParams.SpecialFamily() != 0)
                 ++unplayed_;
             std::vector<std::size_t> chosen;
+            std::vector<int> startedFoundations;
             for (std::size_t i = 0; i < actions.size(); ++i) {
                 const LegalAction& action = actions[i];
                 // A card taken back off a foundation only undoes what was built.
                 if (action.kind == ActionKind::Move && action.from.rfind("Dest", 0) == 0)
                     continue;
                 if (!ChangesPosition(action))
+                    continue;
+                if (StartsAlikeFoundationAgain(action, startedFoundations))
                     continue;
                 // A face-down card turned up takes nothing away (the search sees it face down as
                 // well), so it is made at once, in every pass.
