@@ -307,7 +307,9 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
                 return false;
             break;
         case PileKind::Reserve:
-            if (index < 0 || index >= MaxReserves || !DropOnTable(game.ReserveLeft(index)))
+            // A reserve takes one card a drop (its move carries one card): a run dragged onto it is
+            // refused, never split with its first card pulled from under the others.
+            if (index < 0 || index >= MaxReserves || !DropOnTable(game.ReserveLeft(index)) || !IsSingleCardMove())
                 return false;
             break;
         case PileKind::Waste:

@@ -92,7 +92,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::ReserveRule, 0, 0, "a single card onto the empty reserve"},
     {CodeKind::ReserveRule, 4, 4, "nothing"},
     {CodeKind::ReserveRule, 8, 9, "kings while the first holds fewer than 3; a face card"},
-    {CodeKind::ReserveRule, 12, 13, "any card or run; a card while the first holds fewer than 5"},
+    {CodeKind::ReserveRule, 12, 13, "any single card; a card while the first holds fewer than 5"},
     {CodeKind::ReserveRule, 81, 81, "a single card from the stock group onto the empty reserve"},
     {CodeKind::ReserveRule, 85, 85, "only the waste card"},
     {CodeKind::ReserveRule, 88, 90, "a jack, queen or king onto the empty reserve"},

@@ -8,7 +8,8 @@
 // deals (default 1) and searches each over the actions the engine lists as legal
 // (ListLegalActions): nothing here knows a rule of any game. The search is best first: the
 // position that looks nearest to a win (cards on the foundations, empty piles and cells, few cards
-// over those the foundations want next) is searched next. Positions already reached are kept in a
+// over those the foundations want next, in the columns and in a waste turned only once) is searched
+// next. Positions already reached are kept in a
 // table of hashes; piles the rules treat alike (free cells, and the tableau piles of a game whose
 // piles all share one rule that reads no pile's place) count as one whatever their order, and of
 // the empty foundations that share their rules a card goes to the first only; moves that take a
@@ -281,8 +282,8 @@ private:
     }
 
     // How near the position on the table looks to a win: cards on the foundations, empty piles and
-    // cells, face-down cards, the cards over those the foundations want next, cards on a card of
-    // another rank than the next higher.
+    // cells, face-down cards, the cards over those the foundations want next (in the columns, and in
+    // a waste that is not turned again), cards on a card of another rank than the next higher.
     static int Promise()
     {
         int score = 0;
@@ -296,6 +297,20 @@ private:
         // the runs built in suit, and the face-down cards under them.
         const bool runs = TakesWholeRuns();
         const int wanted = runs ? 0 : LowestFoundationRank() + 2;
+        // With no redeal, a card turned onto the waste comes back only from the waste's top: each
+        // counts as a card gone by, and a card the foundations want soon counts the cards over it,
+        // as in a column. (Otherwise the search runs through the stock for the cards it turns up
+        // and leaves the tableau's moves that would have taken the waste cards.)
+        if (GameParams.RedealsAllowed() == 0 && GameParams.WasteFaceDown() == 0) {
+            const std::string& waste = StockPiles[1];
+            const int count = PileCardCount(waste);
+            for (int slot = 0; slot < count; ++slot) {
+                const int rank = CardRank(PileCardAt(waste, slot));
+                score -= 2;
+                if (rank >= 1 && rank <= wanted)
+                    score -= 3 * (count - 1 - slot);
+            }
+        }
         const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
         for (int p = 0; p < tableau; ++p) {
             const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];

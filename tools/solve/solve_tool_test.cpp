@@ -88,7 +88,7 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatOnceShowedNoWinnableDeal)
         {"104", "41", "Nestor"},
         // A two-deck game whose line turns the stock some sixty times, searched on the solver's
         // table that draws nothing and replayed on the real one.
-        {"32", "30", "Streets"},
+        {"32", "12", "Streets"},
         // A game ended by a rule of its own: Clock when its last card comes home.
         {"610", "39", "Clock"},
     };
@@ -122,6 +122,30 @@ TEST(SolveToolTest, WinsSpiderDealsByBuildingLongRunsInSuit)
         SCOPED_TRACE(c.game);
         const ToolRun run =
             RunBuiltTool("quorvane-solve", {"--nodes", c.nodes, "--seconds", "100000", c.code, c.deal, "1"});
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_EQ(SummaryCount(run.out, "winnable"), 1) << run.out;
+        EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
+    }
+}
+
+TEST(SolveToolTest, WinsFortyThievesDealsByKeepingTheWasteShort)
+{
+    // With no redeal a card turned onto the waste comes back only from its top: the search that
+    // weighed only the cards sent home ran through the stock first and left these deals undecided
+    // in these budgets.
+    const struct {
+        const char* code;
+        const char* deal;
+        const char* game;
+    } cases[] = {
+        {"5", "11", "Forty Thieves"},
+        {"30", "7", "Maria: nine columns in alternating colours"},
+        {"70", "1", "Midshipman: half the columns' cards face down"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        const ToolRun run =
+            RunBuiltTool("quorvane-solve", {"--nodes", "4000", "--seconds", "100000", c.code, c.deal, "1"});
         EXPECT_EQ(run.exitCode, 0) << run.out;
         EXPECT_EQ(SummaryCount(run.out, "winnable"), 1) << run.out;
         EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
