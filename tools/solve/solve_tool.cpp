@@ -427,8 +427,17 @@ private:
         return CommonBuildingTest(query);
     }
 
-    // Whether the foundations take only completed runs, a whole suit at once.
-    static bool TakesWholeRuns() { return GameParams.FoundationCount() > 0 && GameParams.FoundationBuildRule(0) == 4; }
+    // Whether the foundations take only completed runs, a whole suit at once: none takes a card
+    // from the player. Where some foundation builds card by card (the kings' piles beside a pile
+    // that takes pairs by itself), a card is wanted there next and runs count for nothing.
+    static bool TakesWholeRuns()
+    {
+        const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+        for (int p = 0; p < foundations; ++p)
+            if (GameParams.FoundationBuildRule(p) != 4)
+                return false;
+        return foundations > 0;
+    }
 
     // The winning line played again from the deal through the same routines, with the piles each
     // step left (what mouse play must leave too).
