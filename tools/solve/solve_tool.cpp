@@ -333,10 +333,11 @@ private:
         return score;
     }
 
-    // Whether `card` may lie on `below` in tableau pile `pile` by the pile's building rule.
+    // Whether `card` may lie on `below` in tableau pile `pile` by the pile's building rule, asked as
+    // a drop on the pile asks it.
     static bool SitsByPileRule(int below, int card, int pile)
     {
-        return CheckBuildingRule(below, card, GameParams.TableauFirstCard(pile), GameParams.TableauFirstCard(pile),
+        return CheckBuildingRule(below, card, GameParams.TableauFirstCard(pile), GameParams.FoundationBase(0),
                                  GameParams.TableauDirection(pile), GameParams.TableauBuildRule(pile), false,
                                  GameParams.TableauRuleFlag(pile) > 0, pile);
     }
