@@ -227,5 +227,14 @@ inline bool IsMemoryFamily(int family)
     return family >= Family::MemoryAceToKing && family <= Family::MemoryConcentration;
 }
 
+// The families whose rules read no tableau pile's place: what they do after a move (four of a kind
+// discarded, two equal columns cleared and refilled in turn, a top pair sent home) looks at each
+// pile alone or at piles pairwise. Their tableau piles are alike where the piles' rules are.
+inline bool FamilyIgnoresPilePlaces(int family)
+{
+    return family == Family::FourCardPileDiscard || family == Family::EqualSequences ||
+           family == Family::ThirteenSuitPairs;
+}
+
 // The family of the game being played.
 inline Family::Code CurrentFamily() { return static_cast<Family::Code>(GameParams.SpecialFamily()); }

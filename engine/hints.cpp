@@ -572,7 +572,7 @@ int FaceDownCardsOf(const PileList& piles, int count)
 AlikePiles FindAlikePiles()
 {
     AlikePiles alike;
-    if (GameParams.SpecialFamily() != 0)
+    if (GameParams.SpecialFamily() != 0 && !FamilyIgnoresPilePlaces(GameParams.SpecialFamily()))
         return alike;
     const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
     alike.tableau = tableau > 1;

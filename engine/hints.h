@@ -132,7 +132,8 @@ std::string PositionKey();
 std::string DemoPositionKey();
 
 // Piles whose order does not matter to the rules: the tableau piles of a game without a family of
-// its own whose piles share every rule, and the reserves that hold one card each.
+// its own (or of a family that reads no pile's place, FamilyIgnoresPilePlaces) whose piles share
+// every rule, and the reserves that hold one card each.
 struct AlikePiles {
     bool tableau = false;
     bool reserves = false;

@@ -338,3 +338,27 @@ TEST_F(HintsTest, TheDemoThatGoesRoundTheColumnsStopsBeforeItsCap)
         ClearHintHistory(true);
     }
 }
+
+// The columns of a family whose rules read no pile's place are alike, as those of a game without a
+// family are: a run moved to another empty column is no new position. Where the family's rule or
+// the deal tells the columns apart, they are not.
+TEST_F(HintsTest, ColumnsAreAlikeOnlyWhereNeitherTheFamilyNorTheDealTellsThemApart)
+{
+    const struct {
+        int code;
+        bool alike;
+        const char* game;
+    } cases[] = {
+        {462, true, "Quartets: four of a kind leaves whatever column holds it"},
+        {469, true, "Twin Columns: two equal columns leave and are refilled in turn"},
+        {466, true, "Suit Partners: a top pair leaves its own column"},
+        {1, true, "Klondike: no family"},
+        {158, false, "Lone Kings: the stock deals a card onto each column in turn"},
+        {468, false, "Ring of Thirteen: the columns' order round the ring is the rule"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        LoadGame(c.code, BuiltinGamesFolder());
+        EXPECT_EQ(FindAlikePiles().tableau, c.alike);
+    }
+}

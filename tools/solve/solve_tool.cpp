@@ -290,6 +290,10 @@ private:
         const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
         for (int p = 0; p < foundations; ++p)
             score += 20 * PileCardCount(FoundationPiles[static_cast<std::size_t>(p)]);
+        // A game without foundations clears its table to the discard pile (the second waste):
+        // each card there counts as a foundation card does.
+        if (foundations == 0 && GameParams.SecondWasteCount() > 0)
+            score += 20 * PileCardCount(StockPiles[2]);
         const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
         for (int p = 0; p < reserves; ++p)
             score += PileCardCount(ReservePiles[static_cast<std::size_t>(p)]) == 0 ? 6 : 0;
@@ -329,7 +333,9 @@ private:
                     if (rank >= 1 && rank <= wanted)
                         score -= 3 * (count - 1 - slot);
                     if (slot > 0 && (IsCardFaceDown(below) || CardRank(below) != rank + 1)) {
-                        score -= IsCardFaceDown(below) ? 0 : 5;
+                        // A card where the pile's own rule puts it (one of its rank, a card
+                        // building up) lies in order all the same.
+                        score -= IsCardFaceDown(below) || SitsByPileRule(below, card, p) ? 0 : 5;
                         run = 0;
                     } else {
                         run = slot > 0 && runs && ContinuesRun(below, card, p) ? run + 1 : 0;
@@ -342,6 +348,15 @@ private:
             }
         }
         return score;
+    }
+
+    // Whether `card` may lie on `below` in tableau pile `pile` by the pile's building rule, asked as
+    // a drop on the pile asks it.
+    static bool SitsByPileRule(int below, int card, int pile)
+    {
+        return CheckBuildingRule(below, card, GameParams.TableauFirstCard(pile), GameParams.FoundationBase(0),
+                                 GameParams.TableauDirection(pile), GameParams.TableauBuildRule(pile), false,
+                                 GameParams.TableauRuleFlag(pile) > 0, pile);
     }
 
     // The card a moved tableau card lies on; 0 when the card comes from elsewhere or lies at the
@@ -456,8 +471,17 @@ private:
         return false;
     }
 
-    // Whether the foundations take only completed runs, a whole suit at once.
-    static bool TakesWholeRuns() { return GameParams.FoundationCount() > 0 && GameParams.FoundationBuildRule(0) == 4; }
+    // Whether the foundations take only completed runs, a whole suit at once: none takes a card
+    // from the player. Where some foundation builds card by card (the kings' piles beside a pile
+    // that takes pairs by itself), a card is wanted there next and runs count for nothing.
+    static bool TakesWholeRuns()
+    {
+        const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+        for (int p = 0; p < foundations; ++p)
+            if (GameParams.FoundationBuildRule(p) != 4)
+                return false;
+        return foundations > 0;
+    }
 
     // The winning line played again from the deal through the same routines, with the piles each
     // step left (what mouse play must leave too).

@@ -152,6 +152,33 @@ TEST(SolveToolTest, WinsFortyThievesDealsByKeepingTheWasteShort)
     }
 }
 
+TEST(SolveToolTest, WinsDealsOfTheGamesThatClearTheirColumnsToADiscardPile)
+{
+    // Games without foundations whose columns go to the discard pile by a family's rule: the search
+    // counts the discarded cards, takes a card lying on one of its rank (where the column's rule
+    // puts it) as built in order, and treats the columns as alike. Before, it searched 20,000
+    // positions of each deal without a win.
+    const struct {
+        const char* code;
+        const char* deal;
+        const char* nodes;
+        const char* game;
+    } cases[] = {
+        {"462", "22", "1000", "Quartets: four of a kind leaves its column"},
+        {"477", "6", "1000", "Quartets Once: the stock gone through once"},
+        {"469", "85", "1500", "Twin Columns: two columns of the same ranks leave together"},
+        {"472", "96", "1500", "Twin Suits: the columns build in suit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        const ToolRun run =
+            RunBuiltTool("quorvane-solve", {"--nodes", c.nodes, "--seconds", "100000", c.code, c.deal, "1"});
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_EQ(SummaryCount(run.out, "winnable"), 1) << run.out;
+        EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
+    }
+}
+
 TEST(SolveToolTest, ProvesScorpionDealsLostOnlyOverEveryMove)
 {
     // Scorpion's foundations take whole suits too, so its first passes leave out the runs broken
