@@ -10772,12 +10772,12 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      {}},
     {870,
      "an ace foundation refuses an ace of a suit another one has started",
-     {{"Dest1", {Heart(1)}}, {"Fila1", {Heart(1)}}},
+     {{"Dest1", {Heart(1)}}, {"Fila1", {Heart(1, 1)}}},
      "Mazzo",
      kDrag,
-     Heart(1),
+     Heart(1, 1),
      "Dest2",
-     {{"Dest2", {}}, {"Fila1", {Heart(1)}}},
+     {{"Dest2", {}}, {"Fila1", {Heart(1, 1)}}},
      {}},
 
     // --- Ten Stacks: the whole deck in ten squared piles, built by rank alone; kings fill spaces
