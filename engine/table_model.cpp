@@ -525,6 +525,8 @@ void WritePositionLines(std::vector<std::string>& out)
 {
     // The lines are rewritten in place, so that a caller that keeps its vector keeps their storage.
     std::size_t line = 0;
+    // A fresh vector takes every line at once, not by doubling.
+    out.reserve(StockPiles.size() + FoundationPiles.size() + TableauPiles.size() + ReservePiles.size());
     for (const PileList* list : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles}) {
         for (const std::string& pile : *list) {
             if (line == out.size())

@@ -91,6 +91,10 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatOnceShowedNoWinnableDeal)
         {"32", "30", "Streets"},
         // A game ended by a rule of its own: Clock when its last card comes home.
         {"610", "39", "Clock"},
+        // A rule that reads the undo history: each card goes beside the card placed last, which
+        // the rule finds in the latest snapshots. A search that kept no history sent every trail
+        // from the grid's corner, and mouse play refused its line.
+        {"620", "1", "Poker Trail"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
