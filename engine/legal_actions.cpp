@@ -111,7 +111,7 @@ public:
           stockHint_(CurrentStockActionSteps().showStockHint),
           table_(TakeTableSnapshot()),
           piles_{StockPiles, FoundationPiles, TableauPiles, ReservePiles},
-          states_(CardStates)
+          faceChanges_(CardFaceChanges())
     {
     }
     ~ProbeScope()
@@ -136,7 +136,7 @@ public:
         // The piles and the cards' faces as they were leave the same lines: most asking routines
         // change nothing, and that is told without writing the lines.
         if (StockPiles == piles_[0] && FoundationPiles == piles_[1] && TableauPiles == piles_[2] &&
-            ReservePiles == piles_[3] && CardStates == states_)
+            ReservePiles == piles_[3] && CardFaceChanges() == faceChanges_)
             return;
         if (TakeTableSnapshot().lines != table_.lines)
             RestoreTableSnapshot(table_);
@@ -154,7 +154,7 @@ private:
     std::function<void(int)> stockHint_;
     TableSnapshot table_;
     std::array<PileList, 4> piles_;
-    std::vector<std::string> states_;
+    unsigned long long faceChanges_;
 };
 
 // --- Moves

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kCardStateFlagColumn = 19;  // character 20
+// Counts the changes of the cards' faces (CardFaceChanges).
+unsigned long long g_cardFaceChanges = 0;
 constexpr const char* kPileGap = "000";
 
 std::string CardStateLineFor(int code)
@@ -214,6 +216,7 @@ void ResetTableModel()
     TableauPiles.assign(40, std::string());
     ReservePiles.assign(16, std::string());
     CardStates = AllCardStateLines();
+    ++g_cardFaceChanges;
     PilesCopy = {PileList(3), PileList(16), PileList(40), PileList(16)};
 }
 
@@ -230,9 +233,15 @@ int PileTopCard(const std::string& pile) { return PileCardAt(pile, PileCardCount
 
 void SetCardFace(int card, char flag)
 {
-    if (HasCardState(card))
-        CardStates[static_cast<std::size_t>(card - 1)][kCardStateFlagColumn] = flag;
+    if (!HasCardState(card))
+        return;
+    char& face = CardStates[static_cast<std::size_t>(card - 1)][kCardStateFlagColumn];
+    if (face != flag)
+        ++g_cardFaceChanges;
+    face = flag;
 }
+
+unsigned long long CardFaceChanges() { return g_cardFaceChanges; }
 
 bool IsCardFaceDown(int card)
 {

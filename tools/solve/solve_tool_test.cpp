@@ -95,6 +95,9 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatOnceShowedNoWinnableDeal)
         // the rule finds in the latest snapshots. A search that kept no history sent every trail
         // from the grid's corner, and mouse play refused its line.
         {"620", "1", "Poker Trail"},
+        // The queen and the king of hearts stay in the row, the other queens and kings go: a rule
+        // that kept every queen and king could never leave the two alone.
+        {"614", "2", "Royal Marriage"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
