@@ -291,9 +291,10 @@ private:
 
     // How many of the latest undo snapshots a position keeps for the rules that read them: a grid
     // whose next card goes beside the card placed last finds that place as the latest snapshot in
-    // which it was empty, passing over a snapshot of a card only turned from the stock. Elsewhere
-    // the search keeps no history (a rule that counts it would need all of it, which the positions
-    // do not hold).
+    // which it was empty, passing over a snapshot of a card only turned from the stock. That place
+    // is the one the family's counter holds, which the position's key counts, so two positions of
+    // one key read the same place. Elsewhere the search keeps no history (a rule that counts it
+    // would need all of it, which the positions do not hold).
     static std::size_t KeptSnapshots()
     {
         return GameParams.TableauCount() > 0 &&
