@@ -110,7 +110,9 @@ public:
           gameWon_(GetSharedFlag(SharedFlags::GameWon)),
           hints_(CurrentDropHintSteps()),
           stockHint_(CurrentStockActionSteps().showStockHint),
-          table_(TakeTableSnapshot())
+          table_(TakeTableSnapshot()),
+          piles_{StockPiles, FoundationPiles, TableauPiles, ReservePiles},
+          faceChanges_(CardFaceChanges())
     {
     }
     ~ProbeScope()
@@ -132,6 +134,11 @@ public:
     // Puts the piles back when an asking routine changed them after all.
     void RestoreTableIfChanged()
     {
+        // The piles and the cards' faces as they were leave the same lines: most asking routines
+        // change nothing, and that is told without writing the lines.
+        if (StockPiles == piles_[0] && FoundationPiles == piles_[1] && TableauPiles == piles_[2] &&
+            ReservePiles == piles_[3] && CardFaceChanges() == faceChanges_)
+            return;
         if (TakeTableSnapshot().lines != table_.lines)
             RestoreTableSnapshot(table_);
     }
@@ -147,6 +154,8 @@ private:
     DropHintSteps hints_;
     std::function<void(int)> stockHint_;
     TableSnapshot table_;
+    std::array<PileList, 4> piles_;
+    unsigned long long faceChanges_;
 };
 
 // --- Moves

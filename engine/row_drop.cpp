@@ -135,10 +135,19 @@ bool DropOnRowPlaceNumber(int card, int to)
 {
     if (!MainGame || TableauPiles.empty())
         return false;
+    if (AskingPlaceDrops()) {
+        // Asked for every card and every place of an unchanged row: the places are worked out
+        // once a row.
+        static std::string askedRow;
+        static std::vector<std::vector<int>> askedPlaces;
+        if (askedRow != TheRow() || askedPlaces.empty()) {
+            askedRow = TheRow();
+            askedPlaces = RowPlaces(askedRow);
+        }
+        return RowMoveAllowed(askedPlaces, RowPlaceOfCard(askedPlaces, card), to);
+    }
     std::vector<std::vector<int>> places = RowPlaces(TheRow());
     const int from = RowPlaceOfCard(places, card);
-    if (AskingPlaceDrops())
-        return RowMoveAllowed(places, from, to);
     int x = 0, y = 0;
     if (!RowMoveAllowed(places, from, to) || !RowPlacePoint(places[static_cast<std::size_t>(to)].back(), x, y))
         return false;

@@ -1,6 +1,9 @@
 // own
 #include "engine/row_drop.h"
 #include "core/card_numbers.h"
+#include "engine/drop_play.h"
+#include "engine/table_model.h"
+#include "tests/support/rules_table_fixture.h"
 
 // std
 #include <gtest/gtest.h>
@@ -63,4 +66,35 @@ TEST(RowDropTest, ATopCardGoesOneOrTwoPlacesBackOntoItsRankOrSuit)
     };
     for (const Case& k : cases)
         EXPECT_EQ(RowMoveAllowed(places, k.from, k.to), k.allowed) << k.from << " -> " << k.to;
+}
+
+TEST(RowDropTest, AnAskedDropAnswersForTheRowAsItStandsAtEachQuestion)
+{
+    // The asking drop, put to every card and place of one row in turn, must not answer from a row
+    // that has changed since: each question reads the row that lies on the table then.
+    const RulesTable table;
+    const int sevenH = RowCard(7, Hearts), twoS = RowCard(2, Spades), nineC = RowCard(9, Clubs),
+              fourS = RowCard(4, Spades), twoH = RowCard(2, Hearts);
+    struct Case {
+        const char* what;
+        std::vector<int> row;
+        int card;
+        int to;  // place number from 0
+        bool takes;
+    };
+    const Case cases[] = {
+        {"the four of spades onto the spade one back", {sevenH, 0, twoS, 0, nineC, fourS, 0, twoH}, fourS, 1, true},
+        {"the two of hearts two back", {sevenH, 0, twoS, 0, nineC, fourS, 0, twoH}, twoH, 1, true},
+        {"the row closed up: the four now one behind the seven of hearts", {sevenH, 0, fourS, 0, twoH}, fourS, 0, false},
+        {"and the two of hearts two back onto the seven of hearts", {sevenH, 0, fourS, 0, twoH}, twoH, 0, true},
+        {"a card under another is no place's top", {sevenH, 0, fourS, twoH}, fourS, 0, false},
+        {"a new card on top of a place", {twoH, 0, sevenH, twoS}, twoS, 0, true},
+        {"the same row asked again", {sevenH, 0, twoS, 0, nineC, fourS, 0, twoH}, fourS, 1, true},
+    };
+    const PlaceDropQuestion asking;
+    for (const Case& k : cases) {
+        TableauPiles[0] = RowString(k.row);
+        EXPECT_EQ(DropOnRowPlaceNumber(k.card, k.to), k.takes) << k.what;
+        EXPECT_EQ(TableauPiles[0], RowString(k.row)) << k.what << ": asking moves nothing";
+    }
 }

@@ -544,15 +544,17 @@ Verdict StretchOfTens(const std::vector<int>& cards)
 }
 
 // Families 21 and 22: one or two neighbouring cards between two cards of one rank or suit; in 22
-// queens and kings stay.
+// the queen and the king (cards 12 and 13, of hearts) stay: the deal sets them apart, and the game
+// is won when they are the last cards of the row.
 Verdict BetweenMatchingNeighbours(int family, const std::vector<int>& cards)
 {
     ISpecialFamilies& families = Services::SpecialFamilies();
     const bool contiguous = families.IsSelectionContiguousInRow();
     bool valid = contiguous && cards.size() <= 2;
+    constexpr int BrideCard = 12, GroomCard = 13;
     if (family == Family::NeighbourMatchB)
         for (int card : cards)
-            valid = valid && CardRank(card) != 12 && CardRank(card) != 13;
+            valid = valid && card != BrideCard && card != GroomCard;
     if (!valid)
         return Verdict::Refuse;
     return !cards.empty() && families.AreSelectionNeighboursMatching() ? Verdict::Complete : Verdict::Open;

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kCardStateFlagColumn = 19;  // character 20
+// Counts the changes of the cards' faces (CardFaceChanges).
+unsigned long long g_cardFaceChanges = 0;
 constexpr const char* kPileGap = "000";
 
 std::string CardStateLineFor(int code)
@@ -214,6 +216,7 @@ void ResetTableModel()
     TableauPiles.assign(40, std::string());
     ReservePiles.assign(16, std::string());
     CardStates = AllCardStateLines();
+    ++g_cardFaceChanges;
     PilesCopy = {PileList(3), PileList(16), PileList(40), PileList(16)};
 }
 
@@ -230,9 +233,15 @@ int PileTopCard(const std::string& pile) { return PileCardAt(pile, PileCardCount
 
 void SetCardFace(int card, char flag)
 {
-    if (HasCardState(card))
-        CardStates[static_cast<std::size_t>(card - 1)][kCardStateFlagColumn] = flag;
+    if (!HasCardState(card))
+        return;
+    char& face = CardStates[static_cast<std::size_t>(card - 1)][kCardStateFlagColumn];
+    if (face != flag)
+        ++g_cardFaceChanges;
+    face = flag;
 }
+
+unsigned long long CardFaceChanges() { return g_cardFaceChanges; }
 
 bool IsCardFaceDown(int card)
 {
@@ -525,6 +534,8 @@ void WritePositionLines(std::vector<std::string>& out)
 {
     // The lines are rewritten in place, so that a caller that keeps its vector keeps their storage.
     std::size_t line = 0;
+    // A fresh vector takes every line at once, not by doubling.
+    out.reserve(StockPiles.size() + FoundationPiles.size() + TableauPiles.size() + ReservePiles.size());
     for (const PileList* list : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles}) {
         for (const std::string& pile : *list) {
             if (line == out.size())

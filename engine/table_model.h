@@ -72,6 +72,9 @@ int PileTopCard(const std::string& pile);           // 0 when empty
 
 // --- Card states
 void SetCardFace(int card, char flag);
+// How many times a card's face has turned (and the card lines been laid anew) since the start: the
+// same count twice means no face changed in between.
+unsigned long long CardFaceChanges();
 // True when the card's flag is "0"; true for any code without a line.
 bool IsCardFaceDown(int card);
 

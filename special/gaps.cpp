@@ -148,8 +148,11 @@ bool TryPlaceCardInGap(int card)
 
 bool MoveCardIntoGap(int card, int row, int place, bool fromClick)
 {
+    // The gap's test first: it reads two neighbours, where the card's place is a walk of the grid.
+    if (!GapFitsCard(card, row, place))
+        return false;
     const std::optional<GapGridPlace> from = FindInGrid(card);
-    if (!from || !GapFitsCard(card, row, place))
+    if (!from)
         return false;
     if (AskingPlaceDrops())
         return true;

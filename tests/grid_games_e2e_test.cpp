@@ -570,6 +570,9 @@ TEST_F(PokerTrailProgramTest, EachCardGoesBesideTheOneBeforeUntilThosePlacesAreF
     ASSERT_EQ(GetSetting(SettingsRecord::Game), "0620");
     const int centre = PlaceNext(12);
     EXPECT_EQ(PlaceCard(12), centre) << "the first card goes anywhere";
+    Drag(CardPoint(centre), PlaceCentre("Fila14"));
+    EXPECT_EQ(PlaceCard(12), centre) << "a placed card stays where it was put, even beside itself";
+    EXPECT_TRUE(TableauPiles[13].empty());
 
     ClickAt(StockPoint());
     const int second = PileTopCard(StockPiles[1]);

@@ -59,6 +59,7 @@
 #include "engine/mouse_play.h"
 #include "engine/row_drop.h"
 #include "engine/special_building_rules.h"
+#include "engine/table_geometry.h"
 #include "engine/table_model.h"
 #include "engine/table_services.h"
 #include "engine/undo_redo.h"
@@ -176,6 +177,26 @@ public:
         DragHeight = CardHeight();
         DragRect = {x, y, x + CardWidth(), y + DragHeight};
     }
+    // A card's flight (an exchange of two cards, a card sent on by a family's rule): where the
+    // flight's end leaves the drag state, with no picture built or moved. A flight that builds its
+    // picture holds no card at its end and starts one card high at its start.
+    void AnimateCardMove(int, int fromX, int fromY, int toX, int toY, bool, bool, bool shadowAdjust,
+                         bool build) override
+    {
+        TMainGame& game = *MainGame;
+        if (build) {
+            game.MovingCard() = 0;
+            game.MovingRunTop() = 0;
+            game.LastDragX() = 0;
+            game.LastDragY() = 0;
+            DragHeight = CardHeight();
+            DragRect = {fromX, fromY, fromX + CardWidth(), fromY + DragHeight};
+        }
+        const int shadow = shadowAdjust ? ShadowOffset() : 0;
+        const int endX = IsOnTable(toX - shadow) ? toX : -3 * CardWidth() + shadow;
+        const int endY = IsOnTable(toY - shadow) ? toY : -3 * CardHeight() + shadow;
+        MoveDragImage(endX, endY, true, true);
+    }
     void RedrawCardSlot(int) override {}
     void RepaintAfterCardTaken(int, int, bool, const std::string&) override {}
     void PaintBackgroundAndPresent() override {}
@@ -193,6 +214,16 @@ public:
     void DrawCardAt(int, int, int, int) override {}
     void InvalidateArea(int, int, int, int) override {}
     void RedrawPile(const std::string&, int) override {}
+    // Pictures only: the background, a card's back, the marks of selected cards and of full
+    // foundations (a selection's cards and the piles are left as they are).
+    void PaintConfiguredBackground() override {}
+    void DrawBackgroundImage() override {}
+    void DrawCardBack(int, int) override {}
+    void InvertCard(const PixelRect&) override {}
+    void ToggleCardMark(const PixelRect&) override {}
+    void DrawSelectedCards() override {}
+    void DrawSelectedCardsInverted() override {}
+    void MarkFullFoundations(int) override {}
 };
 
 // The search's services installed for the lifetime of the guard; the table's own after it.
@@ -257,7 +288,55 @@ private:
         int parent = -1;
         LegalAction action;
         int depth = 0;
+        std::string history;  // the last undo snapshots, where the rules read them (PackHistory)
     };
+
+    // How many of the latest undo snapshots a position keeps for the rules that read them: a grid
+    // whose next card goes beside the card placed last finds that place as the latest snapshot in
+    // which it was empty, passing over a snapshot of a card only turned from the stock. That place
+    // is the one the family's counter holds, which the position's key counts, so two positions of
+    // one key read the same place. Elsewhere the search keeps no history (a rule that counts it
+    // would need all of it, which the positions do not hold).
+    static std::size_t KeptSnapshots()
+    {
+        return GameParams.TableauCount() > 0 &&
+                       GameParams.TableauBuildRule(0) == static_cast<int>(SpecialCode::AdjacentGridPlace)
+                   ? 2
+                   : 0;
+    }
+
+    // The latest `kept` snapshots of the undo history as one text (each list's line count and '#',
+    // then its lines, each closed by '|'); the history is cut to them.
+    static std::string PackHistory(std::size_t kept)
+    {
+        std::string packed;
+        for (std::size_t list = 0; list < PileHistory.size(); ++list) {
+            std::vector<std::string>& lines = PileHistory[list];
+            const std::size_t keep = std::min(lines.size(), kept * static_cast<std::size_t>(SnapshotLines[list]));
+            lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(keep));
+            packed += std::to_string(lines.size()) + '#';
+            for (const std::string& line : lines)
+                packed += line + '|';
+        }
+        return packed;
+    }
+
+    // Puts back the undo history PackHistory packed (an empty one for an empty text).
+    static void UnpackHistory(const std::string& packed)
+    {
+        ClearHistory(PileHistory);
+        std::size_t at = 0;
+        for (std::size_t list = 0; list < PileHistory.size() && at < packed.size(); ++list) {
+            const std::size_t hash = packed.find('#', at);
+            const std::size_t count = static_cast<std::size_t>(std::atoll(packed.c_str() + at));
+            at = hash + 1;
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::size_t bar = packed.find('|', at);
+                PileHistory[list].push_back(packed.substr(at, bar - at));
+                at = bar + 1;
+            }
+        }
+    }
 
     static std::string PackPosition(const TableSnapshot& snapshot)
     {
@@ -691,7 +770,8 @@ private:
         CompactUndoCodes();
         const TableSnapshot start = TakeTableSnapshot();
         seen_.insert(PositionKey(start));
-        reached_.push_back({PackPosition(start), CountersOf(start), -1, {}, 0});
+        const std::size_t kept = KeptSnapshots();
+        reached_.push_back({PackPosition(start), CountersOf(start), -1, {}, 0, kept > 0 ? PackHistory(kept) : ""});
         if (depthFirst)
             stack.push_back(0);
         else
@@ -708,6 +788,9 @@ private:
                 open.pop();
             }
             const TableSnapshot here = UnpackPosition(reached_[static_cast<std::size_t>(index)]);
+            const std::string hereHistory = reached_[static_cast<std::size_t>(index)].history;
+            if (kept > 0)
+                UnpackHistory(hereHistory);
             const int depth = reached_[static_cast<std::size_t>(index)].depth;
             ++nodes_;
             depth_ = static_cast<std::size_t>(depth);
@@ -746,14 +829,21 @@ private:
                 chosen.push_back(i);
             }
             for (std::size_t i : chosen) {
+                if (kept > 0)
+                    UnpackHistory(hereHistory);
                 const bool played = PlayLegalAction(actions[i]);
                 // An action listed as legal that leaves the table as it was: the list offers what
                 // play cannot do, and a search over it proves nothing.
                 if (!played)
                     ++unplayed_;
-                // The search never undoes through the history: it is kept empty, and of the undo
-                // log only what the rules count is kept.
-                ClearHistory(PileHistory);
+                // The search never undoes through the history: it is kept empty (but for the latest
+                // snapshots the rules read, KeptSnapshots), and of the undo log only what the rules
+                // count is kept.
+                std::string history;
+                if (kept > 0)
+                    history = PackHistory(kept);
+                else
+                    ClearHistory(PileHistory);
                 CompactUndoCodes();
                 if (played) {
                     if (GameEndsWon()) {
@@ -766,7 +856,8 @@ private:
                     // A game the move ended (lost) goes no further.
                     if (after.gameInProgress != 0 && seen_.insert(PositionKey(after)).second) {
                         const int next = static_cast<int>(reached_.size());
-                        reached_.push_back({PackPosition(after), CountersOf(after), index, actions[i], depth + 1});
+                        reached_.push_back(
+                            {PackPosition(after), CountersOf(after), index, actions[i], depth + 1, std::move(history)});
                         children.push_back({Promise() + ActionOrder(actions[i]) / 10, depth + 1, next});
                     }
                 }

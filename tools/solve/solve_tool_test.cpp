@@ -91,6 +91,13 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatOnceShowedNoWinnableDeal)
         {"32", "12", "Streets"},
         // A game ended by a rule of its own: Clock when its last card comes home.
         {"610", "39", "Clock"},
+        // A rule that reads the undo history: each card goes beside the card placed last, which
+        // the rule finds in the latest snapshots. A search that kept no history sent every trail
+        // from the grid's corner, and mouse play refused its line.
+        {"620", "1", "Poker Trail"},
+        // The queen and the king of hearts stay in the row, the other queens and kings go: a rule
+        // that kept every queen and king could never leave the two alone.
+        {"614", "2", "Royal Marriage"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
