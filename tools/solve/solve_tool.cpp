@@ -160,6 +160,17 @@ public:
         game.LastDragY() = static_cast<std::int16_t>(y);
         return true;
     }
+    // The drag state a flight leaves: no card held, a picture one card high at (x, y).
+    void HoldNoCardAt(int x, int y)
+    {
+        TMainGame& game = *MainGame;
+        game.MovingCard() = 0;
+        game.MovingRunTop() = 0;
+        game.LastDragX() = 0;
+        game.LastDragY() = 0;
+        DragHeight = CardHeight();
+        DragRect = {x, y, x + CardWidth(), y + DragHeight};
+    }
     // A card flown to a pile (a deal from the stock): where the flight leaves the drag state, with
     // no picture built or moved. The flight holds no card at its end, and its picture is one card
     // high at the card's new place.
@@ -169,13 +180,7 @@ public:
         const int n = slot > 0 ? count - (slot - 1) : 0;
         const int x = PileCardLeft(pileName, pileIndex, n, true);
         const int y = PileCardTop(pileName, pileIndex, n, true);
-        TMainGame& game = *MainGame;
-        game.MovingCard() = 0;
-        game.MovingRunTop() = 0;
-        game.LastDragX() = 0;
-        game.LastDragY() = 0;
-        DragHeight = CardHeight();
-        DragRect = {x, y, x + CardWidth(), y + DragHeight};
+        HoldNoCardAt(x, y);
     }
     // A card's flight (an exchange of two cards, a card sent on by a family's rule): where the
     // flight's end leaves the drag state, with no picture built or moved. A flight that builds its
@@ -183,15 +188,8 @@ public:
     void AnimateCardMove(int, int fromX, int fromY, int toX, int toY, bool, bool, bool shadowAdjust,
                          bool build) override
     {
-        TMainGame& game = *MainGame;
-        if (build) {
-            game.MovingCard() = 0;
-            game.MovingRunTop() = 0;
-            game.LastDragX() = 0;
-            game.LastDragY() = 0;
-            DragHeight = CardHeight();
-            DragRect = {fromX, fromY, fromX + CardWidth(), fromY + DragHeight};
-        }
+        if (build)
+            HoldNoCardAt(fromX, fromY);
         const int shadow = shadowAdjust ? ShadowOffset() : 0;
         const int endX = IsOnTable(toX - shadow) ? toX : -3 * CardWidth() + shadow;
         const int endY = IsOnTable(toY - shadow) ? toY : -3 * CardHeight() + shadow;

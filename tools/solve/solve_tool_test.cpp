@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,27 @@ int SummaryCount(const std::string& out, const std::string& label)
 }
 
 bool FcSolveInstalled() { return std::system("command -v fc-solve >/dev/null 2>&1") == 0; }
+
+// A deal the search must win within a budget of positions, with its line replaying through mouse
+// play.
+struct DealToWin {
+    const char* code;
+    const char* deal;
+    const char* nodes;
+    const char* game;
+};
+
+void ExpectEachDealWon(const std::vector<DealToWin>& deals)
+{
+    for (const DealToWin& d : deals) {
+        SCOPED_TRACE(d.game);
+        const ToolRun run =
+            RunBuiltTool("quorvane-solve", {"--nodes", d.nodes, "--seconds", "100000", d.code, d.deal, "1"});
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_EQ(SummaryCount(run.out, "winnable"), 1) << run.out;
+        EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
+    }
+}
 
 TEST(SolveToolTest, AgreesWithFreecellSolverOnEveryDealBothDecideAndEveryWinReplaysThroughMousePlay)
 {
@@ -77,36 +99,24 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatOnceShowedNoWinnableDeal)
     // runs in suit weighed where the foundations take whole suits (Simple Simon), the press that
     // turns a face-down card listed (Turn to Eleven), every card dealt face up (Fourteen Out,
     // Nestor).
-    const struct {
-        const char* code;
-        const char* deal;
-        const char* game;
-    } cases[] = {
-        {"189", "1", "Simple Simon"},
-        {"113", "1", "Turn to Eleven"},
-        {"186", "1", "Fourteen Out"},
-        {"104", "41", "Nestor"},
+    ExpectEachDealWon({
+        {"189", "1", "4000", "Simple Simon"},
+        {"113", "1", "4000", "Turn to Eleven"},
+        {"186", "1", "4000", "Fourteen Out"},
+        {"104", "41", "4000", "Nestor"},
         // A two-deck game whose line turns the stock some sixty times, searched on the solver's
         // table that draws nothing and replayed on the real one.
-        {"32", "12", "Streets"},
+        {"32", "12", "4000", "Streets"},
         // A game ended by a rule of its own: Clock when its last card comes home.
-        {"610", "39", "Clock"},
+        {"610", "39", "4000", "Clock"},
         // A rule that reads the undo history: each card goes beside the card placed last, which
         // the rule finds in the latest snapshots. A search that kept no history sent every trail
         // from the grid's corner, and mouse play refused its line.
-        {"620", "1", "Poker Trail"},
+        {"620", "1", "4000", "Poker Trail"},
         // The queen and the king of hearts stay in the row, the other queens and kings go: a rule
         // that kept every queen and king could never leave the two alone.
-        {"614", "2", "Royal Marriage"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.game);
-        const ToolRun run =
-            RunBuiltTool("quorvane-solve", {"--nodes", "4000", "--seconds", "100000", c.code, c.deal, "1"});
-        EXPECT_EQ(run.exitCode, 0) << run.out;
-        EXPECT_EQ(SummaryCount(run.out, "winnable"), 1) << run.out;
-        EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
-    }
+        {"614", "2", "4000", "Royal Marriage"},
+    });
 }
 
 TEST(SolveToolTest, WinsSpiderDealsByBuildingLongRunsInSuit)
@@ -115,24 +125,11 @@ TEST(SolveToolTest, WinsSpiderDealsByBuildingLongRunsInSuit)
     // columns and leaves a run moved between two cards of another suit to the search over every
     // move. The search that counted every pair in suit alike spent three or four times these
     // budgets on each deal without a win.
-    const struct {
-        const char* code;
-        const char* deal;
-        const char* nodes;
-        const char* game;
-    } cases[] = {
+    ExpectEachDealWon({
         {"184", "38", "1000", "Mrs Mop: every card face up, no stock"},
         {"212", "73", "1500", "Relaxed Spider: a row dealt onto empty columns too"},
         {"18", "2", "2500", "Spider: four suits, the stock dealt row by row"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.game);
-        const ToolRun run =
-            RunBuiltTool("quorvane-solve", {"--nodes", c.nodes, "--seconds", "100000", c.code, c.deal, "1"});
-        EXPECT_EQ(run.exitCode, 0) << run.out;
-        EXPECT_EQ(SummaryCount(run.out, "winnable"), 1) << run.out;
-        EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
-    }
+    });
 }
 
 TEST(SolveToolTest, WinsFortyThievesDealsByKeepingTheWasteShort)
@@ -140,23 +137,11 @@ TEST(SolveToolTest, WinsFortyThievesDealsByKeepingTheWasteShort)
     // With no redeal a card turned onto the waste comes back only from its top: the search that
     // weighed only the cards sent home ran through the stock first and left these deals undecided
     // in these budgets.
-    const struct {
-        const char* code;
-        const char* deal;
-        const char* game;
-    } cases[] = {
-        {"5", "11", "Forty Thieves"},
-        {"30", "7", "Maria: nine columns in alternating colours"},
-        {"70", "1", "Midshipman: half the columns' cards face down"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.game);
-        const ToolRun run =
-            RunBuiltTool("quorvane-solve", {"--nodes", "4000", "--seconds", "100000", c.code, c.deal, "1"});
-        EXPECT_EQ(run.exitCode, 0) << run.out;
-        EXPECT_EQ(SummaryCount(run.out, "winnable"), 1) << run.out;
-        EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
-    }
+    ExpectEachDealWon({
+        {"5", "11", "4000", "Forty Thieves"},
+        {"30", "7", "4000", "Maria: nine columns in alternating colours"},
+        {"70", "1", "4000", "Midshipman: half the columns' cards face down"},
+    });
 }
 
 TEST(SolveToolTest, WinsDealsOfTheGamesThatClearTheirColumnsToADiscardPile)
@@ -165,25 +150,12 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatClearTheirColumnsToADiscardPile)
     // counts the discarded cards, takes a card lying on one of its rank (where the column's rule
     // puts it) as built in order, and treats the columns as alike. Before, it searched 20,000
     // positions of each deal without a win.
-    const struct {
-        const char* code;
-        const char* deal;
-        const char* nodes;
-        const char* game;
-    } cases[] = {
+    ExpectEachDealWon({
         {"462", "22", "1000", "Quartets: four of a kind leaves its column"},
         {"477", "6", "1000", "Quartets Once: the stock gone through once"},
         {"469", "85", "1500", "Twin Columns: two columns of the same ranks leave together"},
         {"472", "96", "1500", "Twin Suits: the columns build in suit"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.game);
-        const ToolRun run =
-            RunBuiltTool("quorvane-solve", {"--nodes", c.nodes, "--seconds", "100000", c.code, c.deal, "1"});
-        EXPECT_EQ(run.exitCode, 0) << run.out;
-        EXPECT_EQ(SummaryCount(run.out, "winnable"), 1) << run.out;
-        EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
-    }
+    });
 }
 
 TEST(SolveToolTest, ProvesScorpionDealsLostOnlyOverEveryMove)
