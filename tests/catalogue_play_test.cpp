@@ -11164,8 +11164,9 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      {{"Fila1", {Club(8)}}, {"Fila3", {Spade(4)}}},
      {}},
 
-    // --- Ace Gate, Quartet Square, Quartet Row and Pair Row: an ace alone fills a space; quartets
-    // gathered on few cells; equal pairs off thirteen short columns
+    // --- Ace Gate, Quartet Square, Quartet Row, Pair Row and Fourteen Square: an ace alone fills a
+    // space; quartets gathered on few cells; equal pairs off thirteen short columns; pairs to
+    // fourteen on a square of nine
     {874,
      "an empty column takes an ace",
      {{"Fila2", {Heart(5), Club(1)}}},
@@ -11274,6 +11275,36 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      1,
      nullptr,
      {Club(9), Spade(9), Club(9), Heart(4), Diamond(4)}},
+    {878,
+     "two cards adding up to fourteen leave the square together, the stock fills their places",
+     {{"Fila1", {Spade(3)}}, {"Fila2", {Heart(6)}}, {"Fila3", {Club(8)}}, {"Fila9", {Heart(13)}}},
+     "Mazzo",
+     kClicks,
+     0,
+     "",
+     {{"Fila1", {Spade(3)}}, {"Fila9", {Heart(13)}}, {"Mazzo_Waste", {Heart(6), Club(8)}}},
+     {{"Fila2", 1}, {"Fila3", 1}},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Heart(6), Club(8)}},
+    {878,
+     "a king never goes alone, and two sevens make a pair",
+     {{"Fila1", {Spade(7)}}, {"Fila5", {Club(7)}}, {"Fila9", {Heart(13)}}},
+     "Mazzo",
+     kClicks,
+     0,
+     "",
+     {{"Fila9", {Heart(13)}}, {"Mazzo_Waste", {Spade(7), Club(7)}}},
+     {{"Fila1", 1}, {"Fila5", 1}},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Heart(13), Heart(13), Spade(7), Club(7)}},
 };
 
 // The pyramid, fourteens and turning games: rows of their own, built in a function of their own
