@@ -169,6 +169,9 @@ TEST(SolveToolTest, WinsDealsOfTheGamesWhoseColumnsAreTheirHome)
         {"655", "8", "1000", "Eight Kings: columns in alternating colours from the kings"},
         {"655", "13", "1000", "Eight Kings: another deal"},
         {"478", "17", "1000", "Eight Kings in Suit: columns in the suit of their kings"},
+        // Rows built up by threes from a two, a three and a four, the other cards dealt onto
+        // reserves: the search once decided no deal of it.
+        {"485", "7", "8000", "Virginia Reel"},
     });
 }
 
