@@ -228,12 +228,13 @@ inline bool IsMemoryFamily(int family)
 }
 
 // The families whose rules read no tableau pile's place: what they do after a move (four of a kind
-// discarded, two equal columns cleared and refilled in turn, a top pair sent home) looks at each
-// pile alone or at piles pairwise. Their tableau piles are alike where the piles' rules are.
+// discarded, two equal columns cleared and refilled in turn, a top pair sent home, the cards on the
+// columns counted) looks at each pile alone or at piles pairwise. Their tableau piles are alike
+// where the piles' rules are.
 inline bool FamilyIgnoresPilePlaces(int family)
 {
     return family == Family::FourCardPileDiscard || family == Family::EqualSequences ||
-           family == Family::ThirteenSuitPairs;
+           family == Family::ThirteenSuitPairs || family == Family::PileCountScore;
 }
 
 // The family of the game being played.

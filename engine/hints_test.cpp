@@ -319,6 +319,24 @@ TEST_F(HintsTest, PilesTheRulesTellApartByTheirPlacesAreNeverAlike)
     }
 }
 
+TEST_F(HintsTest, ALoneCardMovedBetweenKingsWayCellsChangesNothing)
+{
+    // King's Way's family keeps the cards of the king columns where they lie and tells the eight
+    // cells apart by nothing: a card moved from one cell to an empty one was a new position, and the
+    // search went round the cells thousands of moves deep. A move onto a king column (another rule)
+    // still counts.
+    LoadGame(488, BuiltinGamesFolder());
+    Only({{"Fila2", {kHintFiveSpades}}});
+    LegalAction move;
+    move.card = kHintFiveSpades;
+    move.from = "Fila2";
+    move.toKind = PileKind::Tableau;
+    move.toIndex = 0;
+    EXPECT_FALSE(ChangesPosition(move));
+    move.toIndex = 8;
+    EXPECT_TRUE(ChangesPosition(move));
+}
+
 // Deals of Spider One Suit in which the demo used to move runs round the columns until its step
 // cap, through positions that differed only in which column held which run: it stops as stuck once
 // it keeps coming back without getting any further.
@@ -352,6 +370,7 @@ TEST_F(HintsTest, ColumnsAreAlikeOnlyWhereNeitherTheFamilyNorTheDealTellsThemApa
         {462, true, "Quartets: four of a kind leaves whatever column holds it"},
         {469, true, "Twin Columns: two equal columns leave and are refilled in turn"},
         {466, true, "Suit Partners: a top pair leaves its own column"},
+        {655, true, "Eight Kings: the score counts the cards on all the columns alike"},
         {1, true, "Klondike: no family"},
         {158, false, "Lone Kings: the stock deals a card onto each column in turn"},
         {468, false, "Ring of Thirteen: the columns' order round the ring is the rule"},

@@ -734,8 +734,9 @@ bool ChangesPosition(const LegalAction& action)
         return true;
     // In the special families a pile's place is part of the rules (a peg's jump over its neighbour,
     // a grid's rows): a lone card moved to an empty place changes the position. So does a move
-    // between tableau piles whose rules differ.
-    if (GameParams.SpecialFamily() != 0)
+    // between tableau piles whose rules differ. The family that only keeps the cards of piles 9 to
+    // 16 where they lie tells no two piles of one rule apart (King's Way's cells are piles 1 to 8).
+    if (GameParams.SpecialFamily() != 0 && GameParams.SpecialFamily() != Family::ClickRangesB)
         return true;
     if (fromKind == PileKind::Tableau && !TableauPilesShareRules(fromIndex, action.toIndex))
         return true;

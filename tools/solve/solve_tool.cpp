@@ -371,9 +371,20 @@ private:
         // each card there counts as a foundation card does.
         if (foundations == 0 && GameParams.SecondWasteCount() > 0)
             score += 20 * PileCardCount(StockPiles[2]);
+        // A game with neither foundations nor a discard pile whose columns each start from a rank
+        // of their own builds its columns as its home: each card on the chain its column's rule
+        // builds from that first card counts as a foundation card does.
+        const bool columnsAreHome = ColumnsAreHome();
         const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
-        for (int p = 0; p < reserves; ++p)
-            score += PileCardCount(ReservePiles[static_cast<std::size_t>(p)]) == 0 ? 6 : 0;
+        // Where the columns are the home, a cell is there to hold a card a chain wants soon: such a
+        // card counts for the cell, another against it.
+        for (int p = 0; p < reserves; ++p) {
+            const std::string& cell = ReservePiles[static_cast<std::size_t>(p)];
+            if (!columnsAreHome)
+                score += PileCardCount(cell) == 0 ? 6 : 0;
+            else if (PileCardCount(cell) > 0)
+                score += WantedSoon(PileTopCard(cell)) ? 3 : -3;
+        }
         // Where the foundations take only whole runs, no single card is wanted next: what counts is
         // the runs built in suit, and the face-down cards under them.
         const bool runs = TakesWholeRuns();
@@ -382,7 +393,11 @@ private:
         // counts as a card gone by, and a card the foundations want soon counts the cards over it,
         // as in a column. (Otherwise the search runs through the stock for the cards it turns up
         // and leaves the tableau's moves that would have taken the waste cards.)
-        if (GameParams.RedealsAllowed() == 0 && GameParams.WasteFaceDown() == 0) {
+        // Where the columns are the home, the same holds in the last pass through the stock.
+        const bool lastPass = GameParams.RedealsAllowed() == 0 ||
+                              (columnsAreHome && GameParams.RedealsAllowed() > 0 &&
+                               MainGame->StockPass() >= GameParams.RedealsAllowed());
+        if (lastPass && GameParams.WasteFaceDown() == 0) {
             const std::string& waste = StockPiles[1];
             const int count = PileCardCount(waste);
             for (int slot = 0; slot < count; ++slot) {
@@ -396,8 +411,11 @@ private:
         for (int p = 0; p < tableau; ++p) {
             const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
             const int count = PileCardCount(pile);
-            if (count == 0)
+            // An empty home column is worth nothing in itself: what counts is its chain.
+            if (count == 0 && !columnsAreHome)
                 score += runs ? 60 : 16;
+            if (columnsAreHome)
+                score += 20 * HomeChainLength(p);
             int below = 0;
             int run = 0;
             for (int slot = 0; slot < count; ++slot) {
@@ -425,6 +443,103 @@ private:
             }
         }
         return score;
+    }
+
+    // Whether the game's columns are its home: no foundation, no discard pile, and every tableau
+    // pile starts from a rank of its own (Eight Kings' kings, the rows that start from a two, a
+    // three and a four).
+    static bool ColumnsAreHome()
+    {
+        const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+        if (GameParams.FoundationCount() != 0 || GameParams.SecondWasteCount() != 0 || tableau == 0)
+            return false;
+        for (int p = 0; p < tableau; ++p)
+            if (GameParams.TableauFirstCard(p) < 1 || GameParams.TableauFirstCard(p) > 13)
+                return false;
+        return true;
+    }
+
+    // How many cards of tableau pile `pile`, from its bottom, lie in order: the first of the pile's
+    // first rank, each further one on the card under it by the pile's rule.
+    static int HomeChainLength(int pile)
+    {
+        const std::string& cards = TableauPiles[static_cast<std::size_t>(pile)];
+        const int count = PileCardCount(cards);
+        int chain = 0;
+        int below = 0;
+        for (int slot = 0; slot < count; ++slot) {
+            const int card = PileCardAt(cards, slot);
+            if (IsCardFaceDown(card))
+                break;
+            if (slot == 0 ? CardRank(card) != GameParams.TableauFirstCard(pile) : !SitsByPileRule(below, card, pile))
+                break;
+            ++chain;
+            below = card;
+        }
+        return chain;
+    }
+
+    // In a game whose columns are its home: a card moved off its column's chain. It only undoes
+    // what was built; the search over every move still makes it.
+    static bool LeavesHome(const LegalAction& action)
+    {
+        if (action.kind != ActionKind::Move || action.from.rfind("Fila", 0) != 0 || !ColumnsAreHome())
+            return false;
+        const int index = std::atoi(action.from.c_str() + 4) - 1;
+        if (index < 0 || index >= std::min(GameParams.TableauCount(), MaxTableauPiles))
+            return false;
+        const std::string& pile = TableauPiles[static_cast<std::size_t>(index)];
+        const int chain = HomeChainLength(index);
+        for (int slot = 0; slot < chain; ++slot)
+            if (PileCardAt(pile, slot) == action.card)
+                return true;
+        return false;
+    }
+
+    // In a game whose columns are its home: a card from elsewhere that lands at the end of its
+    // column's chain, where it stays for good; the columns alike in their rules take it alike.
+    static bool GoesHome(const LegalAction& action)
+    {
+        if (action.kind != ActionKind::Move || action.toKind != PileKind::Tableau || action.toIndex < 0 ||
+            action.toIndex >= std::min(GameParams.TableauCount(), MaxTableauPiles) || !ColumnsAreHome() ||
+            action.from.rfind("Fila", 0) == 0)
+            return false;
+        const int p = action.toIndex;
+        const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
+        const int count = PileCardCount(pile);
+        if (HomeChainLength(p) != count)
+            return false;
+        return count == 0 ? CardRank(action.card) == GameParams.TableauFirstCard(p)
+                          : SitsByPileRule(PileTopCard(pile), action.card, p);
+    }
+
+    // In a game whose columns are its home: a card put into a reserve that no column's chain takes
+    // next nor after one card more. The cells are kept for the cards wanted soon; the search over
+    // every move still makes it.
+    static bool WaitsInVain(const LegalAction& action)
+    {
+        return action.kind == ActionKind::Move && action.toKind == PileKind::Reserve && ColumnsAreHome() &&
+               !WantedSoon(action.card);
+    }
+
+    // In a game whose columns are its home: whether a column's chain takes `card` next or after one
+    // card more.
+    static bool WantedSoon(int card)
+    {
+        const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+        for (int p = 0; p < tableau; ++p) {
+            const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
+            const int count = PileCardCount(pile);
+            if (count == 0 || HomeChainLength(p) != count)
+                continue;
+            const int top = PileTopCard(pile);
+            if (SitsByPileRule(top, card, p))
+                return true;
+            for (int between = 1; between <= 52; ++between)
+                if (SitsByPileRule(top, between, p) && SitsByPileRule(between, card, p))
+                    return true;
+        }
+        return false;
     }
 
     // Whether `card` may lie on `below` in tableau pile `pile` by the pile's building rule, asked as
@@ -815,11 +930,12 @@ private:
                     chosen.assign(1, i);
                     break;
                 }
-                if (forceSafe_ && (BreaksSuitRun(action) || ShufflesEqualRun(action) || MovesSideways(action))) {
+                if (forceSafe_ && (BreaksSuitRun(action) || ShufflesEqualRun(action) || MovesSideways(action) ||
+                                   LeavesHome(action) || WaitsInVain(action))) {
                     passedOver_ = true;
                     continue;
                 }
-                if (forceSafe_ && IsSafeFoundationMove(action)) {
+                if (forceSafe_ && (IsSafeFoundationMove(action) || GoesHome(action))) {
                     passedOver_ = passedOver_ || actions.size() > 1;
                     chosen.assign(1, i);
                     break;

@@ -158,6 +158,23 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatClearTheirColumnsToADiscardPile)
     });
 }
 
+TEST(SolveToolTest, WinsDealsOfTheGamesWhoseColumnsAreTheirHome)
+{
+    // Games without foundations whose columns build from a rank of their own to the end: the search
+    // counts the cards on each column's chain, lays a card on the end of its chain at once and
+    // keeps the cells for the cards a chain wants soon. It once saw every position alike and
+    // wandered thousands of moves deep; and Eight Kings went through its stock twice where its page
+    // says three times, which left these deals undecided in 20,000 positions.
+    ExpectEachDealWon({
+        {"655", "8", "1000", "Eight Kings: columns in alternating colours from the kings"},
+        {"655", "13", "1000", "Eight Kings: another deal"},
+        {"478", "17", "1000", "Eight Kings in Suit: columns in the suit of their kings"},
+        // Rows built up by threes from a two, a three and a four, the other cards dealt onto
+        // reserves: the search once decided no deal of it.
+        {"485", "7", "8000", "Virginia Reel"},
+    });
+}
+
 TEST(SolveToolTest, ProvesScorpionDealsLostOnlyOverEveryMove)
 {
     // Scorpion's foundations take whole suits too, so its first passes leave out the runs broken
