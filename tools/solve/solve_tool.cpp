@@ -8,8 +8,9 @@
 // deals (default 1) and searches each over the actions the engine lists as legal
 // (ListLegalActions): nothing here knows a rule of any game. The search is best first: the
 // position that looks nearest to a win (cards on the foundations, empty piles and cells, few cards
-// over those the foundations want next, in the columns and in a waste turned only once) is searched
-// next. Positions already reached are kept in a
+// over those the foundations want next, in the columns and in a waste turned only once; a board of
+// a family of its own without foundations or stock, by the family's score) is searched next. A
+// family won only within a number of moves is searched no further than that. Positions already reached are kept in a
 // table of hashes; piles the rules treat alike (free cells, and the tableau piles of a game whose
 // piles all share one rule that reads no pile's place) count as one whatever their order, and of
 // the empty foundations that share their rules a card goes to the first only; moves that take a
