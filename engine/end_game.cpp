@@ -219,6 +219,15 @@ bool IsGameEndPending() { return g_gameEndPending; }
 
 bool LastGameEndWon() { return g_lastGameEndWon; }
 
+int FamilyMoveLimit(int family)
+{
+    for (const MoveLimitedFamily& rule : kMoveLimitedFamilies) {
+        if (rule.family == family)
+            return rule.maxMoves;
+    }
+    return 0;
+}
+
 void ResetGameActions()
 {
     g_gameActionDepth = 0;

@@ -14,6 +14,9 @@ bool EndGame();
 // Whether the last game EndGame ended was won; false before any end. A caller that plays a move
 // which may end the game (the solver) reads the result here, after EndGame has cleared the win flag.
 bool LastGameEndWon();
+// The number of moves within which a game of `family` must be won (the game ends lost beyond it);
+// 0 for a family without such a limit.
+int FamilyMoveLimit(int family);
 
 // The bookmark of the deal dies with it: its file is deleted, the setting emptied and "Go to
 // bookmark" disabled.

@@ -136,6 +136,9 @@ inline void DealHeadlessGame(long long number)
     SetSharedFlag(SharedFlags::GameInProgress, 1);
     SetSharedFlag(SharedFlags::GameWon, 0);
     MainGame->StockPass() = 1;
+    // The program's table is ready once the deal is drawn, and some scores count only then (the
+    // column sums): a deal here is as ready as a drawn one.
+    MainGame->TableReady() = 1;
     UpdateScore();
 }
 

@@ -8,8 +8,9 @@
 // deals (default 1) and searches each over the actions the engine lists as legal
 // (ListLegalActions): nothing here knows a rule of any game. The search is best first: the
 // position that looks nearest to a win (cards on the foundations, empty piles and cells, few cards
-// over those the foundations want next, in the columns and in a waste turned only once) is searched
-// next. Positions already reached are kept in a
+// over those the foundations want next, in the columns and in a waste turned only once; a board of
+// a family of its own without foundations or stock, by the family's score) is searched next. A
+// family won only within a number of moves is searched no further than that. Positions already reached are kept in a
 // table of hashes; piles the rules treat alike (free cells, and the tableau piles of a game whose
 // piles all share one rule that reads no pile's place) count as one whatever their order, and of
 // the empty foundations that share their rules a card goes to the first only; moves that take a
@@ -121,7 +122,20 @@ bool GameEndsWon()
 {
     if (GetSharedFlag(SharedFlags::GameInProgress) == 0)
         return LastGameEndWon();
+    // A family whose game is won only within a number of moves: a table put in order later ends
+    // lost.
+    const int limit = FamilyMoveLimit(GameParams.SpecialFamily());
+    if (limit > 0 && GetSharedInt(SharedInts::MoveCount) > limit)
+        return false;
     return IsGameWon() || GetSharedFlag(SharedFlags::GameWon) != 0;
+}
+
+// Whether no move made from the position on the table can end the game won any more: the moves
+// of a family that wins only within a number of moves are spent.
+bool MovesSpent()
+{
+    const int limit = FamilyMoveLimit(GameParams.SpecialFamily());
+    return limit > 0 && GetSharedInt(SharedInts::MoveCount) >= limit;
 }
 
 // One step of a winning line: the action and the piles it left.
@@ -407,6 +421,11 @@ private:
                     score -= 3 * (count - 1 - slot);
             }
         }
+        // A board of a family of its own (the grids put in order by moves and exchanges, the row
+        // that closes up) measures its progress by its own score alone: how the cards of a row
+        // follow one another says nothing of how near the win is.
+        if (ScoresTheBoard())
+            return 4 * SettingInt(SettingsRecord::Score);
         const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
         for (int p = 0; p < tableau; ++p) {
             const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
@@ -540,6 +559,15 @@ private:
                     return true;
         }
         return false;
+    }
+
+    // Whether the game is a board of a family of its own, with no foundation and no stock, whose
+    // cards move alone to their places (a grid, a row that closes up): its score counts the cards
+    // put where the win wants them (or gathered on others).
+    static bool ScoresTheBoard()
+    {
+        return GameParams.SpecialFamily() != 0 && GameParams.FoundationCount() == 0 &&
+               GameParams.StockGroupCount() == 0 && GameParams.RunMoveRule() == -1;
     }
 
     // Whether `card` may lie on `below` in tableau pile `pile` by the pile's building rule, asked as
@@ -782,6 +810,10 @@ private:
         // position.
         if (GameParams.TargetScore() != 0)
             text += ",s" + snapshot.score;
+        // Where the game must be won within a number of moves, the same piles reached in fewer
+        // moves are another position: more moves are left from them.
+        if (FamilyMoveLimit(GameParams.SpecialFamily()) > 0)
+            text += ",m" + std::to_string(snapshot.moveCount);
         return std::hash<std::string>{}(text);
     }
 
@@ -967,8 +999,8 @@ private:
                         return true;
                     }
                     const TableSnapshot after = TakeTableSnapshot();
-                    // A game the move ended (lost) goes no further.
-                    if (after.gameInProgress != 0 && seen_.insert(PositionKey(after)).second) {
+                    // A game the move ended (lost), or one whose moves are spent, goes no further.
+                    if (after.gameInProgress != 0 && !MovesSpent() && seen_.insert(PositionKey(after)).second) {
                         const int next = static_cast<int>(reached_.size());
                         reached_.push_back(
                             {PackPosition(after), CountersOf(after), index, actions[i], depth + 1, std::move(history)});

@@ -175,6 +175,29 @@ TEST(SolveToolTest, WinsDealsOfTheGamesWhoseColumnsAreTheirHome)
     });
 }
 
+TEST(SolveToolTest, WinsTheBoardsByTheFamilysOwnScore)
+{
+    // Boards of rows put in order by moves into gaps: the search weighs a position by the score the
+    // family counts (the columns that add up to thirty), not by how the cards of a row follow one
+    // another. The column sums count once the deal is ready as the program's drawn deal is; a
+    // deal that left them at nought gave the search no lead, and it spent 20,000 positions
+    // without a win.
+    ExpectEachDealWon({
+        {"661", "1", "300", "Columns of Thirty"},
+    });
+}
+
+TEST(SolveToolTest, AGameWonOnlyWithinItsMovesIsWonOnlyWithinThem)
+{
+    // Four Files ends lost when its board is put in order after its eighth move. The search once
+    // took deal 85's board, in order after nine moves, for a win, and mouse play then ended the
+    // game lost; positions reached in more moves also stood for the same piles reached in fewer.
+    const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "300", "--seconds", "100000", "617", "85", "1"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
+    EXPECT_EQ(run.out.find("FAULT"), std::string::npos) << run.out;
+}
+
 TEST(SolveToolTest, ProvesScorpionDealsLostOnlyOverEveryMove)
 {
     // Scorpion's foundations take whole suits too, so its first passes leave out the runs broken
