@@ -14,6 +14,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -58,10 +59,13 @@ std::string GamesFileTrim(const std::string& text)
 }
 
 // A decimal integer with an optional minus sign, blanks around it allowed; nothing else.
-std::optional<long long> ParseGamesFileNumber(const std::string& text)
+std::optional<long long> ParseGamesFileNumber(std::string_view text)
 {
-    const std::string trimmed = GamesFileTrim(text);
-    if (trimmed.empty() || trimmed.size() > 18)
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view trimmed = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    if (trimmed.size() > 18)
         return std::nullopt;
     long long value = 0;
     const char* begin = trimmed.data();
@@ -70,6 +74,29 @@ std::optional<long long> ParseGamesFileNumber(const std::string& text)
     if (ec != std::errc() || ptr != end)
         return std::nullopt;
     return value;
+}
+
+// The parameter matrix's fields are short: each is decoded into a buffer of this size and read
+// from there, with no string made for it (the matrix has some two hundred thousand of them).
+constexpr std::size_t kLongestMatrixField = 10;
+
+// A field of an encoded line read as a number: the games file's substitution undone, then read.
+std::optional<long long> ParseEncodedNumber(std::string_view encoded)
+{
+    char decoded[kLongestMatrixField];
+    const std::size_t length = std::min(encoded.size(), sizeof decoded);
+    const auto& table = SubstitutionTable();
+    for (std::size_t i = 0; i < length; ++i)
+        decoded[i] = static_cast<char>(table[static_cast<unsigned char>(encoded[i])]);
+    return ParseGamesFileNumber(std::string_view(decoded, length));
+}
+
+// Columns firstColumn (from 1) and on, at most width of them, of a line: empty when it is shorter.
+std::string_view GamesFileColumnsView(std::string_view line, std::size_t firstColumn, std::size_t width)
+{
+    if (line.size() < firstColumn)
+        return {};
+    return line.substr(firstColumn - 1, width);
 }
 
 std::string GamesFileColumns(const std::string& line, std::size_t firstColumn, std::size_t width)
@@ -197,10 +224,11 @@ bool GamesFile::Parse(const std::vector<std::string>& lines, const std::string& 
         row.values.reserve(gameList_.size());
         for (std::size_t j = 0; j < gameList_.size(); ++j) {
             const std::size_t column = 17 + 11 * j;
-            const std::string field = SubstituteText(GamesFileColumns(stored.text, column, 10));
-            const auto value = ParseGamesFileNumber(field);
+            const std::string_view encoded = GamesFileColumnsView(stored.text, column, kLongestMatrixField);
+            const auto value = ParseEncodedNumber(encoded);
             if (!value || *value < std::numeric_limits<std::int16_t>::min() ||
                 *value > std::numeric_limits<std::int16_t>::max()) {
+                const std::string field = SubstituteText(encoded);
                 return fail(stored.lineNumber, "the value of parameter " + std::to_string(row.number) + " (" +
                                                    GameParamLabel(row.number) + ") for game " +
                                                    std::to_string(codes[j]) + " (column " + std::to_string(j) +

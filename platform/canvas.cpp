@@ -10,6 +10,7 @@
 
 // std
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -18,14 +19,25 @@ namespace {
 
 bool CanvasSameRgb(QRgb a, QRgb b) { return ((a ^ b) & 0x00FFFFFFu) == 0; }
 
-// A row of pixels copied opaque. The blocks of eight let the compiler copy several pixels an
-// instruction: the table's copies (strips, cards, whole presents) run through here.
+// A row of pixels copied opaque, four pixels an instruction (the compiler's 16-byte vectors: SSE2 on
+// every x86-64, the like elsewhere): the table's copies (strips, cards, whole presents) run through
+// here, and a plain loop of single pixels is not widened by the optimiser at the build's level.
 void CopyRowOpaque(const QRgb* __restrict in, QRgb* __restrict out, int count)
 {
+    using Pixels = QRgb __attribute__((vector_size(16)));
+    constexpr int kPerBlock = static_cast<int>(sizeof(Pixels) / sizeof(QRgb));
+    const Pixels opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
     int i = 0;
-    for (; i + 8 <= count; i += 8)
-        for (int k = 0; k < 8; ++k)
-            out[i + k] = in[i + k] | 0xFF000000u;
+    for (; i + 2 * kPerBlock <= count; i += 2 * kPerBlock) {
+        Pixels first;
+        Pixels second;
+        std::memcpy(&first, in + i, sizeof first);
+        std::memcpy(&second, in + i + kPerBlock, sizeof second);
+        first |= opaque;
+        second |= opaque;
+        std::memcpy(out + i, &first, sizeof first);
+        std::memcpy(out + i + kPerBlock, &second, sizeof second);
+    }
     for (; i < count; ++i)
         out[i] = in[i] | 0xFF000000u;
 }
@@ -286,12 +298,20 @@ void Canvas::FillRect(const PixelRect& rect)
     if (clipped.IsEmpty() || brush.style == BrushStyle::Clear)
         return;
     const QRgb colour = brush.colour | 0xFF000000u;
+    if (brush.style == BrushStyle::Solid) {
+        // One row filled, the others copied from it (the library's copy moves many pixels an
+        // instruction): a whole background is filled at every deal.
+        const qsizetype stride = target_.image_.bytesPerLine();
+        uchar* first = target_.image_.scanLine(clipped.top) + static_cast<qsizetype>(clipped.left) * 4;
+        std::fill_n(reinterpret_cast<QRgb*>(first), clipped.Width(), colour);
+        const std::size_t rowBytes = static_cast<std::size_t>(clipped.Width()) * 4;
+        for (int y = clipped.top + 1; y < clipped.bottom; ++y)
+            std::memcpy(first + static_cast<qsizetype>(y - clipped.top) * stride, first, rowBytes);
+        Changed(clipped);
+        return;
+    }
     for (int y = clipped.top; y < clipped.bottom; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(target_.image_.scanLine(y));
-        if (brush.style == BrushStyle::Solid) {
-            std::fill(row + clipped.left, row + clipped.right, colour);
-            continue;
-        }
         for (int x = clipped.left; x < clipped.right; ++x)
             if (CanvasHatchCovers(brush.style, x, y))
                 row[x] = colour;

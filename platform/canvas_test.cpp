@@ -252,6 +252,54 @@ TEST(CanvasFill, HatchBrushesTouchOnlyTheirPatternPixels)
     }
 }
 
+// A solid fill writes every pixel of the clipped rectangle, whatever its shape, and no other.
+TEST(CanvasFill, SolidFillCoversExactlyTheClippedRectangle)
+{
+    const struct {
+        const char* what;
+        PixelRect area;
+    } cases[] = {
+        {"inside", {3, 2, 17, 9}},     {"one row", {0, 5, 20, 6}},         {"one column", {7, 0, 8, 18}},
+        {"one pixel", {19, 17, 20, 18}}, {"beyond the left and top", {-4, -3, 5, 4}},
+        {"beyond every edge", {-1, -1, 40, 40}}, {"outside", {20, 0, 25, 18}}, {"empty", {5, 5, 5, 9}},
+    };
+    for (const auto& c : cases) {
+        Bitmap picture;
+        FillMarked(picture, 20, 18);
+        const PixelGrid before = Pixels(picture);
+        Canvas& canvas = picture.GetCanvas();
+        canvas.brush = {ColourGreen, BrushStyle::Solid};
+        canvas.FillRect(c.area);
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 20; ++x)
+                EXPECT_EQ(canvas.Pixel(x, y), c.area.Contains(x, y) ? ColourGreen : before[y][x])
+                    << c.what << " " << x << "," << y;
+    }
+}
+
+// Copies make every pixel opaque, also one whose source lacks the alpha bits, at every width (the
+// rows are copied several pixels at a time, then one by one).
+TEST(CanvasCopy, CopiedPixelsAreOpaqueAtEveryRowWidth)
+{
+    Bitmap source;
+    FillMarked(source, 21, 2, 5);
+    auto& raw = const_cast<QImage&>(source.Image());
+    for (int x = 0; x < 21; ++x)
+        reinterpret_cast<QRgb*>(raw.scanLine(1))[x] = MarkedPixel(x, 1, 5) & 0x00FFFFFFu;
+    for (int width = 1; width <= 21; ++width) {
+        Bitmap target;
+        FillMarked(target, 24, 2, 9);
+        target.GetCanvas().CopyRect(1, 0, width, 2, source.GetCanvas(), 0, 0);
+        const QImage& copied = target.Image();
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 24; ++x) {
+                const QRgb expected = x >= 1 && x <= width ? MarkedPixel(x - 1, y, 5) : MarkedPixel(x, y, 9);
+                EXPECT_EQ(reinterpret_cast<const QRgb*>(copied.constScanLine(y))[x], expected)
+                    << "width " << width << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(CanvasShapes, RectangleOutlinesWithThePenAndFillsInsideWithTheBrush)
 {
     Bitmap picture(8, 6);

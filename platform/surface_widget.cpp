@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -50,15 +51,36 @@ void FlushEverySurfaceWidget()
 
 long long RectArea(const QRect& rect) { return static_cast<long long>(rect.width()) * rect.height(); }
 
+// The area of the rectangle around two non-empty rectangles, worked out inline: a flight step marks
+// several rectangles and each mark past the most kept compares every pair.
+long long JoinedArea(const QRect& a, const QRect& b)
+{
+    const long long width = std::max(a.right(), b.right()) - std::min(a.left(), b.left()) + 1;
+    const long long height = std::max(a.bottom(), b.bottom()) - std::min(a.top(), b.top()) + 1;
+    return width * height;
+}
+
+// Whether a non-empty rectangle lies wholly inside another.
+bool Inside(const QRect& inner, const QRect& outer)
+{
+    return inner.left() >= outer.left() && inner.right() <= outer.right() && inner.top() >= outer.top() &&
+           inner.bottom() <= outer.bottom();
+}
+
 // Joins the two rectangles whose bounding rectangle adds the least area to what they cover.
-void JoinClosestPair(std::vector<QRect>& rects)
+template <typename Pending>
+void JoinClosestPair(std::vector<Pending>& rects)
 {
     std::size_t bestA = 0;
     std::size_t bestB = 1;
     long long bestGrowth = LLONG_MAX;
-    for (std::size_t a = 0; a < rects.size(); ++a) {
-        for (std::size_t b = a + 1; b < rects.size(); ++b) {
-            const long long growth = RectArea(rects[a] | rects[b]) - RectArea(rects[a]) - RectArea(rects[b]);
+    long long areas[kMostPendingRects + 1];
+    const std::size_t count = std::min(rects.size(), std::size(areas));
+    for (std::size_t a = 0; a < count; ++a)
+        areas[a] = RectArea(rects[a].box);
+    for (std::size_t a = 0; a < count; ++a) {
+        for (std::size_t b = a + 1; b < count; ++b) {
+            const long long growth = JoinedArea(rects[a].box, rects[b].box) - areas[a] - areas[b];
             if (growth < bestGrowth) {
                 bestGrowth = growth;
                 bestA = a;
@@ -66,7 +88,8 @@ void JoinClosestPair(std::vector<QRect>& rects)
             }
         }
     }
-    rects[bestA] |= rects[bestB];
+    rects[bestA].box |= rects[bestB].box;
+    rects[bestA].covered = std::min(rects[bestA].covered + rects[bestB].covered, RectArea(rects[bestA].box));
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
 }
 
@@ -79,11 +102,12 @@ bool WorthJoining(long long joinedArea, long long coveredArea) { return joinedAr
 // rectangles themselves (a flying card's strips and picture lie together), since every rectangle
 // costs a request to the display of its own (and a region cuts overlapping rectangles into many
 // bands); far-apart changes stay apart, each group of them joined into the rectangle around it.
-QRegion FrameArea(const std::vector<QRect>& rects)
+template <typename Pending>
+QRegion FrameArea(const std::vector<Pending>& rects)
 {
     QRegion area;
-    for (const QRect& rect : rects)
-        area += rect;
+    for (const Pending& rect : rects)
+        area += rect.box;
     if (area.rectCount() <= 1)
         return area;
     long long covered = 0;
@@ -99,8 +123,8 @@ QRegion FrameArea(const std::vector<QRect>& rects)
     };
     std::vector<Group> groups;
     groups.reserve(rects.size());
-    for (const QRect& rect : rects)
-        groups.push_back({rect, RectArea(rect)});
+    for (const Pending& rect : rects)
+        groups.push_back({rect.box, rect.covered});
     for (bool joined = true; joined && groups.size() > 1;) {
         joined = false;
         for (std::size_t a = 0; a < groups.size() && !joined; ++a) {
@@ -166,19 +190,32 @@ void SurfaceWidget::MarkChanged(const QRect& area)
 {
     if (area.isEmpty())
         return;
-    bool covered = false;
+    const long long areaSize = RectArea(area);
+    bool placed = false;
     for (auto it = pending_.begin(); it != pending_.end();) {
-        if (it->contains(area)) {
-            covered = true;
+        if (Inside(area, it->box)) {
+            placed = true;
             break;
         }
-        if (area.contains(*it))
+        if (Inside(it->box, area))
             it = pending_.erase(it);
         else
             ++it;
     }
-    if (!covered) {
-        pending_.push_back(area);
+    // A change that lies with a kept one is joined to it at once, as the frame would join them:
+    // the few kept rectangles are then seldom more than the most kept, whose joining compares
+    // every pair (a flight's steps between two frames mark many rectangles that lie together).
+    for (std::size_t i = 0; i < pending_.size() && !placed; ++i) {
+        PendingArea& kept = pending_[i];
+        const long long together = kept.covered + areaSize;
+        if (!WorthJoining(JoinedArea(kept.box, area), together))
+            continue;
+        kept.box |= area;
+        kept.covered = std::min(together, RectArea(kept.box));
+        placed = true;
+    }
+    if (!placed) {
+        pending_.push_back({area, areaSize});
         if (static_cast<int>(pending_.size()) > kMostPendingRects)
             JoinClosestPair(pending_);
     }
@@ -250,7 +287,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
 {
     // What this paint covers is no longer pending (a rectangle it only partly covers stays whole).
     const QRegion& painted = event->region();
-    std::erase_if(pending_, [&painted](const QRect& rect) { return QRegion(rect).subtracted(painted).isEmpty(); });
+    std::erase_if(pending_, [&painted](const PendingArea& rect) { return QRegion(rect.box).subtracted(painted).isEmpty(); });
     if (pending_.empty())
         frameTimer_.stop();
     if (painted.contains(putPastQt_))

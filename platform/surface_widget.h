@@ -58,8 +58,13 @@ private:
 
 
     WindowSurface& surface_;
-    // The rectangles changed since the last frame, at most a few (see MarkChanged).
-    std::vector<QRect> pending_;
+    // The rectangles changed since the last frame, at most a few (see MarkChanged): each the
+    // rectangle around the changes joined into it, with the area those changes cover.
+    struct PendingArea {
+        QRect box;
+        long long covered = 0;
+    };
+    std::vector<PendingArea> pending_;
     // The program clock's time of the last frame; a first change is shown at once.
     std::int64_t lastFrameUs_ = INT64_MIN / 2;
     // Shows the marked area from the event loop when its frame is due.

@@ -160,6 +160,46 @@ TEST_F(SurfaceWidgetPaintTest, EachGroupOfOverlappingChangesIsPaintedAsTheOneRec
     EXPECT_TRUE(ShowsTheSurface());
 }
 
+// More changes than the frame keeps apart, in two far-apart trails of a card's steps and a lone
+// pixel: each trail still reaches the screen as about the rectangle around it, nothing between.
+TEST_F(SurfaceWidgetPaintTest, LongTrailsOfStepsStayTheirOwnRectangles)
+{
+    widget.resize(400, 300);
+    QCoreApplication::processEvents();
+    recorder.areas.clear();
+    recorder.regions.clear();
+    Canvas& canvas = surface.GetCanvas();
+    canvas.brush = {ColourGreen, BrushStyle::Solid};
+    QRegion changed;
+    QRect nearTrail, farTrail;
+    for (int step = 0; step < 24; ++step) {
+        const PixelRect nearCard{10 + 2 * step, 10 + 2 * step, 40 + 2 * step, 50 + 2 * step};
+        const PixelRect farCard{340 - 2 * step, 240 - step, 370 - 2 * step, 280 - step};
+        for (const PixelRect& card : {nearCard, farCard}) {
+            // A step marks the card's picture and the strips it uncovered.
+            canvas.FillRect(card);
+            canvas.FillRect({card.left, card.top, card.left + 2, card.bottom});
+            changed += QRect(card.left, card.top, card.Width(), card.Height());
+        }
+        nearTrail |= QRect(nearCard.left, nearCard.top, nearCard.Width(), nearCard.Height());
+        farTrail |= QRect(farCard.left, farCard.top, farCard.Width(), farCard.Height());
+    }
+    canvas.SetPixel(390, 5, ColourBlue);
+    changed += QRect(390, 5, 1, 1);
+    FlushPaints();
+    ASSERT_EQ(recorder.areas.size(), 1u);
+    const QRegion painted = recorder.regions[0];
+    EXPECT_TRUE((changed - painted).isEmpty()) << "every change is painted";
+    EXPECT_LE(painted.rectCount(), 5);
+    long paintedPixels = 0;
+    for (const QRect& rect : painted)
+        paintedPixels += static_cast<long>(rect.width()) * rect.height();
+    const long trails = static_cast<long>(nearTrail.width()) * nearTrail.height() +
+                        static_cast<long>(farTrail.width()) * farTrail.height();
+    EXPECT_LE(paintedPixels, trails + 64 * 64) << "about the two trails, not what lies between them";
+    EXPECT_TRUE(ShowsTheSurface());
+}
+
 // The program clock stands still unless a test moves it: frames are paced by it.
 class PacedSurfaceWidgetTest : public SurfaceWidgetPaintTest {
 protected:

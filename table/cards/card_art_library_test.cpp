@@ -49,4 +49,27 @@ TEST_F(LibraryCardArt, FindsNothingWithoutTheMainLibrary)
     EXPECT_TRUE(Services::CardArt().MainLibraryBitmap("CB001H").isNull());
 }
 
+// The small pictures drawn again at every deal (place holders) are served again as first decoded,
+// and a caller that paints on its copy changes no later answer; another main library is asked
+// anew.
+TEST_F(LibraryCardArt, ServesASmallPictureAgainUnchanged)
+{
+    ICardArtLibrary& art = Services::CardArt();
+    for (const char* name : {"WB004", "WB_TABLEAU", "CB001H"}) {
+        SCOPED_TRACE(name);
+        const QImage first = art.MainLibraryBitmap(name);
+        ASSERT_FALSE(first.isNull());
+        const QImage pristine = first.copy();
+        QImage painted = art.MainLibraryBitmap(name);
+        EXPECT_EQ(painted, pristine);
+        painted.fill(Qt::magenta);
+        EXPECT_EQ(art.MainLibraryBitmap(name), pristine);
+        EXPECT_EQ(first, pristine);
+    }
+    SetResourceLibrary(0);
+    EXPECT_TRUE(art.MainLibraryBitmap("WB004").isNull()) << "a picture of a library no longer the main one";
+    SetResourceLibrary(library);
+    EXPECT_FALSE(art.MainLibraryBitmap("WB004").isNull());
+}
+
 }  // namespace

@@ -18,6 +18,13 @@
 //   memory       resident memory after the first deal and after MEMORY_DEALS (default 200) more
 //                deals made on a clock that jumps (waits take no time, every drawing is done)
 // Nothing of the player's is touched: HOME points to a temporary folder for the run.
+//
+// Under callgrind (tools/bench-instructions.sh) each figure above ends a dump of its own, named
+// after it, holding the instructions of that stretch alone. QV_BENCH_CLOCK=jumping runs the
+// start, the deals, the drag and the drawing on a clock that moves only when slept on, as the
+// memory's deals do, so that their instruction counts do not follow how slowly the program runs
+// (under callgrind every step would overrun its wait and be shown as a frame of its own); the idle
+// figures keep the real clock.
 
 // own
 #include "core/advice_boxes.h"
@@ -34,6 +41,9 @@
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/table_widget.h"
 #include "ui/startup/program.h"
+
+// Valgrind's client requests: nothing but a few no-op instructions outside callgrind.
+#include <valgrind/callgrind.h>
 
 // Qt
 #include <QAction>
@@ -89,8 +99,15 @@ Cost Median(std::vector<Cost> runs)
     return {middle(&Cost::cpuMs), middle(&Cost::wallMs)};
 }
 
+// Closes the stretch of instructions counted under callgrind as a dump of that name.
+void EndCount(const char* name)
+{
+    CALLGRIND_DUMP_STATS_AT(name);
+}
+
 void Report(const char* name, const Cost& cost)
 {
+    EndCount(name);
     std::printf("%-11s cpu %8.1f ms, wall %8.1f ms\n", name, cost.cpuMs, cost.wallMs);
     std::fflush(stdout);
 }
@@ -204,6 +221,17 @@ int main(int argc, char* argv[])
             dialog.btnCancelClick();
     });
 
+    // The clock of the stretches that are not idle: the system's, or one that jumps (see above).
+    const char* clockChoice = std::getenv("QV_BENCH_CLOCK");
+    const bool jumpingSteps = clockChoice != nullptr && std::string(clockChoice) == "jumping";
+    JumpingClock stepsClock;
+    auto useStepsClock = [&stepsClock, jumpingSteps] {
+        if (jumpingSteps)
+            Services::SetClock(&stepsClock);
+    };
+    useStepsClock();
+    CALLGRIND_ZERO_STATS;
+
     std::unique_ptr<TfrmMain> form;
     Report("startup", Measure([&form] { form = StartProgram(false); }));
     if (form == nullptr) {
@@ -253,17 +281,24 @@ int main(int argc, char* argv[])
     }
     Report("draw-table", Median(runs));
 
+    Services::SetClock(nullptr);
+    QApplication::processEvents();
+    EndCount("before-idle");
     const Cost idle = Measure([] { RunFor(3000); });
+    EndCount("idle");
     std::printf("%-10s cpu %8.2f ms per second\n", "idle", idle.cpuMs * 1000.0 / idle.wallMs);
     // The first seconds still hold what the start left to the event loop (the platform's
     // connections to the desktop's services, made once): the steady state comes after them.
     const Cost settled = Measure([] { RunFor(5000); });
+    EndCount("idle-later");
     std::printf("%-10s cpu %8.2f ms per second\n", "idle-later", settled.cpuMs * 1000.0 / settled.wallMs);
     std::fflush(stdout);
+    useStepsClock();
 
     // Spider last but the memory, so that the figures of Klondike above stay as they were.
     ChangeGame(kBenchSpiderCode, "Spider", TrimmedBenchPlayer(), false, NewGameNumberMode);
     QApplication::processEvents();
+    EndCount("change-game");
     runs.clear();
     for (int i = 0; i < deals; ++i)
         runs.push_back(Measure([newDeal] { newDeal->trigger(); }));
@@ -277,6 +312,7 @@ int main(int argc, char* argv[])
     for (int i = 0; i < memoryDeals; ++i)
         newDeal->trigger();
     Services::SetClock(nullptr);
+    EndCount("memory-deals");
     const long afterKb = ResidentKb();
     std::printf("%-10s %ld kB after the deals above, %ld kB after %d more (%+ld kB)\n", "memory", firstKb, afterKb,
                 memoryDeals, afterKb - firstKb);
