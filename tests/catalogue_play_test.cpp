@@ -332,6 +332,7 @@ std::vector<ScenarioPile> TwelveStalls(bool lastEmpty)
 const std::vector<CatalogueScenario> kOwnScenarios = {
 
     // --- Games of the special building rules
+    WasteTurnedOverInThePass(350, "the empty stock takes the waste back in any pass", 5, true),
     {350,
      "a foundation takes its suit's second king on the first",
      {{"Dest1", SuitUp(PlaySuit::Hearts, 1, 13)}, {"Fila1", {Heart(13, 1)}}},
