@@ -598,9 +598,12 @@ private:
     }
 
     // Whether every foundation builds up from the ace by a suit relation alone (Klondike, FreeCell,
-    // Forty Thieves): the lowest foundation's top rank then tells which cards are wanted next.
+    // Forty Thieves), or every one takes whole runs (Spider and its kin, where the runs count
+    // instead): the lowest foundation's top rank then tells which cards are wanted next.
     static bool FoundationsClimbFromAces()
     {
+        if (TakesWholeRuns())
+            return true;
         const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
         for (int p = 0; p < foundations; ++p)
             if (GameParams.FoundationDirection(p) != BuildDirection::Up || GameParams.FoundationBase(p) != 1 ||
