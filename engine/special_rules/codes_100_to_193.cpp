@@ -413,10 +413,10 @@ Verdict AceFoundationAndKingFoundations(const Move& m)
         }
         return Verdict::Accepted;
     }
-    // The down foundations wait for the up foundation's ace, which names the suit they never take:
-    // a king of that suit laid down before it would leave the suit's climb without its top.
+    // A down foundation starts only once the up foundation holds its ace, which names the suit they
+    // never take: a king of that suit laid down before it would leave the suit's climb without its top.
     const std::string& first = Foundation(0);
-    if (first.empty() || CardSuit(m.Card()) == BottomSuit(first))
+    if (first.empty() ? m.Empty() : CardSuit(m.Card()) == BottomSuit(first))
         return Verdict::Refused;
     return Decide(m.Empty() ? m.C() == 13 : m.Down());
 }
