@@ -597,8 +597,8 @@ private:
         return foundations > 0 ? lowest : 0;
     }
 
-    // Whether every foundation builds up from the ace by a suit relation alone (Klondike, FreeCell,
-    // Forty Thieves), or every one takes whole runs (Spider and its kin, where the runs count
+    // Whether every foundation builds up from the ace (Klondike, FreeCell, Forty Thieves), or every
+    // one takes whole runs (Spider and its kin, where the runs count
     // instead): the lowest foundation's top rank then tells which cards are wanted next.
     static bool FoundationsClimbFromAces()
     {
@@ -606,8 +606,7 @@ private:
             return true;
         const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
         for (int p = 0; p < foundations; ++p)
-            if (GameParams.FoundationDirection(p) != BuildDirection::Up || GameParams.FoundationBase(p) != 1 ||
-                GameParams.FoundationBuildRule(p) > BuildingCode::AlternateColour)
+            if (GameParams.FoundationDirection(p) != BuildDirection::Up || GameParams.FoundationBase(p) != 1)
                 return false;
         return true;
     }
