@@ -404,20 +404,19 @@ Verdict AceFoundationAndKingFoundations(const Move& m)
             return Decide(m.Up() && m.SameSuit());
         if (m.C() != 1)
             return Verdict::Refused;
-        bool lowFoundations = true;
-        for (int f = 1; f <= 3; ++f)
-            lowFoundations = lowFoundations && Count(Foundation(f)) <= 1;
-        if (lowFoundations) {
-            for (int f = 1; f <= 3; ++f) {
-                const std::string& pile = Foundation(f);
-                if (!pile.empty() && CardSuit(PileTopCard(pile)) == CardSuit(m.Card()))
+        // The down foundations never hold a card of the up foundation's suit.
+        for (int f = 1; f <= 3; ++f) {
+            const std::string& pile = Foundation(f);
+            for (int k = 0; k < Count(pile); ++k)
+                if (CardSuit(PileCardAt(pile, k)) == CardSuit(m.Card()))
                     return Verdict::Refused;
-            }
         }
         return Verdict::Accepted;
     }
+    // A down foundation starts only once the up foundation holds its ace, which names the suit they
+    // never take: a king of that suit laid down before it would leave the suit's climb without its top.
     const std::string& first = Foundation(0);
-    if (!first.empty() && CardSuit(m.Card()) == BottomSuit(first))
+    if (first.empty() ? m.Empty() : CardSuit(m.Card()) == BottomSuit(first))
         return Verdict::Refused;
     return Decide(m.Empty() ? m.C() == 13 : m.Down());
 }

@@ -10,7 +10,10 @@
 // position that looks nearest to a win (cards on the foundations, empty piles and cells, few cards
 // over those the foundations want next, in the columns and in a waste turned only once; a board of
 // a family of its own without foundations or stock, by the family's score) is searched next. A
-// family won only within a number of moves is searched no further than that. Positions already reached are kept in a
+// family won only within a number of moves is searched no further than that. The cards wanted next
+// are those within two steps of a foundation's top in its own direction (kings down, a turn at the
+// king, a base the deal sets); where the foundations stop short of the king, the higher cards
+// count as home on a reserve. Positions already reached are kept in a
 // table of hashes; piles the rules treat alike (free cells, and the tableau piles of a game whose
 // piles all share one rule that reads no pile's place) count as one whatever their order, and of
 // the empty foundations that share their rules a card goes to the first only; moves that take a
@@ -390,19 +393,27 @@ private:
         // builds from that first card counts as a foundation card does.
         const bool columnsAreHome = ColumnsAreHome();
         const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
-        // Where the columns are the home, a cell is there to hold a card a chain wants soon: such a
-        // card counts for the cell, another against it.
+        // Where the foundations stop short of the king and climb from the aces, the ranks above
+        // them wait out the game elsewhere: on a reserve such a card is as good as home, and a
+        // card the foundations take lies there only in the way, the more so the more cards cover it.
+        const int highest = foundations > 0 && FoundationsClimbFromAces() ? GameParams.MaxFoundationCards() : 13;
         for (int p = 0; p < reserves; ++p) {
             const std::string& cell = ReservePiles[static_cast<std::size_t>(p)];
+            const int count = PileCardCount(cell);
+            // Where the columns are the home, a cell is there to hold a card a chain wants soon:
+            // such a card counts for the cell, another against it.
             if (!columnsAreHome)
-                score += PileCardCount(cell) == 0 ? 6 : 0;
-            else if (PileCardCount(cell) > 0)
+                score += count == 0 ? 6 : 0;
+            else if (count > 0)
                 score += WantedSoon(PileTopCard(cell)) ? 3 : -3;
+            if (highest >= 1 && highest < 13)
+                for (int slot = 0; slot < count; ++slot)
+                    score += CardRank(PileCardAt(cell, slot)) > highest ? 20 : -15 * (count - slot);
         }
         // Where the foundations take only whole runs, no single card is wanted next: what counts is
         // the runs built in suit, and the face-down cards under them.
         const bool runs = TakesWholeRuns();
-        const int wanted = runs ? 0 : LowestFoundationRank() + 2;
+        const unsigned wanted = runs ? 0U : WantedRanks(2);
         // With no redeal, a card turned onto the waste comes back only from the waste's top: each
         // counts as a card gone by, and a card the foundations want soon counts the cards over it,
         // as in a column. (Otherwise the search runs through the stock for the cards it turns up
@@ -417,7 +428,7 @@ private:
             for (int slot = 0; slot < count; ++slot) {
                 const int rank = CardRank(PileCardAt(waste, slot));
                 score -= 2;
-                if (rank >= 1 && rank <= wanted)
+                if (IsWantedRank(wanted, rank))
                     score -= 3 * (count - 1 - slot);
             }
         }
@@ -444,7 +455,7 @@ private:
                     score -= runs ? 8 : 3;
                     run = 0;
                 } else {
-                    if (rank >= 1 && rank <= wanted)
+                    if (IsWantedRank(wanted, rank))
                         score -= 3 * (count - 1 - slot);
                     if (slot > 0 && (IsCardFaceDown(below) || CardRank(below) != rank + 1)) {
                         // A card where the pile's own rule puts it (one of its rank, a card
@@ -728,8 +739,99 @@ private:
         return foundations > 0 ? lowest : 0;
     }
 
-    // A move to a foundation that no card can need to build on any more, in the games whose
-    // foundations build up from the ace: its rank at most two above the lowest foundation's top.
+    // Whether every foundation builds up from the ace (Klondike, FreeCell, Forty Thieves), or every
+    // one takes whole runs (Spider and its kin, where the runs count
+    // instead): the lowest foundation's top rank then tells which cards are wanted next.
+    static bool FoundationsClimbFromAces()
+    {
+        if (TakesWholeRuns())
+            return true;
+        const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+        for (int p = 0; p < foundations; ++p)
+            if (GameParams.FoundationDirection(p) != BuildDirection::Up || GameParams.FoundationBase(p) != 1)
+                return false;
+        return true;
+    }
+
+    // The rank a foundation's code for its first card asks for; 0 where the code names none.
+    static int BaseRank(int base)
+    {
+        if (base >= 1 && base <= 13)
+            return base;
+        switch (base) {
+            case 80:
+            case 81:
+            case 85:
+                return 1;
+            case 84:
+                return 13;
+            case 90:
+                return 2;
+            default:
+                return 0;
+        }
+    }
+
+    // The ranks the foundations take within their next `steps` cards, one bit a rank (bit 1 the
+    // ace). Where every foundation climbs from the ace, every rank up to `steps` above the lowest
+    // foundation's top (the cards below it are wanted by that foundation too); elsewhere each
+    // foundation's next ranks in its own direction, round the corner from king to ace, a
+    // foundation that has climbed past thirteen cards coming down again, an empty one its first
+    // card's rank (the rank the started foundations began with where the deal sets it).
+    static unsigned WantedRanks(int steps)
+    {
+        unsigned mask = 0;
+        const auto mark = [&](int rank) { mask |= 1U << static_cast<unsigned>((rank + 25) % 13 + 1); };
+        if (FoundationsClimbFromAces()) {
+            for (int rank = 1; rank <= std::min(LowestFoundationRank() + steps, 13); ++rank)
+                mark(rank);
+            return mask;
+        }
+        const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+        int dealtBase = 0;
+        for (int p = 0; p < foundations && dealtBase == 0; ++p)
+            if (PileCardCount(FoundationPiles[static_cast<std::size_t>(p)]) > 0)
+                dealtBase = CardRank(PileCardAt(FoundationPiles[static_cast<std::size_t>(p)], 0));
+        for (int p = 0; p < foundations; ++p) {
+            const std::string& pile = FoundationPiles[static_cast<std::size_t>(p)];
+            const int count = PileCardCount(pile);
+            if (count >= GameParams.MaxFoundationCards() && GameParams.MaxFoundationCards() > 0)
+                continue;
+            const int direction = GameParams.FoundationDirection(p);
+            int step = direction == BuildDirection::Down ? -1 : 1;
+            int rank = 0;
+            if (count == 0) {
+                rank = BaseRank(GameParams.FoundationBase(p));
+                if (rank == 0)
+                    rank = dealtBase > 0 ? dealtBase : step < 0 ? 13 : 1;
+                mark(rank);
+            } else {
+                rank = CardRank(PileTopCard(pile));
+                if (step > 0 && count >= 13) {
+                    // Past the king the foundation turns round: the second king, then down.
+                    if (count == 13)
+                        mark(rank);
+                    step = -1;
+                }
+            }
+            for (int k = 1; k <= steps; ++k) {
+                mark(rank + k * step);
+                if (direction == BuildDirection::Either)
+                    mark(rank - k * step);
+            }
+        }
+        return mask;
+    }
+
+    static bool IsWantedRank(unsigned wanted, int rank)
+    {
+        return rank >= 1 && rank <= 13 && (wanted & (1U << static_cast<unsigned>(rank))) != 0;
+    }
+
+    // A move to a foundation that no card can need to build on any more. Where every foundation
+    // climbs from the ace: its rank at most two above the lowest foundation's top. Elsewhere (kings
+    // down, a turn at the king, a base the deal sets) by the cards laid: the target foundation holds
+    // at most one card more than the foundation that holds the fewest.
     static bool IsSafeFoundationMove(const LegalAction& action)
     {
         if (action.kind != ActionKind::Move || action.toKind != PileKind::Foundation)
@@ -737,7 +839,15 @@ private:
         const int rank = CardRank(action.card);
         if (rank < 1 || rank > 13)
             return false;
-        return rank <= LowestFoundationRank() + 2;
+        if (FoundationsClimbFromAces())
+            return rank <= LowestFoundationRank() + 2;
+        const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+        if (action.toIndex < 0 || action.toIndex >= foundations)
+            return false;
+        int fewest = 1 << 20;
+        for (int p = 0; p < foundations; ++p)
+            fewest = std::min(fewest, PileCardCount(FoundationPiles[static_cast<std::size_t>(p)]));
+        return PileCardCount(FoundationPiles[static_cast<std::size_t>(action.toIndex)]) <= fewest + 1;
     }
 
     // A press on a tableau pile whose top card lies face down, in a game not played by such presses:
@@ -849,10 +959,10 @@ private:
             else
                 order += std::max(0, 20 - count + slot);  // fewer cards left over the next one down
             // The nearer a card the foundations wait for lies under the moved one, the better.
-            const int wanted = LowestFoundationRank() + 1;
+            const unsigned wanted = WantedRanks(1);
             for (int under = slot - 1; under >= 0; --under) {
                 const int card = PileCardAt(pile, under);
-                if (!IsCardFaceDown(card) && CardRank(card) >= 1 && CardRank(card) <= wanted) {
+                if (!IsCardFaceDown(card) && IsWantedRank(wanted, CardRank(card))) {
                     order += std::max(0, 16 - 4 * (slot - 1 - under));
                     break;
                 }
@@ -938,7 +1048,6 @@ private:
                 UnpackHistory(hereHistory);
             const int depth = reached_[static_cast<std::size_t>(index)].depth;
             ++nodes_;
-            depth_ = static_cast<std::size_t>(depth);
             Progress();
             std::vector<LegalAction> actions = ListLegalActions();
             // A special family's fresh deal with nothing to do at all says more of the list than of

@@ -144,6 +144,16 @@ TEST(SolveToolTest, WinsFortyThievesDealsByKeepingTheWasteShort)
     });
 }
 
+TEST(SolveToolTest, WinsWaitingRoomByCountingTheCourtCardsOnTheReserveAsHome)
+{
+    // The foundations stop at the jacks and the queens and kings end the game on the reserve: the
+    // search that counted the reserve's cards for nothing filled it with low cards it could not
+    // take back, and left every deal undecided in 20,000 positions.
+    ExpectEachDealWon({
+        {"162", "11", "1500", "Waiting Room"},
+    });
+}
+
 TEST(SolveToolTest, WinsDealsOfTheGamesThatClearTheirColumnsToADiscardPile)
 {
     // Games without foundations whose columns go to the discard pile by a family's rule: the search
