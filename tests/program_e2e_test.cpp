@@ -1306,6 +1306,11 @@ TEST_F(PokerSquaresProgramTest, AFullRowIsScoredOnThePanel)
         Drag(CardPoint(card), PilePoint("Fila" + std::to_string(place)));
         ASSERT_EQ(PileTopCard(TableauPiles[static_cast<std::size_t>(place - 1)]), card);
     }
+    // A placed card stays where it was put: dragged to an empty place, it goes back.
+    const int placed = PileTopCard(TableauPiles[0]);
+    Drag(CardPoint(placed), PilePoint("Fila6"));
+    EXPECT_EQ(PileTopCard(TableauPiles[0]), placed);
+    EXPECT_TRUE(TableauPiles[5].empty()) << "the card was not moved to the next row";
     const std::string total = std::to_string(PokerSquaresTotal());
     EXPECT_EQ(GetSetting(SettingsRecord::Score), total);
     EXPECT_EQ(form_->lblScore->text().toStdString(), total);
