@@ -4,8 +4,8 @@
 // font asked for by the text (<tt>) reads the platform's fonts through a null pointer.
 
 // own
-#include "core/data_folder.h"
-#include "core/safe_file.h"
+#include "core/files/data_folder.h"
+#include "core/files/safe_file.h"
 #include "fuzz/fuzz_support.h"
 
 // Qt

@@ -2,9 +2,9 @@
 // next free code, from any bytes. A new game added to the file never takes a code a reader lists.
 
 // own
-#include "core/data_folder.h"
-#include "engine/custom_games.h"
-#include "engine/main_game.h"
+#include "core/files/data_folder.h"
+#include "engine/catalogue/custom_games.h"
+#include "engine/game/main_game.h"
 #include "fuzz/fuzz_support.h"
 
 // std

@@ -4,7 +4,7 @@
 // out: the fuzzing never writes outside its folder.
 
 // own
-#include "core/data_folder.h"
+#include "core/files/data_folder.h"
 #include "fuzz/fuzz_support.h"
 
 // std

@@ -4,7 +4,7 @@
 // a reader shows are counted instead of printed.
 
 // own
-#include "core/services.h"
+#include "core/services/services.h"
 
 // std
 #include <cstddef>

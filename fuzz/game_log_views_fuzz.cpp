@@ -2,10 +2,10 @@
 // games and lost deals, and the charts' points of one game and of all games, from any bytes.
 
 // own
-#include "core/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "fuzz/fuzz_support.h"
-#include "records/game_log_view.h"
-#include "records/progress_chart.h"
+#include "records/game_log/game_log_view.h"
+#include "records/statistics/progress_chart.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -2,7 +2,7 @@
 // every game column, parameter and selection is read back.
 
 // own
-#include "engine/games_file.h"
+#include "engine/catalogue/games_file.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -2,10 +2,10 @@
 // scoring mode; a damaged list is kept aside and repaired in the fuzzing folder.
 
 // own
-#include "core/data_folder.h"
+#include "core/files/data_folder.h"
 #include "fuzz/fuzz_support.h"
-#include "records/hi_scores.h"
-#include "records/record_names.h"
+#include "records/hi_scores/hi_scores.h"
+#include "records/files/record_names.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -2,7 +2,7 @@
 // bytes, then writes one key and reads the result back.
 
 // own
-#include "core/ini_file.h"
+#include "core/files/ini_file.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,7 +1,7 @@
 // The JPEG decoder: any bytes decode to a picture within the size limit or are refused.
 
 // own
-#include "core/jpeg_decoder.h"
+#include "core/pictures/jpeg_decoder.h"
 
 // std
 #include <cstdint>

@@ -3,12 +3,12 @@
 // folder.
 
 // own
-#include "core/data_folder.h"
-#include "engine/main_game.h"
+#include "core/files/data_folder.h"
+#include "engine/game/main_game.h"
 #include "fuzz/fuzz_support.h"
-#include "records/internet_values.h"
-#include "records/overall_score.h"
-#include "records/record_names.h"
+#include "records/hi_scores/internet_values.h"
+#include "records/statistics/overall_score.h"
+#include "records/files/record_names.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

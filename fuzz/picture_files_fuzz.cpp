@@ -2,7 +2,7 @@
 // refused with the "Image is not valid" message.
 
 // own
-#include "core/picture_files.h"
+#include "core/pictures/picture_files.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -2,12 +2,12 @@
 // records: block search, section reads, in-place and whole rewrites of any bytes.
 
 // own
-#include "core/data_folder.h"
-#include "core/section_file.h"
+#include "core/files/data_folder.h"
+#include "core/files/section_file.h"
 #include "fuzz/fuzz_support.h"
-#include "records/game_log.h"
-#include "records/progress_file.h"
-#include "records/stat_store.h"
+#include "records/game_log/game_log.h"
+#include "records/statistics/progress_file.h"
+#include "records/statistics/stat_store.h"
 
 // std
 #include <charconv>

@@ -4,8 +4,8 @@
 // accepted library's resources are looked up and decoded.
 
 // own
-#include "core/library_seal.h"
-#include "core/resource_library.h"
+#include "core/pictures/library_seal.h"
+#include "core/pictures/resource_library.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // lines of any bytes are checked whole, upgraded from older layouts and their positions checked.
 
 // own
-#include "core/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "fuzz/fuzz_support.h"
-#include "records/saved_game.h"
+#include "records/saved_games/saved_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

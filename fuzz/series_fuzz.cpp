@@ -2,11 +2,11 @@
 // from any bytes; a damaged file is kept aside and repaired in the fuzzing folder.
 
 // own
-#include "core/data_folder.h"
-#include "core/records_services.h"
+#include "core/files/data_folder.h"
+#include "core/services/records_services.h"
 #include "fuzz/fuzz_support.h"
-#include "records/record_names.h"
-#include "records/series.h"
+#include "records/files/record_names.h"
+#include "records/series/series.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

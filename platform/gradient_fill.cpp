@@ -1,6 +1,6 @@
 // own
 #include "platform/gradient_fill.h"
-#include "core/number_format.h"
+#include "core/text/number_format.h"
 
 // Qt
 #include <QPainter>

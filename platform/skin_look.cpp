@@ -1,6 +1,6 @@
 // own
 #include "platform/skin_look.h"
-#include "core/png_picture.h"
+#include "core/pictures/png_picture.h"
 
 // Qt
 #include <QBuffer>

@@ -1,6 +1,6 @@
 // own
 #include "platform/surface_widget.h"
-#include "core/services.h"
+#include "core/services/services.h"
 #include "platform/waits.h"
 #include "platform/x11_presenter.h"
 

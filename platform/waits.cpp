@@ -1,6 +1,6 @@
 // own
 #include "platform/waits.h"
-#include "core/services.h"
+#include "core/services/services.h"
 
 // Qt
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // own
-#include "core/counter.h"
+#include "core/timing/counter.h"
 #include "platform/waits.h"
 #include "tests/support/fake_services.h"
 

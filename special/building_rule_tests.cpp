@@ -1,14 +1,14 @@
 // own
 #include "special/building_rule_tests.h"
-#include "engine/family_codes.h"
-#include "core/card_numbers.h"
-#include "engine/building_rules.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "engine/move_execution.h"
-#include "engine/play_steps.h"
-#include "engine/table_model.h"
-#include "engine/table_services.h"
+#include "engine/params/family_codes.h"
+#include "core/cards/card_numbers.h"
+#include "engine/rules/building_rules.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "engine/play/move_execution.h"
+#include "engine/play/play_steps.h"
+#include "engine/model/table_model.h"
+#include "engine/model/table_services.h"
 #include "special/special_families.h"
 
 // std

@@ -1,9 +1,9 @@
 // own
 #include "special/card_flights.h"
-#include "engine/main_game.h"
-#include "engine/move_execution.h"
-#include "engine/table_model.h"
-#include "engine/table_services.h"
+#include "engine/game/main_game.h"
+#include "engine/play/move_execution.h"
+#include "engine/model/table_model.h"
+#include "engine/model/table_services.h"
 
 // std
 #include <string>

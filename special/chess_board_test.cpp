@@ -1,10 +1,10 @@
 // own
 #include "special/chess_board.h"
-#include "core/card_numbers.h"
-#include "core/shared_tables.h"
-#include "engine/game_params.h"
-#include "engine/table_model.h"
-#include "engine/undo_redo.h"
+#include "core/cards/card_numbers.h"
+#include "core/settings/shared_tables.h"
+#include "engine/params/game_params.h"
+#include "engine/model/table_model.h"
+#include "engine/model/undo_redo.h"
 #include "tests/support/rules_table_fixture.h"
 
 // std

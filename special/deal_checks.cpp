@@ -1,9 +1,9 @@
 // own
 #include "special/deal_checks.h"
-#include "core/message_box.h"
-#include "engine/game_params.h"
-#include "engine/table_model.h"
-#include "engine/undo_redo.h"
+#include "core/services/message_box.h"
+#include "engine/params/game_params.h"
+#include "engine/model/table_model.h"
+#include "engine/model/undo_redo.h"
 #include "special/special_families.h"
 
 // std

@@ -1,7 +1,7 @@
 // own
 #include "special/discards_and_collections.h"
-#include "core/card_numbers.h"
-#include "engine/table_model.h"
+#include "core/cards/card_numbers.h"
+#include "engine/model/table_model.h"
 
 // std
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // own
 #include "special/grid_geometry.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
-#include "engine/undo_redo.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
+#include "engine/model/undo_redo.h"
 #include "tests/support/rules_table_fixture.h"
 
 // std

@@ -1,10 +1,10 @@
 // own
 #include "special/joker_values.h"
-#include "core/card_numbers.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
-#include "engine/table_services.h"
+#include "core/cards/card_numbers.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
+#include "engine/model/table_services.h"
 #include "special/special_families.h"
 #include "table/drawing/table_boxes.h"
 

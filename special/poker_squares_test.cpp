@@ -1,8 +1,8 @@
 // own
 #include "special/poker_squares.h"
-#include "core/settings_record.h"
-#include "engine/game_params.h"
-#include "engine/table_model.h"
+#include "core/settings/settings_record.h"
+#include "engine/params/game_params.h"
+#include "engine/model/table_model.h"
 #include "platform/waits.h"
 #include "special/special_families.h"
 #include "tests/support/mouse_play_fixture.h"

@@ -1,11 +1,11 @@
 // own
 #include "special/rank_piles.h"
-#include "core/card_numbers.h"
-#include "core/shared_tables.h"
-#include "engine/end_game.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
+#include "core/cards/card_numbers.h"
+#include "core/settings/shared_tables.h"
+#include "engine/game/end_game.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
 #include "tests/support/rules_table_fixture.h"
 
 // std

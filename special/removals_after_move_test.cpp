@@ -1,7 +1,7 @@
 // own
 #include "special/removals_after_move.h"
-#include "engine/game_params.h"
-#include "engine/table_model.h"
+#include "engine/params/game_params.h"
+#include "engine/model/table_model.h"
 #include "special/special_families.h"
 #include "tests/support/mouse_play_fixture.h"
 

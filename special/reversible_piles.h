@@ -1,7 +1,7 @@
 #pragma once
 // Family 79: tableau piles 3 to 10 build down in alternating colours until the player reverses
 // one (Ctrl+click once the stock is empty); a reversed pile builds up, and a further reversal
-// turns it back. The direction digits live with the engine (engine/pile_directions.h).
+// turns it back. The direction digits live with the engine (engine/model/pile_directions.h).
 
 // Turns the order of tableau pile `pileIndex` (from 0) round as one undo step and toggles its
 // direction; an empty pile stays as it is.

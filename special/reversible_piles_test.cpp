@@ -1,9 +1,9 @@
 // own
 #include "special/reversible_piles.h"
-#include "engine/main_game.h"
-#include "engine/pile_directions.h"
-#include "engine/table_model.h"
-#include "engine/undo_redo.h"
+#include "engine/game/main_game.h"
+#include "engine/model/pile_directions.h"
+#include "engine/model/table_model.h"
+#include "engine/model/undo_redo.h"
 #include "special/special_families.h"
 #include "table/drawing/table_surfaces.h"
 #include "table/places/card_size.h"

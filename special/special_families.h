@@ -14,7 +14,7 @@
 // SpecialFamilies::ClaimConflicts() reports (a test checks the built-in list has none).
 
 // own
-#include "core/special_families_defaults.h"
+#include "core/services/special_families_defaults.h"
 
 // std
 #include <array>

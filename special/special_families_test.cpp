@@ -1,10 +1,10 @@
 // own
 #include "special/special_families.h"
 #include "special/deal_checks.h"
-#include "engine/game_params.h"
-#include "engine/table_model.h"
-#include "engine/undo_redo.h"
-#include "core/card_numbers.h"
+#include "engine/params/game_params.h"
+#include "engine/model/table_model.h"
+#include "engine/model/undo_redo.h"
+#include "core/cards/card_numbers.h"
 #include "tests/support/fake_services.h"
 
 // std

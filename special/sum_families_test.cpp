@@ -1,8 +1,8 @@
 // own
 #include "special/sum_families.h"
-#include "core/card_numbers.h"
-#include "engine/game_params.h"
-#include "engine/table_model.h"
+#include "core/cards/card_numbers.h"
+#include "engine/params/game_params.h"
+#include "engine/model/table_model.h"
 #include "special/special_families.h"
 
 // std

@@ -1,9 +1,9 @@
 // own
 #include "table/game_preparation.h"
-#include "core/preferences.h"
-#include "core/settings_record.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
+#include "core/settings/preferences.h"
+#include "core/settings/settings_record.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
 #include "platform/canvas.h"
 #include "table/cards/card_images.h"
 #include "table/cards/card_sets.h"

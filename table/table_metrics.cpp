@@ -1,6 +1,6 @@
 // own
 #include "table/table_metrics.h"
-#include "core/main_window_services.h"
+#include "core/services/main_window_services.h"
 
 namespace {
 const FixedTableMetrics g_defaultTableMetrics;

@@ -1,10 +1,10 @@
 #pragma once
-// The table as the engine reaches it (engine/table_services.h): the layout's geometry and hit tests,
+// The table as the engine reaches it (engine/model/table_services.h): the layout's geometry and hit tests,
 // the drag image and card flights, the pile drawers and the whole-table painter, and the scroll
 // view. Start-up installs it once.
 
 // own
-#include "engine/table_services.h"
+#include "engine/model/table_services.h"
 
 class TableLayerServices : public ITableServices {
 public:

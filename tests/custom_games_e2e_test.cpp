@@ -3,12 +3,12 @@
 // open-a-game dialog with its rules box, and deleted there with everything that refers to it.
 
 // own
-#include "core/preferences.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
+#include "core/settings/preferences.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
 #include "table/layouts/layout_preview.h"
 #include "tests/support/fake_open_game.h"
 #include "tests/support/program_fixture.h"

@@ -2,11 +2,11 @@
 // (tests/support/program_fixture.h), laid out by their block and played as a player plays them.
 
 // own
-#include "core/card_numbers.h"
-#include "core/settings_record.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
-#include "engine/table_services.h"
+#include "core/cards/card_numbers.h"
+#include "core/settings/settings_record.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
+#include "engine/model/table_services.h"
 #include "tests/support/program_fixture.h"
 #include "ui/main_window/main_window.h"
 

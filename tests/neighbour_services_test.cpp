@@ -3,11 +3,11 @@
 // fakes whose shared log keeps the order of calls.
 
 // own
-#include "core/main_window_services.h"
-#include "core/records_services.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "core/special_families_services.h"
+#include "core/services/main_window_services.h"
+#include "core/services/records_services.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "core/services/special_families_services.h"
 #include "tests/support/fake_neighbours.h"
 #include "tests/support/fake_services.h"
 

@@ -2,9 +2,9 @@
 // plays them.
 
 // own
-#include "engine/main_game.h"
-#include "engine/table_model.h"
-#include "engine/undo_redo.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
+#include "engine/model/undo_redo.h"
 #include "tests/support/mouse_play_fixture.h"
 
 // std

@@ -3,11 +3,11 @@
 // the customize dialog, the card double-clicked as Qt delivers it, Ctrl+Z to take it back.
 
 // own
-#include "core/card_numbers.h"
-#include "core/main_window_services.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "engine/table_model.h"
+#include "core/cards/card_numbers.h"
+#include "core/services/main_window_services.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "engine/model/table_model.h"
 #include "table/table_services.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"

@@ -2,33 +2,33 @@
 // every case begins with the first start's Klondike dealt (tests/support/program_fixture.h).
 
 // own
-#include "core/card_numbers.h"
-#include "core/data_folder.h"
-#include "core/number_format.h"
-#include "core/pie_chart.h"
-#include "core/preferences.h"
-#include "core/records_services.h"
-#include "core/safe_file.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "core/sort_grid.h"
-#include "core/text_helpers.h"
-#include "engine/change_game.h"
-#include "engine/engine_play_steps.h"
-#include "engine/game_clock.h"
-#include "engine/main_game.h"
-#include "engine/move_execution.h"
-#include "engine/play_steps.h"
-#include "engine/row_drop.h"
-#include "engine/table_model.h"
-#include "engine/table_services.h"
+#include "core/cards/card_numbers.h"
+#include "core/files/data_folder.h"
+#include "core/text/number_format.h"
+#include "core/widgets/pie_chart.h"
+#include "core/settings/preferences.h"
+#include "core/services/records_services.h"
+#include "core/files/safe_file.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "core/widgets/sort_grid.h"
+#include "core/text/text_helpers.h"
+#include "engine/game/change_game.h"
+#include "engine/play/engine_play_steps.h"
+#include "engine/game/game_clock.h"
+#include "engine/game/main_game.h"
+#include "engine/play/move_execution.h"
+#include "engine/play/play_steps.h"
+#include "engine/play/row_drop.h"
+#include "engine/model/table_model.h"
+#include "engine/model/table_services.h"
 #include "platform/status_panel_bar.h"
-#include "records/game_log.h"
-#include "records/game_records.h"
-#include "records/hi_scores.h"
-#include "records/progress_file.h"
-#include "records/record_context.h"
-#include "records/record_names.h"
+#include "records/game_log/game_log.h"
+#include "records/statistics/game_records.h"
+#include "records/hi_scores/hi_scores.h"
+#include "records/statistics/progress_file.h"
+#include "records/files/record_context.h"
+#include "records/files/record_names.h"
 #include "special/poker_squares.h"
 #include "special/special_families.h"
 #include "table/drawing/back_buffer.h"
@@ -1306,6 +1306,11 @@ TEST_F(PokerSquaresProgramTest, AFullRowIsScoredOnThePanel)
         Drag(CardPoint(card), PilePoint("Fila" + std::to_string(place)));
         ASSERT_EQ(PileTopCard(TableauPiles[static_cast<std::size_t>(place - 1)]), card);
     }
+    // A placed card stays where it was put: dragged to an empty place, it goes back.
+    const int placed = PileTopCard(TableauPiles[0]);
+    Drag(CardPoint(placed), PilePoint("Fila6"));
+    EXPECT_EQ(PileTopCard(TableauPiles[0]), placed);
+    EXPECT_TRUE(TableauPiles[5].empty()) << "the card was not moved to the next row";
     const std::string total = std::to_string(PokerSquaresTotal());
     EXPECT_EQ(GetSetting(SettingsRecord::Score), total);
     EXPECT_EQ(form_->lblScore->text().toStdString(), total);

@@ -4,7 +4,7 @@
 // down to the status bar, which ends at the window's bottom edge (tests/support/program_fixture.h).
 
 // own
-#include "core/shared_tables.h"
+#include "core/settings/shared_tables.h"
 #include "table/drawing/table_surfaces.h"
 #include "tests/support/fake_open_game.h"
 #include "tests/support/program_fixture.h"

@@ -4,10 +4,10 @@
 // the first start's Klondike dealt (tests/support/program_fixture.h).
 
 // own
-#include "core/preferences.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "engine/main_game.h"
+#include "core/settings/preferences.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "engine/game/main_game.h"
 #include "tests/support/fake_open_game.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"

@@ -2,13 +2,13 @@
 // start-up: every case begins with the first start's Klondike dealt (tests/support/program_fixture.h).
 
 // own
-#include "core/card_numbers.h"
-#include "core/shared_tables.h"
-#include "engine/hints.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
-#include "records/game_log.h"
-#include "records/record_names.h"
+#include "core/cards/card_numbers.h"
+#include "core/settings/shared_tables.h"
+#include "engine/hints/hints.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
+#include "records/game_log/game_log.h"
+#include "records/files/record_names.h"
 #include "table/drawing/back_buffer.h"
 #include "table/drawing/table_boxes.h"
 #include "table/drawing/table_surfaces.h"

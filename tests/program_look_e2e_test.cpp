@@ -4,13 +4,13 @@
 // there from a picture file) show on the next deal and stay chosen over a restart.
 
 // own
-#include "core/data_folder.h"
-#include "core/ini_file.h"
-#include "core/preferences.h"
-#include "core/resource_library.h"
-#include "core/settings_record.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
+#include "core/files/data_folder.h"
+#include "core/files/ini_file.h"
+#include "core/settings/preferences.h"
+#include "core/pictures/resource_library.h"
+#include "core/settings/settings_record.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
 #include "table/cards/card_images.h"
 #include "table/cards/random_look.h"
 #include "table/drawing/card_painting.h"

@@ -1,12 +1,12 @@
 // The memory, cribbage and sum games started through the program's real start-up.
 
 // own
-#include "core/card_numbers.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
-#include "engine/table_services.h"
+#include "core/cards/card_numbers.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
+#include "engine/model/table_services.h"
 #include "special/cribbage.h"
 #include "special/family_windows.h"
 #include "special/sum_families.h"

@@ -2,12 +2,12 @@
 // its real start-up on the first start's Klondike (tests/support/program_fixture.h).
 
 // own
-#include "core/card_numbers.h"
-#include "core/preferences.h"
-#include "core/shared_tables.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
-#include "engine/table_services.h"
+#include "core/cards/card_numbers.h"
+#include "core/settings/preferences.h"
+#include "core/settings/shared_tables.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
+#include "engine/model/table_services.h"
 #include "table/cards/card_images.h"
 #include "table/drawing/back_buffer.h"
 #include "table/drawing/table_surfaces.h"

@@ -4,12 +4,12 @@
 // is walked in parts so that the test shards share it.
 
 // own
-#include "core/card_numbers.h"
-#include "engine/game_params.h"
-#include "engine/legal_actions.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
-#include "engine/table_services.h"
+#include "core/cards/card_numbers.h"
+#include "engine/params/game_params.h"
+#include "engine/hints/legal_actions.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
+#include "engine/model/table_services.h"
 #include "table/drawing/back_buffer.h"
 #include "table/drawing/table_painter.h"
 #include "table/drawing/table_surfaces.h"

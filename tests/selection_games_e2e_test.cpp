@@ -2,10 +2,10 @@
 // (tests/support/program_fixture.h) and played with the mouse.
 
 // own
-#include "core/card_numbers.h"
-#include "core/settings_record.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
+#include "core/cards/card_numbers.h"
+#include "core/settings/settings_record.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
 #include "platform/canvas.h"
 #include "table/drawing/table_surfaces.h"
 #include "table/drawing/back_buffer.h"

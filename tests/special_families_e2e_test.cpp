@@ -2,12 +2,12 @@
 // (tests/support/program_fixture.h) and played as a player plays them.
 
 // own
-#include "core/card_numbers.h"
-#include "core/main_window_services.h"
-#include "core/settings_record.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
-#include "engine/table_services.h"
+#include "core/cards/card_numbers.h"
+#include "core/services/main_window_services.h"
+#include "core/settings/settings_record.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
+#include "engine/model/table_services.h"
 #include "special/next_card_labels.h"
 #include "table/drawing/table_boxes.h"
 #include "table/drawing/table_surfaces.h"

@@ -74,7 +74,7 @@ for code, (meta, _, name) in games.items():
 
 # The implemented table
 impl = {'TableauLayout': set(), 'BuildingRule': set(), 'FoundationOnlyRule': set(), 'ReserveRule': set()}
-for m in re.finditer(r'\{CodeKind::(\w+), (\d+), (\d+),', open(os.path.join(ROOT, 'engine/implemented_codes.cpp')).read()):
+for m in re.finditer(r'\{CodeKind::(\w+), (\d+), (\d+),', open(os.path.join(ROOT, 'engine/catalogue/implemented_codes.cpp')).read()):
     if m.group(1) in impl:
         impl[m.group(1)].update(range(int(m.group(2)), int(m.group(3)) + 1))
 

@@ -1,8 +1,8 @@
 // own
 #include "table/cards/card_art_library.h"
-#include "core/data_folder.h"
-#include "core/picture_files.h"
-#include "core/resource_library.h"
+#include "core/files/data_folder.h"
+#include "core/pictures/picture_files.h"
+#include "core/pictures/resource_library.h"
 
 // std
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The table's pictures come from the built resource libraries beside the program.
 
 // own
-#include "core/data_folder.h"
-#include "core/resource_library.h"
+#include "core/files/data_folder.h"
+#include "core/pictures/resource_library.h"
 #include "table/cards/card_art_library.h"
 
 // std

@@ -2,10 +2,10 @@
 // the program).
 
 // own
-#include "core/data_folder.h"
-#include "core/resource_library.h"
-#include "core/settings_record.h"
-#include "engine/game_params.h"
+#include "core/files/data_folder.h"
+#include "core/pictures/resource_library.h"
+#include "core/settings/settings_record.h"
+#include "engine/params/game_params.h"
 #include "table/cards/card_images.h"
 #include "table/cards/card_sets.h"
 #include "table/places/card_size.h"

@@ -1,8 +1,8 @@
 // own
 #include "table/cards/card_images.h"
-#include "core/preferences.h"
-#include "core/settings_record.h"
-#include "engine/game_params.h"
+#include "core/settings/preferences.h"
+#include "core/settings/settings_record.h"
+#include "engine/params/game_params.h"
 #include "platform/canvas.h"
 #include "table/cards/card_sets.h"
 #include "table/places/card_size.h"

@@ -9,7 +9,7 @@
 // X 510 x 1656.
 
 // own
-#include "engine/drag_state.h"
+#include "engine/play/drag_state.h"
 #include "platform/pixel_rect.h"
 
 // std

@@ -1,8 +1,8 @@
 // own
 #include "table/cards/custom_card_pictures.h"
-#include "core/data_folder.h"
-#include "core/record_name.h"
-#include "core/safe_file.h"
+#include "core/files/data_folder.h"
+#include "core/text/record_name.h"
+#include "core/files/safe_file.h"
 #include "platform/canvas.h"
 #include "table/cards/card_sets.h"
 

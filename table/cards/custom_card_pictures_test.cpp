@@ -4,9 +4,9 @@
 
 // own
 #include "table/cards/custom_card_pictures.h"
-#include "core/picked_look.h"
-#include "core/settings_record.h"
-#include "engine/game_params.h"
+#include "core/settings/picked_look.h"
+#include "core/settings/settings_record.h"
+#include "engine/params/game_params.h"
 #include "table/cards/card_images.h"
 #include "table/cards/card_sets.h"
 #include "table/places/card_size.h"

@@ -1,9 +1,9 @@
 // own
 #include "table/cards/look_catalogue.h"
-#include "core/data_folder.h"
-#include "core/ini_file.h"
-#include "core/message_box.h"
-#include "core/preferences.h"
+#include "core/files/data_folder.h"
+#include "core/files/ini_file.h"
+#include "core/services/message_box.h"
+#include "core/settings/preferences.h"
 #include "table/cards/card_art_library.h"
 #include "table/cards/card_sets.h"
 

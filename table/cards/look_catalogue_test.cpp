@@ -3,9 +3,9 @@
 // of the player's background pictures with its add, refusal and delete.
 
 // own
-#include "core/ini_file.h"
-#include "core/preferences.h"
-#include "core/settings_record.h"
+#include "core/files/ini_file.h"
+#include "core/settings/preferences.h"
+#include "core/settings/settings_record.h"
 #include "table/cards/look_catalogue.h"
 #include "tests/support/fake_card_art.h"
 #include "tests/support/fake_services.h"

@@ -8,7 +8,7 @@
 // an add-on item. The empty file "Rnd_read.dat" beside it says that the lists are up to date.
 //
 // A pick changes the settings record for the deal and names a customized or add-on item to the
-// drawing directly (core/picked_look.h); the player's own choice in the preferences is never
+// drawing directly (core/settings/picked_look.h); the player's own choice in the preferences is never
 // overwritten.
 
 // own

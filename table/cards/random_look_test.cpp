@@ -3,9 +3,9 @@
 // stored choice), and when the lists are written again.
 
 // own
-#include "core/ini_file.h"
-#include "core/picked_look.h"
-#include "core/preferences.h"
+#include "core/files/ini_file.h"
+#include "core/settings/picked_look.h"
+#include "core/settings/preferences.h"
 #include "table/cards/random_look.h"
 #include "table/drawing/background.h"
 #include "tests/support/painting_fixture.h"

@@ -1,6 +1,6 @@
 // own
 #include "table/drawing/back_buffer.h"
-#include "core/main_window_services.h"
+#include "core/services/main_window_services.h"
 #include "table/drawing/table_surfaces.h"
 #include "table/table_metrics.h"
 

@@ -2,8 +2,8 @@
 // library pictures, and the way back to the default when a picture cannot be used.
 
 // own
-#include "core/preferences.h"
-#include "core/system_info.h"
+#include "core/settings/preferences.h"
+#include "core/files/system_info.h"
 #include "table/drawing/background.h"
 #include "tests/support/painting_fixture.h"
 #include "tests/support/scoped_data_folder.h"

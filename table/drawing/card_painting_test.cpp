@@ -1,6 +1,6 @@
 // own
 #include "table/drawing/card_painting.h"
-#include "core/code_logs.h"
+#include "core/text/code_logs.h"
 #include "table/drawing/back_buffer.h"
 #include "table/drawing/card_corners.h"
 #include "tests/support/painting_fixture.h"

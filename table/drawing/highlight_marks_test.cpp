@@ -1,6 +1,6 @@
 // own
 #include "table/drawing/highlight_marks.h"
-#include "core/preferences.h"
+#include "core/settings/preferences.h"
 #include "table/drawing/card_painting.h"
 #include "tests/support/painting_fixture.h"
 #include "tests/support/scoped_data_folder.h"

@@ -1,8 +1,8 @@
 // own
 #include "table/drawing/move_drawing.h"
-#include "core/card_numbers.h"
-#include "engine/table_model.h"
-#include "engine/table_services.h"
+#include "core/cards/card_numbers.h"
+#include "engine/model/table_model.h"
+#include "engine/model/table_services.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "table/cards/card_images.h"

@@ -1,9 +1,9 @@
 // own
 #include "table/drawing/pile_drawing.h"
-#include "core/settings_record.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
+#include "core/settings/settings_record.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
 #include "platform/waits.h"
 #include "table/cards/card_sets.h"
 #include "table/drawing/back_buffer.h"

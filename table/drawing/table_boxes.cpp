@@ -1,6 +1,6 @@
 // own
 #include "table/drawing/table_boxes.h"
-#include "engine/main_game.h"
+#include "engine/game/main_game.h"
 #include "platform/bitmap.h"
 #include "table/cards/card_images.h"
 #include "table/drawing/back_buffer.h"

@@ -1,6 +1,6 @@
 // own
 #include "table/drawing/table_painter.h"
-#include "core/sounds.h"
+#include "core/sounds/sounds.h"
 #include "platform/input_gate.h"
 #include "table/drawing/back_buffer.h"
 #include "table/drawing/background.h"

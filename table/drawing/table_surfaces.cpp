@@ -1,6 +1,6 @@
 // own
 #include "table/drawing/table_surfaces.h"
-#include "engine/main_game.h"
+#include "engine/game/main_game.h"
 
 Bitmap TableBuffer;
 Bitmap TableBackground;

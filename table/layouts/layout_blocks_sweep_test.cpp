@@ -4,9 +4,9 @@
 // overlap unless the block stacks them on purpose.
 
 // own
-#include "engine/game_params.h"
-#include "engine/implemented_codes.h"
-#include "engine/main_game.h"
+#include "engine/params/game_params.h"
+#include "engine/catalogue/implemented_codes.h"
+#include "engine/game/main_game.h"
 #include "table/game_preparation.h"
 #include "table/layouts/layout_blocks.h"
 #include "table/layouts/pile_layout.h"

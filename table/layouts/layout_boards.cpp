@@ -3,8 +3,8 @@
 // beside them.
 
 // own
-#include "engine/game_params.h"
-#include "engine/main_game.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
 #include "table/layouts/layout_blocks.h"
 #include "table/layouts/layout_shapes.h"
 #include "table/places/pile_origins.h"

@@ -3,8 +3,8 @@
 // move together or stay, fitting loops, two-pass placement and piles sent off the window.
 
 // own
-#include "engine/game_params.h"
-#include "engine/main_game.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
 #include "table/layouts/pile_layout.h"
 #include "table/places/card_size.h"
 #include "table/places/pile_origins.h"

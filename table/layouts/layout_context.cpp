@@ -1,6 +1,6 @@
 // own
 #include "table/layouts/layout_context.h"
-#include "engine/main_game.h"
+#include "engine/game/main_game.h"
 #include "table/places/pile_origins.h"
 
 // std

@@ -10,7 +10,7 @@
 // quotients truncate toward zero, and origins are stored as signed 16-bit values.
 
 // own
-#include "engine/game_params.h"
+#include "engine/params/game_params.h"
 
 // std
 #include <string>

@@ -2,9 +2,9 @@
 // the foundations, the stock group and the reserves placed from them.
 
 // own
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "engine/table_geometry.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_geometry.h"
 #include "table/drawing/highlight_marks.h"
 #include "table/layouts/layout_blocks.h"
 #include "table/layouts/layout_shapes.h"

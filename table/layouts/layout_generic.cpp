@@ -2,8 +2,8 @@
 // stock group, the foundations, the reserves and the second waste, each by its own code.
 
 // own
-#include "core/rect_tests.h"
-#include "engine/game_params.h"
+#include "core/cards/rect_tests.h"
+#include "engine/params/game_params.h"
 #include "table/layouts/layout_context.h"
 #include "table/layouts/pile_layout.h"
 #include "table/places/pile_origins.h"

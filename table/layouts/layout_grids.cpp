@@ -2,7 +2,7 @@
 // rows), with the stock group, foundations and reserves placed round it.
 
 // own
-#include "engine/game_params.h"
+#include "engine/params/game_params.h"
 #include "table/layouts/layout_blocks.h"
 #include "table/layouts/layout_shapes.h"
 #include "table/places/pile_origins.h"

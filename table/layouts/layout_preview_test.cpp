@@ -1,9 +1,9 @@
 // own
 #include "table/layouts/layout_preview.h"
-#include "core/card_numbers.h"
-#include "core/scramblers.h"
-#include "core/system_info.h"
-#include "engine/games_file.h"
+#include "core/cards/card_numbers.h"
+#include "core/scramblers/scramblers.h"
+#include "core/files/system_info.h"
+#include "engine/catalogue/games_file.h"
 #include "table/places/card_places.h"
 #include "table/places/card_size.h"
 #include "tests/support/painting_fixture.h"

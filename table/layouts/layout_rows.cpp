@@ -2,9 +2,9 @@
 // foundations beside them.
 
 // own
-#include "core/settings_record.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
+#include "core/settings/settings_record.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
 #include "table/layouts/layout_blocks.h"
 #include "table/layouts/layout_shapes.h"
 #include "table/places/pile_origins.h"

@@ -1,7 +1,7 @@
 // own
 #include "table/layouts/pile_layout.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
 #include "table/layouts/layout_blocks.h"
 #include "table/places/card_size.h"
 #include "table/places/pile_origins.h"

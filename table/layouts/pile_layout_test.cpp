@@ -1,7 +1,7 @@
 // own
-#include "core/settings_record.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
+#include "core/settings/settings_record.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
 #include "table/layouts/pile_layout.h"
 #include "table/places/card_size.h"
 #include "table/places/pile_origins.h"

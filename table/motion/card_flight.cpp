@@ -1,8 +1,8 @@
 // own
 #include "table/motion/card_flight.h"
-#include "core/settings_record.h"
-#include "engine/drag_state.h"
-#include "engine/main_game.h"
+#include "core/settings/settings_record.h"
+#include "engine/play/drag_state.h"
+#include "engine/game/main_game.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/waits.h"

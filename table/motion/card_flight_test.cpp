@@ -1,6 +1,6 @@
 // own
 #include "table/motion/card_flight.h"
-#include "core/services.h"
+#include "core/services/services.h"
 #include "table/places/pile_origins.h"
 #include "tests/support/drag_table_fixture.h"
 

@@ -9,7 +9,7 @@
 // Positions are window coordinates; the back buffer is read and written at table coordinates.
 
 // own
-#include "engine/drag_state.h"
+#include "engine/play/drag_state.h"
 #include "platform/pixel_rect.h"
 
 class Canvas;

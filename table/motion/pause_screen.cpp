@@ -1,9 +1,9 @@
 // own
 #include "table/motion/pause_screen.h"
-#include "core/main_window_services.h"
-#include "core/services.h"
-#include "core/system_info.h"
-#include "engine/game_clock.h"
+#include "core/services/main_window_services.h"
+#include "core/services/services.h"
+#include "core/files/system_info.h"
+#include "engine/game/game_clock.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "table/cards/card_images.h"

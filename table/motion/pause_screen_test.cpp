@@ -1,7 +1,7 @@
 // own
 #include "table/motion/pause_screen.h"
-#include "core/system_info.h"
-#include "engine/game_clock.h"
+#include "core/files/system_info.h"
+#include "engine/game/game_clock.h"
 #include "tests/support/painting_fixture.h"
 
 // std

@@ -1,8 +1,8 @@
 // own
 #include "table/motion/winning_animation.h"
-#include "core/preferences.h"
-#include "core/shared_tables.h"
-#include "engine/main_game.h"
+#include "core/settings/preferences.h"
+#include "core/settings/shared_tables.h"
+#include "engine/game/main_game.h"
 #include "tests/support/fake_neighbours.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/painting_fixture.h"

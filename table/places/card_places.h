@@ -11,7 +11,7 @@
 // outside its group, counts as a pile at 0 with no cards.
 
 // own
-#include "engine/table_geometry.h"
+#include "engine/model/table_geometry.h"
 
 // std
 #include <string>

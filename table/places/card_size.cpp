@@ -1,6 +1,6 @@
 // own
 #include "table/places/card_size.h"
-#include "core/settings_record.h"
+#include "core/settings/settings_record.h"
 
 int CardWidth = 71;
 int CardHeight = 96;

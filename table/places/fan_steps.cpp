@@ -1,8 +1,8 @@
 // own
 #include "table/places/fan_steps.h"
-#include "engine/family_codes.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
+#include "engine/params/family_codes.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
 #include "table/cards/card_sets.h"
 
 // std

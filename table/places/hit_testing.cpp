@@ -1,7 +1,7 @@
 // own
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
 #include "table/places/card_places.h"
 #include "table/places/card_size.h"
 #include "table/places/hit_testing.h"

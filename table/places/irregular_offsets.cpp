@@ -1,6 +1,6 @@
 // own
 #include "table/places/irregular_offsets.h"
-#include "core/services.h"
+#include "core/services/services.h"
 
 std::array<IrregularOffsetTable, OffsetTableCount> IrregularPileOffsets{};
 

@@ -1,7 +1,7 @@
 // own
 #include "table/places/pile_origins.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
 #include "table/places/card_size.h"
 
 // std

@@ -3,7 +3,7 @@
 // (the scroll position not subtracted). The other groups' origins live in the game object.
 
 // own
-#include "engine/table_geometry.h"
+#include "engine/model/table_geometry.h"
 
 // std
 #include <array>

@@ -5,8 +5,8 @@
 // test can state the expected order of calls as a list of lines.
 
 // own
-#include "core/main_window_services.h"
-#include "core/services.h"
+#include "core/services/main_window_services.h"
+#include "core/services/services.h"
 
 // std
 #include <deque>

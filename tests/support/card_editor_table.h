@@ -3,8 +3,8 @@
 // the normal card size in force and its faces in CardImages, on a 1280 x 1024 screen.
 
 // own
-#include "core/settings_record.h"
-#include "engine/game_params.h"
+#include "core/settings/settings_record.h"
+#include "engine/params/game_params.h"
 #include "table/cards/card_images.h"
 #include "tests/support/fake_card_art.h"
 #include "tests/support/fake_table_metrics.h"

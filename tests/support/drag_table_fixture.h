@@ -6,9 +6,9 @@
 // starts as a copy of the visible part of the back buffer.
 
 // own
-#include "core/settings_record.h"
-#include "engine/drag_state.h"
-#include "engine/main_game.h"
+#include "core/settings/settings_record.h"
+#include "engine/play/drag_state.h"
+#include "engine/game/main_game.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "table/cards/card_images.h"

@@ -3,7 +3,7 @@
 // ScopedFakeAdviceBoxes.
 
 // own
-#include "core/advice_boxes.h"
+#include "core/services/advice_boxes.h"
 
 // std
 #include <deque>

@@ -3,7 +3,7 @@
 // empty answer, or none left, means the player cancelled). Installed for the guard's lifetime.
 
 // own
-#include "core/file_dialogs.h"
+#include "core/services/file_dialogs.h"
 
 // std
 #include <deque>

@@ -1,6 +1,6 @@
 // own
 #include "tests/support/fake_main_window.h"
-#include "core/shared_tables.h"
+#include "core/settings/shared_tables.h"
 
 void FakeMainWindow::AddLastPlayedGame(int code) { log_.Add(CallLine("AddLastPlayedGame").Arg("code", code)); }
 

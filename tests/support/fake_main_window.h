@@ -5,7 +5,7 @@
 // read it as it would on the real window.
 
 // own
-#include "core/main_window_services.h"
+#include "core/services/main_window_services.h"
 #include "tests/support/call_log.h"
 
 class FakeMainWindow final : public IMainWindowServices {

@@ -1,7 +1,7 @@
 // own
 #include "tests/support/fake_open_game.h"
-#include "core/settings_record.h"
-#include "engine/main_game.h"
+#include "core/settings/settings_record.h"
+#include "engine/game/main_game.h"
 
 // Qt
 #include <QTreeWidget>

@@ -1,6 +1,6 @@
 // own
 #include "tests/support/fake_play_steps.h"
-#include "engine/table_model.h"
+#include "engine/model/table_model.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // it can be followed; the building rule is scripted by a function (none: every card refused).
 
 // own
-#include "engine/play_steps.h"
-#include "engine/table_services.h"
+#include "engine/play/play_steps.h"
+#include "engine/model/table_services.h"
 
 // std
 #include <functional>

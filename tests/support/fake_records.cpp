@@ -1,6 +1,6 @@
 // own
 #include "tests/support/fake_records.h"
-#include "core/shared_tables.h"
+#include "core/settings/shared_tables.h"
 
 void FakeRecords::AppendGameLog(bool won, int seconds, const LocalDateTime& date, const LocalDateTime& time)
 {

@@ -5,7 +5,7 @@
 // progress flag).
 
 // own
-#include "core/records_services.h"
+#include "core/services/records_services.h"
 #include "tests/support/call_log.h"
 
 // std

@@ -5,7 +5,7 @@
 // Scoped* guards so every test leaves the defaults behind.
 
 // own
-#include "core/services.h"
+#include "core/services/services.h"
 
 // std
 #include <deque>

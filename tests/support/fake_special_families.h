@@ -3,7 +3,7 @@
 // out-parameters answer from the script, else 0, false or empty (between: -1).
 
 // own
-#include "core/special_families_services.h"
+#include "core/services/special_families_services.h"
 #include "tests/support/call_log.h"
 
 class FakeSpecialFamilies final : public ISpecialFamilies {

@@ -1,9 +1,9 @@
 // own
 #include "tests/support/fake_table.h"
-#include "engine/drag_state.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
+#include "engine/play/drag_state.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
 
 // std
 #include <algorithm>

@@ -12,7 +12,7 @@
 //   int x, y;  table.FindCardPoint(card, x, y);
 
 // own
-#include "engine/table_services.h"
+#include "engine/model/table_services.h"
 
 // std
 #include <map>

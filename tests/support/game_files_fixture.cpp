@@ -1,8 +1,8 @@
 // own
 #include "tests/support/game_files_fixture.h"
-#include "engine/game_params.h"
-#include "engine/games_file.h"
-#include "engine/main_game.h"
+#include "engine/params/game_params.h"
+#include "engine/catalogue/games_file.h"
+#include "engine/game/main_game.h"
 
 // std
 #include <fstream>

@@ -4,7 +4,7 @@
 // and helpers to write GAM_CUST.DAT and zubr.dat. Everything is put back when the guard ends.
 
 // own
-#include "engine/games_catalogue.h"
+#include "engine/catalogue/games_catalogue.h"
 
 // Qt
 #include <QTemporaryDir>

@@ -3,9 +3,9 @@
 // measures, for tests that lay out tables without a window.
 
 // own
-#include "core/settings_record.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
+#include "core/settings/settings_record.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
 #include "tests/support/fake_table_metrics.h"
 
 // std

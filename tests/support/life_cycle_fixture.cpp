@@ -1,15 +1,15 @@
 // own
 #include "tests/support/life_cycle_fixture.h"
-#include "core/code_logs.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "engine/end_game.h"
-#include "engine/game_clock.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "engine/new_game.h"
-#include "engine/table_model.h"
-#include "engine/undo_redo.h"
+#include "core/text/code_logs.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "engine/game/end_game.h"
+#include "engine/game/game_clock.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "engine/game/new_game.h"
+#include "engine/model/table_model.h"
+#include "engine/model/undo_redo.h"
 
 void LifeCycleDrawing::PrepareGame()
 {

@@ -6,9 +6,9 @@
 // deck, a face-down stock of 24 cards and seven tableau piles of 1 to 7 cards, top cards face up.
 
 // own
-#include "core/services.h"
-#include "engine/play_steps.h"
-#include "engine/table_services.h"
+#include "core/services/services.h"
+#include "engine/play/play_steps.h"
+#include "engine/model/table_services.h"
 #include "tests/support/fake_neighbours.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"

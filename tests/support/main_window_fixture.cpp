@@ -1,10 +1,10 @@
 // own
 #include "tests/support/main_window_fixture.h"
-#include "core/data_folder.h"
-#include "core/resource_library.h"
-#include "core/shared_tables.h"
-#include "engine/game_engine.h"
-#include "engine/main_game.h"
+#include "core/files/data_folder.h"
+#include "core/pictures/resource_library.h"
+#include "core/settings/shared_tables.h"
+#include "engine/game/game_engine.h"
+#include "engine/game/main_game.h"
 #include "platform/input_gate.h"
 #include "ui/startup/main_program.h"
 

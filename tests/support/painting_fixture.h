@@ -6,11 +6,11 @@
 // so a pixel copied from the wrong place or surface shows; the back buffer starts as a copy of it.
 
 // own
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "table/cards/card_images.h"

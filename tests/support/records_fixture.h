@@ -3,10 +3,10 @@
 // a game, for the tests of the record files.
 
 // own
-#include "core/safe_file.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "engine/main_game.h"
+#include "core/files/safe_file.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "engine/game/main_game.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
 

@@ -1,15 +1,15 @@
 // own
 #include "tests/support/rules_table_fixture.h"
-#include "core/card_numbers.h"
-#include "core/code_logs.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "engine/table_services.h"
-#include "engine/drag_state.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
-#include "engine/undo_redo.h"
+#include "core/cards/card_numbers.h"
+#include "core/text/code_logs.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "engine/model/table_services.h"
+#include "engine/play/drag_state.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
+#include "engine/model/undo_redo.h"
 
 std::string PileOf(std::initializer_list<int> cards)
 {

@@ -5,7 +5,7 @@
 // only what their case needs.
 
 // own
-#include "engine/game_params.h"
+#include "engine/params/game_params.h"
 #include "tests/support/fake_neighbours.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/fake_table.h"

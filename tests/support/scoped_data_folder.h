@@ -4,7 +4,7 @@
 // is put back and removed when the guard ends; the real home folders are never touched.
 
 // own
-#include "core/data_folder.h"
+#include "core/files/data_folder.h"
 
 // Qt
 #include <QDir>

@@ -5,10 +5,10 @@
 // placed by hand with the helpers.
 
 // own
-#include "core/settings_record.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
+#include "core/settings/settings_record.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
 #include "table/places/card_size.h"
 #include "table/places/fan_steps.h"
 #include "table/places/pile_origins.h"

@@ -27,13 +27,13 @@
 // figures keep the real clock.
 
 // own
-#include "core/advice_boxes.h"
-#include "core/services.h"
-#include "core/settings_record.h"
-#include "engine/change_game.h"
-#include "engine/main_game.h"
-#include "engine/new_game.h"
-#include "engine/table_model.h"
+#include "core/services/advice_boxes.h"
+#include "core/services/services.h"
+#include "core/settings/settings_record.h"
+#include "engine/game/change_game.h"
+#include "engine/game/main_game.h"
+#include "engine/game/new_game.h"
+#include "engine/model/table_model.h"
 #include "table/drawing/table_painter.h"
 #include "table/places/card_places.h"
 #include "table/places/card_size.h"

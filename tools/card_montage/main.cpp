@@ -8,7 +8,7 @@
 // shadows, stack edges and the pause pictures at every size.
 
 // own
-#include "core/resource_library.h"
+#include "core/pictures/resource_library.h"
 
 // Qt
 #include <QGuiApplication>

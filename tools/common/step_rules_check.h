@@ -12,13 +12,13 @@
 // such a step is the family's own action and nothing is asked.
 
 // own
-#include "core/card_numbers.h"
-#include "engine/drag_state.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "engine/move_legality.h"
-#include "engine/table_model.h"
-#include "engine/table_services.h"
+#include "core/cards/card_numbers.h"
+#include "engine/play/drag_state.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "engine/rules/move_legality.h"
+#include "engine/model/table_model.h"
+#include "engine/model/table_services.h"
 #include "table/drawing/highlight_marks.h"
 #include "tools/common/headless_play.h"
 

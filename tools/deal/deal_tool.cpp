@@ -9,15 +9,15 @@
 //   quorvane-deal --list GAMESFILE           "code type name" for every game of the game list
 
 // own
-#include "core/settings_record.h"
-#include "engine/deal.h"
-#include "engine/deck_order.h"
-#include "engine/building_rules.h"
-#include "engine/game_params.h"
-#include "engine/games_file.h"
-#include "engine/main_game.h"
-#include "engine/play_steps.h"
-#include "engine/table_model.h"
+#include "core/settings/settings_record.h"
+#include "engine/deal/deal.h"
+#include "engine/deal/deck_order.h"
+#include "engine/rules/building_rules.h"
+#include "engine/params/game_params.h"
+#include "engine/catalogue/games_file.h"
+#include "engine/game/main_game.h"
+#include "engine/play/play_steps.h"
+#include "engine/model/table_model.h"
 
 // std
 #include <cstdio>

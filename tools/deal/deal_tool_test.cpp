@@ -1,9 +1,9 @@
 // Runs the quorvane-deal tool on a small games file.
 
 // own
-#include "core/substitution.h"
-#include "engine/deck_order.h"
-#include "engine/game_params.h"
+#include "core/text/substitution.h"
+#include "engine/deal/deck_order.h"
+#include "engine/params/game_params.h"
 #include "tests/support/tool_run.h"
 
 // Qt

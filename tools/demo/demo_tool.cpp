@@ -26,12 +26,12 @@
 // or written to the player's folders.
 
 // own
-#include "engine/game_params.h"
-#include "engine/game_won.h"
-#include "engine/hints.h"
-#include "engine/legal_actions.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
+#include "engine/params/game_params.h"
+#include "engine/game/game_won.h"
+#include "engine/hints/hints.h"
+#include "engine/hints/legal_actions.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
 #include "table/drawing/highlight_marks.h"
 #include "tools/common/headless_play.h"
 #include "tools/common/headless_program.h"

@@ -8,12 +8,12 @@
 // stays open until closed.
 
 // own
-#include "core/advanced_form.h"
-#include "core/bitmap_animated.h"
-#include "core/color_combo_box.h"
+#include "core/widgets/advanced_form.h"
+#include "core/pictures/bitmap_animated.h"
+#include "core/widgets/color_combo_box.h"
 #include "platform/label_link.h"
-#include "core/pie_chart.h"
-#include "core/sort_grid.h"
+#include "core/widgets/pie_chart.h"
+#include "core/widgets/sort_grid.h"
 
 // Qt
 #include <QApplication>

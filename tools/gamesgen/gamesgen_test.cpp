@@ -1,5 +1,5 @@
 // own
-#include "engine/games_file.h"
+#include "engine/catalogue/games_file.h"
 #include "tests/support/tool_run.h"
 
 // Qt

@@ -8,9 +8,9 @@
 // would be unplayable; 2 on bad arguments.
 
 // own
-#include "engine/game_checker.h"
-#include "engine/games_catalogue.h"
-#include "engine/help_contents.h"
+#include "engine/catalogue/game_checker.h"
+#include "engine/catalogue/games_catalogue.h"
+#include "engine/catalogue/help_contents.h"
 
 // std
 #include <cstdio>

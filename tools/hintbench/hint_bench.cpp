@@ -14,8 +14,8 @@
 // own
 #include "tools/common/headless_program.h"
 #include "tools/common/headless_play.h"
-#include "engine/hints.h"
-#include "engine/main_game.h"
+#include "engine/hints/hints.h"
+#include "engine/game/main_game.h"
 
 // Qt
 #include <QApplication>

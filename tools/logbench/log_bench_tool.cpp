@@ -7,8 +7,8 @@
 // each with the number of rows, e.g. "fast: 5000 rows in 38 ms".
 
 // own
-#include "records/game_log.h"
-#include "records/game_log_view.h"
+#include "records/game_log/game_log.h"
+#include "records/game_log/game_log_view.h"
 
 // std
 #include <algorithm>

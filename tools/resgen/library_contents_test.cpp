@@ -2,7 +2,7 @@
 // drawing code relies on (tools/resgen/required_resources.txt), and their card faces cut cleanly.
 
 // own
-#include "core/resource_library.h"
+#include "core/pictures/resource_library.h"
 #include "table/cards/card_images.h"
 #include "tests/support/fake_services.h"
 

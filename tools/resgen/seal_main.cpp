@@ -1,9 +1,9 @@
 // Seals a binary resource file written by rcc into a library file the program accepts:
 //   qv_rgfseal RCC_FILE LIBRARY_FILE
-// (the format is in core/library_seal.h).
+// (the format is in core/pictures/library_seal.h).
 
 // own
-#include "core/library_seal.h"
+#include "core/pictures/library_seal.h"
 
 // Qt
 #include <QFile>

@@ -19,10 +19,10 @@
 // every wait. Nothing of the player's is touched: HOME points to a temporary folder for the run.
 
 // own
-#include "core/advice_boxes.h"
-#include "core/preferences.h"
-#include "core/services.h"
-#include "engine/main_game.h"
+#include "core/services/advice_boxes.h"
+#include "core/settings/preferences.h"
+#include "core/services/services.h"
+#include "engine/game/main_game.h"
 #include "tests/support/fake_open_game.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/screen_walk.h"

@@ -9,7 +9,7 @@
 // a suit ("H", "D", "C", "S").
 
 // own
-#include "core/card_numbers.h"
+#include "core/cards/card_numbers.h"
 
 // std
 #include <algorithm>

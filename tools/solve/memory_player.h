@@ -5,18 +5,18 @@
 // knows, and wins every deal. These games are measured by a player with perfect memory instead.
 
 // own
-#include "core/card_numbers.h"
-#include "core/shared_tables.h"
-#include "engine/end_game.h"
-#include "engine/family_codes.h"
-#include "engine/game_clock.h"
-#include "engine/game_params.h"
-#include "engine/game_won.h"
-#include "engine/legal_actions.h"
-#include "engine/main_game.h"
-#include "engine/mouse_play.h"
-#include "engine/table_model.h"
-#include "engine/timed_face_down.h"
+#include "core/cards/card_numbers.h"
+#include "core/settings/shared_tables.h"
+#include "engine/game/end_game.h"
+#include "engine/params/family_codes.h"
+#include "engine/game/game_clock.h"
+#include "engine/params/game_params.h"
+#include "engine/game/game_won.h"
+#include "engine/hints/legal_actions.h"
+#include "engine/game/main_game.h"
+#include "engine/play/mouse_play.h"
+#include "engine/model/table_model.h"
+#include "engine/play/timed_face_down.h"
 #include "special/memory_games.h"
 
 // std

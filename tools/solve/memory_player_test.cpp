@@ -1,10 +1,10 @@
 // The memory games' player with perfect memory, on small tables of the built-in memory games.
 
 // own
-#include "core/card_numbers.h"
-#include "core/shared_tables.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
+#include "core/cards/card_numbers.h"
+#include "core/settings/shared_tables.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
 #include "tests/support/program_fixture.h"
 #include "tools/solve/memory_player.h"
 

@@ -11,7 +11,7 @@
 // is recorded in the new folder). No data file is copied or moved.
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 #include "ui/customizing/customize_dialog.h"
 
 // std

@@ -4,8 +4,8 @@
 
 // own
 #include "ui/customizing/card_picture_editor.h"
-#include "core/settings_record.h"
-#include "engine/game_params.h"
+#include "core/settings/settings_record.h"
+#include "engine/params/game_params.h"
 #include "table/cards/card_images.h"
 #include "table/cards/card_sets.h"
 #include "table/cards/custom_card_pictures.h"

@@ -1,8 +1,8 @@
 // own
 #include "ui/customizing/card_set_wizard.h"
-#include "core/message_box.h"
-#include "core/services.h"
-#include "core/settings_record.h"
+#include "core/services/message_box.h"
+#include "core/services/services.h"
+#include "core/settings/settings_record.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/gradient_fill.h"

@@ -6,8 +6,8 @@
 // it changed and the card pictures of the table are as they were, whatever the player did.
 
 // own
-#include "core/advanced_form.h"
-#include "core/picked_look.h"
+#include "core/widgets/advanced_form.h"
+#include "core/settings/picked_look.h"
 
 // Qt
 #include <QImage>

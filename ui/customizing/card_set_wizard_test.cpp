@@ -5,10 +5,10 @@
 
 // own
 #include "ui/customizing/card_set_wizard.h"
-#include "core/picked_look.h"
-#include "core/preferences.h"
-#include "core/settings_record.h"
-#include "engine/game_params.h"
+#include "core/settings/picked_look.h"
+#include "core/settings/preferences.h"
+#include "core/settings/settings_record.h"
+#include "engine/params/game_params.h"
 #include "platform/canvas.h"
 #include "table/cards/card_images.h"
 #include "table/cards/card_sets.h"

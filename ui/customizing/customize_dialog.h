@@ -23,8 +23,8 @@
 // A page shows a look preview with TfrmCustomize::PreviewLook().
 
 // own
-#include "core/advanced_form.h"
-#include "core/settings_record.h"
+#include "core/widgets/advanced_form.h"
+#include "core/settings/settings_record.h"
 
 // std
 #include <array>

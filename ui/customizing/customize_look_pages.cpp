@@ -1,9 +1,9 @@
 // own
 #include "ui/customizing/customize_look_pages.h"
-#include "core/ini_file.h"
-#include "core/picked_look.h"
-#include "core/settings_record.h"
-#include "engine/main_game.h"
+#include "core/files/ini_file.h"
+#include "core/settings/picked_look.h"
+#include "core/settings/settings_record.h"
+#include "engine/game/main_game.h"
 #include "platform/canvas.h"
 #include "ui/customizing/look_pages.h"
 #include "ui/customizing/sound_skin_pages.h"

@@ -1,7 +1,7 @@
 // own
 #include "ui/customizing/customize_pages.h"
-#include "core/ini_file.h"
-#include "core/system_info.h"
+#include "core/files/ini_file.h"
+#include "core/files/system_info.h"
 
 // Qt
 #include <QCheckBox>

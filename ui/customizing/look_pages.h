@@ -9,7 +9,7 @@
 // or to store it at OK. Adding or deleting the player's own items takes effect at once.
 
 // own
-#include "core/settings_record.h"
+#include "core/settings/settings_record.h"
 #include "table/cards/look_catalogue.h"
 
 // Qt

@@ -4,10 +4,10 @@
 // deleted, and the player's own backs and card sets come from the card editors.
 
 // own
-#include "core/data_folder.h"
-#include "core/ini_file.h"
-#include "core/preferences.h"
-#include "core/settings_record.h"
+#include "core/files/data_folder.h"
+#include "core/files/ini_file.h"
+#include "core/settings/preferences.h"
+#include "core/settings/settings_record.h"
 #include "table/cards/card_art_library.h"
 #include "table/cards/card_sets.h"
 #include "table/cards/custom_card_pictures.h"

@@ -1,9 +1,9 @@
 // own
 #include "ui/customizing/skins.h"
-#include "core/data_folder.h"
-#include "core/message_box.h"
-#include "core/resource_library.h"
-#include "core/safe_file.h"
+#include "core/files/data_folder.h"
+#include "core/services/message_box.h"
+#include "core/pictures/resource_library.h"
+#include "core/files/safe_file.h"
 
 // Qt
 #include <QBuffer>

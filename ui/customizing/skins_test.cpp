@@ -2,7 +2,7 @@
 // makes, and a skin worn by the main window.
 
 // own
-#include "core/data_folder.h"
+#include "core/files/data_folder.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/scoped_data_folder.h"

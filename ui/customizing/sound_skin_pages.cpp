@@ -1,10 +1,10 @@
 // own
 #include "ui/customizing/sound_skin_pages.h"
-#include "core/data_folder.h"
-#include "core/ini_file.h"
-#include "core/message_box.h"
-#include "core/preferences.h"
-#include "core/sounds.h"
+#include "core/files/data_folder.h"
+#include "core/files/ini_file.h"
+#include "core/services/message_box.h"
+#include "core/settings/preferences.h"
+#include "core/sounds/sounds.h"
 
 // Qt
 #include <QApplication>

@@ -6,7 +6,7 @@
 // as every sound is).
 
 // own
-#include "core/settings_record.h"
+#include "core/settings/settings_record.h"
 
 // Qt
 #include <QWidget>

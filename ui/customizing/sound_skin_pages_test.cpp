@@ -4,11 +4,11 @@
 // a previewed skin goes again at a close without OK when the program had none.
 
 // own
-#include "core/data_folder.h"
-#include "core/preferences.h"
-#include "core/resource_library.h"
-#include "core/settings_record.h"
-#include "core/sounds.h"
+#include "core/files/data_folder.h"
+#include "core/settings/preferences.h"
+#include "core/pictures/resource_library.h"
+#include "core/settings/settings_record.h"
+#include "core/sounds/sounds.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/fake_sound_output.h"
 #include "tests/support/scoped_data_folder.h"

@@ -1,8 +1,8 @@
 // own
 #include "ui/dialogs/about_dialog.h"
-#include "core/main_window_services.h"
-#include "core/settings_record.h"
-#include "core/sounds.h"
+#include "core/services/main_window_services.h"
+#include "core/settings/settings_record.h"
+#include "core/sounds/sounds.h"
 #include "platform/label_link.h"
 #include "ui/dialogs/modal_dialog.h"
 #include "ui/dialogs/news_dialogs.h"

@@ -4,7 +4,7 @@
 // ExecModalDialog (tests act on it through a modal-dialog runner).
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 
 // std
 #include <string>

@@ -1,14 +1,14 @@
 // own
 #include "ui/dialogs/comments_dialog.h"
-#include "core/data_folder.h"
-#include "core/file_helpers.h"
-#include "core/message_box.h"
-#include "core/safe_file.h"
-#include "core/services.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "core/text_helpers.h"
-#include "engine/main_game.h"
+#include "core/files/data_folder.h"
+#include "core/files/file_helpers.h"
+#include "core/services/message_box.h"
+#include "core/files/safe_file.h"
+#include "core/services/services.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "core/text/text_helpers.h"
+#include "engine/game/main_game.h"
 #include "ui/dialogs/modal_dialog.h"
 
 // Qt

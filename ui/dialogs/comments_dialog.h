@@ -4,7 +4,7 @@
 // games that have a note are marked. A note that is emptied loses its file.
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 
 // std
 #include <string>

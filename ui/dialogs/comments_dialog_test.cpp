@@ -1,6 +1,6 @@
 // own
 #include "ui/dialogs/comments_dialog.h"
-#include "core/data_folder.h"
+#include "core/files/data_folder.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
 

@@ -1,6 +1,6 @@
 // own
 #include "ui/dialogs/file_choosers.h"
-#include "core/message_box.h"
+#include "core/services/message_box.h"
 
 // Qt
 #include <QApplication>

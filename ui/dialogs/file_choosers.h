@@ -3,7 +3,7 @@
 // start-up (tests keep the scripted fakes).
 
 // own
-#include "core/file_dialogs.h"
+#include "core/services/file_dialogs.h"
 
 // std
 #include <string>

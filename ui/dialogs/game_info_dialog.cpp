@@ -1,14 +1,14 @@
 // own
 #include "ui/dialogs/game_info_dialog.h"
-#include "core/number_format.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "core/text_helpers.h"
-#include "engine/games_file.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "records/hi_scores.h"
-#include "records/stat_store.h"
+#include "core/text/number_format.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "core/text/text_helpers.h"
+#include "engine/catalogue/games_file.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "records/hi_scores/hi_scores.h"
+#include "records/statistics/stat_store.h"
 #include "ui/dialogs/modal_dialog.h"
 
 // Qt

@@ -5,7 +5,7 @@
 // undos of the deal. Everything is read once, when the dialog is made.
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 
 // std
 #include <string>

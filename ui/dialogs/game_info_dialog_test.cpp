@@ -1,10 +1,10 @@
 // own
 #include "ui/dialogs/game_info_dialog.h"
-#include "core/number_format.h"
-#include "core/preferences.h"
-#include "core/text_helpers.h"
-#include "records/hi_scores.h"
-#include "records/stat_store.h"
+#include "core/text/number_format.h"
+#include "core/settings/preferences.h"
+#include "core/text/text_helpers.h"
+#include "records/hi_scores/hi_scores.h"
+#include "records/statistics/stat_store.h"
 #include "tests/support/records_fixture.h"
 
 // Qt

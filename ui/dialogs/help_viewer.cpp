@@ -1,6 +1,6 @@
 // own
 #include "ui/dialogs/help_viewer.h"
-#include "core/data_folder.h"
+#include "core/files/data_folder.h"
 
 // Qt
 #include <QApplication>

@@ -1,7 +1,7 @@
 // own
-#include "core/data_folder.h"
-#include "engine/games_catalogue.h"
-#include "engine/help_contents.h"
+#include "core/files/data_folder.h"
+#include "engine/catalogue/games_catalogue.h"
+#include "engine/catalogue/help_contents.h"
 #include "ui/dialogs/help_viewer.h"
 
 // Qt

@@ -1,7 +1,7 @@
 // own
 #include "ui/dialogs/message_boxes.h"
-#include "core/advanced_form.h"
-#include "core/advice_boxes.h"
+#include "core/widgets/advanced_form.h"
+#include "core/services/advice_boxes.h"
 #include "ui/dialogs/modal_dialog.h"
 
 // Qt

@@ -3,7 +3,7 @@
 // start-up (tests keep the scripted fakes). Texts are Latin-1 with "\r" line breaks.
 
 // own
-#include "core/services.h"
+#include "core/services/services.h"
 
 class QtMessageBoxes final : public IMessageBoxes {
 public:

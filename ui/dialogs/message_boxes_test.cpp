@@ -1,6 +1,6 @@
 // own
 #include "ui/dialogs/message_boxes.h"
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 
 // Qt
 #include <QApplication>

@@ -1,8 +1,8 @@
 // own
 #include "ui/dialogs/news_dialogs.h"
-#include "core/main_window_services.h"
-#include "core/message_box.h"
-#include "core/text_helpers.h"
+#include "core/services/main_window_services.h"
+#include "core/services/message_box.h"
+#include "core/text/text_helpers.h"
 #include "platform/label_link.h"
 #include "platform/links.h"
 #include "platform/waits.h"

@@ -5,7 +5,7 @@
 // nothing typed can add fields to the message.
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 
 // std
 #include <string>

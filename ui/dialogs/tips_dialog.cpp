@@ -1,6 +1,6 @@
 // own
 #include "ui/dialogs/tips_dialog.h"
-#include "core/preferences.h"
+#include "core/settings/preferences.h"
 #include "ui/dialogs/modal_dialog.h"
 
 // Qt

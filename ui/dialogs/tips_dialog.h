@@ -4,7 +4,7 @@
 // page shown are kept in the preferences when the dialog goes.
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 
 // std
 #include <array>

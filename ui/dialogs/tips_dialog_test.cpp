@@ -1,6 +1,6 @@
 // own
 #include "ui/dialogs/tips_dialog.h"
-#include "core/preferences.h"
+#include "core/settings/preferences.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
 

@@ -1,10 +1,10 @@
 // own
 #include "ui/game_choice/favorites.h"
-#include "core/ini_file.h"
-#include "core/number_format.h"
-#include "core/preferences.h"
-#include "core/text_helpers.h"
-#include "engine/main_game.h"
+#include "core/files/ini_file.h"
+#include "core/text/number_format.h"
+#include "core/settings/preferences.h"
+#include "core/text/text_helpers.h"
+#include "engine/game/main_game.h"
 #include "ui/game_choice/game_images.h"
 #include "ui/game_choice/game_type_table.h"
 

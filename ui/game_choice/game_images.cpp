@@ -1,8 +1,8 @@
 // own
 #include "ui/game_choice/game_images.h"
-#include "core/resource_library.h"
-#include "engine/main_game.h"
-#include "records/stat_store.h"
+#include "core/pictures/resource_library.h"
+#include "engine/game/main_game.h"
+#include "records/statistics/stat_store.h"
 #include "ui/game_choice/game_type_table.h"
 
 // Qt

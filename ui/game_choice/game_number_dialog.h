@@ -4,7 +4,7 @@
 // of one game that were lost and never won.
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 
 // std
 #include <string>

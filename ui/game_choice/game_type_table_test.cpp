@@ -1,6 +1,6 @@
 // own
 #include "ui/game_choice/game_type_table.h"
-#include "core/resource_library.h"
+#include "core/pictures/resource_library.h"
 
 // std
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // own
 #include "ui/main_window/card_counter.h"
-#include "engine/game_params.h"
-#include "engine/table_model.h"
+#include "engine/params/game_params.h"
+#include "engine/model/table_model.h"
 
 // std
 #include <gtest/gtest.h>

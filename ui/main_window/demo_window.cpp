@@ -1,7 +1,7 @@
 // own
 #include "ui/main_window/demo_window.h"
-#include "core/ini_file.h"
-#include "core/preferences.h"
+#include "core/files/ini_file.h"
+#include "core/settings/preferences.h"
 
 // Qt
 #include <QCloseEvent>

@@ -2,12 +2,12 @@
 // rules page of the game being played: help/rules/<3000 + code>.html beside the program.
 
 // own
-#include "core/data_folder.h"
-#include "core/resource_library.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "engine/game_engine.h"
-#include "engine/main_game.h"
+#include "core/files/data_folder.h"
+#include "core/pictures/resource_library.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "engine/game/game_engine.h"
+#include "engine/game/main_game.h"
 #include "platform/input_gate.h"
 #include "tests/support/fake_advice_boxes.h"
 #include "tests/support/fake_services.h"

@@ -1,6 +1,6 @@
 // own
 #include "ui/main_window/main_commands.h"
-#include "core/message_box.h"
+#include "core/services/message_box.h"
 #include "ui/startup/main_program.h"
 
 // std

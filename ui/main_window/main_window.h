@@ -11,9 +11,9 @@
 // parts that commands call go through CommandRoutes (ui/main_window/command_routes.h).
 
 // own
-#include "core/full_screen.h"
-#include "core/main_window_services.h"
-#include "engine/hints.h"
+#include "core/widgets/full_screen.h"
+#include "core/services/main_window_services.h"
+#include "engine/hints/hints.h"
 #include "platform/toolbar_looks.h"
 #include "platform/window_surface.h"
 #include "table/table_metrics.h"

@@ -3,14 +3,14 @@
 // all four toolbars.
 
 // own
-#include "core/png_picture.h"
-#include "core/preferences.h"
-#include "core/resource_library.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "engine/change_game.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
+#include "core/pictures/png_picture.h"
+#include "core/settings/preferences.h"
+#include "core/pictures/resource_library.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "engine/game/change_game.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
 #include "platform/busy_guard.h"
 #include "platform/status_panel_bar.h"
 #include "platform/toolbar_looks.h"

@@ -3,9 +3,9 @@
 // the dialog with the skin chosen there applied afterwards.
 
 // own
-#include "core/preferences.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
+#include "core/settings/preferences.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
 #include "table/cards/card_images.h"
 #include "table/cards/card_sets.h"
 #include "table/drawing/table_painter.h"

@@ -3,13 +3,13 @@
 // random-game pictures. Also the hooks through which the open-a-game dialog reaches them.
 
 // own
-#include "core/settings_record.h"
-#include "core/text_helpers.h"
-#include "engine/change_game.h"
-#include "engine/main_game.h"
-#include "engine/new_game.h"
+#include "core/settings/settings_record.h"
+#include "core/text/text_helpers.h"
+#include "engine/game/change_game.h"
+#include "engine/game/main_game.h"
+#include "engine/game/new_game.h"
 #include "platform/busy_guard.h"
-#include "records/stat_store.h"
+#include "records/statistics/stat_store.h"
 #include "ui/dialogs/modal_dialog.h"
 #include "ui/game_choice/fast_search_window.h"
 #include "ui/game_choice/favorite_dialogs.h"

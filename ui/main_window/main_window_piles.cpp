@@ -4,13 +4,13 @@
 // ui/main_window/pile_details.h.
 
 // own
-#include "core/message_box.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
-#include "engine/table_services.h"
+#include "core/services/message_box.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
+#include "engine/model/table_services.h"
 #include "platform/status_panel_bar.h"
 #include "table/drawing/back_buffer.h"
 #include "table/drawing/table_painter.h"

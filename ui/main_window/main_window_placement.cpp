@@ -2,13 +2,13 @@
 // relayout after every change of size.
 
 // own
-#include "core/advice_boxes.h"
-#include "core/ini_file.h"
-#include "core/message_box.h"
-#include "core/preferences.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "engine/main_game.h"
+#include "core/services/advice_boxes.h"
+#include "core/files/ini_file.h"
+#include "core/services/message_box.h"
+#include "core/settings/preferences.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "engine/game/main_game.h"
 #include "platform/status_panel_bar.h"
 #include "table/drawing/back_buffer.h"
 #include "table/drawing/background.h"

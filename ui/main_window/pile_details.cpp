@@ -1,10 +1,10 @@
 // own
 #include "ui/main_window/pile_details.h"
-#include "core/number_format.h"
-#include "engine/game_params.h"
-#include "engine/main_game.h"
-#include "engine/rules_text.h"
-#include "engine/table_model.h"
+#include "core/text/number_format.h"
+#include "engine/params/game_params.h"
+#include "engine/game/main_game.h"
+#include "engine/catalogue/rules_text.h"
+#include "engine/model/table_model.h"
 
 // std
 #include <cstdlib>

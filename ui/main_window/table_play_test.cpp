@@ -2,12 +2,12 @@
 // fixture games (the default game is Spider) and an empty data folder.
 
 // own
-#include "core/resource_library.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "engine/game_engine.h"
-#include "engine/main_game.h"
-#include "engine/table_model.h"
+#include "core/pictures/resource_library.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "engine/game/game_engine.h"
+#include "engine/game/main_game.h"
+#include "engine/model/table_model.h"
 #include "platform/input_gate.h"
 #include "table/places/card_places.h"
 #include "table/places/card_size.h"

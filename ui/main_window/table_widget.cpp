@@ -1,6 +1,6 @@
 // own
 #include "ui/main_window/table_widget.h"
-#include "core/shared_tables.h"
+#include "core/settings/shared_tables.h"
 #include "ui/main_window/main_window.h"
 
 // Qt

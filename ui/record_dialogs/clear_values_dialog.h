@@ -5,7 +5,7 @@
 // the series lists' own question.
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 
 // std
 #include <cstdint>

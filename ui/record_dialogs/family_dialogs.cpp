@@ -1,6 +1,6 @@
 // own
 #include "ui/record_dialogs/family_dialogs.h"
-#include "core/preferences.h"
+#include "core/settings/preferences.h"
 #include "ui/dialogs/modal_dialog.h"
 
 // Qt

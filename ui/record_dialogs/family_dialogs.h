@@ -4,7 +4,7 @@
 // them as the families' window routines (special/family_windows.h).
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 #include "special/family_windows.h"
 
 class QLabel;

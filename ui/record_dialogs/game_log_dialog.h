@@ -4,7 +4,7 @@
 // in a fast mode that reads only the newest lines.
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 
 // std
 #include <string>

@@ -7,7 +7,7 @@
 // off ([Preference] Show_Game_Won_Dialog_Box=N); the customize dialog turns it back on.
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 
 // std
 #include <string>

@@ -6,7 +6,7 @@
 // (THiScoreListForm).
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 
 // std
 #include <string>

@@ -4,7 +4,7 @@
 // (TfrmMultiPlayersStatistics), one row per player.
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,11 +1,11 @@
 // own
 #include "ui/record_dialogs/multi_player_dialogs.h"
-#include "core/preferences.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "core/sort_grid.h"
-#include "engine/main_game.h"
-#include "records/multi_player.h"
+#include "core/settings/preferences.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "core/widgets/sort_grid.h"
+#include "engine/game/main_game.h"
+#include "records/series/multi_player.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
 

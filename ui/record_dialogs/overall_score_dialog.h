@@ -4,7 +4,7 @@
 // tells of a stored total that differs from the sum of the bests in a file of an older version.
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 
 // std
 #include <cstdint>

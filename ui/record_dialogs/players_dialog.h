@@ -3,11 +3,11 @@
 // deleted through the name dialog (TfrmPlayers2), and the choice of the current player. A rename
 // or a deletion reaches the player's records at once (statistics, log, hi-scores, progress file);
 // the list itself is written when the dialog closes, the current player changes only through
-// Select. Every name typed passes PlayerNameProblem (core/record_name.h), and names already stored
+// Select. Every name typed passes PlayerNameProblem (core/text/record_name.h), and names already stored
 // are checked again at Select, at the close and at the first start.
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 
 // std
 #include <string>

@@ -1,9 +1,9 @@
 // own
 #include "ui/record_dialogs/series_hi_score_dialog.h"
-#include "core/settings_record.h"
-#include "core/sort_grid.h"
-#include "records/hi_scores.h"
-#include "records/series.h"
+#include "core/settings/settings_record.h"
+#include "core/widgets/sort_grid.h"
+#include "records/hi_scores/hi_scores.h"
+#include "records/series/series.h"
 #include "ui/dialogs/modal_dialog.h"
 
 // Qt

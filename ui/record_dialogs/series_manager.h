@@ -6,7 +6,7 @@
 // buttons, double clicks or drag and drop.
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 
 // std
 #include <string>

@@ -1,8 +1,8 @@
 // own
 #include "ui/record_dialogs/series_manager.h"
-#include "core/settings_record.h"
-#include "core/shared_tables.h"
-#include "records/series.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "records/series/series.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
 #include "tests/support/scoped_data_folder.h"

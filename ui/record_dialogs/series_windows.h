@@ -3,12 +3,12 @@
 // the previous, current and next game, the place, the total score and the next-game and quit
 // buttons; the situation dialog (TfrmSeriesSituation) with one row per game; and the
 // unfinished-series question (TfrmSeriesEnd) that leaving a series game asks. SeriesWindows ties
-// them and the main window's series commands to the records' series (records/series_play.h); the
+// them and the main window's series commands to the records' series (records/series/series_play.h); the
 // main window creates it with the series window at start-up.
 
 // own
-#include "core/advanced_form.h"
-#include "records/series_play.h"
+#include "core/widgets/advanced_form.h"
+#include "records/series/series_play.h"
 
 class QLabel;
 class QPushButton;

@@ -1,8 +1,8 @@
 // own
 #include "ui/record_dialogs/stat_charts.h"
-#include "core/pie_chart.h"
-#include "engine/main_game.h"
-#include "records/statistics_summary.h"
+#include "core/widgets/pie_chart.h"
+#include "engine/game/main_game.h"
+#include "records/statistics/statistics_summary.h"
 
 // Qt
 #include <QCategoryAxis>

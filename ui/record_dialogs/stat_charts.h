@@ -4,7 +4,7 @@
 // with Qt Charts, and the picture shown where a pie has nothing to show.
 
 // own
-#include "records/progress_chart.h"
+#include "records/statistics/progress_chart.h"
 
 // Qt
 #include <QChartView>

@@ -7,7 +7,7 @@
 // hi-score list and the progression zoom.
 
 // own
-#include "core/advanced_form.h"
+#include "core/widgets/advanced_form.h"
 
 // std
 #include <functional>

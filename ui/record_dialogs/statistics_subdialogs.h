@@ -4,8 +4,8 @@
 // progression zoom with its month range, scrolling and zoom.
 
 // own
-#include "core/advanced_form.h"
-#include "records/statistics_summary.h"
+#include "core/widgets/advanced_form.h"
+#include "records/statistics/statistics_summary.h"
 #include "ui/record_dialogs/statistics_dialog.h"
 
 // std

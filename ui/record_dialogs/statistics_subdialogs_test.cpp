@@ -1,6 +1,6 @@
 // own
-#include "core/settings_record.h"
-#include "records/progress_file.h"
+#include "core/settings/settings_record.h"
+#include "records/statistics/progress_file.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
 #include "ui/record_dialogs/stat_charts.h"

@@ -1,12 +1,12 @@
 #pragma once
 // The rules wizard TfrmWizardRules ("Rules Wizard [game]"): derives a customized game from the
 // current game in six pages (Start, Foundations, Tableau, Stock, Redeal, Finish), offering only the
-// rule groups the game lets the player change (engine/custom_games.h), and stores it under a name
+// rule groups the game lets the player change (engine/catalogue/custom_games.h), and stores it under a name
 // of the player's in the customized games file. After Finish the player may start the new game at
 // once. The main window's "Rules Wizard..." command runs it (RunRulesWizard).
 
 // own
-#include "engine/custom_games.h"
+#include "engine/catalogue/custom_games.h"
 
 // Qt
 #include <QDialog>

@@ -3,9 +3,9 @@
 // (a death test) so that a crash is seen as one; message boxes are scripted.
 
 // own
-#include "core/data_folder.h"
-#include "core/library_seal.h"
-#include "core/resource_library.h"
+#include "core/files/data_folder.h"
+#include "core/pictures/library_seal.h"
+#include "core/pictures/resource_library.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
 #include "tests/support/scoped_data_folder.h"

@@ -1,10 +1,10 @@
 // own
 #include "ui/startup/preference_keys.h"
-#include "core/ini_file.h"
-#include "core/preferences.h"
-#include "core/settings_record.h"
-#include "core/system_info.h"
-#include "engine/main_game.h"
+#include "core/files/ini_file.h"
+#include "core/settings/preferences.h"
+#include "core/settings/settings_record.h"
+#include "core/files/system_info.h"
+#include "engine/game/main_game.h"
 
 // std
 #include <cstdint>

@@ -1,9 +1,9 @@
 // own
 #include "ui/startup/preference_keys.h"
-#include "core/ini_file.h"
-#include "core/safe_file.h"
-#include "core/settings_record.h"
-#include "engine/main_game.h"
+#include "core/files/ini_file.h"
+#include "core/files/safe_file.h"
+#include "core/settings/settings_record.h"
+#include "engine/game/main_game.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/scoped_data_folder.h"
 

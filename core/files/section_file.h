@@ -1,0 +1,113 @@
+#pragma once
+// The program's own sectioned text files, in which the player's records live: a header line
+// "[" + name + "]" followed by lines key + "=" + value, up to the next line that begins with "[".
+// Lines end with CR LF when written; LF and a lone CR are read as line ends too. Names and keys
+// are compared exactly.
+//
+// The engine never loads a file just to find something: sections are searched in 8192-byte
+// blocks and fixed-width values are overwritten in place. Every other change goes through a
+// temporary file in the same folder that is flushed and renamed over the old file, so a crash at
+// any moment leaves the old or the new file, whole. An in-place write happens only when the new
+// bytes have exactly the old length; otherwise the section is rewritten whole.
+//
+// A header counts only at the start of a line and alone on it. Readers give their defaults for a
+// missing or unreadable file; writers report a failure in a message box and answer false. Only a
+// file that does not exist is missing: a writer never starts from nothing in place of a file that
+// is there and cannot be read (or is no regular file, or is far too large), it leaves it alone. A file
+// that is a symbolic link is never followed: readers take it for unreadable, writers report it as
+// damaged and leave it alone.
+
+// std
+#include <cerrno>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+inline constexpr std::size_t SectionFileBlockSize = 8192;
+
+// A file opened for reading, for callers that read many values of one file in a row.
+class SectionFileHandle {
+public:
+    explicit SectionFileHandle(const std::string& fileName);
+    ~SectionFileHandle();
+    SectionFileHandle(const SectionFileHandle&) = delete;
+    SectionFileHandle& operator=(const SectionFileHandle&) = delete;
+
+    bool IsOpen() const { return descriptor_ >= 0; }
+    // The file is there but could not be opened (an error, a link, no regular file, too large):
+    // what it holds is unknown, so nothing may be written from a default in its place.
+    bool Failed() const { return descriptor_ < 0 && error_ != ENOENT; }
+    // The errno of the failed open; 0 when open.
+    int Error() const { return error_; }
+    int Descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_ = -1;
+    int error_ = 0;
+};
+
+// The 0-based byte offset of the first occurrence of the text. With a handle the file is read
+// through it (from its start) and fileName is only for messages; with none it is opened here.
+bool FindInFile(SectionFileHandle* handle, const std::string& fileName, const std::string& text, std::int64_t& offset);
+
+// The value of the section's first line that begins with key + "=", cut at its line end and
+// without trailing blanks; the default and false when the file, section or key is missing.
+bool ReadSectionValue(SectionFileHandle* handle, const std::string& fileName, const std::string& section,
+                      std::string& value, const std::string& defaultValue, const std::string& key);
+
+// Several values of one section, untrimmed; a key not found keeps its default. True only when
+// every key was found.
+bool ReadSectionValues(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
+                       std::vector<std::string>& values, const std::vector<std::string>& defaults);
+
+// The keys of the first section of that name in file order (lines without "=" are no keys).
+void ReadSectionKeys(const std::string& fileName, const std::string& section, std::vector<std::string>& keys);
+
+// The names of all sections in file order.
+void ListSections(const std::string& fileName, std::vector<std::string>& sections);
+
+// Stores one value: in place when the key's line exists and the value keeps its length; by
+// rewriting the section when the length differs or the key is new (it then goes last); by
+// appending the section when it is missing (a missing file is created).
+bool WriteSectionValue(const std::string& fileName, const std::string& section, const std::string& key,
+                       const std::string& value);
+// The same for several keys of one section, stored together: one write of the file (in place when
+// every key's line exists and keeps its length, else one rewrite of the section).
+bool WriteSectionValues(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
+                        const std::vector<std::string>& values);
+
+// Puts key + "=" + value lines over the first lines of the section: in place when every line
+// keeps its length, else by rewriting the section (lines after them stay); appends the section
+// when it is missing.
+bool WriteSectionInPlace(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
+                         const std::vector<std::string>& values);
+
+// Rewrites the section's body as exactly these lines followed by one empty line. False (with a
+// message) when the section is missing or the file cannot be replaced.
+bool ReplaceSection(const std::string& fileName, const std::string& section, const std::vector<std::string>& values,
+                    const std::vector<std::string>& keys);
+
+// Adds CR LF, the header line and one line per key at the end of the file (created when
+// missing). A last line without a line end gets one first.
+bool AppendSection(const std::string& fileName, const std::string& section, const std::vector<std::string>& values,
+                   const std::vector<std::string>& keys);
+
+// In every line whose text from the 1-based column on begins with oldText, puts newText in its
+// place (the line grows or shrinks). Line ends are kept as they were. progress, when given, is
+// told 0 first and then the count of lines processed every ten lines. A missing file is left
+// alone (true).
+bool ReplaceColumnInFile(const std::string& fileName, int column, const std::string& oldText,
+                         const std::function<void(int)>& progress, const std::string& newText);
+
+// Creates the file empty; false when it exists already or cannot be created.
+bool CreateEmptyFile(const std::string& fileName);
+
+// Replaces the whole file through a temporary file, after removing temporary files that an
+// interrupted earlier replacement of the same file left behind (RemoveStaleTemporaryFiles,
+// core/files/safe_file.h). Reports a failure in a message box naming the file.
+bool ReplaceRecordFile(const std::string& fileName, const std::string& bytes);
+
+// Appends bytes at the end of the file (created when missing) and flushes them to the disk. A
+// last line without a line end gets CR LF (or LF after a lone CR) first when endLastLine is true.
+bool AppendToRecordFile(const std::string& fileName, const std::string& bytes, bool endLastLine);

@@ -1,0 +1,336 @@
+// own
+#include "engine/catalogue/games_file.h"
+#include "core/files/data_folder.h"
+#include "core/files/safe_file.h"
+#include "core/text/substitution.h"
+#include "core/text/text_helpers.h"
+#include "engine/catalogue/game_checker.h"
+#include "engine/params/game_params.h"
+#include "engine/catalogue/games_catalogue.h"
+#include "engine/game/main_game.h"
+
+// std
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+std::string g_programFolder;
+std::function<std::string()> g_dataFolderSource;
+
+std::string GameFolderWithSlash(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+struct GamesFileLine {
+    int lineNumber;  // from 1
+    std::string text;
+};
+
+std::vector<GamesFileLine> GamesFileSectionLines(const std::vector<std::string>& lines, const std::string& header)
+{
+    std::vector<GamesFileLine> result;
+    bool inside = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (!line.empty() && line[0] == '[') {
+            inside = line.compare(0, header.size(), header) == 0;
+            continue;
+        }
+        if (inside)
+            result.push_back({static_cast<int>(i) + 1, line});
+    }
+    return result;
+}
+
+std::string GamesFileTrim(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+// A decimal integer with an optional minus sign, blanks around it allowed; nothing else.
+std::optional<long long> ParseGamesFileNumber(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view trimmed = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    if (trimmed.size() > 18)
+        return std::nullopt;
+    long long value = 0;
+    const char* begin = trimmed.data();
+    const char* end = begin + trimmed.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+// The parameter matrix's fields are short: each is decoded into a buffer of this size and read
+// from there, with no string made for it (the matrix has some two hundred thousand of them).
+constexpr std::size_t kLongestMatrixField = 10;
+
+// A field of an encoded line read as a number: the games file's substitution undone, then read.
+std::optional<long long> ParseEncodedNumber(std::string_view encoded)
+{
+    char decoded[kLongestMatrixField];
+    const std::size_t length = std::min(encoded.size(), sizeof decoded);
+    const auto& table = SubstitutionTable();
+    for (std::size_t i = 0; i < length; ++i)
+        decoded[i] = static_cast<char>(table[static_cast<unsigned char>(encoded[i])]);
+    return ParseGamesFileNumber(std::string_view(decoded, length));
+}
+
+// Columns firstColumn (from 1) and on, at most width of them, of a line: empty when it is shorter.
+std::string_view GamesFileColumnsView(std::string_view line, std::size_t firstColumn, std::size_t width)
+{
+    if (line.size() < firstColumn)
+        return {};
+    return line.substr(firstColumn - 1, width);
+}
+
+std::string GamesFileColumns(const std::string& line, std::size_t firstColumn, std::size_t width)
+{
+    if (line.size() < firstColumn)
+        return {};
+    return line.substr(firstColumn - 1, width);
+}
+
+struct ProgramGamesFileCache {
+    bool loaded = false;
+    bool ok = false;
+    GamesFile file;
+    std::string error;
+};
+
+ProgramGamesFileCache& GamesFileCache()
+{
+    static ProgramGamesFileCache cache;
+    return cache;
+}
+
+}  // namespace
+
+namespace GameFilePaths {
+
+std::string ProgramFolder() { return g_programFolder.empty() ? ::ProgramFolder() : g_programFolder; }
+
+void SetProgramFolder(const std::string& folder) { g_programFolder = GameFolderWithSlash(folder); }
+
+std::string DataFolder()
+{
+    if (g_dataFolderSource)
+        return GameFolderWithSlash(g_dataFolderSource());
+    // Before the start-up has set the data folder of the run, its default.
+    const std::string folder = ::DataFolder();
+    return folder.empty() ? DefaultDataFolder() : folder;
+}
+
+void SetDataFolderSource(std::function<std::string()> source) { g_dataFolderSource = std::move(source); }
+
+std::string GamesFile() { return ProgramFolder() + "GAMES.DAT"; }
+
+std::string RulesTextFile() { return ProgramFolder() + "zubr.dat"; }
+
+std::string CustomGamesFile() { return DataFolder() + "GAM_CUST.DAT"; }
+
+}  // namespace GameFilePaths
+
+bool ReadGameFileLines(const std::string& path, std::vector<std::string>& lines, int* error)
+{
+    lines.clear();
+    const FileRead read = ReadWholeFile(path, FileLinks::Follow, FileReadLimit::Preferences);
+    if (error)
+        *error = read.error;
+    if (!read.Ok())
+        return false;
+    std::size_t start = 0;
+    while (start < read.bytes.size()) {
+        auto end = read.bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = read.bytes.size();
+        std::string line = read.bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return true;
+}
+
+bool GamesFile::Load(const std::string& path, std::string& error)
+{
+    std::vector<std::string> lines;
+    if (!ReadGameFileLines(path, lines)) {
+        error = "The games file " + path + " is missing or cannot be read.";
+        return false;
+    }
+    return Parse(lines, path, error);
+}
+
+bool GamesFile::Parse(const std::vector<std::string>& lines, const std::string& name, std::string& error)
+{
+    *this = GamesFile();
+    const auto fail = [&](int lineNumber, const std::string& what) {
+        error = "The games file " + name + " is damaged: line " + std::to_string(lineNumber) + ": " + what;
+        *this = GamesFile();
+        return false;
+    };
+
+    // The game list. Blank lines carry no game and are passed over.
+    const std::vector<GamesFileLine> gameSection = GamesFileSectionLines(lines, "[Sect1]");
+    std::vector<int> codes;
+    for (const GamesFileLine& stored : gameSection) {
+        const std::string line = SubstituteText(stored.text);
+        if (GamesFileTrim(line).empty())
+            continue;
+        gameLines_.push_back(line);
+        if (line.size() >= 8 && line[7] == '9')
+            continue;
+        if (!ParseGamesFileNumber(GamesFileColumns(line, 1, 3)))
+            return fail(stored.lineNumber, "the game type in columns 1-3 is not a number.");
+        const auto code = ParseGamesFileNumber(GamesFileColumns(line, 5, 3));
+        if (!code)
+            return fail(stored.lineNumber, "the game code in columns 5-7 is not a number.");
+        gameList_.push_back(line);
+        codes.push_back(static_cast<int>(*code));
+    }
+    if (gameList_.empty()) {
+        error = "The games file " + name + " is damaged: it lists no game ([Sect1]).";
+        *this = GamesFile();
+        return false;
+    }
+
+    // The parameter matrix: every field of every game column must be a 16-bit number.
+    for (const GamesFileLine& stored : GamesFileSectionLines(lines, "[Sect2]")) {
+        if (GamesFileTrim(stored.text).empty())
+            continue;
+        const auto number = ParseGamesFileNumber(GamesFileColumns(stored.text, 1, 4));
+        if (!number)
+            return fail(stored.lineNumber, "the parameter number in columns 1-4 is not a number.");
+        if (*number < 0 || *number >= GameParamCount)
+            continue;
+        MatrixLine row{static_cast<int>(*number), {}};
+        row.values.reserve(gameList_.size());
+        for (std::size_t j = 0; j < gameList_.size(); ++j) {
+            const std::size_t column = 17 + 11 * j;
+            const std::string_view encoded = GamesFileColumnsView(stored.text, column, kLongestMatrixField);
+            const auto value = ParseEncodedNumber(encoded);
+            if (!value || *value < std::numeric_limits<std::int16_t>::min() ||
+                *value > std::numeric_limits<std::int16_t>::max()) {
+                const std::string field = SubstituteText(encoded);
+                return fail(stored.lineNumber, "the value of parameter " + std::to_string(row.number) + " (" +
+                                                   GameParamLabel(row.number) + ") for game " +
+                                                   std::to_string(codes[j]) + " (column " + std::to_string(j) +
+                                                   ") is \"" + GamesFileTrim(field) + "\", not a number.");
+            }
+            row.values.push_back(static_cast<std::int16_t>(*value));
+        }
+        lineOfNumber_[row.number] = matrix_.size();
+        matrix_.push_back(std::move(row));
+    }
+    if (matrix_.empty()) {
+        error = "The games file " + name + " is damaged: it holds no parameters ([Sect2]).";
+        *this = GamesFile();
+        return false;
+    }
+
+    for (const char* header : {"[SectS]", "[SectO]", "[SectK]", WinChanceAtLeastSection}) {
+        std::vector<std::string>& selection = selections_[header];
+        for (const std::string& stored : ExtractSection(lines, header)) {
+            std::string line = SubstituteText(stored);
+            line.erase(line.find_last_not_of(' ') == std::string::npos ? 0 : line.find_last_not_of(' ') + 1);
+            if (!line.empty())
+                selection.push_back(line);
+        }
+    }
+    error.clear();
+    return true;
+}
+
+bool GamesFile::Value(int number, int column, std::int16_t& value) const
+{
+    const auto found = lineOfNumber_.find(number);
+    if (found == lineOfNumber_.end() || column < 0 || column >= ColumnCount())
+        return false;
+    value = matrix_[found->second].values[static_cast<std::size_t>(column)];
+    return true;
+}
+
+void GamesFile::ColumnValues(int column, std::vector<std::pair<int, std::int16_t>>& values) const
+{
+    values.clear();
+    if (column < 0 || column >= ColumnCount())
+        return;
+    for (const MatrixLine& row : matrix_)
+        values.emplace_back(row.number, row.values[static_cast<std::size_t>(column)]);
+}
+
+std::vector<std::string> GamesFile::Selection(const std::string& header) const
+{
+    const auto found = selections_.find(header);
+    return found == selections_.end() ? std::vector<std::string>() : found->second;
+}
+
+bool WinChanceIsLowerBound(int code)
+{
+    const GamesFile* file = ProgramGamesFile();
+    if (file == nullptr)
+        return false;
+    const std::vector<std::string> codes = file->Selection(WinChanceAtLeastSection);
+    return std::find(codes.begin(), codes.end(), std::to_string(code)) != codes.end();
+}
+
+const GamesFile* ProgramGamesFile()
+{
+    ProgramGamesFileCache& cache = GamesFileCache();
+    if (!cache.loaded) {
+        cache.loaded = true;
+        cache.ok = cache.file.Load(GameFilePaths::GamesFile(), cache.error);
+    }
+    return cache.ok ? &cache.file : nullptr;
+}
+
+const std::string& GamesFileError() { return GamesFileCache().error; }
+
+void ForgetProgramGamesFile() { GamesFileCache() = ProgramGamesFileCache(); }
+
+bool LoadGameListFromGamesFile(std::string& error)
+{
+    ForgetProgramGamesFile();
+    const GamesFile* file = ProgramGamesFile();
+    if (file == nullptr) {
+        error = GamesFileError();
+        return false;
+    }
+    // A games file written before the engine lost a code, or by hand, may list a game that could
+    // not be played: the program stops as it does for a damaged field.
+    std::vector<std::string> problems;
+    for (const std::string& line : file->GameList()) {
+        const int code = CodeOfGameListLine(line);
+        TGameParams params;
+        LoadGameParametersFrom(*file, code, params);
+        const std::string name = TrimRightSpaces(line.size() > 10 ? line.substr(10, 50) : std::string());
+        for (std::string& problem : CheckImplementedCodes(code, name, params))
+            problems.push_back(std::move(problem));
+    }
+    if (!problems.empty()) {
+        error = GameFilePaths::GamesFile() + " lists a game this version cannot play:\n" + problems.front();
+        return false;
+    }
+    if (MainGame == nullptr)
+        CreateMainGame();
+    MainGame->GameList = file->GameList();
+    error.clear();
+    return true;
+}

@@ -1,0 +1,28 @@
+// own
+#include "records/files/record_context.h"
+#include "core/text/record_name.h"
+#include "core/settings/settings_record.h"
+#include "core/files/data_folder.h"
+#include "engine/game/main_game.h"
+
+std::optional<std::string> RecordFilePath(const std::string& fileName)
+{
+    return RecordFilePathIn(DataFolder(), fileName);
+}
+
+std::optional<std::string> RecordFilePathIn(const std::string& folder, const std::string& fileName)
+{
+    // Without a data folder there is no place for records: never the current folder.
+    if (folder.empty())
+        return std::nullopt;
+    return PathInFolder(folder, fileName);
+}
+
+std::string CurrentPlayer() { return GetSetting(SettingsRecord::UserDefault); }
+
+bool GameCountsForRecords()
+{
+    if (MainGame == nullptr)
+        return false;
+    return MainGame->StatisticsDisabled() != 1 && MainGame->GameCounted() != 0;
+}

@@ -1,0 +1,250 @@
+// Record files that are there and cannot be read. Only a file that does not exist starts from
+// nothing: every writer that reads a file first leaves one it cannot read as it is, writes nothing
+// and tells the player. The same holds for what is no ordinary file (a FIFO, which must not stop
+// the program either) and for a file far larger than any the program writes.
+
+// own
+#include "core/services/message_box.h"
+#include "core/files/safe_file.h"
+#include "core/settings/settings_record.h"
+#include "core/settings/shared_tables.h"
+#include "engine/catalogue/custom_games.h"
+#include "engine/game/main_game.h"
+#include "records/statistics/clear_records.h"
+#include "records/game_log/game_log.h"
+#include "records/hi_scores/hi_scores.h"
+#include "records/statistics/progress_file.h"
+#include "records/files/record_names.h"
+#include "records/series/series.h"
+#include "records/statistics/stat_store.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/game_files_fixture.h"
+#include "tests/support/scoped_data_folder.h"
+
+// Qt
+#include <QDir>
+
+// std
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// What the folders hold: each entry's kind, and the bytes of every ordinary file under a megabyte.
+using FolderState = std::map<std::string, std::string>;
+
+FolderState StateOf(const std::string& folder)
+{
+    FolderState state;
+    for (const QString& entry : QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::System |
+                                                                                 QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const std::string path = folder + entry.toStdString();
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) {
+            state[path] = "<gone>";
+        } else if (S_ISREG(st.st_mode) && st.st_size < (1 << 20)) {
+            state[path] = ReadFileBytes(path).value_or("<unreadable>");
+        } else {
+            state[path] = "<mode " + std::to_string(st.st_mode) + " size " + std::to_string(st.st_size) + ">";
+        }
+    }
+    return state;
+}
+
+class UnreadableRecordsTest : public ::testing::Test {
+protected:
+    ScopedFakeServices services;
+    ScopedGameFiles files;
+    ScopedDataFolder data;
+
+    void SetUp() override
+    {
+        ResetSettings(true);
+        ResetSharedTables();
+        MainGame->GameCounted() = 1;
+        Play(1, "Bob", 30);
+        SetSetting(SettingsRecord::ScoringMode, "01");
+    }
+    void TearDown() override
+    {
+        SetFileOpenFault({});
+        ResetSharedTables();
+        ResetSettings(true);
+    }
+
+    void Play(int code, const std::string& player, int score)
+    {
+        SetSettingPadded(SettingsRecord::Game, code);
+        SetSetting(SettingsRecord::UserDefault, player);
+        SetSetting(SettingsRecord::Score, std::to_string(score));
+    }
+    std::string Path(const std::string& name) const { return data.Data() + name; }
+    FolderState State() const
+    {
+        FolderState state = StateOf(data.Data());
+        state.merge(StateOf(files.DataFolder()));
+        return state;
+    }
+
+    // Records of two players in two games, in every file the writers below read.
+    void MakeRecords()
+    {
+        const LocalDateTime day{2025, 3, 5, 0, 0, 0, 0};
+        const LocalDateTime hour{0, 0, 0, 9, 5, 7, 0};
+        for (const auto& [code, player] : {std::pair{1, "Bob"}, std::pair{18, "Ann"}, std::pair{1, "Ann"}}) {
+            Play(code, player, 40);
+            UpdateGameStatistics(true);
+            AppendGameLog(true, 60, day, hour);
+            AddHiScore(HiScoreList::Game, code, player, "01", 40, 60, day, hour, true, false);
+        }
+        Play(1, "Bob", 30);
+        BuildProgressFile("Bob");
+        int first = -1;
+        int second = -1;
+        ASSERT_EQ(SaveUserSeries(first, "First", {1, 18}), SeriesSaveResult::Saved);
+        ASSERT_EQ(SaveUserSeries(second, "Second", {18, 1}), SeriesSaveResult::Saved);
+        ASSERT_EQ(StartSeries(first, false, "Bob"), 1);
+        std::string error;
+        ASSERT_TRUE(AddCustomGame("Klondike Threes", 1, "0030010**********", error)) << error;
+        services.messages.shown.clear();
+    }
+
+    struct Writer {
+        const char* what;
+        std::string file;  // the file the writer reads first
+        std::function<void()> write;
+    };
+    std::vector<Writer> WritersThatReadFirst()
+    {
+        const LocalDateTime day{2025, 3, 6, 0, 0, 0, 0};
+        return {
+            {"a game's statistics", Path(StatFileName), [] { UpdateGameStatistics(false); }},
+            {"a hi-score entered", Path(HiScoreFileName),
+             [day] { AddHiScore(HiScoreList::Game, 1, "Cy", "01", 90, 10, day, day, true, false); }},
+            {"a hi-score list cleared", Path(HiScoreFileName), [] { ClearGameHiScoreList(18, "01"); }},
+            {"a series saved", Path(SeriesFileName),
+             [] {
+                 int number = -1;
+                 SaveUserSeries(number, "Third", {1});
+             }},
+            {"a series deleted", Path(SeriesFileName), [] { DeleteUserSeries(FirstUserSeriesNumber + 1); }},
+            {"a series game recorded", Path(RunningSeriesFileName), [] { RecordSeriesResult(1, true, 50); }},
+            {"a customized game added", files.DataFolder() + "GAM_CUST.DAT",
+             [] {
+                 // As the rules wizard does, the refusal is shown to the player.
+                 std::string error;
+                 if (!AddCustomGame("Spider Easy", 18, "0030010**********", error))
+                     ShowInfo(error);
+             }},
+            {"a player's records deleted (statistics)", Path(StatFileName), [] { DeletePlayerRecords("Ann"); }},
+            {"a player's records deleted (hi-scores)", Path(HiScoreFileName), [] { DeletePlayerRecords("Ann"); }},
+            {"the game log cut to its newest game", Path(GameLogFileName), [] { KeepNewestLogRecords(1); }},
+            {"the progress file rebuilt from the log", Path(GameLogFileName), [] { BuildProgressFile("Bob"); }},
+        };
+    }
+
+    // Runs every writer with its file spoiled by `spoil` (and put back by `restore`): nothing in
+    // either folder changes and the player is told.
+    void ExpectEveryWriterLeavesItAlone(const std::function<void(const std::string&)>& spoil,
+                                        const std::function<void(const std::string&)>& restore)
+    {
+        for (const Writer& writer : WritersThatReadFirst()) {
+            SCOPED_TRACE(writer.what);
+            spoil(writer.file);
+            const FolderState before = State();
+            services.messages.shown.clear();
+            writer.write();
+            EXPECT_EQ(State(), before);
+            EXPECT_FALSE(services.messages.Texts().empty());
+            restore(writer.file);
+        }
+    }
+};
+
+TEST_F(UnreadableRecordsTest, AFailedReadStopsEveryWriteThatWouldFollowAndTellsThePlayer)
+{
+    MakeRecords();
+    std::string failing;
+    SetFileOpenFault([&failing](const std::string& path) { return path == failing ? EIO : 0; });
+    ExpectEveryWriterLeavesItAlone([&](const std::string& file) { failing = file; },
+                                   [&](const std::string&) { failing.clear(); });
+    for (const std::string& text : services.messages.Texts())
+        EXPECT_NE(text.find("could not be read"), std::string::npos) << text;
+}
+
+TEST_F(UnreadableRecordsTest, AFifoOrAHugeFileInPlaceOfARecordFileIsRefusedWithoutWaiting)
+{
+    MakeRecords();
+    const std::string saved = data.Root() + "saved";
+    const auto putBack = [&](const std::string& file) {
+        ::unlink(file.c_str());
+        ASSERT_EQ(::rename(saved.c_str(), file.c_str()), 0);
+    };
+    // A FIFO with no writer: an open that waited for one would never come back.
+    ExpectEveryWriterLeavesItAlone(
+        [&](const std::string& file) {
+            ASSERT_EQ(::rename(file.c_str(), saved.c_str()), 0);
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        },
+        putBack);
+    // A gigabyte of nothing (sparse: it takes no room on the disk).
+    ExpectEveryWriterLeavesItAlone(
+        [&](const std::string& file) {
+            ASSERT_EQ(::rename(file.c_str(), saved.c_str()), 0);
+            const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT, 0644);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::ftruncate(fd, 1LL << 30), 0);
+            ::close(fd);
+        },
+        putBack);
+    // A link to an endless device.
+    ExpectEveryWriterLeavesItAlone(
+        [&](const std::string& file) {
+            ASSERT_EQ(::rename(file.c_str(), saved.c_str()), 0);
+            ASSERT_EQ(::symlink("/dev/zero", file.c_str()), 0);
+        },
+        putBack);
+}
+
+TEST(WholeFileReadTest, OnlyAMissingFileIsAbsent)
+{
+    ScopedDataFolder data;
+    const std::string folder = data.Data();
+    const std::string fifo = folder + "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string big = folder + "big";
+    ASSERT_TRUE(WriteFileAtomically(big, std::string(1025, 'x')));
+    const std::string link = folder + "zero";
+    ASSERT_EQ(::symlink("/dev/zero", link.c_str()), 0);
+    ASSERT_TRUE(WriteFileAtomically(folder + "good", "abc"));
+    struct Case {
+        const char* what;
+        std::string path;
+        FileLinks links;
+        FileReadStatus status;
+        int error;
+    } cases[] = {
+        {"an ordinary file", folder + "good", FileLinks::Refuse, FileReadStatus::Read, 0},
+        {"a missing file", folder + "none", FileLinks::Refuse, FileReadStatus::Absent, ENOENT},
+        {"a folder", folder, FileLinks::Follow, FileReadStatus::Failed, EINVAL},
+        {"a FIFO", fifo, FileLinks::Follow, FileReadStatus::Failed, EINVAL},
+        {"a link to a device, followed", link, FileLinks::Follow, FileReadStatus::Failed, EINVAL},
+        {"a link, refused", link, FileLinks::Refuse, FileReadStatus::Failed, ELOOP},
+        {"a file over the limit", big, FileLinks::Refuse, FileReadStatus::Failed, EFBIG},
+    };
+    for (const Case& c : cases) {
+        const FileRead read = ReadWholeFile(c.path, c.links, 1024);
+        EXPECT_EQ(read.status, c.status) << c.what;
+        EXPECT_EQ(read.error, c.error) << c.what;
+    }
+    EXPECT_EQ(ReadWholeFile(folder + "good", FileLinks::Refuse, 3).bytes, "abc") << "a file of exactly the limit";
+}
+
+}  // namespace
