@@ -849,16 +849,16 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      {{"Fila1", {Heart(11), Spade(10)}}, {"Fila2", {}}},
      {}},
     {367,
-     "the piles do not build while the stock holds cards",
+     "the piles build in suit while the stock still holds cards",
      {{"Fila1", {Heart(9)}}, {"Fila2", {Heart(10)}}},
      "Mazzo",
      kDrag,
      Heart(10),
      "Fila1",
-     {{"Fila1", {Heart(9)}}, {"Fila2", {Heart(10)}}},
+     {{"Fila1", {Heart(9), Heart(10)}}, {"Fila2", {}}},
      {}},
     {367,
-     "once the stock is gone a pile takes the next rank of its suit",
+     "a pile takes the next rank of its suit",
      {{"Fila1", {Heart(9)}}, {"Fila2", {Heart(10)}}},
      "Fila8",
      kDrag,
@@ -867,7 +867,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      {{"Fila1", {Heart(9), Heart(10)}}, {"Fila2", {}}},
      {}},
     {367,
-     "once the stock is gone a pile takes no other suit",
+     "a pile takes no other suit",
      {{"Fila1", {Heart(9)}}, {"Fila2", {Club(10)}}},
      "Fila8",
      kDrag,
@@ -12657,6 +12657,32 @@ bool TheLastCardCallsTheSuit()
     return called.size() == 1 && CardSuit(called.front()) == MainGame->SpecialCounters(0);
 }
 
+// A king, a two, a three and a four start the four foundations, each of a suit of its own: a suit
+// with two foundations could never fill both.
+bool FourSuitsStartTheFoundationsAtFourRanks()
+{
+    std::set<int> suits;
+    for (int k = 0; k < 4; ++k) {
+        const std::string& pile = FoundationPiles[static_cast<std::size_t>(k)];
+        if (PileCardCount(pile) != 1 || CardRank(PileCardAt(pile, 0)) != (k == 0 ? 13 : k + 1))
+            return false;
+        suits.insert(CardSuit(PileCardAt(pile, 0)));
+    }
+    return suits.size() == 4;
+}
+
+// Every card dealt to the tableau lies face up.
+bool EveryTableauCardFaceUp()
+{
+    for (int k = 0; k < GameParams.TableauCount(); ++k) {
+        const std::string& pile = TableauPiles[static_cast<std::size_t>(k)];
+        for (int slot = 0; slot < PileCardCount(pile); ++slot)
+            if (IsCardFaceDown(PileCardAt(pile, slot)))
+                return false;
+    }
+    return true;
+}
+
 const CatalogueDealRule kCatalogueDealRules[] = {
     {7, "kings lie under the other cards of their column", KingsLieUnderTheOtherCards},
     {39, "kings lie under the other cards of their column", KingsLieUnderTheOtherCards},
@@ -12683,12 +12709,15 @@ const CatalogueDealRule kCatalogueDealRules[] = {
     {213, "only the top card of each column lies face up", OnlyTheTopCardOfFourIsFaceUp},
     {214, "the eight aces start the foundations", EachFoundationStartsWithItsAce},
     {215, "the aces start the foundations", EachFoundationStartsWithItsAce},
+    {207, "a king, a two, a three and a four of four suits start the foundations",
+     FourSuitsStartTheFoundationsAtFourRanks},
     {216, "no card starts on the foundations", FoundationsStartEmpty},
     {217, "the eight aces start the foundations", EachFoundationStartsWithItsAce},
     {219, "the clock's twelve cards start the foundations", TheClocksCardsStartTheFoundations},
     {220, "the eight aces and the eight twos start the foundations", AcesThenTwosStartTheFoundations},
     {221, "the aces start the foundations", EachFoundationStartsWithItsAce},
     {222, "the aces start the foundations", EachFoundationStartsWithItsAce},
+    {629, "the square's 27 cards lie face up", EveryTableauCardFaceUp},
     {662, "ten cards of ten ranks wait to be remembered", TenCardsOfTenRanksToRemember},
     {721, "the last card of the deal calls its suit", TheLastCardCallsTheSuit},
 };
