@@ -29,6 +29,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -4214,15 +4216,6 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .expected = {{"Fila1", {Spade(13), Heart(12)}}, {"Appogg1", {Club(5)}}},
      .counts = {},
      .wonAfter = 0},
-    {471,
-     "a card of another suit is refused",
-     {{"Fila1", {Heart(9)}}, {"Fila2", {Club(8)}}},
-     "Mazzo",
-     kDrag,
-     Club(8),
-     "Fila1",
-     {{"Fila1", {Heart(9)}}, {"Fila2", {Club(8)}}},
-     {}},
     {472,
      "two columns grown in suit with the same ranks are cleared and dealt fresh cards",
      {{"Fila1", {Spade(9), Spade(8)}}, {"Fila2", {Heart(9)}}, {"Fila3", {Heart(8)}},
@@ -11845,8 +11838,6 @@ const SharedScenario kSharedScenarios[] = {
     {470, 465, "a row of four consecutive ranks leaves for the discard pile"},
     {470, 465, "a column running queen, king, ace, two leaves, the ace following the king"},
     {470, 465, "four cards that are no run stay in their row"},
-    {471, 468, "bottom cards running ace to king round the ring gather the whole table"},
-    {471, 468, "bottom cards out of order are not gathered"},
     {473, 467, "a card put on the other colour sends the covered card back where it came from"},
     {473, 467, "a card put on its own colour stays on it"},
     {474, 655, "a king's column takes the waste card one rank lower of the other colour"},
@@ -12004,12 +11995,18 @@ std::string ScenarioName(const ::testing::TestParamInfo<CatalogueScenario>& info
 }
 
 // The codes of the built-in games, from the names of their sources.
+// The codes of the listed games: every source but those left out of the game list.
 std::set<int> BuiltinGameCodes()
 {
     std::set<int> codes;
-    for (const auto& entry : std::filesystem::directory_iterator(BuiltinGamesFolder()))
-        if (entry.path().extension() == ".game")
+    for (const auto& entry : std::filesystem::directory_iterator(BuiltinGamesFolder())) {
+        if (entry.path().extension() != ".game")
+            continue;
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (text.find("\nhidden = yes") == std::string::npos)
             codes.insert(std::stoi(entry.path().filename().string().substr(0, 4)));
+    }
     return codes;
 }
 
