@@ -22,7 +22,8 @@
 // second pass searches every move. A press that turns a face-down card is made at once in every pass
 // (it takes nothing away). Where the foundations take only whole suits (Spider and its kin), the
 // promise counts the runs built in suit (each card the more the longer the run under it), the empty
-// columns and the face-down cards instead of the cards the foundations want next, the first pass
+// columns (but for those that take only one rank) and the face-down cards instead of the cards the
+// foundations want next, a suit sent home a little more than its run, the first pass
 // leaves out a run moved off the card it continues in suit to a worse place and a run moved from
 // one card of another suit to another such card, and the best-first search has most of the budget.
 // In every game the first pass leaves out a card moved off the card it builds on onto that
@@ -382,8 +383,12 @@ private:
     {
         int score = 0;
         const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+        // Where the foundations take whole runs, a suit sent home counts a little more than the
+        // run it was in its column (12 links of 4 + 4 a step, 360): else the search left the ace
+        // that completes a run in the waste, as a step back.
+        const int homeCard = TakesWholeRuns() ? 28 : 20;
         for (int p = 0; p < foundations; ++p)
-            score += 20 * PileCardCount(FoundationPiles[static_cast<std::size_t>(p)]);
+            score += homeCard * PileCardCount(FoundationPiles[static_cast<std::size_t>(p)]);
         // A game without foundations clears its table to the discard pile (the second waste):
         // each card there counts as a foundation card does.
         if (foundations == 0 && GameParams.SecondWasteCount() > 0)
@@ -441,8 +446,12 @@ private:
         for (int p = 0; p < tableau; ++p) {
             const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
             const int count = PileCardCount(pile);
-            // An empty home column is worth nothing in itself: what counts is its chain.
-            if (count == 0 && !columnsAreHome)
+            // An empty home column is worth nothing in itself: what counts is its chain. Nor is,
+            // where the foundations take whole runs, an empty column that takes only one rank (the
+            // king columns that build whole suits): it holds no run moved aside, it only waits for
+            // the start of a new one, and the search had kept its kings out of it.
+            const int firstRank = GameParams.TableauFirstCard(p);
+            if (count == 0 && !columnsAreHome && !(runs && firstRank >= 1 && firstRank <= 13))
                 score += runs ? 60 : 16;
             if (columnsAreHome)
                 score += 20 * HomeChainLength(p);

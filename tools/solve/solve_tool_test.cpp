@@ -132,6 +132,19 @@ TEST(SolveToolTest, WinsSpiderDealsByBuildingLongRunsInSuit)
     });
 }
 
+TEST(SolveToolTest, WinsKingsWayBySendingEachFinishedSuitHome)
+{
+    // King columns that take only a king and build whole suits for the foundations: an empty one
+    // is no space to move a run aside, and a suit sent home counts more than its run did. The
+    // search that counted the empty king column as a space kept the kings out, and the one that
+    // counted the run above the suit at home left the last ace in the waste; both spent these
+    // budgets without a win.
+    ExpectEachDealWon({
+        {"488", "2", "1500", "King's Way"},
+        {"488", "27", "1500", "King's Way: another deal"},
+    });
+}
+
 TEST(SolveToolTest, WinsFortyThievesDealsByKeepingTheWasteShort)
 {
     // With no redeal a card turned onto the waste comes back only from its top: the search that
