@@ -7744,6 +7744,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      "Dest8",
      {{"Dest8", {}}, {"Fila4", {Club(1)}}},
      {}},
+    WasteTurnedOverInThePass(247, "the empty stock takes the waste back in any pass", 6, true),
 
     // --- Six Furrows: the stock deals onto the columns, which build down in suit
     {248,
