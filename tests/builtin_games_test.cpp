@@ -271,12 +271,12 @@ TEST(BuiltinGamesTest, EveryGameHasItsRulesPageAndEveryPageItsGame)
 
 namespace {
 
-// The passes through the stock the heading of a rules page promises ("two passes through the
-// stock", "two redeals", "no redeal"); -1 where the heading names none.
+// The passes through the stock the heading of a rules page promises ("two passes", "two passes
+// through the stock", "two redeals", "no redeal"); -1 where the heading names none.
 int PassesThePageNames(const std::string& page)
 {
     static const std::regex heading("&middot;[^<]*&middot;([^<]*)<");
-    static const std::regex passes("\\b(one|two|three|four|five) pass(es)? through the stock");
+    static const std::regex passes("\\b(one|two|three|four|five) pass(es)?\\b");
     static const std::regex redeals("\\b(no|one|two|three|four) redeals?\\b");
     const auto number = [](const std::string& word) {
         const char* words[] = {"no", "one", "two", "three", "four", "five"};
