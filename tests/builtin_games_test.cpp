@@ -14,6 +14,7 @@
 #include "engine/catalogue/games_catalogue.h"
 #include "engine/game/main_game.h"
 #include "engine/play/play_steps.h"
+#include "engine/play/stock_actions.h"
 #include "engine/model/table_geometry.h"
 #include "engine/model/table_model.h"
 #include "table/drawing/highlight_marks.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -265,6 +267,62 @@ TEST(BuiltinGamesTest, EveryGameHasItsRulesPageAndEveryPageItsGame)
         present.insert(entry.path().filename().string());
     EXPECT_EQ(present, expected) << "a rules page without its game, or a game without its page";
     EXPECT_TRUE(std::filesystem::exists(std::string(QV_BIN_DIR) + "/help/help.css"));
+}
+
+namespace {
+
+// The passes through the stock the heading of a rules page promises ("two passes", "two passes
+// through the stock", "two redeals", "no redeal"); -1 where the heading names none.
+int PassesThePageNames(const std::string& page)
+{
+    static const std::regex heading("&middot;[^<]*&middot;([^<]*)<");
+    static const std::regex passes("\\b(one|two|three|four|five) pass(es)?\\b");
+    static const std::regex redeals("\\b(no|one|two|three|four) redeals?\\b");
+    const auto number = [](const std::string& word) {
+        const char* words[] = {"no", "one", "two", "three", "four", "five"};
+        for (int n = 0; n < 6; ++n)
+            if (word == words[n])
+                return n;
+        return -1;
+    };
+    std::smatch match;
+    if (!std::regex_search(page, match, heading))
+        return -1;
+    const std::string text = match[1].str();
+    if (std::regex_search(text, match, passes))
+        return number(match[1].str());
+    if (std::regex_search(text, match, redeals))
+        return number(match[1].str()) + 1;
+    return -1;
+}
+
+}  // namespace
+
+// A plain game's stock goes through as many passes as its rules page says: the engine counts the
+// passes from one, and a stock whose redeal count reads as a number of redeals would give a pass
+// too few.
+TEST(BuiltinGamesTest, TheStockGoesThroughThePassesTheRulesPageNames)
+{
+    CreateMainGame();
+    for (const GameDefinition& game : LoadBuiltinGames()) {
+        if (game.hidden || game.params.SpecialFamily() != 0 || game.params.RedealsAllowed() < 0)
+            continue;
+        const int promised = PassesThePageNames(ReadWholeFile(BuiltinRulesFolder() + "/" + RulesPageName(game.code)));
+        if (promised < 0)
+            continue;
+        GameParams = game.params;
+        int passes = 1;
+        for (MainGame->StockPass() = 1; StockPassRemains() && passes <= 10; ++MainGame->StockPass())
+            ++passes;
+        EXPECT_EQ(passes, promised) << game.name << " (" << game.code << ")";
+        // Where each turned card is placed before the next, the waste never holds more than one:
+        // a further pass has something to turn only if the redeal gathers the piles back.
+        if (passes > 1 && game.params.StockClickRule() == 1) {
+            EXPECT_NE(game.params.RedealMethod(), 0) << game.name << " turns an empty waste over";
+        }
+    }
+    GameParams.Clear();
+    FreeMainGame();
 }
 
 class BuiltinGamesLayoutTest : public LayoutTestFixture {};
