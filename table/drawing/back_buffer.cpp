@@ -5,9 +5,6 @@
 #include "table/drawing/table_surfaces.h"
 #include "table/table_metrics.h"
 
-// Qt
-#include <QRegion>
-
 // std
 #include <algorithm>
 
@@ -21,10 +18,12 @@ int PresentWidth(const Canvas& window) { return std::max(TableMetrics().ScreenWi
 int PresentHeight(const Canvas& window) { return std::max(TableMetrics().ScreenHeight(), window.Height()); }
 
 // Where the window may differ from the back buffer since the last present, in window coordinates:
-// every change drawn on either since then, less what was copied from the buffer to the window
-// since. A present compares only there, so that its cost follows what changed, not the window's
-// size. Whatever it cannot vouch for (a picture changed past its canvas, a new scroll position, a
-// window of its own, too many pieces) makes the next present compare the whole window again.
+// the rectangle around every change drawn on either since then (a copy from the buffer that covers
+// it all clears it). A present compares only there, so that its cost follows what changed, not the
+// window's size. Whatever it cannot vouch for (a picture changed past its canvas, a new scroll
+// position, another window) makes the next present compare the whole window again. One rectangle,
+// not a region: a card's flight marks and copies several strips a step, and each must cost next to
+// nothing.
 class PresentTracker {
 public:
     // Whether the next present must compare the whole window; otherwise the area to compare.
@@ -33,24 +32,24 @@ public:
         return !installed_ || whole_ || &window != window_ || TableScrollPosition() != scroll_ ||
                TableBuffer.Image().cacheKey() != bufferKey_ || window.Target().Image().cacheKey() != windowKey_;
     }
-    const QRegion& Area() const { return area_; }
+    const PixelRect& Area() const { return area_; }
 
     // After a present of the whole window, or of the area: the window shows the buffer.
     void Presented(const Canvas& window)
     {
         Install();
-        area_ = QRegion();
+        area_ = {};
         whole_ = false;
         window_ = &window;
         scroll_ = TableScrollPosition();
-        Seen(window);
+        bufferKey_ = TableBuffer.Image().cacheKey();
+        windowKey_ = window.Target().Image().cacheKey();
     }
     // After the buffer's rectangle was copied to the same place of the window.
     void Copied(const Canvas& window, const PixelRect& windowRect)
     {
-        if (!installed_ || &window != window_)
-            return;
-        area_ -= QRect(windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height());
+        if (&window == window_ && !area_.IsEmpty() && windowRect.Intersected(area_) == area_)
+            area_ = {};
     }
     // Changes made while a copy of the tracker's own runs are not differences.
     bool copying = false;
@@ -62,9 +61,10 @@ private:
             return;
         installed_ = true;
         TableBuffer.GetCanvas().SetChangeHandler([this](const PixelRect& rect) {
-            if (TableScrollPosition() != scroll_)
+            const int scroll = TableScrollPosition();
+            if (scroll != scroll_)
                 whole_ = true;
-            Mark(rect.Translated(0, -TableScrollPosition()));
+            Mark(rect.Translated(0, -scroll));
             bufferKey_ = TableBuffer.Image().cacheKey();
         });
         SetSurfaceChangeObserver([this](const Canvas& canvas, const PixelRect& rect) {
@@ -75,29 +75,23 @@ private:
             windowKey_ = canvas.Target().Image().cacheKey();
         });
     }
-    void Seen(const Canvas& window)
-    {
-        bufferKey_ = TableBuffer.Image().cacheKey();
-        windowKey_ = window.Target().Image().cacheKey();
-    }
     void Mark(const PixelRect& rect)
     {
-        if (whole_ || copying || rect.IsEmpty())
+        if (area_.IsEmpty()) {
+            area_ = rect;
             return;
-        area_ += QRect(rect.left, rect.top, rect.Width(), rect.Height());
-        // Many pieces cost more to keep than the rectangle around them costs to compare.
-        if (area_.rectCount() > kMostPieces)
-            area_ = QRegion(area_.boundingRect());
+        }
+        area_ = {std::min(area_.left, rect.left), std::min(area_.top, rect.top), std::max(area_.right, rect.right),
+                 std::max(area_.bottom, rect.bottom)};
     }
 
-    static constexpr int kMostPieces = 48;
     bool installed_ = false;
     bool whole_ = true;
     const Canvas* window_ = nullptr;
     int scroll_ = 0;
     qint64 bufferKey_ = 0;
     qint64 windowKey_ = 0;
-    QRegion area_;
+    PixelRect area_;
 };
 
 PresentTracker& Tracker()
@@ -122,10 +116,10 @@ void PresentBackBuffer()
     if (tracker.WholeWindow(*window)) {
         window->CopyChangedRect(0, 0, PresentWidth(*window), PresentHeight(*window), buffer, 0, scroll);
     } else {
-        const QRegion area = tracker.Area().intersected(QRect(0, 0, PresentWidth(*window), PresentHeight(*window)));
-        for (const QRect& rect : area)
-            window->CopyChangedRect(rect.left(), rect.top(), rect.width(), rect.height(), buffer, rect.left(),
-                                    rect.top() + scroll);
+        const PixelRect area = tracker.Area().Intersected({0, 0, PresentWidth(*window), PresentHeight(*window)});
+        if (!area.IsEmpty())
+            window->CopyChangedRect(area.left, area.top, area.Width(), area.Height(), buffer, area.left,
+                                    area.top + scroll);
     }
     tracker.copying = false;
     tracker.Presented(*window);
