@@ -171,13 +171,31 @@ void Canvas::CopyChangedRect(int dx, int dy, int w, int h, const Canvas& source,
         return;
     // Compared in tiles of a few rows by some columns; the differing tiles of a band of rows are
     // copied and reported as runs, so that a whole new picture still makes one rectangle a band.
+    // A band whose rows are the same across the whole width is passed after one comparison a row:
+    // most of a present is unchanged, and its cost is then a fraction of an instruction a pixel.
     constexpr int kBandRows = 16;
     constexpr int kTileColumns = 64;
     const QImage& from = source.target_.image_;
-    const int shiftX = sx - dx;
-    const int shiftY = sy - dy;
+    const qsizetype inStride = from.bytesPerLine();
+    const qsizetype outStride = target_.image_.bytesPerLine();
+    const uchar* inBase = from.constBits() + static_cast<qsizetype>(clipped.top + sy - dy) * inStride +
+                          static_cast<qsizetype>(clipped.left + sx - dx) * 4;
+    // Read through the shared pixels until a first write, which may detach the picture: from then
+    // on the written pixels are read too.
+    const uchar* outRead = target_.image_.constBits();
+    uchar* outWrite = nullptr;
+    const auto outRow = [&](int y) {
+        return outRead + static_cast<qsizetype>(y) * outStride + static_cast<qsizetype>(clipped.left) * 4;
+    };
+    const auto inRow = [&](int y) { return inBase + static_cast<qsizetype>(y - clipped.top) * inStride; };
+    const std::size_t wholeRowBytes = static_cast<std::size_t>(clipped.Width()) * sizeof(QRgb);
     for (int top = clipped.top; top < clipped.bottom; top += kBandRows) {
         const int bottom = std::min(top + kBandRows, clipped.bottom);
+        bool bandDiffers = false;
+        for (int y = top; y < bottom && !bandDiffers; ++y)
+            bandDiffers = std::memcmp(inRow(y), outRow(y), wholeRowBytes) != 0;
+        if (!bandDiffers)
+            continue;
         int runLeft = -1;
         int runRight = -1;
         const auto reportRun = [&] {
@@ -187,20 +205,23 @@ void Canvas::CopyChangedRect(int dx, int dy, int w, int h, const Canvas& source,
         };
         for (int left = clipped.left; left < clipped.right; left += kTileColumns) {
             const int right = std::min(left + kTileColumns, clipped.right);
+            const std::size_t offset = static_cast<std::size_t>(left - clipped.left) * sizeof(QRgb);
             const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(QRgb);
             bool differs = false;
-            for (int y = top; y < bottom && !differs; ++y) {
-                const QRgb* in = reinterpret_cast<const QRgb*>(from.constScanLine(y + shiftY)) + left + shiftX;
-                const QRgb* out = reinterpret_cast<const QRgb*>(target_.image_.constScanLine(y)) + left;
-                differs = std::memcmp(in, out, bytes) != 0;
-            }
+            for (int y = top; y < bottom && !differs; ++y)
+                differs = std::memcmp(inRow(y) + offset, outRow(y) + offset, bytes) != 0;
             if (!differs) {
                 reportRun();
                 continue;
             }
+            if (outWrite == nullptr) {
+                outWrite = target_.image_.bits();
+                outRead = outWrite;
+            }
             for (int y = top; y < bottom; ++y) {
-                const QRgb* in = reinterpret_cast<const QRgb*>(from.constScanLine(y + shiftY)) + left + shiftX;
-                QRgb* out = reinterpret_cast<QRgb*>(target_.image_.scanLine(y)) + left;
+                const QRgb* in = reinterpret_cast<const QRgb*>(inRow(y) + offset);
+                QRgb* out = reinterpret_cast<QRgb*>(outWrite + static_cast<qsizetype>(y) * outStride +
+                                                    static_cast<qsizetype>(clipped.left) * 4 + offset);
                 CopyRowOpaque(in, out, right - left);
             }
             if (runLeft < 0)

@@ -1,9 +1,27 @@
 // own
 #include "platform/window_surface.h"
+#include "platform/surface_changes.h"
+
+namespace {
+
+std::function<void(const Canvas&, const PixelRect&)>& SurfaceChangeObserver()
+{
+    static std::function<void(const Canvas&, const PixelRect&)> observer;
+    return observer;
+}
+
+}  // namespace
+
+void SetSurfaceChangeObserver(std::function<void(const Canvas& canvas, const PixelRect& rect)> observer)
+{
+    SurfaceChangeObserver() = std::move(observer);
+}
 
 WindowSurface::WindowSurface()
 {
     bitmap_.GetCanvas().SetChangeHandler([this](const PixelRect& rect) {
+        if (SurfaceChangeObserver())
+            SurfaceChangeObserver()(bitmap_.GetCanvas(), rect);
         if (repaint_)
             repaint_(rect);
     });

@@ -3,6 +3,7 @@
 #include "core/text/code_logs.h"
 #include "table/drawing/back_buffer.h"
 #include "table/drawing/card_corners.h"
+#include "platform/window_surface.h"
 #include "tests/support/painting_fixture.h"
 
 // std
@@ -121,6 +122,60 @@ TEST_F(CardPainting, PresentingCopiesTheVisiblePartOfTheBackBuffer)
     PresentBackBuffer();
     for (auto [x, y] : {std::pair{0, 0}, {500, 300}, {ClientW - 1, ClientH - 1}})
         EXPECT_EQ(WindowPixel(x, y), PatternAt(x, y + 25));
+}
+
+// A present compares only where the window may differ from the buffer: every way the two can come
+// apart between two presents must still show on the window after the second.
+TEST_F(CardPainting, EveryPresentShowsTheBackBufferWhateverChangedSinceTheLast)
+{
+    const struct {
+        const char* what;
+        std::function<void(WindowSurface&)> change;
+    } cases[] = {
+        {"a card drawn into the buffer alone",
+         [](WindowSurface&) { DrawCard(3, 200, 150, PileKind::Tableau, 0, TableBuffer.GetCanvas(), false); }},
+        {"a picture left on the window alone",
+         [](WindowSurface& shown) {
+             shown.GetCanvas().brush = Brush{0xFF0000FFu, BrushStyle::Solid};
+             shown.GetCanvas().FillRect({300, 320, 380, 420});
+         }},
+        {"part of a window change copied back, part left",
+         [](WindowSurface& shown) {
+             shown.GetCanvas().brush = Brush{0xFF00FF00u, BrushStyle::Solid};
+             shown.GetCanvas().FillRect({40, 40, 240, 90});
+             PresentBackBufferArea({40, 40, 140, 90});
+         }},
+        {"the buffer's picture replaced past its canvas",
+         [](WindowSurface&) {
+             QImage picture = TableBuffer.Image();
+             picture.fill(0xFFABCDEFu);
+             TableBuffer.AssignImage(picture);
+         }},
+        {"the table scrolled", [](WindowSurface&) { MainGame->ScrollShift() = 40; }},
+        {"a window of another size",
+         [](WindowSurface& shown) {
+             shown.Resize(ClientW - 100, ClientH - 50);
+             shown.GetCanvas().brush = Brush{0xFF777777u, BrushStyle::Solid};
+             shown.GetCanvas().FillRect({0, 0, ClientW, ClientH});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowSurface shown;
+        shown.Resize(ClientW, ClientH);
+        neighbours.mainWindow.canvas = &shown.GetCanvas();
+        MainGame->ScrollShift() = 0;
+        CopyBackgroundToBuffer();
+        PresentBackBuffer();
+        c.change(shown);
+        PresentBackBuffer();
+        const int scroll = MainGame->ScrollShift();
+        const QImage expected = TableBuffer.Image().copy(0, scroll, shown.Width(), shown.Height());
+        EXPECT_EQ(ImageDifference(shown.GetBitmap().Image().convertToFormat(QImage::Format_RGB32),
+                                  expected.convertToFormat(QImage::Format_RGB32)),
+                  "");
+        neighbours.mainWindow.canvas = &window.GetCanvas();
+    }
 }
 
 TEST_F(CardPainting, PlacesOffTheTableAndCodesWithoutPicturesDrawNothing)

@@ -699,7 +699,11 @@ void TfrmMain::UpdateGameWindows()
     // Every deal and every change of game comes here first: the status bar forgets a game that
     // has left the table.
     ForgetPileDetailsOfAnotherGame();
-    repaint();
+    // What waits to be painted is painted now (the bars' new values, the place a dialog left), not
+    // the whole window again: the table's own changes reach the screen as its frames, and a full
+    // repaint would copy the whole table into the window at every deal.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    FlushPaints();
     if (frmFastSearch() != nullptr && frmFastSearch()->isVisible())
         frmFastSearch()->repaint();
 }

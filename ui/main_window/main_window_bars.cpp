@@ -428,7 +428,10 @@ void TfrmMain::SetToolbarSize(bool large, bool store)
         const int textHeight = caption->fontMetrics().height();
         const int top = std::max(0, (panelHeight - textHeight) / 2);
         caption->setGeometry(5, top, panel->width() / 2, textHeight);
-        value->setGeometry(panel->width() / 2 - 4, top, panel->width() / 2 - 2, textHeight);
+        // A value of fixed size: its new text (the clock's every second) repaints the label alone
+        // and asks no relayout of the panel.
+        value->setFixedSize(panel->width() / 2 - 2, textHeight);
+        value->move(panel->width() / 2 - 4, top);
     }
     ArrangeToolbars();
 
