@@ -607,14 +607,14 @@ private:
         return slot == 0 || slot >= PileCardCount(pile) ? 0 : PileCardAt(pile, slot - 1);
     }
 
-    // A whole column moved into an empty column: the table only trades which column is empty. Where
-    // the columns are alike the position is the same anyway; where the rules read a column's place
-    // it mostly stays a move nothing needs, and there the search went round moving the runs from
-    // space to space. The search over every move still makes it.
-    static bool MovesWholePileToSpace(const LegalAction& action)
+    // Where the rules tell the columns apart by their places: a whole column moved into an empty
+    // column. The table only trades which column is empty, which is mostly a move nothing needs,
+    // and the search went round moving the runs from space to space. (Where the columns are alike
+    // the position is the same anyway.) The search over every move still makes it.
+    bool MovesWholePileToSpace(const LegalAction& action) const
     {
-        if (action.kind != ActionKind::Move || action.toKind != PileKind::Tableau || action.toIndex < 0 ||
-            action.toIndex >= MaxTableauPiles || action.from.rfind("Fila", 0) != 0 ||
+        if (alike_.tableau || action.kind != ActionKind::Move || action.toKind != PileKind::Tableau ||
+            action.toIndex < 0 || action.toIndex >= MaxTableauPiles || action.from.rfind("Fila", 0) != 0 ||
             PileCardCount(TableauPiles[static_cast<std::size_t>(action.toIndex)]) != 0)
             return false;
         const int index = std::atoi(action.from.c_str() + 4) - 1;
