@@ -18,7 +18,8 @@
 // piles all share one rule that reads no pile's place) count as one whatever their order, and of
 // the empty foundations that share their rules a card goes to the first only; moves that take a
 // card back off a foundation are not searched. A first pass makes a safe move to a foundation (a
-// card at most two ranks above the lowest foundation) at once; when it passed other moves by and found no win, a
+// card at most two ranks above the lowest foundation; never a card that starts a foundation whose rule
+// reads the other piles, which chooses what they take) at once; when it passed other moves by and found no win, a
 // second pass searches every move. A press that turns a face-down card is made at once in every pass
 // (it takes nothing away). Where the foundations take only whole suits (Spider and its kin), the
 // promise counts the runs built in suit (each card the more the longer the run under it), the empty
@@ -615,6 +616,23 @@ private:
         return slot == 0 || slot >= PileCardCount(pile) ? 0 : PileCardAt(pile, slot - 1);
     }
 
+    // Where the rules tell the columns apart by their places: a whole column moved into an empty
+    // column. The table only trades which column is empty, which is mostly a move nothing needs,
+    // and the search went round moving the runs from space to space. (Where the columns are alike
+    // the position is the same anyway.) The search over every move still makes it.
+    bool MovesWholePileToSpace(const LegalAction& action) const
+    {
+        if (alike_.tableau || action.kind != ActionKind::Move || action.toKind != PileKind::Tableau ||
+            action.toIndex < 0 || action.toIndex >= MaxTableauPiles || action.from.rfind("Fila", 0) != 0 ||
+            PileCardCount(TableauPiles[static_cast<std::size_t>(action.toIndex)]) != 0)
+            return false;
+        const int index = std::atoi(action.from.c_str() + 4) - 1;
+        if (index < 0 || index >= MaxTableauPiles || index == action.toIndex)
+            return false;
+        const std::string& pile = TableauPiles[static_cast<std::size_t>(index)];
+        return PileCardCount(pile) > 0 && PileCardAt(pile, 0) == action.card;
+    }
+
     // In a game whose foundations take whole runs: a run moved off the card it continues in suit to
     // anywhere but another such card (an empty pile, a card of another suit). It only breaks a run
     // the foundations need whole; the search over every move still makes it.
@@ -853,10 +871,24 @@ private:
         const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
         if (action.toIndex < 0 || action.toIndex >= foundations)
             return false;
+        if (StartsChoosingFoundation(action))
+            return false;
         int fewest = 1 << 20;
         for (int p = 0; p < foundations; ++p)
             fewest = std::min(fewest, PileCardCount(FoundationPiles[static_cast<std::size_t>(p)]));
         return PileCardCount(FoundationPiles[static_cast<std::size_t>(action.toIndex)]) <= fewest + 1;
+    }
+
+    // A card that starts an empty foundation whose rule reads the other piles (the first ace that
+    // names the suit going up, the first ace or king that sets the colours of a pair): which card
+    // starts it chooses what the other foundations may take later, so it is a choice, never a move
+    // made at once.
+    static bool StartsChoosingFoundation(const LegalAction& action)
+    {
+        if (action.toIndex < 0 || action.toIndex >= MaxFoundations ||
+            PileCardCount(FoundationPiles[static_cast<std::size_t>(action.toIndex)]) != 0)
+            return false;
+        return BuildingCodeReadsPlaces(GameParams.FoundationBuildRule(action.toIndex), true);
     }
 
     // A press on a tableau pile whose top card lies face down, in a game not played by such presses:
@@ -1081,7 +1113,8 @@ private:
                     break;
                 }
                 if (forceSafe_ && (BreaksSuitRun(action) || ShufflesEqualRun(action) || MovesSideways(action) ||
-                                   LeavesHome(action) || WaitsInVain(action))) {
+                                   LeavesHome(action) || WaitsInVain(action) ||
+                                   MovesWholePileToSpace(action))) {
                     passedOver_ = true;
                     continue;
                 }

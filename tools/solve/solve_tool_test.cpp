@@ -210,6 +210,18 @@ TEST(SolveToolTest, WinsTheBoardsByTheFamilysOwnScore)
     });
 }
 
+TEST(SolveToolTest, WinsColourPairsWhoseColumnsFeedTheFoundationsByTheirPlaces)
+{
+    // Colour Pairs' fifth to eighth columns each feed one foundation while the stock lasts, so its
+    // columns are not alike, and its first ace or king chooses the colours of both pairs. The
+    // search that moved whole columns from space to space went round those moves near the end and
+    // never turned the stock for the card it lacked, and it laid the first ace or king it found at
+    // once: it left deal 1 undecided in 2,000 positions, which it now wins in 532.
+    ExpectEachDealWon({
+        {"712", "1", "2000", "Colour Pairs: aces of one colour, kings of the other"},
+    });
+}
+
 TEST(SolveToolTest, AGameWonOnlyWithinItsMovesIsWonOnlyWithinThem)
 {
     // Four Files ends lost when its board is put in order after its eighth move. The search once
