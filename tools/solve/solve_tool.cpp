@@ -1253,10 +1253,19 @@ std::string DragCard(const LegalAction& action)
     // at the card's corner.
     x += grabX - (left + 3);
     y += grabY - (top + 3);
+    const std::vector<std::string> beforePress = TakeTableSnapshot().lines;
     PlayMouseDown(MouseButton::Left, false, grabX, grabY);
-    if (MainGame->MovingCard() != action.card)
+    if (MainGame->MovingCard() != action.card) {
+        // A game played by clicks (the memory games' table cards) plays the card on the press
+        // itself: the release ends the click, and the caller compares the position with the
+        // search's.
+        if (MainGame->MovingCard() == 0 && TakeTableSnapshot().lines != beforePress) {
+            PlayMouseUp(grabX, grabY);
+            return {};
+        }
         return at("the press picked up another card or none at", grabX, grabY) + ": " +
                std::to_string(MainGame->MovingCard());
+    }
     TableMouseMove((grabX + x) / 2, (grabY + y) / 2);
     TableMouseMove(x, y);
     const PixelRect dropped = DragRect;
