@@ -34,7 +34,8 @@
 // none on a special family's fresh deal: then the search proves nothing).
 //
 // Every winning line is played again from a fresh deal through mouse play (a press on the card, a
-// drag to the target pile, a release; the stock and pile clicks as presses): a step that mouse
+// drag to the target pile, a release; the stock and pile clicks as presses; a card that its press
+// plays at once, as the memory games' table cards, with no drag): a step that mouse
 // play refuses, or that leaves another position than the search saw, is a fault, and the exit
 // status is then 1.
 //
