@@ -36,7 +36,8 @@
 // none on a special family's fresh deal: then the search proves nothing).
 //
 // Every winning line is played again from a fresh deal through mouse play (a press on the card, a
-// drag to the target pile, a release; the stock and pile clicks as presses): a step that mouse
+// drag to the target pile, a release; the stock and pile clicks as presses; a card that its press
+// plays at once, as the memory games' table cards, with no drag): a step that mouse
 // play refuses, or that leaves another position than the search saw, is a fault, and the exit
 // status is then 1.
 //
@@ -1295,10 +1296,19 @@ std::string DragCard(const LegalAction& action)
     // at the card's corner.
     x += grabX - (left + 3);
     y += grabY - (top + 3);
+    const std::vector<std::string> beforePress = TakeTableSnapshot().lines;
     PlayMouseDown(MouseButton::Left, false, grabX, grabY);
-    if (MainGame->MovingCard() != action.card)
+    if (MainGame->MovingCard() != action.card) {
+        // A game played by clicks (the memory games' table cards) plays the card on the press
+        // itself: the release ends the click, and the caller compares the position with the
+        // search's.
+        if (MainGame->MovingCard() == 0 && TakeTableSnapshot().lines != beforePress) {
+            PlayMouseUp(grabX, grabY);
+            return {};
+        }
         return at("the press picked up another card or none at", grabX, grabY) + ": " +
                std::to_string(MainGame->MovingCard());
+    }
     TableMouseMove((grabX + x) / 2, (grabY + y) / 2);
     TableMouseMove(x, y);
     const PixelRect dropped = DragRect;
