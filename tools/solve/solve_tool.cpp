@@ -702,6 +702,34 @@ private:
         return false;
     }
 
+    // Whether the foundations are the only piles that take a card from the player: no tableau pile
+    // builds, there is no reserve, and the foundations share one rule that builds one way and reads
+    // no other pile than the target, whose own settings are the same for every foundation (Tam
+    // O'Shanter, Auld Lang Syne). A card sent home there only uncovers the
+    // card under it and lets the foundation take more: nothing can want it where it lay, and two
+    // foundations that both take it are alike. Such a move is made at once in every pass, which
+    // keeps the proof of a lost deal (the search over every move would only try the orders of the
+    // same moves and of the stock's deals before them).
+    static bool OnlyFoundationsTakeCards()
+    {
+        const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+        const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+        if (GameParams.SpecialFamily() != 0 || GameParams.ReserveCount() != 0 || foundations == 0 || tableau == 0)
+            return false;
+        for (int p = 0; p < tableau; ++p)
+            if (GameParams.TableauBuildRule(p) != BuildingCode::NoBuilding)
+                return false;
+        for (int f = 0; f < foundations; ++f)
+            if (GameParams.FoundationBase(f) != GameParams.FoundationBase(0) ||
+                GameParams.FoundationDirection(f) != GameParams.FoundationDirection(0) ||
+                GameParams.FoundationDirection(f) == BuildDirection::Either ||
+                GameParams.FoundationBuildRule(f) != GameParams.FoundationBuildRule(0) ||
+                GameParams.FoundationFullCount(f) != GameParams.FoundationFullCount(0) ||
+                BuildingCodeReadsPlaces(GameParams.FoundationBuildRule(f), false))
+                return false;
+        return true;
+    }
+
     // Whether the foundations take only completed runs, a whole suit at once: none takes a card
     // from the player. Where some foundation builds card by card (the kings' piles beside a pile
     // that takes pairs by itself), a card is wanted there next and runs count for nothing.
@@ -1025,6 +1053,7 @@ private:
         CompactUndoCodes();
         const TableSnapshot start = TakeTableSnapshot();
         seen_.insert(PositionKey(start));
+        const bool onlyFoundationsTake = OnlyFoundationsTakeCards();
         const std::size_t kept = KeptSnapshots();
         reached_.push_back({PackPosition(start), CountersOf(start), -1, {}, 0, kept > 0 ? PackHistory(kept) : ""});
         if (depthFirst)
@@ -1067,6 +1096,10 @@ private:
                     continue;
                 // A face-down card turned up takes nothing away (the search sees it face down as
                 // well), so it is made at once, in every pass.
+                if (onlyFoundationsTake && action.kind == ActionKind::Move && action.toKind == PileKind::Foundation) {
+                    chosen.assign(1, i);
+                    break;
+                }
                 if (IsTurnOfFaceDownCard(action)) {
                     chosen.assign(1, i);
                     break;
