@@ -88,6 +88,7 @@
 #include <string>
 #include <queue>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -438,12 +439,18 @@ private:
         if (ScoresTheBoard())
             return 4 * SettingInt(SettingsRecord::Score);
         const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+        const bool oneCardPlaces = GameParams.MaxTableauCards() == 1 && foundations > 0;
         for (int p = 0; p < tableau; ++p) {
             const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
             const int count = PileCardCount(pile);
             // An empty home column is worth nothing in itself: what counts is its chain.
             if (count == 0 && !columnsAreHome)
                 score += runs ? 60 : 16;
+            // A place that holds one card is a cell for the foundations: one that holds a card they
+            // take within their next three counts for more than an empty one, so the search keeps
+            // such cards there rather than turning them by on the waste.
+            if (count == 1 && oneCardPlaces && (WantedCards(3) & DeckBit(PileCardAt(pile, 0))) != 0)
+                score += 18;
             if (columnsAreHome)
                 score += 20 * HomeChainLength(p);
             int below = 0;
@@ -680,7 +687,11 @@ private:
     // the same rules (`started` holds the foundations this position's moves started): the two
     // positions differ only in the order of the foundations, which nothing in a game without a
     // family of its own reads unless a foundation's rule reads the foundation's number.
-    static bool StartsAlikeFoundationAgain(const LegalAction& action, std::vector<int>& started)
+    // With `placesAlike`, foundations of the same settings count as alike even where their rule
+    // reads the target's number (a group of foundations that takes each suit once): the first
+    // passes start only the first of them, and the search over every move tries the others.
+    static bool StartsAlikeFoundationAgain(const LegalAction& action, std::vector<int>& started,
+                                           bool placesAlike = false)
     {
         if (action.kind != ActionKind::Move || action.toKind != PileKind::Foundation || action.toIndex < 0 ||
             action.toIndex >= MaxFoundations || GameParams.SpecialFamily() != 0 ||
@@ -692,7 +703,7 @@ private:
                    GameParams.FoundationDirection(g) == GameParams.FoundationDirection(f) &&
                    GameParams.FoundationBuildRule(g) == GameParams.FoundationBuildRule(f) &&
                    GameParams.FoundationFullCount(g) == GameParams.FoundationFullCount(f) &&
-                   !BuildingCodeReadsPlaces(GameParams.FoundationBuildRule(f), true);
+                   (placesAlike || !BuildingCodeReadsPlaces(GameParams.FoundationBuildRule(f), true));
         };
         for (std::size_t k = 0; k + 1 < started.size(); k += 2)
             if (started[k] == action.card && alike(started[k + 1]))
@@ -800,6 +811,99 @@ private:
         }
     }
 
+    // The rank an empty foundation starts from: the rank its code for its first card names, else the
+    // rank the started foundations began with where the deal sets it, else the ace (the king for a
+    // foundation that builds down).
+    static int FirstRankOf(int p)
+    {
+        int rank = BaseRank(GameParams.FoundationBase(p));
+        if (rank != 0)
+            return rank;
+        const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+        for (int f = 0; f < foundations; ++f)
+            if (PileCardCount(FoundationPiles[static_cast<std::size_t>(f)]) > 0)
+                return CardRank(PileCardAt(FoundationPiles[static_cast<std::size_t>(f)], 0));
+        return GameParams.FoundationDirection(p) == BuildDirection::Down ? 13 : 1;
+    }
+
+    static std::uint64_t DeckBit(int card) { return std::uint64_t{1} << static_cast<unsigned>(IndexInDeck(card)); }
+
+    // The cards (of one deck, a bit each by its place in the deck) that foundation `p` takes within
+    // its next `steps` cards, asked of the foundation's own building test: the cards it lays on
+    // its top card (where it is empty, the cards of its first rank), then the cards it lays on
+    // those. Remembered by the foundation's top, so a position asks the test only for foundations
+    // it has not met before.
+    static std::uint64_t CardsTakenNext(int p, int steps)
+    {
+        const std::string& pile = FoundationPiles[static_cast<std::size_t>(p)];
+        const int count = PileCardCount(pile);
+        const int most = GameParams.MaxFoundationCards() > 0 ? GameParams.MaxFoundationCards() : 1 << 20;
+        const int firstRank = count == 0 ? FirstRankOf(p) : 0;
+        const std::string key = std::to_string(p) + ':' + std::to_string(count) + ':' +
+                                std::to_string(count > 0 ? PileTopCard(pile) : firstRank) + ':' +
+                                std::to_string(steps);
+        static std::unordered_map<std::string, std::uint64_t> known;
+        if (const auto found = known.find(key); found != known.end())
+            return found->second;
+        const auto takes = [&](int top, int card) {
+            return CheckBuildingRule(top, card, GameParams.FoundationBase(p), GameParams.FoundationBase(p),
+                                     GameParams.FoundationDirection(p), GameParams.FoundationBuildRule(p), true, false,
+                                     p);
+        };
+        std::uint64_t mask = 0;
+        std::vector<int> tops;
+        int laid = count;
+        if (count == 0) {
+            for (int card = 1; card <= 52; ++card)
+                if (CardRank(card) == firstRank) {
+                    tops.push_back(card);
+                    mask |= DeckBit(card);
+                }
+            --steps;
+            ++laid;
+        } else {
+            tops.push_back(PileTopCard(pile));
+        }
+        for (int k = 0; k < steps && laid < most && !tops.empty(); ++k, ++laid) {
+            std::vector<int> next;
+            for (int card = 1; card <= 52; ++card)
+                for (int top : tops)
+                    if (takes(top, card)) {
+                        next.push_back(card);
+                        mask |= DeckBit(card);
+                        break;
+                    }
+            tops = std::move(next);
+        }
+        known.emplace(key, mask);
+        return mask;
+    }
+
+    // The cards (a bit each by its place in the deck) the foundations take within their next
+    // `steps` cards, by their own building tests (CardsTakenNext).
+    static std::uint64_t WantedCards(int steps)
+    {
+        std::uint64_t mask = 0;
+        const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+        for (int p = 0; p < foundations; ++p)
+            if (GameParams.MaxFoundationCards() <= 0 ||
+                PileCardCount(FoundationPiles[static_cast<std::size_t>(p)]) < GameParams.MaxFoundationCards())
+                mask |= CardsTakenNext(p, steps);
+        return mask;
+    }
+
+    // A card put into an empty place of a game whose places hold one card each (the places are cells
+    // for the foundations), when no foundation takes it within its next three cards: it only fills
+    // a place a wanted card may need. The search over every move still makes it.
+    static bool ParksUnwantedCard(const LegalAction& action)
+    {
+        if (action.kind != ActionKind::Move || action.toKind != PileKind::Tableau ||
+            GameParams.MaxTableauCards() != 1 || GameParams.FoundationCount() == 0 ||
+            action.from.rfind("Fila", 0) == 0)
+            return false;
+        return (WantedCards(3) & DeckBit(action.card)) == 0;
+    }
+
     // The ranks the foundations take within their next `steps` cards, one bit a rank (bit 1 the
     // ace). Where every foundation climbs from the ace, every rank up to `steps` above the lowest
     // foundation's top (the cards below it are wanted by that foundation too); elsewhere each
@@ -825,6 +929,14 @@ private:
             const int count = PileCardCount(pile);
             if (count >= GameParams.MaxFoundationCards() && GameParams.MaxFoundationCards() > 0)
                 continue;
+            // A foundation of a rule of its own (by twos, by threes) steps as its own test lays cards.
+            if (GameParams.FoundationBuildRule(p) >= BuildingCode::FirstSpecial) {
+                const std::uint64_t cards = CardsTakenNext(p, steps);
+                for (int card = 1; card <= 52; ++card)
+                    if ((cards & DeckBit(card)) != 0)
+                        mark(CardRank(card));
+                continue;
+            }
             const int direction = GameParams.FoundationDirection(p);
             int step = direction == BuildDirection::Down ? -1 : 1;
             int rank = 0;
@@ -1085,6 +1197,7 @@ private:
                 ++unplayed_;
             std::vector<std::size_t> chosen;
             std::vector<int> startedFoundations;
+            std::vector<int> startedLikeFoundations;
             for (std::size_t i = 0; i < actions.size(); ++i) {
                 const LegalAction& action = actions[i];
                 // A card taken back off a foundation only undoes what was built.
@@ -1094,6 +1207,10 @@ private:
                     continue;
                 if (StartsAlikeFoundationAgain(action, startedFoundations))
                     continue;
+                if (forceSafe_ && StartsAlikeFoundationAgain(action, startedLikeFoundations, true)) {
+                    passedOver_ = true;
+                    continue;
+                }
                 // A face-down card turned up takes nothing away (the search sees it face down as
                 // well), so it is made at once, in every pass.
                 if (onlyFoundationsTake && action.kind == ActionKind::Move && action.toKind == PileKind::Foundation) {
@@ -1105,7 +1222,7 @@ private:
                     break;
                 }
                 if (forceSafe_ && (BreaksSuitRun(action) || ShufflesEqualRun(action) || MovesSideways(action) ||
-                                   LeavesHome(action) || WaitsInVain(action))) {
+                                   LeavesHome(action) || WaitsInVain(action) || ParksUnwantedCard(action))) {
                     passedOver_ = true;
                     continue;
                 }
