@@ -197,6 +197,29 @@ TEST(SolveToolTest, WinsTheBoardsByTheFamilysOwnScore)
     });
 }
 
+TEST(SolveToolTest, WinsOddAndEvenByKeepingTheCardsWantedSoonInItsPlaces)
+{
+    // Nine places of one card each and foundations that build by twos in suit: the search asks the
+    // foundations' own rule which cards come next, keeps such a card in a place rather than turning
+    // it by on the waste, and starts only the first of four alike foundations with an ace. It once
+    // left every one of deals 1 to 1,000 undecided, the places kept empty and the foundations
+    // started in every order.
+    ExpectEachDealWon({
+        {"47", "6", "4000", "Odd and Even"},
+    });
+}
+
+TEST(SolveToolTest, DecidesADealAtOnceWhereOnlyTheFoundationsTakeCards)
+{
+    // Tam O'Shanter's piles take no card: a card sent home only uncovers the next, so the search
+    // sends each at once and follows the one line the deal leaves. Searched over the orders of the
+    // same moves and the stock's deals, deals 1 to 3 stayed undecided in 2,000 positions each.
+    const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "200", "--seconds", "100000", "216", "1", "20"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(SummaryCount(run.out, "unwinnable"), 20) << run.out;
+    EXPECT_EQ(SummaryCount(run.out, "undecided"), 0) << run.out;
+}
+
 TEST(SolveToolTest, AGameWonOnlyWithinItsMovesIsWonOnlyWithinThem)
 {
     // Four Files ends lost when its board is put in order after its eighth move. The search once
