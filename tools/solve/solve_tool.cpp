@@ -17,7 +17,13 @@
 // table of hashes; piles the rules treat alike (free cells, and the tableau piles of a game whose
 // piles all share one rule that reads no pile's place) count as one whatever their order, and of
 // the empty foundations that share their rules a card goes to the first only; moves that take a
-// card back off a foundation are not searched. A first pass makes a safe move to a foundation (a
+// card back off a foundation are not searched; the first passes start only the first of empty
+// foundations of the same settings even where their rule reads the foundation's number (a group
+// that takes each suit once). Where no pile but the foundations takes a card, a card goes home at
+// once in every pass (it only uncovers the next). Where a foundation has a rule of its own (by
+// twos, by threes), its own test tells which cards it takes next; in a game whose places hold
+// one card each, a card a foundation takes within its next three (by that test) counts for its
+// place, and the first passes put no other card there. A first pass makes a safe move to a foundation (a
 // card at most two ranks above the lowest foundation) at once; when it passed other moves by and found no win, a
 // second pass searches every move. A press that turns a face-down card is made at once in every pass
 // (it takes nothing away). Where the foundations take only whole suits (Spider and its kin), the
