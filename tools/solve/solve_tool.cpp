@@ -22,7 +22,7 @@
 // that takes each suit once). Where no pile but the foundations takes a card, a card goes home at
 // once in every pass (it only uncovers the next). Where a foundation has a rule of its own (by
 // twos, by threes), its own test tells which cards it takes next; in a game whose places hold
-// one card each, a card a foundation takes within its next three (by that test) counts for its
+// one card each, a card a foundation takes within its next four (by that test) counts for its
 // place, and the first passes put no other card there. A first pass makes a safe move to a foundation (a
 // card at most two ranks above the lowest foundation) at once; when it passed other moves by and found no win, a
 // second pass searches every move. A press that turns a face-down card is made at once in every pass
@@ -453,9 +453,9 @@ private:
             if (count == 0 && !columnsAreHome)
                 score += runs ? 60 : 16;
             // A place that holds one card is a cell for the foundations: one that holds a card they
-            // take within their next three counts for more than an empty one, so the search keeps
+            // take within their next four counts for more than an empty one, so the search keeps
             // such cards there rather than turning them by on the waste.
-            if (count == 1 && oneCardPlaces && (WantedCards(3) & DeckBit(PileCardAt(pile, 0))) != 0)
+            if (count == 1 && oneCardPlaces && (WantedCards(PlaceSteps) & DeckBit(PileCardAt(pile, 0))) != 0)
                 score += 18;
             if (columnsAreHome)
                 score += 20 * HomeChainLength(p);
@@ -898,8 +898,13 @@ private:
         return mask;
     }
 
+    // How far ahead a card in a one-card place counts as wanted: the cards a foundation takes
+    // within its next four (of Odd and Even's deals 1 to 20 at 2 s, four cards won 3, three won 1
+    // and five won 2).
+    static constexpr int PlaceSteps = 4;
+
     // A card put into an empty place of a game whose places hold one card each (the places are cells
-    // for the foundations), when no foundation takes it within its next three cards: it only fills
+    // for the foundations), when no foundation takes it within its next four cards: it only fills
     // a place a wanted card may need. The search over every move still makes it.
     static bool ParksUnwantedCard(const LegalAction& action)
     {
@@ -907,7 +912,7 @@ private:
             GameParams.MaxTableauCards() != 1 || GameParams.FoundationCount() == 0 ||
             action.from.rfind("Fila", 0) == 0)
             return false;
-        return (WantedCards(3) & DeckBit(action.card)) == 0;
+        return (WantedCards(PlaceSteps) & DeckBit(action.card)) == 0;
     }
 
     // The ranks the foundations take within their next `steps` cards, one bit a rank (bit 1 the

@@ -205,7 +205,7 @@ TEST(SolveToolTest, WinsOddAndEvenByKeepingTheCardsWantedSoonInItsPlaces)
     // left every one of deals 1 to 1,000 undecided, the places kept empty and the foundations
     // started in every order.
     ExpectEachDealWon({
-        {"47", "6", "4000", "Odd and Even"},
+        {"47", "6", "1000", "Odd and Even"},
     });
 }
 
