@@ -19,8 +19,8 @@
 // the empty foundations that share their rules a card goes to the first only; moves that take a
 // card back off a foundation are not searched; the first passes start only the first of empty
 // foundations of the same settings even where their rule reads the foundation's number (a group
-// that takes each suit once). Where no pile but the foundations takes a card, a card goes home at
-// once in every pass (it only uncovers the next). Where a foundation has a rule of its own (by
+// that takes each suit once). Where no pile but the foundations takes a card, the first passes
+// send a card home at once unless another card could go onto the same foundation. Where a foundation has a rule of its own (by
 // twos, by threes), its own test tells which cards it takes next; in a game whose places hold
 // one card each, a card a foundation takes within its next four (by that test) counts for its
 // place, and the first passes put no other card there. A first pass makes a safe move to a foundation (a
@@ -722,11 +722,10 @@ private:
     // Whether the foundations are the only piles that take a card from the player: no tableau pile
     // builds, there is no reserve, and the foundations share one rule that builds one way and reads
     // no other pile than the target, whose own settings are the same for every foundation (Tam
-    // O'Shanter, Auld Lang Syne). A card sent home there only uncovers the
-    // card under it and lets the foundation take more: nothing can want it where it lay, and two
-    // foundations that both take it are alike. Such a move is made at once in every pass, which
-    // keeps the proof of a lost deal (the search over every move would only try the orders of the
-    // same moves and of the stock's deals before them).
+    // O'Shanter, Auld Lang Syne). A card sent home there only uncovers the card under it, so the
+    // first passes make such a move at once unless another card could go onto the same foundation
+    // (SharesItsFoundation): two threes on top of two piles and one foundation at the two, the
+    // three that goes decides which pile opens. The search over every move still tries the others.
     static bool OnlyFoundationsTakeCards()
     {
         const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
@@ -745,6 +744,15 @@ private:
                 BuildingCodeReadsPlaces(GameParams.FoundationBuildRule(f), false))
                 return false;
         return true;
+    }
+
+    // Whether another card than `action`'s could go onto the foundation `action` moves its card to.
+    static bool SharesItsFoundation(const LegalAction& action, const std::vector<LegalAction>& actions)
+    {
+        return std::any_of(actions.begin(), actions.end(), [&](const LegalAction& other) {
+            return other.kind == ActionKind::Move && other.toKind == PileKind::Foundation &&
+                   other.card != action.card && other.toIndex == action.toIndex && other.from.rfind("Dest", 0) != 0;
+        });
     }
 
     // Whether the foundations take only completed runs, a whole suit at once: none takes a card
@@ -1224,7 +1232,9 @@ private:
                 }
                 // A face-down card turned up takes nothing away (the search sees it face down as
                 // well), so it is made at once, in every pass.
-                if (onlyFoundationsTake && action.kind == ActionKind::Move && action.toKind == PileKind::Foundation) {
+                if (forceSafe_ && onlyFoundationsTake && action.kind == ActionKind::Move &&
+                    action.toKind == PileKind::Foundation && !SharesItsFoundation(action, actions)) {
+                    passedOver_ = passedOver_ || actions.size() > 1;
                     chosen.assign(1, i);
                     break;
                 }

@@ -209,15 +209,15 @@ TEST(SolveToolTest, WinsOddAndEvenByKeepingTheCardsWantedSoonInItsPlaces)
     });
 }
 
-TEST(SolveToolTest, DecidesADealAtOnceWhereOnlyTheFoundationsTakeCards)
+TEST(SolveToolTest, LeavesTheChoiceOfTwoCardsForOneFoundationToTheSearch)
 {
-    // Tam O'Shanter's piles take no card: a card sent home only uncovers the next, so the search
-    // sends each at once and follows the one line the deal leaves. Searched over the orders of the
-    // same moves and the stock's deals, deals 1 to 3 stayed undecided in 2,000 positions each.
-    const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "200", "--seconds", "100000", "216", "1", "20"});
-    EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_EQ(SummaryCount(run.out, "unwinnable"), 20) << run.out;
-    EXPECT_EQ(SummaryCount(run.out, "undecided"), 0) << run.out;
+    // Auld Lang Syne's piles take no card, so a card that alone can go onto its foundation goes
+    // home at once. Deal 80 has two threes on top of two piles and one foundation at the two: sent
+    // home at once, the first three covered the four under the other for good, and the deal was
+    // proved lost; the search must try both threes.
+    ExpectEachDealWon({
+        {"215", "80", "4000", "Auld Lang Syne"},
+    });
 }
 
 TEST(SolveToolTest, AGameWonOnlyWithinItsMovesIsWonOnlyWithinThem)
