@@ -445,7 +445,7 @@ private:
         if (ScoresTheBoard())
             return 4 * SettingInt(SettingsRecord::Score);
         const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
-        const bool oneCardPlaces = GameParams.MaxTableauCards() == 1 && foundations > 0;
+        const bool oneCardPlaces = KeepsPlacesForWantedCards();
         for (int p = 0; p < tableau; ++p) {
             const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
             const int count = PileCardCount(pile);
@@ -906,6 +906,16 @@ private:
         return mask;
     }
 
+    // Whether the places of one card each are kept for the cards the foundations want soon: a game
+    // with foundations whose waste is turned over again. Where the waste is gone through once
+    // (Carpet), a card turned by comes back only from the waste's top, and a place is better
+    // filled with whatever card would else be buried there.
+    static bool KeepsPlacesForWantedCards()
+    {
+        return GameParams.MaxTableauCards() == 1 && GameParams.FoundationCount() > 0 &&
+               GameParams.RedealsAllowed() != 0;
+    }
+
     // How far ahead a card in a one-card place counts as wanted: the cards a foundation takes
     // within its next four (of Odd and Even's deals 1 to 20 at 2 s, four cards won 3, three won 1
     // and five won 2).
@@ -916,8 +926,7 @@ private:
     // a place a wanted card may need. The search over every move still makes it.
     static bool ParksUnwantedCard(const LegalAction& action)
     {
-        if (action.kind != ActionKind::Move || action.toKind != PileKind::Tableau ||
-            GameParams.MaxTableauCards() != 1 || GameParams.FoundationCount() == 0 ||
+        if (action.kind != ActionKind::Move || action.toKind != PileKind::Tableau || !KeepsPlacesForWantedCards() ||
             action.from.rfind("Fila", 0) == 0)
             return false;
         return (WantedCards(PlaceSteps) & DeckBit(action.card)) == 0;
