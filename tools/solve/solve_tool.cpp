@@ -17,7 +17,13 @@
 // table of hashes; piles the rules treat alike (free cells, and the tableau piles of a game whose
 // piles all share one rule that reads no pile's place) count as one whatever their order, and of
 // the empty foundations that share their rules a card goes to the first only; moves that take a
-// card back off a foundation are not searched. A first pass makes a safe move to a foundation (a
+// card back off a foundation are not searched; the first passes start only the first of empty
+// foundations of the same settings even where their rule reads the foundation's number (a group
+// that takes each suit once). Where no pile but the foundations takes a card, the first passes
+// send a card home at once unless another card could go onto the same foundation. Where a foundation has a rule of its own (by
+// twos, by threes), its own test tells which cards it takes next; in a game whose places hold
+// one card each, a card a foundation takes within its next four (by that test) counts for its
+// place, and the first passes put no other card there. A first pass makes a safe move to a foundation (a
 // card at most two ranks above the lowest foundation; never a card that starts a foundation whose rule
 // reads the other piles, which chooses what they take) at once; when it passed other moves by and found no win, a
 // second pass searches every move. A press that turns a face-down card is made at once in every pass
@@ -91,6 +97,7 @@
 #include <string>
 #include <queue>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -445,6 +452,7 @@ private:
         if (ScoresTheBoard())
             return 4 * SettingInt(SettingsRecord::Score);
         const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+        const bool oneCardPlaces = KeepsPlacesForWantedCards();
         for (int p = 0; p < tableau; ++p) {
             const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
             const int count = PileCardCount(pile);
@@ -455,6 +463,11 @@ private:
             const int firstRank = GameParams.TableauFirstCard(p);
             if (count == 0 && !columnsAreHome && !(runs && firstRank >= 1 && firstRank <= 13))
                 score += runs ? 60 : 16;
+            // A place that holds one card is a cell for the foundations: one that holds a card they
+            // take within their next four counts for more than an empty one, so the search keeps
+            // such cards there rather than turning them by on the waste.
+            if (count == 1 && oneCardPlaces && (WantedCards(PlaceSteps) & DeckBit(PileCardAt(pile, 0))) != 0)
+                score += 18;
             if (columnsAreHome)
                 score += 20 * HomeChainLength(p);
             int below = 0;
@@ -708,7 +721,11 @@ private:
     // the same rules (`started` holds the foundations this position's moves started): the two
     // positions differ only in the order of the foundations, which nothing in a game without a
     // family of its own reads unless a foundation's rule reads the foundation's number.
-    static bool StartsAlikeFoundationAgain(const LegalAction& action, std::vector<int>& started)
+    // With `placesAlike`, foundations of the same settings count as alike even where their rule
+    // reads the target's number (a group of foundations that takes each suit once): the first
+    // passes start only the first of them, and the search over every move tries the others.
+    static bool StartsAlikeFoundationAgain(const LegalAction& action, std::vector<int>& started,
+                                           bool placesAlike = false)
     {
         if (action.kind != ActionKind::Move || action.toKind != PileKind::Foundation || action.toIndex < 0 ||
             action.toIndex >= MaxFoundations || GameParams.SpecialFamily() != 0 ||
@@ -720,7 +737,7 @@ private:
                    GameParams.FoundationDirection(g) == GameParams.FoundationDirection(f) &&
                    GameParams.FoundationBuildRule(g) == GameParams.FoundationBuildRule(f) &&
                    GameParams.FoundationFullCount(g) == GameParams.FoundationFullCount(f) &&
-                   !BuildingCodeReadsPlaces(GameParams.FoundationBuildRule(f), true);
+                   (placesAlike || !BuildingCodeReadsPlaces(GameParams.FoundationBuildRule(f), true));
         };
         for (std::size_t k = 0; k + 1 < started.size(); k += 2)
             if (started[k] == action.card && alike(started[k + 1]))
@@ -728,6 +745,42 @@ private:
         started.push_back(action.card);
         started.push_back(f);
         return false;
+    }
+
+    // Whether the foundations are the only piles that take a card from the player: no tableau pile
+    // builds, there is no reserve, and the foundations share one rule that builds one way and reads
+    // no other pile than the target, whose own settings are the same for every foundation (Tam
+    // O'Shanter, Auld Lang Syne). A card sent home there only uncovers the card under it, so the
+    // first passes make such a move at once unless another card could go onto the same foundation
+    // (SharesItsFoundation): two threes on top of two piles and one foundation at the two, the
+    // three that goes decides which pile opens. The search over every move still tries the others.
+    static bool OnlyFoundationsTakeCards()
+    {
+        const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+        const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+        if (GameParams.SpecialFamily() != 0 || GameParams.ReserveCount() != 0 || foundations == 0 || tableau == 0)
+            return false;
+        for (int p = 0; p < tableau; ++p)
+            if (GameParams.TableauBuildRule(p) != BuildingCode::NoBuilding)
+                return false;
+        for (int f = 0; f < foundations; ++f)
+            if (GameParams.FoundationBase(f) != GameParams.FoundationBase(0) ||
+                GameParams.FoundationDirection(f) != GameParams.FoundationDirection(0) ||
+                GameParams.FoundationDirection(f) == BuildDirection::Either ||
+                GameParams.FoundationBuildRule(f) != GameParams.FoundationBuildRule(0) ||
+                GameParams.FoundationFullCount(f) != GameParams.FoundationFullCount(0) ||
+                BuildingCodeReadsPlaces(GameParams.FoundationBuildRule(f), false))
+                return false;
+        return true;
+    }
+
+    // Whether another card than `action`'s could go onto the foundation `action` moves its card to.
+    static bool SharesItsFoundation(const LegalAction& action, const std::vector<LegalAction>& actions)
+    {
+        return std::any_of(actions.begin(), actions.end(), [&](const LegalAction& other) {
+            return other.kind == ActionKind::Move && other.toKind == PileKind::Foundation &&
+                   other.card != action.card && other.toIndex == action.toIndex && other.from.rfind("Dest", 0) != 0;
+        });
     }
 
     // Whether the foundations take only completed runs, a whole suit at once: none takes a card
@@ -800,6 +853,113 @@ private:
         }
     }
 
+    // The rank an empty foundation starts from: the rank its code for its first card names, else the
+    // rank the started foundations began with where the deal sets it, else the ace (the king for a
+    // foundation that builds down).
+    static int FirstRankOf(int p)
+    {
+        int rank = BaseRank(GameParams.FoundationBase(p));
+        if (rank != 0)
+            return rank;
+        const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+        for (int f = 0; f < foundations; ++f)
+            if (PileCardCount(FoundationPiles[static_cast<std::size_t>(f)]) > 0)
+                return CardRank(PileCardAt(FoundationPiles[static_cast<std::size_t>(f)], 0));
+        return GameParams.FoundationDirection(p) == BuildDirection::Down ? 13 : 1;
+    }
+
+    static std::uint64_t DeckBit(int card) { return std::uint64_t{1} << static_cast<unsigned>(IndexInDeck(card)); }
+
+    // The cards (of one deck, a bit each by its place in the deck) that foundation `p` takes within
+    // its next `steps` cards, asked of the foundation's own building test: the cards it lays on
+    // its top card (where it is empty, the cards of its first rank), then the cards it lays on
+    // those. Remembered by the foundation's top, so a position asks the test only for foundations
+    // it has not met before.
+    static std::uint64_t CardsTakenNext(int p, int steps)
+    {
+        const std::string& pile = FoundationPiles[static_cast<std::size_t>(p)];
+        const int count = PileCardCount(pile);
+        const int most = GameParams.MaxFoundationCards() > 0 ? GameParams.MaxFoundationCards() : 1 << 20;
+        const int firstRank = count == 0 ? FirstRankOf(p) : 0;
+        const std::string key = std::to_string(p) + ':' + std::to_string(count) + ':' +
+                                std::to_string(count > 0 ? PileTopCard(pile) : firstRank) + ':' +
+                                std::to_string(steps);
+        static std::unordered_map<std::string, std::uint64_t> known;
+        if (const auto found = known.find(key); found != known.end())
+            return found->second;
+        const auto takes = [&](int top, int card) {
+            return CheckBuildingRule(top, card, GameParams.FoundationBase(p), GameParams.FoundationBase(p),
+                                     GameParams.FoundationDirection(p), GameParams.FoundationBuildRule(p), true, false,
+                                     p);
+        };
+        std::uint64_t mask = 0;
+        std::vector<int> tops;
+        int laid = count;
+        if (count == 0) {
+            for (int card = 1; card <= 52; ++card)
+                if (CardRank(card) == firstRank) {
+                    tops.push_back(card);
+                    mask |= DeckBit(card);
+                }
+            --steps;
+            ++laid;
+        } else {
+            tops.push_back(PileTopCard(pile));
+        }
+        for (int k = 0; k < steps && laid < most && !tops.empty(); ++k, ++laid) {
+            std::vector<int> next;
+            for (int card = 1; card <= 52; ++card)
+                for (int top : tops)
+                    if (takes(top, card)) {
+                        next.push_back(card);
+                        mask |= DeckBit(card);
+                        break;
+                    }
+            tops = std::move(next);
+        }
+        known.emplace(key, mask);
+        return mask;
+    }
+
+    // The cards (a bit each by its place in the deck) the foundations take within their next
+    // `steps` cards, by their own building tests (CardsTakenNext).
+    static std::uint64_t WantedCards(int steps)
+    {
+        std::uint64_t mask = 0;
+        const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+        for (int p = 0; p < foundations; ++p)
+            if (GameParams.MaxFoundationCards() <= 0 ||
+                PileCardCount(FoundationPiles[static_cast<std::size_t>(p)]) < GameParams.MaxFoundationCards())
+                mask |= CardsTakenNext(p, steps);
+        return mask;
+    }
+
+    // Whether the places of one card each are kept for the cards the foundations want soon: a game
+    // with foundations whose waste is turned over again. Where the waste is gone through once
+    // (Carpet), a card turned by comes back only from the waste's top, and a place is better
+    // filled with whatever card would else be buried there.
+    static bool KeepsPlacesForWantedCards()
+    {
+        return GameParams.MaxTableauCards() == 1 && GameParams.FoundationCount() > 0 &&
+               GameParams.RedealsAllowed() != 0;
+    }
+
+    // How far ahead a card in a one-card place counts as wanted: the cards a foundation takes
+    // within its next four (of Odd and Even's deals 1 to 20 at 2 s, four cards won 3, three won 1
+    // and five won 2).
+    static constexpr int PlaceSteps = 4;
+
+    // A card put into an empty place of a game whose places hold one card each (the places are cells
+    // for the foundations), when no foundation takes it within its next four cards: it only fills
+    // a place a wanted card may need. The search over every move still makes it.
+    static bool ParksUnwantedCard(const LegalAction& action)
+    {
+        if (action.kind != ActionKind::Move || action.toKind != PileKind::Tableau || !KeepsPlacesForWantedCards() ||
+            action.from.rfind("Fila", 0) == 0)
+            return false;
+        return (WantedCards(PlaceSteps) & DeckBit(action.card)) == 0;
+    }
+
     // The ranks the foundations take within their next `steps` cards, one bit a rank (bit 1 the
     // ace). Where every foundation climbs from the ace, every rank up to `steps` above the lowest
     // foundation's top (the cards below it are wanted by that foundation too); elsewhere each
@@ -825,6 +985,14 @@ private:
             const int count = PileCardCount(pile);
             if (count >= GameParams.MaxFoundationCards() && GameParams.MaxFoundationCards() > 0)
                 continue;
+            // A foundation of a rule of its own (by twos, by threes) steps as its own test lays cards.
+            if (GameParams.FoundationBuildRule(p) >= BuildingCode::FirstSpecial) {
+                const std::uint64_t cards = CardsTakenNext(p, steps);
+                for (int card = 1; card <= 52; ++card)
+                    if ((cards & DeckBit(card)) != 0)
+                        mark(CardRank(card));
+                continue;
+            }
             const int direction = GameParams.FoundationDirection(p);
             int step = direction == BuildDirection::Down ? -1 : 1;
             int rank = 0;
@@ -1067,6 +1235,7 @@ private:
         CompactUndoCodes();
         const TableSnapshot start = TakeTableSnapshot();
         seen_.insert(PositionKey(start));
+        const bool onlyFoundationsTake = OnlyFoundationsTakeCards();
         const std::size_t kept = KeptSnapshots();
         reached_.push_back({PackPosition(start), CountersOf(start), -1, {}, 0, kept > 0 ? PackHistory(kept) : ""});
         if (depthFirst)
@@ -1098,6 +1267,7 @@ private:
                 ++unplayed_;
             std::vector<std::size_t> chosen;
             std::vector<int> startedFoundations;
+            std::vector<int> startedLikeFoundations;
             for (std::size_t i = 0; i < actions.size(); ++i) {
                 const LegalAction& action = actions[i];
                 // A card taken back off a foundation only undoes what was built.
@@ -1107,15 +1277,25 @@ private:
                     continue;
                 if (StartsAlikeFoundationAgain(action, startedFoundations))
                     continue;
+                if (forceSafe_ && StartsAlikeFoundationAgain(action, startedLikeFoundations, true)) {
+                    passedOver_ = true;
+                    continue;
+                }
                 // A face-down card turned up takes nothing away (the search sees it face down as
                 // well), so it is made at once, in every pass.
+                if (forceSafe_ && onlyFoundationsTake && action.kind == ActionKind::Move &&
+                    action.toKind == PileKind::Foundation && !SharesItsFoundation(action, actions)) {
+                    passedOver_ = passedOver_ || actions.size() > 1;
+                    chosen.assign(1, i);
+                    break;
+                }
                 if (IsTurnOfFaceDownCard(action)) {
                     chosen.assign(1, i);
                     break;
                 }
                 if (forceSafe_ && (BreaksSuitRun(action) || ShufflesEqualRun(action) || MovesSideways(action) ||
                                    LeavesHome(action) || WaitsInVain(action) ||
-                                   MovesWholePileToSpace(action))) {
+                                   MovesWholePileToSpace(action) || ParksUnwantedCard(action))) {
                     passedOver_ = true;
                     continue;
                 }

@@ -222,6 +222,29 @@ TEST(SolveToolTest, WinsColourPairsWhoseColumnsFeedTheFoundationsByTheirPlaces)
     });
 }
 
+TEST(SolveToolTest, WinsOddAndEvenByKeepingTheCardsWantedSoonInItsPlaces)
+{
+    // Nine places of one card each and foundations that build by twos in suit: the search asks the
+    // foundations' own rule which cards come next, keeps such a card in a place rather than turning
+    // it by on the waste, and starts only the first of four alike foundations with an ace. It once
+    // left every one of deals 1 to 1,000 undecided, the places kept empty and the foundations
+    // started in every order.
+    ExpectEachDealWon({
+        {"47", "6", "1000", "Odd and Even"},
+    });
+}
+
+TEST(SolveToolTest, LeavesTheChoiceOfTwoCardsForOneFoundationToTheSearch)
+{
+    // Auld Lang Syne's piles take no card, so a card that alone can go onto its foundation goes
+    // home at once. Deal 80 has two threes on top of two piles and one foundation at the two: sent
+    // home at once, the first three covered the four under the other for good, and the deal was
+    // proved lost; the search must try both threes.
+    ExpectEachDealWon({
+        {"215", "80", "4000", "Auld Lang Syne"},
+    });
+}
+
 TEST(SolveToolTest, AGameWonOnlyWithinItsMovesIsWonOnlyWithinThem)
 {
     // Four Files ends lost when its board is put in order after its eighth move. The search once
