@@ -633,12 +633,14 @@ private:
     // Where the rules tell the columns apart by their places: a whole column moved into an empty
     // column. The table only trades which column is empty, which is mostly a move nothing needs,
     // and the search went round moving the runs from space to space. (Where the columns are alike
-    // the position is the same anyway.) The search over every move still makes it.
+    // the position is the same anyway; a column that starts from a set rank is a home, and a card
+    // moved into it is progress.) The search over every move still makes it.
     bool MovesWholePileToSpace(const LegalAction& action) const
     {
         if (alike_.tableau || action.kind != ActionKind::Move || action.toKind != PileKind::Tableau ||
             action.toIndex < 0 || action.toIndex >= MaxTableauPiles || action.from.rfind("Fila", 0) != 0 ||
-            PileCardCount(TableauPiles[static_cast<std::size_t>(action.toIndex)]) != 0)
+            PileCardCount(TableauPiles[static_cast<std::size_t>(action.toIndex)]) != 0 ||
+            GameParams.TableauFirstCard(action.toIndex) > 0)
             return false;
         const int index = std::atoi(action.from.c_str() + 4) - 1;
         if (index < 0 || index >= MaxTableauPiles || index == action.toIndex)
@@ -1277,7 +1279,8 @@ private:
                     continue;
                 if (StartsAlikeFoundationAgain(action, startedFoundations))
                     continue;
-                if (forceSafe_ && StartsAlikeFoundationAgain(action, startedLikeFoundations, true)) {
+                if (forceSafe_ && !StartsChoosingFoundation(action) &&
+                    StartsAlikeFoundationAgain(action, startedLikeFoundations, true)) {
                     passedOver_ = true;
                     continue;
                 }

@@ -216,9 +216,9 @@ TEST(SolveToolTest, WinsColourPairsWhoseColumnsFeedTheFoundationsByTheirPlaces)
     // columns are not alike, and its first ace or king chooses the colours of both pairs. The
     // search that moved whole columns from space to space went round those moves near the end and
     // never turned the stock for the card it lacked, and it laid the first ace or king it found at
-    // once: it left deal 1 undecided in 2,000 positions, which it now wins in 532.
+    // once: it left deal 1 undecided even in 20,000 positions, which it now wins in about 1,500.
     ExpectEachDealWon({
-        {"712", "1", "2000", "Colour Pairs: aces of one colour, kings of the other"},
+        {"712", "1", "4000", "Colour Pairs: aces of one colour, kings of the other"},
     });
 }
 
