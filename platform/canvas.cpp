@@ -76,15 +76,6 @@ bool CanvasHatchCovers(BrushStyle style, int x, int y)
     return false;
 }
 
-PixelRect CanvasUniteRects(const PixelRect& a, const PixelRect& b)
-{
-    if (a.IsEmpty())
-        return b;
-    if (b.IsEmpty())
-        return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
 }  // namespace
 
 Canvas::Canvas(Bitmap& target) : target_(target) {}
@@ -350,7 +341,7 @@ void Canvas::PenDot(int x, int y, PixelRect& touched)
     for (int py = dot.top; py < dot.bottom; ++py)
         for (int px = dot.left; px < dot.right; ++px)
             PutPixel(px, py, pen.colour);
-    touched = CanvasUniteRects(touched, dot);
+    touched = touched.United(dot);
 }
 
 void Canvas::MoveTo(int x, int y)

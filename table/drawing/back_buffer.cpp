@@ -75,15 +75,7 @@ private:
             windowKey_ = canvas.Target().Image().cacheKey();
         });
     }
-    void Mark(const PixelRect& rect)
-    {
-        if (area_.IsEmpty()) {
-            area_ = rect;
-            return;
-        }
-        area_ = {std::min(area_.left, rect.left), std::min(area_.top, rect.top), std::max(area_.right, rect.right),
-                 std::max(area_.bottom, rect.bottom)};
-    }
+    void Mark(const PixelRect& rect) { area_ = area_.United(rect); }
 
     bool installed_ = false;
     bool whole_ = true;
