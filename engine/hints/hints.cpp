@@ -14,6 +14,7 @@
 #include "engine/game/main_game.h"
 #include "engine/play/mouse_play.h"
 #include "engine/play/stock_actions.h"
+#include "engine/model/table_geometry.h"
 #include "engine/model/table_model.h"
 #include "engine/model/table_services.h"
 
@@ -178,7 +179,8 @@ bool FindHintMove()
                 return true;
         }
     }
-    if (PressForHint(game.StockLeft(0) + 1, game.StockTop(0)))
+    int stockX = 0, stockY = 0;
+    if (StockPressPoint(stockX, stockY) && PressForHint(stockX, stockY))
         return true;
     if (family == Family::BaccaratPoints && PressForHint(game.StockLeft(2) + 1, game.StockTop(2)))
         return true;
@@ -432,8 +434,10 @@ void ShowStockHint(int pile)
     }
     if (game.TutorMode() != 1)
         return;
-    const int y = game.StockTop(pile) + HintCardHeight() / 2;
-    const int fromX = game.StockLeft(pile) - 2 * HintCardWidth();
+    // A hidden stock is turned at the waste's place: the arrow points there.
+    const int place = pile == 0 && game.StockLeft(0) <= NoPosition ? 1 : pile;
+    const int y = game.StockTop(place) + HintCardHeight() / 2;
+    const int fromX = game.StockLeft(place) - 2 * HintCardWidth();
     const int toX = fromX + static_cast<int>(2.5 * HintCardWidth());
     TableServices::Get().DrawHintArrow(fromX, y, toX, y);
     RecordHintMove(0, 0, pile);

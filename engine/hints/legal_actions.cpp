@@ -16,6 +16,7 @@
 #include "engine/play/selection_play.h"
 #include "engine/rules/special_building_rules.h"
 #include "engine/play/stock_actions.h"
+#include "engine/model/table_geometry.h"
 #include "engine/model/table_model.h"
 #include "engine/model/table_services.h"
 
@@ -369,9 +370,11 @@ void ListPresses(std::vector<LegalAction>& out, ProbeScope& scope)
     for (int pile : stockPiles) {
         if (pile == 2 && family != Family::BaccaratPoints)
             continue;
-        if (game.StockLeft(pile) <= -10000)
+        // The stock is pressed where a player turns it: its place, or the waste's where it is hidden.
+        int x = game.StockLeft(pile) + 1, y = game.StockTop(pile);
+        if (pile == 0 ? !StockPressPoint(x, y) : x <= NoPosition)
             continue;
-        if (PressInHintMode(game.StockLeft(pile) + 1, game.StockTop(pile)))
+        if (PressInHintMode(x, y))
             out.push_back({ActionKind::StockClick, 0, "", 0, 0, pile, {}});
         scope.RestoreTableIfChanged();
         CallOffProbePress();
@@ -805,13 +808,17 @@ bool PlayLegalAction(const LegalAction& action)
             SetDropHintSteps(saved);
             break;
         }
-        case ActionKind::StockClick:
-            PlayMouseDown(MouseButton::Left, false, game.StockLeft(action.pile) + 1, game.StockTop(action.pile));
+        case ActionKind::StockClick: {
+            int x = game.StockLeft(action.pile) + 1, y = game.StockTop(action.pile);
+            if (action.pile == 0)
+                StockPressPoint(x, y);
+            PlayMouseDown(MouseButton::Left, false, x, y);
             if (game.StockPressed() == 1) {
                 PlayMouseUp(0, 0);
                 released = true;
             }
             break;
+        }
         case ActionKind::PileClick: {
             const int x = TableServices::Get().PileCardLeft(action.from, action.pile, 0, true);
             const int y = TableServices::Get().PileCardTop(action.from, action.pile, 0, true);

@@ -23,6 +23,7 @@
 #include "engine/rules/move_legality.h"
 #include "engine/play/play_steps.h"
 #include "engine/model/table_changes.h"
+#include "engine/model/table_geometry.h"
 #include "engine/model/table_services.h"
 #include "engine/play/stock_actions.h"
 #include "engine/model/table_model.h"
@@ -76,6 +77,22 @@ struct PickUpDecision {
 enum class PressOutcome { End, Allowed, Nothing };
 
 bool MouseNameStarts(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
+
+// The stock lies off the table while the waste, turned to from it, lies on it: the waste's place
+// stands for the stock's.
+bool StockHiddenBehindWaste()
+{
+    return MainGame->StockLeft(0) <= NoPosition && MainGame->StockLeft(1) > NoPosition &&
+           GameParams.StockToWaste() == 1;
+}
+
+// A left press on the waste of such a game that takes no card up (the waste empty or lying face
+// down) is the press on its stock: it turns cards, or on an empty stock redeals.
+bool PressTurnsHiddenStock(const MouseHit& hit)
+{
+    return hit.pileName == "Mazzo_Vis" && StockHiddenBehindWaste() &&
+           (hit.card <= 0 || GameParams.WasteFaceDown() != 0);
+}
 
 // The pile number of "Dest"/"Fila" (from character 5) and "Appogg" (from 7) names, two characters.
 int MousePileNumber(const std::string& name)
@@ -822,7 +839,7 @@ bool PlayMouseDownInAction(int button, bool ctrl, int x, int y)
         return result;
     }
     if (!decided && (left || secondWasteFamily)) {
-        if (hit.pileName == "Mazzo") {
+        if (hit.pileName == "Mazzo" || PressTurnsHiddenStock(hit)) {
             const bool pressedBefore = game.StockPressed() == 1;
             const int movesBefore = GetSharedInt(SharedInts::MoveCount);
             result = StockClick(hit) || result;
@@ -867,6 +884,22 @@ MousePlaySteps& CurrentMousePlaySteps()
 {
     static MousePlaySteps steps;
     return steps;
+}
+
+bool StockPressPoint(int& x, int& y)
+{
+    if (!MainGame)
+        return false;
+    const bool hidden = StockHiddenBehindWaste();
+    const int pile = hidden ? 1 : 0;
+    if (MainGame->StockLeft(pile) <= NoPosition)
+        return false;
+    // A press on the waste's face-up top card takes that card up.
+    if (hidden && !StockPiles[1].empty() && GameParams.WasteFaceDown() == 0)
+        return false;
+    x = MainGame->StockLeft(pile) + 1;
+    y = MainGame->StockTop(pile) + 1;
+    return true;
 }
 
 bool PlayMouseDown(int button, bool ctrl, int x, int y)

@@ -6,9 +6,9 @@
 // home of a refused card, then the fill and automatic play).
 //
 // Points are window coordinates of the table (the scroll shift already applied). The main window
-// calls these through its engine routes; the space key is a left press one pixel inside the
-// stock's origin followed by PlayMouseUp (0, 0); the hints' move finder presses tableau tops, the
-// stock and the second waste and reads the result.
+// calls these through its engine routes; the space key is a left press at StockPressPoint
+// followed by PlayMouseUp (0, 0); the hints' move finder presses tableau tops, the stock (where
+// StockPressPoint puts it) and the second waste and reads the result.
 
 // own
 #include "platform/pixel_rect.h"
@@ -25,6 +25,12 @@ inline constexpr int Right = 1;
 // True when something was played. button: MouseButton::Left or Right (any other value takes
 // neither branch); ctrl: the Ctrl key is held.
 bool PlayMouseDown(int button, bool ctrl, int x, int y);
+// The point a press turns the stock at: one pixel inside the stock's place, or, in a game whose
+// stock lies off the table and turns cards to the waste, inside the waste's place (a press there
+// that takes no card up, the waste empty or face down, turns the hidden stock). False when no
+// press turns the stock now: the game has no such place, or its hidden stock's waste shows a card
+// that a press there would take up.
+bool StockPressPoint(int& x, int& y);
 void TableMouseMove(int x, int y);
 void PlayMouseUp(int x, int y);
 

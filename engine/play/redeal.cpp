@@ -619,7 +619,9 @@ void DealWasteToReserves()
     if (CountCodeInGroups(CodeLog::Undo, 4) > 0)
         return;
     ReplaceLastGroup(4);
-    const int reserves = std::min(8, static_cast<int>(ReservePiles.size()));
+    // Reserves 1 to 8 take a card each, empty or not; a game with fewer reserves deals only to the
+    // ones on its table (a card dealt past them would leave play).
+    const int reserves = std::min(8, RedealReserveCount());
     for (int r = 0; r < reserves && !StockPiles[1].empty(); ++r) {
         WaitWithMessages(10);
         const int card = PileCardAt(StockPiles[1], 0);

@@ -423,6 +423,7 @@ TEST_F(RedealTest, WithOnePileLeftTheMessageCanBeClosedAndNothingIsRecorded)
 TEST_F(RedealTest, TheWasteGoesToTheReservesOncePerGame)
 {
     GameParams.Set(Param::RedealMethod, 20);
+    GameParams.Set(Param::ReserveCount, 3);
     ReservePiles[0].clear();
     ReservePiles[1].clear();
     StockPiles[1] = PileOf({W1, W2, R1});
@@ -438,6 +439,21 @@ TEST_F(RedealTest, TheWasteGoesToTheReservesOncePerGame)
     PushUndoState(true, true);
     Redeal();
     EXPECT_EQ(StockPiles[1], PileOf({R2})) << "the second time nothing happens";
+}
+
+// The waste's bottom cards go one to each reserve of the table, the ones holding cards too; a
+// reserve the game does not have takes none, and what is left stays in the waste.
+TEST_F(RedealTest, TheWasteGoesOnlyToTheReservesOnTheTable)
+{
+    GameParams.Set(Param::RedealMethod, 20);
+    StockPiles[1] = PileOf({W1, W2, H2, H3});
+    PushUndoState(true, true);
+    Redeal();
+    EXPECT_EQ(ReservePiles[0], PileOf({R1, W1})) << "a reserve holding a card takes one more";
+    EXPECT_EQ(ReservePiles[1], PileOf({R2, W2}));
+    EXPECT_TRUE(ReservePiles[2].empty()) << "the game has two reserves";
+    EXPECT_EQ(StockPiles[1], PileOf({H2, H3}));
+    EXPECT_EQ(CountCodeInGroups(CodeLog::Undo, 4), 1);
 }
 
 TEST_F(RedealTest, TheStockReorderingTurnsTheFirstCardsAsAStockClick)

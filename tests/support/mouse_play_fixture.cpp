@@ -300,7 +300,10 @@ void MousePlayFixture::DragCardBy(int card, int dx, int dy)
 
 bool MousePlayFixture::PressStock()
 {
-    const bool played = Press(MainGame->StockLeft(0) + 1, MainGame->StockTop(0) + 1);
+    // Where a player turns the stock: its place, or the waste's for a hidden stock.
+    int x = MainGame->StockLeft(0) + 1, y = MainGame->StockTop(0) + 1;
+    StockPressPoint(x, y);
+    const bool played = Press(x, y);
     Release(0, 0);
     return played;
 }

@@ -28,6 +28,7 @@ EngineRoutes DefaultEngineRoutes()
     };
     routes.playMouseUp = PlayMouseUp;
     routes.tableMouseMove = TableMouseMove;
+    routes.stockPressPoint = StockPressPoint;
     routes.doubleClickMove = [] { DoubleClickMove(true, true); };
     routes.stopHintMode = StopHintMode;
     routes.presentBackBuffer = PresentBackBuffer;

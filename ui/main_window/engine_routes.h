@@ -26,6 +26,9 @@ struct EngineRoutes {
     std::function<bool(TableMouseButton, const TableShiftState&, int, int)> playMouseDown;
     std::function<void(int, int)> playMouseUp;
     std::function<void(int, int)> tableMouseMove;
+    // StockPressPoint (x, y): where a press turns the stock (the waste's place for a hidden stock);
+    // false when no press turns it now.
+    std::function<bool(int&, int&)> stockPressPoint;
     // DoubleClickMove for a double click.
     std::function<void()> doubleClickMove;
     // StopHintMode (force).

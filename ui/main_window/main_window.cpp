@@ -352,10 +352,13 @@ void TfrmMain::FormKeyPress(char key)
         // While a card is dragged the key's press would be ignored but its release would drop it.
         if (IsTableBusy() || MainGame->MovingCard() != 0)
             return;
+        // The press lands where the player would click to turn the stock.
+        int x = MainGame->StockLeft(0) + 1, y = MainGame->StockTop(0) + 1;
+        if (routes_.stockPressPoint && !routes_.stockPressPoint(x, y))
+            return;
         TableShiftState leftButton;
         leftButton.left = true;
-        routes_.playMouseDown(TableMouseButton::Left, leftButton, MainGame->StockLeft(0) + 1,
-                              MainGame->StockTop(0) + 1);
+        routes_.playMouseDown(TableMouseButton::Left, leftButton, x, y);
         routes_.playMouseUp(0, 0);
     } else if (key == 27) {
         if (IsFullScreen())
