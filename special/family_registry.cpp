@@ -20,6 +20,7 @@ std::unique_ptr<FamilyModule> MakeNextCardLabels();
 std::unique_ptr<FamilyModule> MakeGapsFamilies();
 std::unique_ptr<FamilyModule> MakeRankPiles();
 std::unique_ptr<FamilyModule> MakeChessBoard();
+std::unique_ptr<FamilyModule> MakePatternProgress();
 
 FamilyModules BuiltInFamilyModules()
 {
@@ -41,5 +42,6 @@ FamilyModules BuiltInFamilyModules()
     modules.push_back(MakeGapsFamilies());
     modules.push_back(MakeRankPiles());
     modules.push_back(MakeChessBoard());
+    modules.push_back(MakePatternProgress());
     return modules;
 }

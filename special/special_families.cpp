@@ -307,6 +307,11 @@ void SpecialFamilies::CollectSingletonRun()
     Route(FamilyRoutine::CollectSingletonRun).CollectSingletonRun();
 }
 
+int SpecialFamilies::PatternProgress()
+{
+    return Route(FamilyRoutine::PatternProgress).PatternProgress();
+}
+
 bool SpecialFamilies::CollectThirteenRuns()
 {
     return Route(FamilyRoutine::CollectThirteenRuns).CollectThirteenRuns();

@@ -61,6 +61,7 @@ enum class FamilyRoutine {
     BaccaratPoints,
     CheckFiveFoundationsSum,
     CheckMagicSquare,
+    PatternProgress,
     CheckRowSums,
     ComputeGapsScore,
     CountTwinMatches,
@@ -185,6 +186,7 @@ public:
     int BaccaratPoints(const std::string& text, int step) override;
     bool CheckFiveFoundationsSum(int& score) override;
     bool CheckMagicSquare(int& score) override;
+    int PatternProgress() override;
     bool CheckRowSums(int& score) override;
     int ComputeGapsScore() override;
     int CountTwinMatches(bool highlight) override;

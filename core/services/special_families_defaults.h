@@ -88,6 +88,7 @@ public:
     void ClearEqualSequences() override {}
     void CollectSingletonRun() override {}
     bool CollectThirteenRuns() override { return false; }
+    int PatternProgress() override { return 0; }
     void CompactRow(int) override {}
     void CribbageNextStep() override {}
     void DealAlongRow(int) override {}

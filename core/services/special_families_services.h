@@ -104,6 +104,9 @@ public:
     virtual bool CheckFiveFoundationsSum(int& score) = 0;
     // Family 81: score := TopScore when the 3 x 3 square is magic, else -52.
     virtual bool CheckMagicSquare(int& score) = 0;
+    // How near the table is to the pattern that makes the family's cards leave or wins its game
+    // (families 34, 81, 86, 91, 92), in points the solver's search weighs; 0 in the other families.
+    virtual int PatternProgress() = 0;
     // Family 57: score := 48 when every row meets its target, else -52.
     virtual bool CheckRowSums(int& score) = 0;
     // Family 46: the gaps layout's score (from -32).

@@ -299,6 +299,12 @@ void FakeSpecialFamilies::ClearEqualSequences() { log_.Add(CallLine("ClearEqualS
 
 void FakeSpecialFamilies::CollectSingletonRun() { log_.Add(CallLine("CollectSingletonRun")); }
 
+int FakeSpecialFamilies::PatternProgress()
+{
+    log_.Add(CallLine("PatternProgress"));
+    return static_cast<int>(results.Next("PatternProgress", 0));
+}
+
 bool FakeSpecialFamilies::CollectThirteenRuns()
 {
     log_.Add(CallLine("CollectThirteenRuns"));

@@ -48,6 +48,7 @@ public:
     int BaccaratPoints(const std::string& text, int step) override;
     bool CheckFiveFoundationsSum(int& score) override;
     bool CheckMagicSquare(int& score) override;
+    int PatternProgress() override;
     bool CheckRowSums(int& score) override;
     int ComputeGapsScore() override;
     int CountTwinMatches(bool highlight) override;

@@ -58,6 +58,7 @@
 // own
 #include "core/cards/card_numbers.h"
 #include "core/text/code_logs.h"
+#include "core/services/special_families_services.h"
 #include "core/settings/settings_record.h"
 #include "core/settings/shared_tables.h"
 #include "engine/rules/building_rules.h"
@@ -446,6 +447,7 @@ private:
                     score -= 3 * (count - 1 - slot);
             }
         }
+        score += PatternPromise();
         // A board of a family of its own (the grids put in order by moves and exchanges, the row
         // that closes up) measures its progress by its own score alone: how the cards of a row
         // follow one another says nothing of how near the win is.
@@ -498,6 +500,13 @@ private:
         }
         return score;
     }
+
+    // Where a family's cards leave (or its game is won) only once a whole pattern stands on the
+    // table (a run of four along a line, a magic square, a ring running ace to king), how near the
+    // table is to it as the family reports it: without it every position short of the pattern
+    // looked alike, an empty place even better than a card that starts the pattern, and the
+    // search turned the stock round without a lead. A point outweighs half an empty place.
+    static int PatternPromise() { return 10 * Services::SpecialFamilies().PatternProgress(); }
 
     // Whether the game's columns are its home: no foundation, no discard pile, and every tableau
     // pile starts from a rank of its own (Eight Kings' kings, the rows that start from a two, a
