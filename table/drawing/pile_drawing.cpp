@@ -338,9 +338,7 @@ PixelRect RedrawFoundationsDrawnOver(int pileIndex, Canvas& canvas)
         else
             DrawFoundationTopCard(j, pile, card, canvas);
         drawn.push_back(reach);
-        area = area.IsEmpty() ? reach
-                              : PixelRect{std::min(area.left, reach.left), std::min(area.top, reach.top),
-                                          std::max(area.right, reach.right), std::max(area.bottom, reach.bottom)};
+        area = area.United(reach);
     }
     return area;
 }
@@ -484,8 +482,7 @@ bool RepaintChangedPile(const std::string& newPile, const std::string& oldPile, 
         if (&canvas != &TableBuffer.GetCanvas())
             EraseFromBackground(TableBuffer.GetCanvas(), place);
         const PixelRect first = CardRectAt(TableauSlotLeft(b), y);
-        const PixelRect oldExtent{std::min(first.left, place.left), place.top, std::max(first.right, place.right),
-                                  place.bottom};
+        const PixelRect oldExtent = first.United(place);
         if (tableau && OtherTableauPileReaches(b, oldExtent)) {
             // Piles of a row that overlap one another (short steps, close piles): which card shows
             // where they meet follows the whole table's drawing order, so the table is drawn again

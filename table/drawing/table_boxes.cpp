@@ -96,11 +96,7 @@ void DrawHintArrow(Canvas& canvas, int fromX, int fromY, int toX, int toY)
     const int reach = 35 + 3;
     const PixelRect area{std::min(fromX, toX) - reach, std::min(fromY, toY) - reach, std::max(fromX, toX) + reach + 4,
                          std::max(fromY, toY) + reach + 4};
-    g_hintArrowArea =
-        g_hintArrowArea.IsEmpty()
-            ? area
-            : PixelRect{std::min(g_hintArrowArea.left, area.left), std::min(g_hintArrowArea.top, area.top),
-                        std::max(g_hintArrowArea.right, area.right), std::max(g_hintArrowArea.bottom, area.bottom)};
+    g_hintArrowArea = g_hintArrowArea.United(area);
     DrawArrowLine(canvas, 0, fromX + 4, fromY + 4, toX + 4, toY + 4);
     DrawArrowLine(canvas, 1, fromX, fromY, toX, toY);
 }
