@@ -271,45 +271,68 @@ TEST(BuiltinGamesTest, EveryGameHasItsRulesPageAndEveryPageItsGame)
 
 namespace {
 
-// The passes through the stock the heading of a rules page promises ("two passes", "two passes
-// through the stock", "two redeals", "no redeal"); -1 where the heading names none.
+// What the facts line under a rules page's heading promises of the stock's passes, in any of its
+// parts ("One deck &middot; one pass &middot; our own game"): a number of passes ("two passes",
+// "nine passes through the stock", "two redeals", "no redeal"), kUnlimitedPasses ("unlimited
+// passes", "redeals without limit", "gathered again as often as you like"), or kNoPromise.
+constexpr int kUnlimitedPasses = -1;
+constexpr int kNoPromise = -2;
+
 int PassesThePageNames(const std::string& page)
 {
-    static const std::regex heading("&middot;[^<]*&middot;([^<]*)<");
-    static const std::regex passes("\\b(one|two|three|four|five) pass(es)?\\b");
-    static const std::regex redeals("\\b(no|one|two|three|four) redeals?\\b");
+    static const std::regex facts("<p class=\"facts\">([^<]*)<");
+    static const std::regex unlimited(
+        "\\bunlimited (passes|redeals)\\b|\\bredeals without limit\\b|\\bas often as you like\\b");
+    static const std::regex passes("\\b(one|two|three|four|five|six|seven|eight|nine|ten) pass(es)?\\b");
+    static const std::regex redeals("\\b(no|one|two|three|four|five|six|seven|eight|nine) redeals?\\b");
     const auto number = [](const std::string& word) {
-        const char* words[] = {"no", "one", "two", "three", "four", "five"};
-        for (int n = 0; n < 6; ++n)
+        const char* words[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+        for (int n = 0; n < 11; ++n)
             if (word == words[n])
                 return n;
-        return -1;
+        return kNoPromise;
     };
     std::smatch match;
-    if (!std::regex_search(page, match, heading))
-        return -1;
-    const std::string text = match[1].str();
-    if (std::regex_search(text, match, passes))
-        return number(match[1].str());
-    if (std::regex_search(text, match, redeals))
-        return number(match[1].str()) + 1;
-    return -1;
+    if (!std::regex_search(page, match, facts))
+        return kNoPromise;
+    std::string rest = match[1].str();
+    for (;;) {
+        const std::size_t mark = rest.find("&middot;");
+        const std::string part = rest.substr(0, mark);
+        if (std::regex_search(part, unlimited))
+            return kUnlimitedPasses;
+        if (std::regex_search(part, match, passes))
+            return number(match[1].str());
+        if (std::regex_search(part, match, redeals))
+            return number(match[1].str()) + 1;
+        if (mark == std::string::npos)
+            return kNoPromise;
+        rest.erase(0, mark + 8);
+    }
 }
 
 }  // namespace
 
-// A plain game's stock goes through as many passes as its rules page says: the engine counts the
-// passes from one, and a stock whose redeal count reads as a number of redeals would give a pass
-// too few.
+// A game's stock goes through as many passes as its rules page says, or without limit where the
+// page says so: the engine counts the passes from one, and a stock whose redeal count reads as a
+// number of redeals would give a pass too few. The games of the special families turn their stocks
+// over by the same count and are held to their pages as well.
 TEST(BuiltinGamesTest, TheStockGoesThroughThePassesTheRulesPageNames)
 {
     CreateMainGame();
     for (const GameDefinition& game : LoadBuiltinGames()) {
-        if (game.hidden || game.params.SpecialFamily() != 0 || game.params.RedealsAllowed() < 0)
+        if (game.hidden)
             continue;
         const int promised = PassesThePageNames(ReadWholeFile(BuiltinRulesFolder() + "/" + RulesPageName(game.code)));
-        if (promised < 0)
+        if (promised == kNoPromise)
             continue;
+        if (promised == kUnlimitedPasses || game.params.RedealsAllowed() < 0) {
+            EXPECT_EQ(game.params.RedealsAllowed() < 0, promised == kUnlimitedPasses)
+                << game.name << " (" << game.code << "): RedealsAllowed " << game.params.RedealsAllowed()
+                << ", the page promises " << (promised == kUnlimitedPasses ? std::string("unlimited") : std::to_string(promised))
+                << " passes";
+            continue;
+        }
         GameParams = game.params;
         int passes = 1;
         for (MainGame->StockPass() = 1; StockPassRemains() && passes <= 10; ++MainGame->StockPass())
