@@ -311,6 +311,34 @@ int PassesThePageNames(const std::string& page)
     }
 }
 
+// What the page's section on the stock says of its passes: "the stock is gone through three
+// times", "is gone through only once", "you may go through the stock ten times"; kNoPromise where it
+// says none of these.
+int PassesTheStockSectionNames(const std::string& page)
+{
+    static const std::regex section("<h2>Stock[^<]*</h2>([\\s\\S]*?)<h2>");
+    static const std::regex goneThrough("\\b(?:is|be) gone through (?:only )?(?:(once|twice)|(\\w+) times)\\b|"
+                                        "\\bgo(?:ing)? through the stock (?:(once|twice)|(\\w+) times)\\b");
+    std::smatch match;
+    if (!std::regex_search(page, match, section))
+        return kNoPromise;
+    const std::string text = match[1].str();
+    if (!std::regex_search(text, match, goneThrough))
+        return kNoPromise;
+    std::string word;
+    for (std::size_t g = 1; g < match.size() && word.empty(); ++g)
+        word = match[g].str();
+    if (word == "once")
+        return 1;
+    if (word == "twice")
+        return 2;
+    const char* words[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+    for (int n = 0; n < 11; ++n)
+        if (word == words[n])
+            return n;
+    return kNoPromise;
+}
+
 }  // namespace
 
 // A game's stock goes through as many passes as its rules page says, or without limit where the
@@ -323,21 +351,28 @@ TEST(BuiltinGamesTest, TheStockGoesThroughThePassesTheRulesPageNames)
     for (const GameDefinition& game : LoadBuiltinGames()) {
         if (game.hidden)
             continue;
-        const int promised = PassesThePageNames(ReadWholeFile(BuiltinRulesFolder() + "/" + RulesPageName(game.code)));
-        if (promised == kNoPromise)
-            continue;
-        if (promised == kUnlimitedPasses || game.params.RedealsAllowed() < 0) {
-            EXPECT_EQ(game.params.RedealsAllowed() < 0, promised == kUnlimitedPasses)
-                << game.name << " (" << game.code << "): RedealsAllowed " << game.params.RedealsAllowed()
-                << ", the page promises " << (promised == kUnlimitedPasses ? std::string("unlimited") : std::to_string(promised))
-                << " passes";
-            continue;
-        }
+        const std::string page = ReadWholeFile(BuiltinRulesFolder() + "/" + RulesPageName(game.code));
+        const struct {
+            const char* where;
+            int passes;
+        } promises[] = {{"facts line", PassesThePageNames(page)}, {"stock section", PassesTheStockSectionNames(page)}};
         GameParams = game.params;
-        int passes = 1;
-        for (MainGame->StockPass() = 1; StockPassRemains() && passes <= 10; ++MainGame->StockPass())
-            ++passes;
-        EXPECT_EQ(passes, promised) << game.name << " (" << game.code << ")";
+        int passes = kUnlimitedPasses;
+        if (game.params.RedealsAllowed() >= 0) {
+            passes = 1;
+            for (MainGame->StockPass() = 1; StockPassRemains() && passes <= 20; ++MainGame->StockPass())
+                ++passes;
+        }
+        bool promised = false;
+        for (const auto& promise : promises) {
+            if (promise.passes == kNoPromise)
+                continue;
+            promised = true;
+            EXPECT_EQ(passes, promise.passes) << game.name << " (" << game.code << "), the page's " << promise.where
+                                              << " (-1: without limit)";
+        }
+        if (!promised)
+            continue;
         // Where each turned card is placed before the next, the waste never holds more than one:
         // a further pass has something to turn only if the redeal gathers the piles back.
         if (passes > 1 && game.params.StockClickRule() == 1) {
