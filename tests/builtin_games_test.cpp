@@ -7,6 +7,7 @@
 // own
 #include "core/cards/card_numbers.h"
 #include "core/settings/settings_record.h"
+#include "core/text/text_helpers.h"
 #include "engine/deal/deal.h"
 #include "engine/play/engine_play_steps.h"
 #include "engine/catalogue/game_checker.h"
@@ -381,6 +382,61 @@ TEST(BuiltinGamesTest, TheStockGoesThroughThePassesTheRulesPageNames)
     }
     GameParams.Clear();
     FreeMainGame();
+}
+
+namespace {
+
+// The number a word of a rules page's facts line names: "a" and "one" to "ten"; 0 for another word.
+int NumberWord(const std::string& word)
+{
+    const char* words[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+    if (word == "a" || word == "A")
+        return 1;
+    for (int n = 0; n < 10; ++n)
+        if (AsciiLower(word) == words[n])
+            return n + 1;
+    return 0;
+}
+
+}  // namespace
+
+// The facts line of a rules page names the deck the game deals and its cells; the data must deal
+// the same: "Two decks" 104 cards, "One deck and two jokers" 52 cards and both jokers shuffled in,
+// "Two piquet packs of 32 cards" two decks without their twos to sixes, "eight cells" eight
+// reserves. A page that names no deck in these words (a board of twelve cards) is not read.
+TEST(BuiltinGamesTest, TheRulesPageNamesTheDeckAndCellsTheGameDeals)
+{
+    static const std::regex facts("<p class=\"facts\">([^<]*)<");
+    static const std::regex decks("^\\s*(\\w+) (deck|decks|piquet pack|piquet packs)\\b(?: of 32 cards)?(?: and (\\w+) jokers?)?\\s*$");
+    static const std::regex cells("\\b(\\w+) cells?\\b");
+    int decksRead = 0;
+    for (const GameDefinition& game : LoadBuiltinGames()) {
+        if (game.hidden)
+            continue;
+        const TGameParams& p = game.params;
+        const std::string page = ReadWholeFile(BuiltinRulesFolder() + "/" + RulesPageName(game.code));
+        std::smatch match;
+        if (!std::regex_search(page, match, facts))
+            continue;
+        const std::string line = match[1].str();
+        const std::string first = line.substr(0, line.find("&middot;"));
+        SCOPED_TRACE(game.name + " (" + std::to_string(game.code) + "): " + first);
+        if (std::regex_match(first, match, decks) && NumberWord(match[1].str()) > 0) {
+            ++decksRead;
+            const int count = NumberWord(match[1].str());
+            const bool piquet = match[2].str().rfind("piquet", 0) == 0;
+            EXPECT_EQ(p.CardCount(), 52 * count);
+            EXPECT_EQ(p.StrippedDeck(), piquet ? 1 : 0) << "a piquet pack lacks the twos to sixes";
+            const int jokers = match[3].matched ? NumberWord(match[3].str()) : 0;
+            EXPECT_EQ(p.JokersPresent() == 1 ? p.JokerCount() : 0, jokers) << "jokers shuffled in";
+        }
+        for (std::sregex_iterator it(line.begin(), line.end(), cells), end; it != end; ++it) {
+            if (NumberWord((*it)[1].str()) > 0)
+                EXPECT_EQ(p.ReserveCount(), NumberWord((*it)[1].str())) << (*it)[0].str();
+        }
+    }
+    // The pattern reads the catalogue's pages, not none of them.
+    EXPECT_GT(decksRead, 300);
 }
 
 class BuiltinGamesLayoutTest : public LayoutTestFixture {};
