@@ -318,8 +318,9 @@ int PassesThePageNames(const std::string& page)
 int PassesTheStockSectionNames(const std::string& page)
 {
     static const std::regex section("<h2>Stock[^<]*</h2>([\\s\\S]*?)<h2>");
-    static const std::regex goneThrough("\\b(?:is|be) gone through (?:only )?(?:(once|twice)|(\\w+) times)\\b|"
-                                        "\\bgo(?:ing)? through the stock (?:(once|twice)|(\\w+) times)\\b");
+    static const std::regex goneThrough(
+        "\\b(?:is|be) gone through (?:only )?(?:(once|twice)|(\\w+) times)\\b|"
+        "\\bgo(?:ing)? through the stock (?:(once|twice)|(\\w+) times)\\b");
     std::smatch match;
     if (!std::regex_search(page, match, section))
         return kNoPromise;
@@ -369,8 +370,8 @@ TEST(BuiltinGamesTest, TheStockGoesThroughThePassesTheRulesPageNames)
             if (promise.passes == kNoPromise)
                 continue;
             promised = true;
-            EXPECT_EQ(passes, promise.passes) << game.name << " (" << game.code << "), the page's " << promise.where
-                                              << " (-1: without limit)";
+            EXPECT_EQ(passes, promise.passes)
+                << game.name << " (" << game.code << "), the page's " << promise.where << " (-1: without limit)";
         }
         if (!promised)
             continue;
@@ -400,15 +401,18 @@ int NumberWord(const std::string& word)
 
 }  // namespace
 
-// The facts line of a rules page names the deck the game deals and its cells; the data must deal
-// the same: "Two decks" 104 cards, "One deck and two jokers" 52 cards and both jokers shuffled in,
-// "Two piquet packs of 32 cards" two decks without their twos to sixes, "eight cells" eight
-// reserves. A page that names no deck in these words (a board of twelve cards) is not read.
-TEST(BuiltinGamesTest, TheRulesPageNamesTheDeckAndCellsTheGameDeals)
+// The facts line of a rules page names the deck the game deals, its cells and its stock; the data
+// must deal the same: "Two decks" 104 cards, "One deck and two jokers" 52 cards and both jokers
+// shuffled in, "Two piquet packs of 32 cards" two decks without their twos to sixes, "eight cells"
+// eight reserves, "no stock" no card dealt to a stock. A page that names no deck in these words (a
+// board of twelve cards) is not read for its deck.
+TEST(BuiltinGamesTest, TheRulesPageNamesTheDeckCellsAndStockTheGameDeals)
 {
     static const std::regex facts("<p class=\"facts\">([^<]*)<");
-    static const std::regex decks("^\\s*(\\w+) (deck|decks|piquet pack|piquet packs)\\b(?: of 32 cards)?(?: and (\\w+) jokers?)?\\s*$");
+    static const std::regex decks(
+        "^\\s*(\\w+) (deck|decks|piquet pack|piquet packs)\\b(?: of 32 cards)?(?: and (\\w+) jokers?)?\\s*$");
     static const std::regex cells("\\b(\\w+) cells?\\b");
+    static const std::regex noStock("\\bno stock\\b");
     int decksRead = 0;
     for (const GameDefinition& game : LoadBuiltinGames()) {
         if (game.hidden)
@@ -430,12 +434,14 @@ TEST(BuiltinGamesTest, TheRulesPageNamesTheDeckAndCellsTheGameDeals)
             const int jokers = match[3].matched ? NumberWord(match[3].str()) : 0;
             EXPECT_EQ(p.JokersPresent() == 1 ? p.JokerCount() : 0, jokers) << "jokers shuffled in";
         }
+        if (std::regex_search(line, noStock))
+            EXPECT_EQ(p.StockDealCount(), 0) << "the page says there is no stock";
         for (std::sregex_iterator it(line.begin(), line.end(), cells), end; it != end; ++it) {
             if (NumberWord((*it)[1].str()) > 0)
                 EXPECT_EQ(p.ReserveCount(), NumberWord((*it)[1].str())) << (*it)[0].str();
         }
     }
-    // The pattern reads the catalogue's pages, not none of them.
+    // The patterns still read the catalogue's pages: a change of wording that none matches shows here.
     EXPECT_GT(decksRead, 300);
 }
 

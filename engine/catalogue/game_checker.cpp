@@ -232,7 +232,8 @@ std::vector<std::string> CheckGameParameters(int code, const std::string& name, 
     }
     // A card the deal leaves in the deck lies nowhere: the game could never be won.
     const int startCards = StartCardsDealt(params, foundationCount);
-    if (cardsDealt <= deckSize && cardsDealt + startCards < deckSize && DealCountsPlaceTheWholeDeck(params.DealVariant())) {
+    if (cardsDealt <= deckSize && cardsDealt + startCards < deckSize &&
+        DealCountsPlaceTheWholeDeck(params.DealVariant())) {
         problems.Add("StockDealCount",
                      "with WasteDealCount, SecondWasteDealCount, TableauDealCount, ReserveDealCount and the "
                      "foundations' start cards deals " +

@@ -390,7 +390,8 @@ TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
          "TableauDealCount[7] deals cards to a pile that is not in play (TableauCount is 7)"},
         {"more cards dealt than the deck holds", {{Param::StockDealCount, 30}}, "StockDealCount with WasteDealCount"},
         {"one card more than the deck holds", {{Param::StockDealCount, 25}}, "StockDealCount with WasteDealCount"},
-        {"one card left in the deck", {{Param::StockDealCount, 23}},
+        {"one card left in the deck",
+         {{Param::StockDealCount, 23}},
          "StockDealCount with WasteDealCount, SecondWasteDealCount, TableauDealCount, ReserveDealCount and the "
          "foundations' start cards deals 51 cards; 1 of the deck's 52 would stay undealt"},
         {"aces dealt to the foundations counted, and the stock still four short",
