@@ -434,11 +434,13 @@ TEST(BuiltinGamesTest, TheRulesPageNamesTheDeckCellsAndStockTheGameDeals)
             const int jokers = match[3].matched ? NumberWord(match[3].str()) : 0;
             EXPECT_EQ(p.JokersPresent() == 1 ? p.JokerCount() : 0, jokers) << "jokers shuffled in";
         }
-        if (std::regex_search(line, noStock))
+        if (std::regex_search(line, noStock)) {
             EXPECT_EQ(p.StockDealCount(), 0) << "the page says there is no stock";
+        }
         for (std::sregex_iterator it(line.begin(), line.end(), cells), end; it != end; ++it) {
-            if (NumberWord((*it)[1].str()) > 0)
+            if (NumberWord((*it)[1].str()) > 0) {
                 EXPECT_EQ(p.ReserveCount(), NumberWord((*it)[1].str())) << (*it)[0].str();
+            }
         }
     }
     // The patterns still read the catalogue's pages: a change of wording that none matches shows here.
