@@ -7,6 +7,7 @@
 // own
 #include "core/cards/card_numbers.h"
 #include "core/settings/settings_record.h"
+#include "core/text/text_helpers.h"
 #include "engine/deal/deal.h"
 #include "engine/play/engine_play_steps.h"
 #include "engine/catalogue/game_checker.h"
@@ -271,50 +272,109 @@ TEST(BuiltinGamesTest, EveryGameHasItsRulesPageAndEveryPageItsGame)
 
 namespace {
 
-// The passes through the stock the heading of a rules page promises ("two passes", "two passes
-// through the stock", "two redeals", "no redeal"); -1 where the heading names none.
+// What the facts line under a rules page's heading promises of the stock's passes, in any of its
+// parts ("One deck &middot; one pass &middot; our own game"): a number of passes ("two passes",
+// "nine passes through the stock", "two redeals", "no redeal"), kUnlimitedPasses ("unlimited
+// passes", "redeals without limit", "gathered again as often as you like"), or kNoPromise.
+constexpr int kUnlimitedPasses = -1;
+constexpr int kNoPromise = -2;
+
 int PassesThePageNames(const std::string& page)
 {
-    static const std::regex heading("&middot;[^<]*&middot;([^<]*)<");
-    static const std::regex passes("\\b(one|two|three|four|five) pass(es)?\\b");
-    static const std::regex redeals("\\b(no|one|two|three|four) redeals?\\b");
+    static const std::regex facts("<p class=\"facts\">([^<]*)<");
+    static const std::regex unlimited(
+        "\\bunlimited (passes|redeals)\\b|\\bredeals without limit\\b|\\bas often as you like\\b");
+    static const std::regex passes("\\b(one|two|three|four|five|six|seven|eight|nine|ten) pass(es)?\\b");
+    static const std::regex redeals("\\b(no|one|two|three|four|five|six|seven|eight|nine) redeals?\\b");
     const auto number = [](const std::string& word) {
-        const char* words[] = {"no", "one", "two", "three", "four", "five"};
-        for (int n = 0; n < 6; ++n)
+        const char* words[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+        for (int n = 0; n < 11; ++n)
             if (word == words[n])
                 return n;
-        return -1;
+        return kNoPromise;
     };
     std::smatch match;
-    if (!std::regex_search(page, match, heading))
-        return -1;
+    if (!std::regex_search(page, match, facts))
+        return kNoPromise;
+    std::string rest = match[1].str();
+    for (;;) {
+        const std::size_t mark = rest.find("&middot;");
+        const std::string part = rest.substr(0, mark);
+        if (std::regex_search(part, unlimited))
+            return kUnlimitedPasses;
+        if (std::regex_search(part, match, passes))
+            return number(match[1].str());
+        if (std::regex_search(part, match, redeals))
+            return number(match[1].str()) + 1;
+        if (mark == std::string::npos)
+            return kNoPromise;
+        rest.erase(0, mark + 8);
+    }
+}
+
+// What the page's section on the stock says of its passes: "the stock is gone through three
+// times", "is gone through only once", "you may go through the stock ten times"; kNoPromise where it
+// says none of these.
+int PassesTheStockSectionNames(const std::string& page)
+{
+    static const std::regex section("<h2>Stock[^<]*</h2>([\\s\\S]*?)<h2>");
+    static const std::regex goneThrough(
+        "\\b(?:is|be) gone through (?:only )?(?:(once|twice)|(\\w+) times)\\b|"
+        "\\bgo(?:ing)? through the stock (?:(once|twice)|(\\w+) times)\\b");
+    std::smatch match;
+    if (!std::regex_search(page, match, section))
+        return kNoPromise;
     const std::string text = match[1].str();
-    if (std::regex_search(text, match, passes))
-        return number(match[1].str());
-    if (std::regex_search(text, match, redeals))
-        return number(match[1].str()) + 1;
-    return -1;
+    if (!std::regex_search(text, match, goneThrough))
+        return kNoPromise;
+    std::string word;
+    for (std::size_t g = 1; g < match.size() && word.empty(); ++g)
+        word = match[g].str();
+    if (word == "once")
+        return 1;
+    if (word == "twice")
+        return 2;
+    const char* words[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+    for (int n = 0; n < 11; ++n)
+        if (word == words[n])
+            return n;
+    return kNoPromise;
 }
 
 }  // namespace
 
-// A plain game's stock goes through as many passes as its rules page says: the engine counts the
-// passes from one, and a stock whose redeal count reads as a number of redeals would give a pass
-// too few.
+// A game's stock goes through as many passes as its rules page says, or without limit where the
+// page says so: the engine counts the passes from one, and a stock whose redeal count reads as a
+// number of redeals would give a pass too few. The games of the special families turn their stocks
+// over by the same count and are held to their pages as well.
 TEST(BuiltinGamesTest, TheStockGoesThroughThePassesTheRulesPageNames)
 {
     CreateMainGame();
     for (const GameDefinition& game : LoadBuiltinGames()) {
-        if (game.hidden || game.params.SpecialFamily() != 0 || game.params.RedealsAllowed() < 0)
+        if (game.hidden)
             continue;
-        const int promised = PassesThePageNames(ReadWholeFile(BuiltinRulesFolder() + "/" + RulesPageName(game.code)));
-        if (promised < 0)
-            continue;
+        const std::string page = ReadWholeFile(BuiltinRulesFolder() + "/" + RulesPageName(game.code));
+        const struct {
+            const char* where;
+            int passes;
+        } promises[] = {{"facts line", PassesThePageNames(page)}, {"stock section", PassesTheStockSectionNames(page)}};
         GameParams = game.params;
-        int passes = 1;
-        for (MainGame->StockPass() = 1; StockPassRemains() && passes <= 10; ++MainGame->StockPass())
-            ++passes;
-        EXPECT_EQ(passes, promised) << game.name << " (" << game.code << ")";
+        int passes = kUnlimitedPasses;
+        if (game.params.RedealsAllowed() >= 0) {
+            passes = 1;
+            for (MainGame->StockPass() = 1; StockPassRemains() && passes <= 20; ++MainGame->StockPass())
+                ++passes;
+        }
+        bool promised = false;
+        for (const auto& promise : promises) {
+            if (promise.passes == kNoPromise)
+                continue;
+            promised = true;
+            EXPECT_EQ(passes, promise.passes)
+                << game.name << " (" << game.code << "), the page's " << promise.where << " (-1: without limit)";
+        }
+        if (!promised)
+            continue;
         // Where each turned card is placed before the next, the waste never holds more than one:
         // a further pass has something to turn only if the redeal gathers the piles back.
         if (passes > 1 && game.params.StockClickRule() == 1) {
@@ -323,6 +383,68 @@ TEST(BuiltinGamesTest, TheStockGoesThroughThePassesTheRulesPageNames)
     }
     GameParams.Clear();
     FreeMainGame();
+}
+
+namespace {
+
+// The number a word of a rules page's facts line names: "a" and "one" to "ten"; 0 for another word.
+int NumberWord(const std::string& word)
+{
+    const char* words[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+    if (word == "a" || word == "A")
+        return 1;
+    for (int n = 0; n < 10; ++n)
+        if (AsciiLower(word) == words[n])
+            return n + 1;
+    return 0;
+}
+
+}  // namespace
+
+// The facts line of a rules page names the deck the game deals, its cells and its stock; the data
+// must deal the same: "Two decks" 104 cards, "One deck and two jokers" 52 cards and both jokers
+// shuffled in, "Two piquet packs of 32 cards" two decks without their twos to sixes, "eight cells"
+// eight reserves, "no stock" no card dealt to a stock. A page that names no deck in these words (a
+// board of twelve cards) is not read for its deck.
+TEST(BuiltinGamesTest, TheRulesPageNamesTheDeckCellsAndStockTheGameDeals)
+{
+    static const std::regex facts("<p class=\"facts\">([^<]*)<");
+    static const std::regex decks(
+        "^\\s*(\\w+) (deck|decks|piquet pack|piquet packs)\\b(?: of 32 cards)?(?: and (\\w+) jokers?)?\\s*$");
+    static const std::regex cells("\\b(\\w+) cells?\\b");
+    static const std::regex noStock("\\bno stock\\b");
+    int decksRead = 0;
+    for (const GameDefinition& game : LoadBuiltinGames()) {
+        if (game.hidden)
+            continue;
+        const TGameParams& p = game.params;
+        const std::string page = ReadWholeFile(BuiltinRulesFolder() + "/" + RulesPageName(game.code));
+        std::smatch match;
+        if (!std::regex_search(page, match, facts))
+            continue;
+        const std::string line = match[1].str();
+        const std::string first = line.substr(0, line.find("&middot;"));
+        SCOPED_TRACE(game.name + " (" + std::to_string(game.code) + "): " + first);
+        if (std::regex_match(first, match, decks) && NumberWord(match[1].str()) > 0) {
+            ++decksRead;
+            const int count = NumberWord(match[1].str());
+            const bool piquet = match[2].str().rfind("piquet", 0) == 0;
+            EXPECT_EQ(p.CardCount(), 52 * count);
+            EXPECT_EQ(p.StrippedDeck(), piquet ? 1 : 0) << "a piquet pack lacks the twos to sixes";
+            const int jokers = match[3].matched ? NumberWord(match[3].str()) : 0;
+            EXPECT_EQ(p.JokersPresent() == 1 ? p.JokerCount() : 0, jokers) << "jokers shuffled in";
+        }
+        if (std::regex_search(line, noStock)) {
+            EXPECT_EQ(p.StockDealCount(), 0) << "the page says there is no stock";
+        }
+        for (std::sregex_iterator it(line.begin(), line.end(), cells), end; it != end; ++it) {
+            if (NumberWord((*it)[1].str()) > 0) {
+                EXPECT_EQ(p.ReserveCount(), NumberWord((*it)[1].str())) << (*it)[0].str();
+            }
+        }
+    }
+    // The patterns still read the catalogue's pages: a change of wording that none matches shows here.
+    EXPECT_GT(decksRead, 300);
 }
 
 class BuiltinGamesLayoutTest : public LayoutTestFixture {};

@@ -51,6 +51,69 @@ int CardsTakenByDealCount(int count)
     return count > 1000 && count < 1501 ? 1 : 0;
 }
 
+// The cards the deal gives the foundations (and the second waste) before it deals the piles: a
+// start card for each foundation whose FoundationDealCard names one, the eight of value 97, the
+// cards of a FoundationStartMode, the one of FirstFoundationCard and a SecondWasteStartCard.
+int StartCardsDealt(const TGameParams& params, int foundationCount)
+{
+    int cards = 0;
+    for (int k = 0; k < foundationCount; ++k) {
+        const int value = params.FoundationDealCard(k);
+        // 0 deals none, 92 only copies a base, 96 and 98 play aces the piles were dealt.
+        if (value != 0 && value != 92 && value != 96 && value != 97 && value != 98)
+            ++cards;
+    }
+    if (params.FoundationDealCard(0) == 97)
+        cards += 8;
+    switch (params.FoundationStartMode()) {
+        case 1:
+        case 4:
+        case 6:
+        case 7:
+        case 8:
+            ++cards;
+            break;
+        case 2:
+            cards += foundationCount;
+            break;
+        case 5:
+            // The first card and every other card of its rank.
+            cards += 4 * (params.CardCount() / 52);
+            break;
+        default:
+            break;
+    }
+    if (params.FirstFoundationCard() == 1)
+        ++cards;
+    if (params.SecondWasteStartCard() > 0)
+        ++cards;
+    if (params.DealVariant() == 23)
+        cards += 4;
+    return cards;
+}
+
+// Whether the deal places every card of the deck by the deal counts: true for the plain deal and
+// the variants that only rearrange the piles it dealt. The other variants lay out the rest of the
+// deck themselves, set cards aside under the stock or leave ranks out of the game on purpose.
+bool DealCountsPlaceTheWholeDeck(int dealVariant)
+{
+    switch (dealVariant) {
+        case 0:
+        case 1:
+        case 3:
+        case 7:
+        case 8:
+        case 10:
+        case 15:
+        case 20:
+        case 23:
+        case 27:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void CheckPileCount(GameCheckProblems& problems, const TGameParams& params, int number, const char* name, int limit)
 {
     const int value = params[number];
@@ -166,6 +229,17 @@ std::vector<std::string> CheckGameParameters(int code, const std::string& name, 
                      "with WasteDealCount, SecondWasteDealCount, TableauDealCount and "
                      "ReserveDealCount deals " +
                          std::to_string(cardsDealt) + " cards; the deck (CardCount) holds " + std::to_string(deckSize));
+    }
+    // A card the deal leaves in the deck lies nowhere: the game could never be won.
+    const int startCards = StartCardsDealt(params, foundationCount);
+    if (cardsDealt <= deckSize && cardsDealt + startCards < deckSize &&
+        DealCountsPlaceTheWholeDeck(params.DealVariant())) {
+        problems.Add("StockDealCount",
+                     "with WasteDealCount, SecondWasteDealCount, TableauDealCount, ReserveDealCount and the "
+                     "foundations' start cards deals " +
+                         std::to_string(cardsDealt + startCards) + " cards; " +
+                         std::to_string(deckSize - cardsDealt - startCards) + " of the deck's " +
+                         std::to_string(deckSize) + " would stay undealt");
     }
 
     if (tableauCount > 0 && params.TableauLayout() == 0)

@@ -1,12 +1,13 @@
 #pragma once
 // Refuses a game whose parameters would make it unplayable or would lead the engine outside its
 // tables: a deck of a size the deal cannot build, pile counts over the limits, cards dealt to
-// piles that are not in play, more cards dealt than the deck holds, and for plain games (no
-// special family) foundations that take no card or can never be started, a tableau dealt all face
-// down, runs that can never be picked up, a stock click that turns no card, columns that take no
-// card or are dealt beyond their limit; and for every game a tableau layout, building rule, reserve
-// rule or special family that has no implementation yet (engine/catalogue/implemented_codes.h). Every
-// message names the game and the parameter.
+// piles that are not in play, more cards dealt than the deck holds or fewer (a deal that leaves
+// cards in the deck, where they would lie nowhere), and for plain games (no special family)
+// foundations that take no card or can never be started, a tableau dealt all face down, runs that
+// can never be picked up, a stock click that turns no card, columns that take no card or are dealt
+// beyond their limit; and for every game a tableau layout, building rule, reserve rule or special
+// family that has no implementation yet (engine/catalogue/implemented_codes.h). Every message names
+// the game and the parameter.
 //
 // Standard library only: the build-time generator (tools/gamesgen) runs it over the catalogue.
 

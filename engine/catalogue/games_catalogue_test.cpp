@@ -390,6 +390,18 @@ TEST(GameCheckerTest, EachUnplayableColumnIsRefused)
          "TableauDealCount[7] deals cards to a pile that is not in play (TableauCount is 7)"},
         {"more cards dealt than the deck holds", {{Param::StockDealCount, 30}}, "StockDealCount with WasteDealCount"},
         {"one card more than the deck holds", {{Param::StockDealCount, 25}}, "StockDealCount with WasteDealCount"},
+        {"one card left in the deck",
+         {{Param::StockDealCount, 23}},
+         "StockDealCount with WasteDealCount, SecondWasteDealCount, TableauDealCount, ReserveDealCount and the "
+         "foundations' start cards deals 51 cards; 1 of the deck's 52 would stay undealt"},
+        {"aces dealt to the foundations counted, and the stock still four short",
+         {{Param::FoundationDealCard.first, 1},
+          {Param::FoundationDealCard.first + 1, 1},
+          {Param::FoundationDealCard.first + 2, 1},
+          {Param::FoundationDealCard.first + 3, 1},
+          {Param::StockDealCount, 16}},
+         "StockDealCount with WasteDealCount, SecondWasteDealCount, TableauDealCount, ReserveDealCount and the "
+         "foundations' start cards deals 48 cards; 4 of the deck's 52 would stay undealt"},
         {"a deal code that names nothing", {{Param::TableauDealCount.first, 1505}}, "TableauDealCount[0] is 1505"},
         {"a tableau not laid out", {{Param::TableauLayout, 0}}, "TableauLayout is 0"},
         {"a stock click that turns nothing", {{Param::CardsPerClick, 0}}, "CardsPerClick is 0"},
