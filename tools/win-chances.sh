@@ -67,6 +67,12 @@ for code in $codes; do
   [ -n "$summary" ] || continue
   wins=$(echo "$summary" | sed -n 's/^winnable \([0-9]*\),.*/\1/p')
   lost=$(echo "$summary" | sed -n 's/.*unwinnable \([0-9]*\),.*/\1/p')
+  faults=$(echo "$summary" | sed -n 's/.*replay faults \([0-9]*\).*/\1/p')
+  # A winning line that mouse play refuses is no win: the report says nothing true of the game.
+  if [ "${faults:-0}" -gt 0 ]; then
+    echo "win-chances: game $code: $faults winning lines refused by mouse play, its line is kept" >&2
+    continue
+  fi
   [ "$wins" -gt 0 ] || echo "win-chances: game $code: no winnable deal in $deals" >&2
   # A run that decided no deal says nothing of the game: its old line stays.
   if [ $((wins + lost)) -eq 0 ]; then
