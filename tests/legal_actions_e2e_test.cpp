@@ -312,4 +312,35 @@ TEST_F(TwoStepListProgramTest, EveryDropTheRowTakesIsListedAndPlayed)
     EXPECT_EQ(after[static_cast<std::size_t>(first.slot - 1)].back(), first.card);
 }
 
+// Waste Not: the stock lies off the table, and a press on the empty waste turns its next card. The
+// list offers that press while the waste is empty (asking turns nothing), playing it turns one card
+// through mouse play, and while the turned card waits on the waste no press turns another.
+class HiddenStockListProgramTest : public ProgramFixture {
+protected:
+    HiddenStockListProgramTest() : ProgramFixture(884, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+TEST_F(HiddenStockListProgramTest, ThePressOnTheEmptyWasteIsListedAndTurnsTheHiddenStock)
+{
+    ASSERT_TRUE(StockPiles[1].empty());
+    const int stock = PileCardCount(StockPiles[0]);
+    ASSERT_GT(stock, 0);
+    const Table dealt = Piles();
+    const std::vector<LegalAction> actions = ListLegalActions();
+    EXPECT_EQ(Piles(), dealt) << "asking turns nothing";
+    const auto press = std::find_if(actions.begin(), actions.end(),
+                                    [](const LegalAction& action) { return action.kind == ActionKind::StockClick; });
+    ASSERT_NE(press, actions.end()) << "the press that turns the hidden stock is listed";
+    EXPECT_EQ(press->pile, 0);
+
+    const int next = PileTopCard(StockPiles[0]);
+    ASSERT_TRUE(PlayLegalAction(*press));
+    EXPECT_EQ(PileCardCount(StockPiles[0]), stock - 1) << "one card turned";
+    const int location = CardLocation(next);
+    EXPECT_TRUE(location == -98 || (location <= -1 && location >= -8)) << "on the waste, or played home at once";
+    if (location == -98) {
+        EXPECT_FALSE(HoldsStockClick(ListLegalActions())) << "the waste holds a card: no press turns the stock";
+    }
+}
+
 }  // namespace

@@ -23,7 +23,9 @@
 #include <QTimer>
 
 // std
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -198,4 +200,75 @@ TEST_F(SpiderDemoProgramTest, TheDemoPlaysTheTableauThenDealsRowsFromTheStock)
         for (const std::string& pile : group)
             cards += pile.size() / 3;
     EXPECT_EQ(cards, 104u);
+}
+
+namespace {
+
+// Waste Not, with every column card put back on its hidden stock: the one move left is the press
+// on the empty waste that turns the stock's next card.
+class HiddenStockHintProgramTest : public ProgramFixture {
+protected:
+    HiddenStockHintProgramTest() : ProgramFixture(884, std::string(QV_SOURCE_DIR) + "/data/games") {}
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        for (std::string& column : TableauPiles) {
+            for (int slot = 0; slot < PileCardCount(column); ++slot) {
+                StockPiles[0] += CardCodeText(PileCardAt(column, slot));
+                SetCardFace(PileCardAt(column, slot), FaceDown);
+            }
+            column.clear();
+        }
+        TableServices::Get().DrawTable();
+        TableServices::Get().PresentBackBuffer();
+    }
+    static QRect WasteRect() { return {MainGame->StockLeft(1), MainGame->StockTop(1), CardWidth, CardHeight}; }
+    static int ArrowPixelsIn(const Canvas& canvas, const QRect& area)
+    {
+        int count = 0;
+        for (int y = std::max(0, area.top()); y <= area.bottom() && y < canvas.Height(); ++y)
+            for (int x = std::max(0, area.left()); x <= area.right() && x < canvas.Width(); ++x)
+                count += canvas.Pixel(x, y) == HintArrowColour ? 1 : 0;
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST_F(HiddenStockHintProgramTest, TheHintPointsAtTheWasteAndTheDemoTurnsTheHiddenStockThere)
+{
+    ASSERT_LE(MainGame->StockLeft(0), -10000) << "the stock is off the table";
+    ASSERT_TRUE(StockPiles[1].empty());
+    const int stock = PileCardCount(StockPiles[0]);
+    const Table staged = Piles();
+
+    Shortcut(Qt::Key_M);
+    ASSERT_EQ(MainGame->TutorMode(), 1);
+    ASSERT_EQ(HintHistory().size(), 1u) << "the press on the waste is the move shown";
+    EXPECT_EQ(HintHistory()[0].card, 0) << "a press, not a card's move";
+    ASSERT_NE(WindowCanvas(), nullptr);
+    EXPECT_GT(ArrowPixelsIn(*WindowCanvas(), WasteRect().adjusted(-CardWidth, -5, 5, 5)), 20)
+        << "the arrow points at the waste, where the hidden stock turns";
+    EXPECT_EQ(Piles(), staged) << "a hint turns nothing";
+    for (int tick = 0; tick < 3; ++tick)
+        form_->Timer1Timer();
+    ASSERT_EQ(MainGame->TutorMode(), 0);
+
+    Menu("mnuTutorDemo");
+    ASSERT_EQ(MainGame->TutorMode(), 3);
+    const int next = PileTopCard(StockPiles[0]);
+    form_->tmrDemoTimer();
+    EXPECT_EQ(PileCardCount(StockPiles[0]), stock - 1) << "the demo's step turned one card";
+    EXPECT_NE(CardLocation(next), -99) << "the stock's top card left it";
+    EXPECT_EQ(form_->frmDemo->lblDescription->text(), "Click to turn up a card(s)");
+    EXPECT_EQ(MainGame->StockPressed(), 0);
+    form_->frmDemo->tbPauseClick();
+    EXPECT_EQ(MainGame->TutorMode(), 0);
+
+    // A player's click on the waste, now empty or holding the turned card, turns a card only when
+    // it is empty.
+    const bool wasteEmpty = StockPiles[1].empty();
+    const int before = PileCardCount(StockPiles[0]);
+    ClickAt({MainGame->StockLeft(1) + CardWidth / 2, MainGame->StockTop(1) + CardHeight / 2});
+    EXPECT_EQ(PileCardCount(StockPiles[0]), wasteEmpty ? before - 1 : before);
 }

@@ -116,6 +116,9 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatOnceShowedNoWinnableDeal)
         // The queen and the king of hearts stay in the row, the other queens and kings go: a rule
         // that kept every queen and king could never leave the two alone.
         {"614", "2", "4000", "Royal Marriage"},
+        // A hidden stock: its next card comes by a press on the empty waste, which the list of
+        // legal actions offers at the waste's place and the replay makes there.
+        {"884", "50", "4000", "Waste Not"},
     });
 }
 
