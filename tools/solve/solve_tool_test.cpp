@@ -135,6 +135,18 @@ TEST(SolveToolTest, WinsSpiderDealsByBuildingLongRunsInSuit)
     });
 }
 
+TEST(SolveToolTest, WinsTheGamesWonByMakingAPatternByHowNearTheFamilySaysItIs)
+{
+    // The cards leave (or the game is won) only once a whole pattern stands; the family tells the
+    // search how near the table is to it. Without that every position short of the pattern looked
+    // alike, and each of these deals stayed undecided at 20,000 positions.
+    ExpectEachDealWon({
+        {"651", "1", "200", "Magic Square: the cards of the nearest magic square, in their places"},
+        {"470", "10", "4000", "Runs of Four Once: lines that can still become runs"},
+        {"465", "18", "6000", "Runs of Four: no second run from one rank"},
+    });
+}
+
 TEST(SolveToolTest, WinsKingsWayBySendingEachFinishedSuitHome)
 {
     // King columns that take only a king and build whole suits for the foundations: an empty one
