@@ -12,7 +12,10 @@
 #include "engine/hints/hints.h"
 #include "engine/hints/legal_actions.h"
 #include "engine/game/main_game.h"
+#include "engine/play/drop_play.h"
+#include "engine/play/mouse_play.h"
 #include "engine/play/row_drop.h"
+#include "engine/model/table_services.h"
 #include "engine/model/table_model.h"
 #include "engine/model/undo_redo.h"
 #include "platform/canvas.h"
@@ -312,6 +315,7 @@ TEST_F(TwoStepListProgramTest, EveryDropTheRowTakesIsListedAndPlayed)
     EXPECT_EQ(after[static_cast<std::size_t>(first.slot - 1)].back(), first.card);
 }
 
+<<<<<<< HEAD
 // Waste Not: the stock lies off the table, and a press on the empty waste turns its next card. The
 // list offers that press while the waste is empty (asking turns nothing), playing it turns one card
 // through mouse play, and while the turned card waits on the waste no press turns another.
@@ -343,4 +347,83 @@ TEST_F(HiddenStockListProgramTest, ThePressOnTheEmptyWasteIsListedAndTurnsTheHid
     }
 }
 
+=======
+
+// A listed move is played by offering the card only to its own target: the offers to the other
+// piles, each of which the rules or the move's arrow refuse, change nothing. Played so, every move
+// of the first positions of games with many piles, reserves, a waste or runs leaves the table that
+// offering the card to every pile in the drop's order leaves.
+class MovePlayProgramTest : public ProgramFixture, public ::testing::WithParamInterface<int> {
+protected:
+    MovePlayProgramTest() : ProgramFixture(GetParam(), std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+// The move as the drop makes it with the card offered to every pile, its own target taken.
+std::vector<std::string> LinesAfterOfferToEveryPile(const LegalAction& action)
+{
+    const DropHintSteps saved = CurrentDropHintSteps();
+    DropHintSteps chooser;
+    chooser.showHintArrow = [&](int card, int kind, int index, const PixelRect&, const PixelRect&) {
+        return card == action.card && kind == action.toKind && index == action.toIndex;
+    };
+    chooser.isLastHintMove = [](int, int, int) { return true; };
+    SetDropHintSteps(chooser);
+    const int tutorMode = MainGame->TutorMode();
+    MainGame->TutorMode() = 3;
+    // The card's rectangle as a click finds it, else its place in its pile.
+    ITableServices& table = TableServices::Get();
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (!table.GetCardRect(action.card, left, top, right, bottom) && table.FindCardPoint(action.card, left, top)) {
+        right = left + table.CardWidth();
+        bottom = top + table.CardHeight();
+    }
+    std::vector<std::string> before;
+    WritePositionLines(before);
+    AutoMoveClickedCard(false, true, true, true, action.from, action.card, left, top, right, bottom);
+    SetDropHintSteps(saved);
+    std::vector<std::string> after;
+    WritePositionLines(after);
+    if (after != before && GetSharedFlag(SharedFlags::GameInProgress) != 0) {
+        FillAndAutoplayAfterRelease();
+        WritePositionLines(after);
+    }
+    MainGame->TutorMode() = static_cast<std::int16_t>(tutorMode);
+    return after;
+}
+
+TEST_P(MovePlayProgramTest, AMoveOfferedOnlyToItsTargetLeavesWhatAnOfferToEveryPileLeaves)
+{
+    int compared = 0;
+    for (int step = 0; step < 12; ++step) {
+        const std::vector<LegalAction> actions = ListLegalActions();
+        const TableSnapshot here = TakeTableSnapshot();
+        for (const LegalAction& action : actions) {
+            if (action.kind != ActionKind::Move || action.slot != 0)
+                continue;
+            // The automatic play after a move asks the hint's memory of the moves it suggested,
+            // which a snapshot does not hold: each play starts from the same memory.
+            const std::vector<HintMove> hints = HintHistory();
+            PlayLegalAction(action);
+            const std::vector<std::string> played = TakeTableSnapshot().lines;
+            RestoreTableSnapshot(here);
+            RestoreHintHistory(hints);
+            EXPECT_EQ(played, LinesAfterOfferToEveryPile(action))
+                << "step " << step << ": card " << action.card << " from " << action.from << " to kind "
+                << action.toKind << " pile " << action.toIndex;
+            RestoreTableSnapshot(here);
+            RestoreHintHistory(hints);
+            ++compared;
+        }
+        // On along the last listed action, a deal from the stock among them.
+        if (actions.empty() || !PlayLegalAction(actions.back()))
+            break;
+    }
+    EXPECT_GE(compared, 10) << "the positions offered moves to compare";
+}
+
+// Stall Rows (24 squared piles), Granary (bins and whole columns), Forty Thieves (a waste),
+// FreeCell (cells, runs), Klondike (face-down cards, a waste turned again).
+INSTANTIATE_TEST_SUITE_P(ManyPilesReservesWasteRuns, MovePlayProgramTest, ::testing::Values(756, 241, 5, 3, 1));
+
+>>>>>>> twodeck12
 }  // namespace

@@ -89,6 +89,26 @@ PixelRect AskingCardRect(const std::string& pileName, int pileIndex, int cards, 
     return {x, y, x + table.CardWidth(), y + table.CardHeight()};
 }
 
+// The rectangle a move of the card is played from. The top card of a tableau pile or a reserve
+// lies whole at its pile's top place, where a click finds it: that place is worked out at once,
+// where the search of the place a click finds walks every pile.
+PixelRect MovedCardRect(const LegalAction& action)
+{
+    const bool tableau = action.from.rfind("Fila", 0) == 0;
+    const bool reserve = action.from.rfind("Appogg", 0) == 0;
+    if (tableau || reserve) {
+        const PileList& piles = tableau ? TableauPiles : ReservePiles;
+        const int index = std::atoi(action.from.c_str() + (tableau ? 4 : 6)) - 1;
+        if (index >= 0 && index < static_cast<int>(piles.size())) {
+            const std::string& pile = piles[static_cast<std::size_t>(index)];
+            const int cards = PileCardCount(pile);
+            if (cards > 0 && PileTopCard(pile) == action.card)
+                return AskingCardRect(action.from, index, cards, cards - 1);
+        }
+    }
+    return ActionCardRect(action.card);
+}
+
 // Whether the table places the card anywhere (no table is laid out in a test of the rules alone).
 bool CardIsPlaced(int card)
 {
@@ -776,7 +796,9 @@ bool PlayLegalAction(const LegalAction& action)
     if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) == 0)
         return false;
     TMainGame& game = *MainGame;
-    const std::vector<std::string> before = TakeTableSnapshot().lines;
+    // Only the lines tell whether the table changed: the rest of a snapshot is not written.
+    std::vector<std::string> before;
+    WritePositionLines(before);
     const int tutorMode = game.TutorMode();
     game.TutorMode() = 3;
     bool released = false;  // the release of mouse play ran, its fill and automatic play with it
@@ -801,8 +823,9 @@ bool PlayLegalAction(const LegalAction& action)
                 return card == action.card && kind == action.toKind && index == action.toIndex;
             };
             chooser.isLastHintMove = [](int, int, int) { return true; };
+            chooser.offersPile = [&](int kind, int index) { return kind == action.toKind && index == action.toIndex; };
             SetDropHintSteps(chooser);
-            const PixelRect rect = ActionCardRect(action.card);
+            const PixelRect rect = MovedCardRect(action);
             AutoMoveClickedCard(false, true, true, true, action.from, action.card, rect.left, rect.top, rect.right,
                                 rect.bottom);
             SetDropHintSteps(saved);
@@ -852,7 +875,9 @@ bool PlayLegalAction(const LegalAction& action)
         }
     }
     // What the release after the gesture runs: an emptied pile filled, automatic play when it is on.
-    const bool changed = TakeTableSnapshot().lines != before;
+    std::vector<std::string> after;
+    WritePositionLines(after);
+    const bool changed = after != before;
     if (changed && !released && GetSharedFlag(SharedFlags::GameInProgress) != 0)
         FillAndAutoplayAfterRelease();
     if (game.TutorMode() == 3)

@@ -529,7 +529,16 @@ bool PickUpCard(int card, int left, int top, int right, int bottom, bool toFound
     // the pile's rules take the card.
     const int family = GameParams.SpecialFamily();
     const bool dropReadsPlace = family == Family::DropRuleOfItsOwn || IsPositionedFamily(family);
+    // An offer the installed arrow would refuse changes nothing (the rules are asked first, and
+    // a refused arrow ends the drop), so it is left out; not where the drop reads the place
+    // itself, which moves the card without asking the arrow.
+    const DropHintSteps& hints = InstalledDropHints();
     const auto offer = [&](int kind, int index, const auto& place) {
+        const bool arrowDecides = game.TutorMode() == 1 || game.TutorMode() == 3;
+        if (arrowDecides && !dropReadsPlace && hints.offersPile &&
+            !hints.offersPile(kind == PileKind::Waste ? PileKind::SecondWaste : kind,
+                              kind == PileKind::Waste ? 0 : index))
+            return false;
         int x = OfferedAtPilePlace, y = OfferedAtPilePlace;
         if (dropReadsPlace)
             place(x, y);

@@ -94,6 +94,10 @@ bool AnimateCardBack(int card, const std::string& pile, const std::string& pileN
 struct DropHintSteps {
     std::function<bool(int card, int kind, int index, const PixelRect& source, const PixelRect& target)> showHintArrow;
     std::function<bool(int card, int kind, int index)> isLastHintMove;
+    // Which piles a card picked up is offered to, by the arrow's kind and index; every pile when
+    // unset. A caller whose arrow takes only one target leaves out the offers the arrow would
+    // refuse anyway: each asks the pile's rules first.
+    std::function<bool(int kind, int index)> offersPile;
 };
 void SetDropHintSteps(DropHintSteps steps);
 const DropHintSteps& CurrentDropHintSteps();
