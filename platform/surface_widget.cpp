@@ -49,6 +49,20 @@ void FlushEverySurfaceWidget()
     }
 }
 
+// Whether some shown surface widget's frame is due within the margin; true when none is shown.
+bool SomeSurfaceFrameDue(int marginUs)
+{
+    bool anyShown = false;
+    for (const SurfaceWidget* widget : LiveSurfaceWidgets()) {
+        if (!widget->isVisible())
+            continue;
+        anyShown = true;
+        if (widget->FrameDueWithin(marginUs))
+            return true;
+    }
+    return !anyShown;
+}
+
 long long RectArea(const QRect& rect) { return static_cast<long long>(rect.width()) * rect.height(); }
 
 // The area of the rectangle around two non-empty rectangles, worked out inline: a flight step marks
@@ -168,6 +182,7 @@ SurfaceWidget::SurfaceWidget(WindowSurface& surface, QWidget* parent) : QWidget(
     });
     LiveSurfaceWidgets().push_back(this);
     SetPaintFlush(FlushEverySurfaceWidget);
+    SetFrameDueQuery(SomeSurfaceFrameDue);
 }
 
 SurfaceWidget::~SurfaceWidget()
@@ -184,6 +199,11 @@ std::int64_t SurfaceWidget::FrameIntervalUs() const
     if (!(hz >= kSlowestRefreshHz && hz <= kFastestRefreshHz))
         hz = kDefaultRefreshHz;
     return static_cast<std::int64_t>(1e6 / hz);
+}
+
+bool SurfaceWidget::FrameDueWithin(std::int64_t marginUs) const
+{
+    return Services::Clock().TickUs() + marginUs - lastFrameUs_ >= FrameIntervalUs();
 }
 
 void SurfaceWidget::MarkChanged(const QRect& area)

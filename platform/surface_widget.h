@@ -43,6 +43,8 @@ public:
     void FlushPendingPaint();
     // The time between two frames, in microseconds: one refresh of the widget's screen.
     std::int64_t FrameIntervalUs() const;
+    // Whether a frame painted marginUs microseconds from now would be due.
+    bool FrameDueWithin(std::int64_t marginUs) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -77,6 +77,20 @@ void FlushPaints()
 
 void SetPaintFlush(std::function<void()> flush) { PaintFlush() = std::move(flush); }
 
+namespace {
+
+std::function<bool(int)>& FrameDueQuery()
+{
+    static std::function<bool(int)> query;
+    return query;
+}
+
+}  // namespace
+
+bool FrameDueWithin(int marginUs) { return !FrameDueQuery() || FrameDueQuery()(marginUs); }
+
+void SetFrameDueQuery(std::function<bool(int marginUs)> query) { FrameDueQuery() = std::move(query); }
+
 void BusyWait(int ms) { SleepWithoutEvents(ms); }
 
 void SettleWaits()

@@ -30,3 +30,9 @@ void WaitWithMessages(int ms);
 // install the flush (without one it does nothing).
 void FlushPaints();
 void SetPaintFlush(std::function<void()> flush);
+// Whether a frame would show what is drawn now: a display refresh has passed since the last frame
+// of a shown window, or will have within marginUs microseconds. An animation whose steps come
+// faster than the frames draws only the steps a frame shows. True when no window answers (the
+// surface widgets install the question).
+bool FrameDueWithin(int marginUs);
+void SetFrameDueQuery(std::function<bool(int marginUs)> query);

@@ -54,6 +54,20 @@ public:
     // Changes made while a copy of the tracker's own runs are not differences.
     bool copying = false;
 
+    std::optional<PixelRect> DrawnSinceClean() const
+    {
+        if (!cleanKnown_ || TableBuffer.Image().cacheKey() != cleanKey_)
+            return std::nullopt;
+        return drawnSinceClean_;
+    }
+    void MarkClean()
+    {
+        Install();
+        cleanKnown_ = true;
+        drawnSinceClean_ = {};
+        cleanKey_ = TableBuffer.Image().cacheKey();
+    }
+
 private:
     void Install()
     {
@@ -66,6 +80,8 @@ private:
                 whole_ = true;
             Mark(rect.Translated(0, -scroll));
             bufferKey_ = TableBuffer.Image().cacheKey();
+            drawnSinceClean_ = drawnSinceClean_.United(rect);
+            cleanKey_ = bufferKey_;
         });
         SetSurfaceChangeObserver([this](const Canvas& canvas, const PixelRect& rect) {
             if (&canvas != window_)
@@ -84,6 +100,11 @@ private:
     qint64 bufferKey_ = 0;
     qint64 windowKey_ = 0;
     PixelRect area_;
+    // What was drawn on the buffer (table coordinates) since it last held the clean table, and the
+    // buffer's key after the last change seen (another key: changed past its canvas).
+    bool cleanKnown_ = false;
+    PixelRect drawnSinceClean_;
+    qint64 cleanKey_ = 0;
 };
 
 PresentTracker& Tracker()
@@ -131,6 +152,10 @@ void PresentBackBufferArea(const PixelRect& windowRect)
     tracker.copying = false;
     tracker.Copied(*window, windowRect);
 }
+
+std::optional<PixelRect> TableBufferDrawnSinceClean() { return Tracker().DrawnSinceClean(); }
+
+void MarkTableBufferClean() { Tracker().MarkClean(); }
 
 void DrawBackgroundImage(Canvas& canvas)
 {

@@ -6,6 +6,9 @@
 #include "platform/canvas.h"
 #include "platform/pixel_rect.h"
 
+// std
+#include <optional>
+
 // The table's window canvas; nullptr while there is no window (drawing "on the window" then draws
 // nothing).
 Canvas* WindowCanvas();
@@ -24,5 +27,9 @@ void DrawBackgroundImage(Canvas& canvas);
 // The rectangle of TableBackground to the same rectangle of the canvas (the canvas's own
 // coordinates).
 void DrawBackgroundArea(Canvas& canvas, const PixelRect& rect);
+// The rectangle of TableBuffer (table coordinates) drawn on since MarkTableBufferClean said that it
+// held TableBackground; nullopt when that is not known (never marked, or changed past its canvas).
+std::optional<PixelRect> TableBufferDrawnSinceClean();
+void MarkTableBufferClean();
 // Erases a window rectangle on a canvas: the same place of TableBackground copied onto it.
 void EraseFromBackground(Canvas& canvas, const PixelRect& windowRect);

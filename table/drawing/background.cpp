@@ -11,6 +11,7 @@
 #include "platform/bitmap.h"
 #include "table/cards/card_art_library.h"
 #include "table/cards/card_images.h"
+#include "table/drawing/back_buffer.h"
 #include "table/drawing/table_surfaces.h"
 
 // Qt
@@ -20,6 +21,7 @@
 // std
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -45,6 +47,58 @@ void PaintColourBackground(const std::vector<Canvas*>& targets, QRgb colour)
             GradientFillVertical(*target, {0, 0, TableBuffer.Width() + 1, TableBuffer.Height() + (scrolling ? 80 : 1)},
                                  colour, ColourBlack);
     }
+}
+
+// A colour background as the last whole paint of both table bitmaps laid it, with TableBackground's
+// key after it: the same paint again (a new deal, an undo) finds TableBackground as it would paint
+// it and TableBuffer different only where it was drawn on since.
+struct ColourLook {
+    QRgb colour = 0;
+    bool fade = false;
+    bool scrolling = false;
+    int bufferWidth = 0;
+    int bufferHeight = 0;
+    int backgroundWidth = 0;
+    int backgroundHeight = 0;
+    bool operator==(const ColourLook&) const = default;
+};
+
+struct LaidColourLook {
+    ColourLook look;
+    qint64 backgroundKey = 0;
+};
+
+std::optional<LaidColourLook>& LastLaidColourLook()
+{
+    static std::optional<LaidColourLook> laid;
+    return laid;
+}
+
+// Paints a colour background on TableBuffer and TableBackground: when both hold it already but for
+// what was drawn on TableBuffer since, only that is copied back from TableBackground, so that the
+// cost of a new deal follows the cards drawn, not the window's size.
+void PaintColourBackgroundOnBoth(QRgb colour)
+{
+    const ColourLook look{colour,
+                          ScreenColourCount() > 256 && GetSetting(SettingsRecord::Fade_Background) == "Y",
+                          Services::MainWindow().GetTableScrollBar().visible,
+                          TableBuffer.Width(),
+                          TableBuffer.Height(),
+                          TableBackground.Width(),
+                          TableBackground.Height()};
+    std::optional<LaidColourLook>& laid = LastLaidColourLook();
+    if (laid && laid->look == look && laid->backgroundKey == TableBackground.Image().cacheKey()) {
+        if (const std::optional<PixelRect> drawn = TableBufferDrawnSinceClean()) {
+            if (!drawn->IsEmpty())
+                TableBuffer.GetCanvas().CopyRect(drawn->left, drawn->top, drawn->Width(), drawn->Height(),
+                                                 TableBackground.GetCanvas(), drawn->left, drawn->top);
+            MarkTableBufferClean();
+            return;
+        }
+    }
+    PaintColourBackground({&TableBuffer.GetCanvas(), &TableBackground.GetCanvas()}, colour);
+    laid = LaidColourLook{look, TableBackground.Image().cacheKey()};
+    MarkTableBufferClean();
 }
 
 void TilePicture(const std::vector<Canvas*>& targets, const Bitmap& picture)
@@ -127,12 +181,12 @@ void PaintBackground(Canvas& canvas, int type, QRgb colour, QRgb fixedColour, bo
 {
     const std::vector<Canvas*> targets = BackgroundTargets(canvas, withoutBackgroundCopy);
     const bool hasFixedColour = (fixedColour & 0xFFFFFFu) != 0;
-    if (type == 1 || hasFixedColour) {
-        PaintColourBackground(targets, hasFixedColour ? fixedColour : colour);
-        return;
-    }
-    if (type == 0) {
-        PaintColourBackground(targets, ColourGreen);
+    if (type == 1 || hasFixedColour || type == 0) {
+        const QRgb fill = hasFixedColour ? fixedColour : (type == 0 ? ColourGreen : colour);
+        if (&canvas == &TableBuffer.GetCanvas() && targets.size() == 2)
+            PaintColourBackgroundOnBoth(fill);
+        else
+            PaintColourBackground(targets, fill);
         return;
     }
     if (type == 2 || type == 3) {

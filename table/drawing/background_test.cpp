@@ -13,6 +13,7 @@
 #include <QFile>
 
 // std
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ protected:
     }
 
     static void Paint() { PaintConfiguredBackground(TableBuffer.GetCanvas()); }
+    // A card-sized mark of another colour, 12 pixels square, at (x, y).
+    static void DrawSquare(Canvas& canvas, int x, int y)
+    {
+        canvas.brush = Brush{qRgb(1, 2, 3), BrushStyle::Solid};
+        canvas.FillRect(RectAt(x, y, 12, 12));
+    }
     static void UseColour(QRgb colour)
     {
         SetSetting(SettingsRecord::Background_Col, std::to_string(WindowsValueFromColour(colour)));
@@ -132,6 +139,49 @@ TEST_F(Background, FadeFollowsTheScrollBarAndTheDisplay)
     Paint();
     EXPECT_EQ(BufferPixel(0, 0), ColourWhite);
     EXPECT_EQ(BufferPixel(0, TableH - 1), ColourWhite);
+}
+
+// A colour background painted again over the same one copies back only what was drawn on the
+// buffer since; whatever it cannot vouch for (a bitmap changed past its canvas, another colour, the
+// fade turned on) is painted whole. Either way both bitmaps end as the background, every pixel.
+TEST_F(Background, APaintOverTheSameColourLeavesBothBitmapsAsAWholePaintWould)
+{
+    SetSetting(SettingsRecord::Fade_Background, "N");
+    const QRgb blue = qRgb(0, 0, 200);
+    const QRgb red = qRgb(200, 0, 0);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        QRgb colour;
+        bool faded;
+    };
+    const Case cases[] = {
+        {"a card drawn on the buffer", [] { DrawSquare(TableBuffer.GetCanvas(), 3, 40); }, blue, false},
+        {"two cards far apart", [] { DrawSquare(TableBuffer.GetCanvas(), 0, 0); DrawSquare(TableBuffer.GetCanvas(), 25, 240); },
+         blue, false},
+        {"the buffer changed past its canvas", [] { TableBuffer.AssignImage(PatternImage(TableW, TableH)); }, blue,
+         false},
+        {"the clean table drawn on", [] { DrawSquare(TableBackground.GetCanvas(), 10, 100); }, blue, false},
+        {"another colour", [] { DrawSquare(TableBuffer.GetCanvas(), 3, 40); }, red, false},
+        {"the fade turned on", [] { SetSetting(SettingsRecord::Fade_Background, "Y"); }, red, true},
+    };
+    UseColour(blue);
+    Paint();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        UseColour(c.colour);
+        Paint();
+        for (const int y : {0, 40, 45, 100, 104, 240, TableH - 1})
+            for (const int x : {0, 3, 10, 13, 25, TableW - 1}) {
+                const QRgb shown = TableBuffer.GetCanvas().Pixel(x, y);
+                EXPECT_EQ(shown, TableBackground.GetCanvas().Pixel(x, y)) << x << "," << y;
+                if (!c.faded)
+                    EXPECT_EQ(shown, c.colour | 0xFF000000u) << x << "," << y;
+            }
+        if (c.faded)
+            EXPECT_NE(BufferPixel(0, 0), BufferPixel(0, TableH - 1));
+    }
 }
 
 TEST_F(Background, FixedColourWinsOverTheColour)

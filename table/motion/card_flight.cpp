@@ -17,9 +17,15 @@
 
 // std
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// A step drawn this close before its frame is due is shown by it (the drawing takes about that long).
+constexpr int kFrameMarginUs = 2000;
 
 // The demonstration moves cards itself (not by automatic play): its flights are slower.
 bool FlightInDemonstration() { return MainGame->TutorMode() == 3 && MainGame->AutoMoveActive() == 0; }
@@ -139,9 +145,14 @@ void AnimateCardMove(int code, int fromX, int fromY, int toX, int toY, bool stam
         else if (delay > 0)
             BusyWait(delay);
     };
-    for (const auto& [x, y] : FlightPath(fromX, fromY, toX, toY, step)) {
+    // A step that the next one replaces before any frame shows it is not drawn: the steps keep their
+    // pace, and the drawing follows the frames the screen shows rather than the flight's length.
+    const std::vector<std::pair<int, int>> path = FlightPath(fromX, fromY, toX, toY, step);
+    for (std::size_t i = 0; i < path.size(); ++i) {
         waitOneStep();
-        MoveDragImage(x, y, false, false);
+        if (i + 1 < path.size() && !FrameDueWithin(kFrameMarginUs))
+            continue;
+        MoveDragImage(path[i].first, path[i].second, false, false);
     }
     if (step != 0)
         waitOneStep();
