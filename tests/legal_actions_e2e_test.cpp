@@ -315,7 +315,6 @@ TEST_F(TwoStepListProgramTest, EveryDropTheRowTakesIsListedAndPlayed)
     EXPECT_EQ(after[static_cast<std::size_t>(first.slot - 1)].back(), first.card);
 }
 
-<<<<<<< HEAD
 // Waste Not: the stock lies off the table, and a press on the empty waste turns its next card. The
 // list offers that press while the waste is empty (asking turns nothing), playing it turns one card
 // through mouse play, and while the turned card waits on the waste no press turns another.
@@ -347,7 +346,6 @@ TEST_F(HiddenStockListProgramTest, ThePressOnTheEmptyWasteIsListedAndTurnsTheHid
     }
 }
 
-=======
 
 // A listed move is played by offering the card only to its own target: the offers to the other
 // piles, each of which the rules or the move's arrow refuse, change nothing. Played so, every move
@@ -425,5 +423,4 @@ TEST_P(MovePlayProgramTest, AMoveOfferedOnlyToItsTargetLeavesWhatAnOfferToEveryP
 // FreeCell (cells, runs), Klondike (face-down cards, a waste turned again).
 INSTANTIATE_TEST_SUITE_P(ManyPilesReservesWasteRuns, MovePlayProgramTest, ::testing::Values(756, 241, 5, 3, 1));
 
->>>>>>> twodeck12
 }  // namespace
