@@ -424,3 +424,56 @@ TEST_P(MovePlayProgramTest, AMoveOfferedOnlyToItsTargetLeavesWhatAnOfferToEveryP
 INSTANTIATE_TEST_SUITE_P(ManyPilesReservesWasteRuns, MovePlayProgramTest, ::testing::Values(756, 241, 5, 3, 1));
 
 }  // namespace
+
+// The games that pair the cards of rows: the stock's top card lies face up and is free, and a
+// press on the stock adds it to a selection already begun. A free card of the bottom row with
+// the stock's top card to complete it is a selection the list offers, the stock's card never first
+// (a press on the stock with nothing selected turns the card over), and playing it discards both.
+struct StockPartnerCase {
+    int code;
+    int rowRank;    // the free card of the bottom row
+    int stockRank;  // the stock's top card that completes it
+};
+
+class StockTopPartnerProgramTest : public ProgramFixture, public ::testing::WithParamInterface<StockPartnerCase> {
+protected:
+    StockTopPartnerProgramTest() : ProgramFixture(GetParam().code, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+TEST_P(StockTopPartnerProgramTest, TheStocksTopCardCompletesASelectionBegunOnTheRow)
+{
+    const auto card = [](int rank, int suit) { return suit * 13 + rank; };
+    const int rowCard = card(GetParam().rowRank, 0);
+    const int stockCard = card(GetParam().stockRank, 1);
+    std::string& bottomRow = TableauPiles[6];
+    const int displaced = PileCardAt(bottomRow, 0);
+    if (displaced != rowCard) {
+        TakeOutOfItsPile(rowCard);
+        bottomRow.replace(0, 3, CardCodeText(rowCard));
+        StockPiles[0] = CardCodeText(displaced) + StockPiles[0];
+    }
+    TakeOutOfItsPile(stockCard);
+    StockPiles[0] += CardCodeText(stockCard);
+    SetCardFace(rowCard, FaceUp);
+    SetCardFace(stockCard, FaceUp);
+    ASSERT_EQ(PileTopCard(StockPiles[0]), stockCard);
+    const Table before = Piles();
+
+    const std::vector<LegalAction> actions = ListLegalActions();
+    EXPECT_EQ(Piles(), before) << "listing moves nothing";
+    const auto pair = std::find_if(actions.begin(), actions.end(), [&](const LegalAction& action) {
+        return action.kind == ActionKind::Selection && action.cards == std::vector<int>{rowCard, stockCard};
+    });
+    ASSERT_NE(pair, actions.end()) << "the row card with the stock's top card is not offered";
+    EXPECT_TRUE(std::none_of(actions.begin(), actions.end(), [&](const LegalAction& action) {
+        return action.kind == ActionKind::Selection && action.cards.front() == stockCard;
+    })) << "a selection begun with the stock's card, which a press would turn over";
+
+    ASSERT_TRUE(PlayLegalAction(*pair));
+    EXPECT_FALSE(CodeInString(CardCodeText(stockCard), StockPiles[0]));
+    EXPECT_FALSE(CodeInString(CardCodeText(rowCard), bottomRow));
+}
+
+INSTANTIATE_TEST_SUITE_P(PyramidFallingSevens, StockTopPartnerProgramTest,
+                         ::testing::Values(StockPartnerCase{106, 6, 7}, StockPartnerCase{110, 3, 4},
+                                           StockPartnerCase{110, 12, 2}));

@@ -423,6 +423,8 @@ std::vector<SelectableCard> SelectableCards()
     }
     if (GameParams.WasteFaceDown() == 0)
         add("Mazzo_Vis", PileTopCard(StockPiles[1]));
+    if (StockTopJoinsSelection(GameParams.SpecialFamily()))
+        add("Mazzo", PileTopCard(StockPiles[0]));
     const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
     for (int p = 0; p < reserves; ++p)
         add("Appogg" + std::to_string(p + 1), PileTopCard(ReservePiles[static_cast<std::size_t>(p)]));
@@ -439,6 +441,8 @@ bool ReachesSelection(const SelectableCard& c, bool removal)
     if (!removal)
         return SelectionClickQualifies(true, c.pileName);
     const int family = GameParams.SpecialFamily();
+    if (c.pileName == "Mazzo")
+        return StockTopJoinsSelection(family);
     if (c.pileName == "Mazzo_Vis")
         return family != Family::FourteenSelection && family != Family::PathSelection;
     if (c.pileName.rfind("Fila", 0) != 0)
@@ -461,6 +465,9 @@ struct SelectionSearch {
             if (budget <= 0)
                 return;
             if (std::find(chosen.begin(), chosen.end(), c.card) != chosen.end() || !ReachesSelection(c, removal))
+                continue;
+            // A press on the stock with no selection begun turns its card over instead.
+            if (c.pileName == "Mazzo" && chosen.empty())
                 continue;
             --budget;
             const SelectionProbe answer = ProbeSelectionClick(c.pileName, c.card, removal);

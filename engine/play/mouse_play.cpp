@@ -336,6 +336,11 @@ bool StockClick(const MouseHit& hit)
     const bool stockHasCard = !StockPiles[0].empty();
     bool result = false;
 
+    if (StockTopJoinsSelection(family) && stockHasCard && steps.hasRemovalSelection && steps.hasRemovalSelection()) {
+        if (steps.toggleRemovalSelection)
+            steps.toggleRemovalSelection(topCard, hit.Rect());
+        return result;
+    }
     switch (family) {
         case Family::FillFoundationsBeforeDeal:
             if (!families.CheckFoundationsFilledBeforeReserveDeal())
@@ -359,16 +364,6 @@ bool StockClick(const MouseHit& hit)
             }
             if (!StockPassRemains())
                 return false;
-            break;
-        case Family::ThirteensCoveredJoker:
-        case Family::ThirteensCoveredA:
-        case Family::UncoveredRowsOfSeven:
-        case Family::ThirteensCoveredB:
-            if (stockHasCard && steps.hasRemovalSelection && steps.hasRemovalSelection()) {
-                if (steps.toggleRemovalSelection)
-                    steps.toggleRemovalSelection(topCard, hit.Rect());
-                return result;
-            }
             break;
         case Family::KingQueenJackPiles:
             // The family's click on the empty stock is its redeal; a game of it without a redeal
@@ -870,6 +865,12 @@ bool SelectionClickQualifies(bool left, const std::string& pileName)
                                       Family::MatchOneOrThreeLeft, Family::NeighbourMatchRedeal, Family::SwapAndFill,
                                       Family::AdjacentPairsB, Family::CollectRunsOnClick, Family::AdjacentPairsC})) ||
            MouseNameStarts(pileName, "Dest") || family == Family::ContiguousRowPick;
+}
+
+bool StockTopJoinsSelection(int family)
+{
+    return FamilyIn(family, {Family::ThirteensCoveredJoker, Family::ThirteensCoveredA, Family::UncoveredRowsOfSeven,
+                             Family::ThirteensCoveredB});
 }
 
 bool RowCardMayBeSelected(int card)

@@ -73,3 +73,6 @@ bool SelectionClickQualifies(bool left, const std::string& pileName);
 // Whether a left press on a tableau card of the families that pair the cards of rows selects it:
 // a top card in the family that adds up to fourteen, else a card no card of the next row covers.
 bool RowCardMayBeSelected(int card);
+// Whether a press on the stock adds its top card to a removal selection already begun (with none
+// begun, the press turns the card onto the waste): the families that pair the cards of rows.
+bool StockTopJoinsSelection(int family);
