@@ -176,11 +176,13 @@ TEST_F(Background, APaintOverTheSameColourLeavesBothBitmapsAsAWholePaintWould)
             for (const int x : {0, 3, 10, 13, 25, TableW - 1}) {
                 const QRgb shown = TableBuffer.GetCanvas().Pixel(x, y);
                 EXPECT_EQ(shown, TableBackground.GetCanvas().Pixel(x, y)) << x << "," << y;
-                if (!c.faded)
+                if (!c.faded) {
                     EXPECT_EQ(shown, c.colour | 0xFF000000u) << x << "," << y;
+                }
             }
-        if (c.faded)
+        if (c.faded) {
             EXPECT_NE(BufferPixel(0, 0), BufferPixel(0, TableH - 1));
+        }
     }
 }
 
