@@ -80,12 +80,6 @@ bool MouseNameStarts(const std::string& name, const char* prefix) { return name.
 
 // The stock lies off the table while the waste, turned to from it, lies on it: the waste's place
 // stands for the stock's.
-bool StockHiddenBehindWaste()
-{
-    return MainGame->StockLeft(0) <= NoPosition && MainGame->StockLeft(1) > NoPosition &&
-           GameParams.StockToWaste() == 1;
-}
-
 // A left press on the waste of such a game that takes no card up (the waste empty or lying face
 // down) is the press on its stock: it turns cards, or on an empty stock redeals.
 bool PressTurnsHiddenStock(const MouseHit& hit)

@@ -15,6 +15,7 @@
 #include "engine/play/move_drawing_services.h"
 #include "engine/play/play_steps.h"
 #include "engine/model/table_changes.h"
+#include "engine/model/table_geometry.h"
 #include "engine/model/table_services.h"
 #include "engine/model/table_model.h"
 #include "platform/waits.h"
@@ -787,6 +788,12 @@ TableActionResult RunTableAction(int card, const std::string& action)
 }
 
 void InstallStockActions() { CurrentMoveFollowUps().tableAction = &RunTableAction; }
+
+bool StockHiddenBehindWaste()
+{
+    return MainGame != nullptr && MainGame->StockLeft(0) <= NoPosition && MainGame->StockLeft(1) > NoPosition &&
+           GameParams.StockToWaste() == 1;
+}
 
 bool StockPassRemains()
 {

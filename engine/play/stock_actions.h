@@ -45,6 +45,9 @@ void InstallStockActions();
 // passes asks this.
 bool StockPassRemains();
 
+// Whether the stock lies off the table and is turned by a press on its waste, which the table shows.
+bool StockHiddenBehindWaste();
+
 // Whether a close-up of the rows changes the table: a tableau pile is empty and either the stock
 // can fill it or the gap stands before cards.
 bool TableauNeedsClosingUp();

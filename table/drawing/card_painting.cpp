@@ -160,6 +160,10 @@ std::string WastePlaceholderName()
 {
     if (GameParams.StockShown() == 1)
         return "StockVisible";
+    // A hidden stock is turned by a press on its empty waste: the place to press while the stock
+    // holds cards, the empty stock's sign after.
+    if (StockHiddenBehindWaste())
+        return CardPaintingPileString(0, 0).empty() ? StockPlaceholderName() : "StockVisible";
     const int redeals = GameParams.RedealsAllowed();
     if (redeals == 0)
         return "StockStop";

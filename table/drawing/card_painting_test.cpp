@@ -1,6 +1,7 @@
 // own
 #include "table/drawing/card_painting.h"
 #include "core/text/code_logs.h"
+#include "engine/model/table_geometry.h"
 #include "table/drawing/back_buffer.h"
 #include "table/drawing/card_corners.h"
 #include "platform/window_surface.h"
@@ -207,6 +208,14 @@ TEST_F(CardPainting, ChoiceOfPlaceHolder)
         std::string expected;
     };
     const auto param = [](int number, int value) { GameParams.Set(number, value); };
+    const int stockLeft = MainGame->StockLeft(0);
+    const int wasteLeft = MainGame->StockLeft(1);
+    // The stock off the table, turned at its waste.
+    const auto hideStock = [&] {
+        param(Param::StockToWaste, 1);
+        MainGame->SetStockLeft(0, NoPosition);
+        MainGame->SetStockLeft(1, 100);
+    };
     const Case cases[] = {
         {"stock without redeals, waste empty", EmptyPlaceKind::Stock, -1, [] {}, "StockStop"},
         {"stock without redeals, one card on the waste", EmptyPlaceKind::Stock, -1, [] { StockPiles[1] = "001"; },
@@ -237,6 +246,19 @@ TEST_F(CardPainting, ChoiceOfPlaceHolder)
         {"waste of a shown stock", EmptyPlaceKind::Waste, -1, [&] { param(Param::StockShown, 1); }, "StockVisible"},
         {"waste without redeals", EmptyPlaceKind::Waste, -1, [] {}, "StockStop"},
         {"waste without a redeal method", EmptyPlaceKind::Waste, -1, [&] { param(Param::RedealsAllowed, 3); }, ""},
+        {"waste of a hidden stock that holds cards", EmptyPlaceKind::Waste, -1,
+         [&] {
+             hideStock();
+             StockPiles[0] = "001";
+         },
+         "StockVisible"},
+        {"waste of a hidden stock run out, no passes", EmptyPlaceKind::Waste, -1, [&] { hideStock(); }, "StockStop"},
+        {"waste of a hidden stock run out, a pass left", EmptyPlaceKind::Waste, -1,
+         [&] {
+             hideStock();
+             param(Param::RedealsAllowed, -1);
+         },
+         "StockUp"},
         {"foundation by its base", EmptyPlaceKind::Foundation, 2, [&] { GameParams.At(Param::FoundationBase, 2) = 1; },
          "FoundationA"},
         {"foundation of rule 10 shows a queen", EmptyPlaceKind::Foundation, 0,
@@ -271,9 +293,13 @@ TEST_F(CardPainting, ChoiceOfPlaceHolder)
         ResetTableModel();
         ClearCodeList(CodeLog::Undo);
         MainGame->StockPass() = 0;
+        MainGame->SetStockLeft(0, stockLeft);
+        MainGame->SetStockLeft(1, wasteLeft);
         c.setUp();
         EXPECT_EQ(EmptyPositionPlaceholder(c.kind, c.pileIndex), c.expected) << c.what;
     }
+    MainGame->SetStockLeft(0, stockLeft);
+    MainGame->SetStockLeft(1, wasteLeft);
 }
 
 TEST_F(CardPainting, EmptyPlacesDrawTheirPictureAndRaiseTheTableBottom)
