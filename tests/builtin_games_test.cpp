@@ -364,6 +364,10 @@ TEST(BuiltinGamesTest, TheStockGoesThroughThePassesTheRulesPageNames)
             passes = 1;
             for (MainGame->StockPass() = 1; StockPassRemains() && passes <= 20; ++MainGame->StockPass())
                 ++passes;
+            // The redeal that deals the waste to the reserves turns nothing over: its pass is no pass
+            // through the stock.
+            if (game.params.RedealMethod() == 20 && passes > 1)
+                --passes;
         }
         bool promised = false;
         for (const auto& promise : promises) {
