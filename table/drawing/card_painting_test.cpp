@@ -253,10 +253,12 @@ TEST_F(CardPainting, ChoiceOfPlaceHolder)
          },
          "StockVisible"},
         {"waste of a hidden stock run out, no passes", EmptyPlaceKind::Waste, -1, [&] { hideStock(); }, "StockStop"},
-        {"waste of a hidden stock run out, a pass left", EmptyPlaceKind::Waste, -1,
+        {"waste of a hidden stock run out, a redeal method and a pass left", EmptyPlaceKind::Waste, -1,
          [&] {
              hideStock();
-             param(Param::RedealsAllowed, -1);
+             param(Param::RedealMethod, 1);
+             param(Param::RedealsAllowed, 2);
+             MainGame->StockPass() = 1;
          },
          "StockUp"},
         {"foundation by its base", EmptyPlaceKind::Foundation, 2, [&] { GameParams.At(Param::FoundationBase, 2) = 1; },
