@@ -148,7 +148,6 @@ bool PressForHint(int x, int y)
 // The finder's steps in their order; true at the first one that reports a move.
 bool FindHintMove()
 {
-    TMainGame& game = *MainGame;
     if (AutoplayToFoundations())
         return true;
     if (AutoFillTableaus())
@@ -180,11 +179,9 @@ bool FindHintMove()
         }
     }
     int stockX = 0, stockY = 0;
-    if (StockPressPoint(stockX, stockY) && PressForHint(stockX, stockY))
+    if (StockPressPoint(0, stockX, stockY) && PressForHint(stockX, stockY))
         return true;
-    if (family == Family::BaccaratPoints && PressForHint(game.StockLeft(2) + 1, game.StockTop(2)))
-        return true;
-    return false;
+    return family == Family::BaccaratPoints && StockPressPoint(2, stockX, stockY) && PressForHint(stockX, stockY);
 }
 
 PixelRect HintSourceStrip(int card, const PixelRect& source)

@@ -369,7 +369,6 @@ void ListTurns(std::vector<LegalAction>& out, ProbeScope& scope)
 
 void ListPresses(std::vector<LegalAction>& out, ProbeScope& scope)
 {
-    TMainGame& game = *MainGame;
     const int family = GameParams.SpecialFamily();
     // In the memory games a card turned is a guess their own rules play, not a turn of a top card.
     if (!PlaysByPileClicks(family) && !IsMemoryFamily(family))
@@ -391,8 +390,8 @@ void ListPresses(std::vector<LegalAction>& out, ProbeScope& scope)
         if (pile == 2 && family != Family::BaccaratPoints)
             continue;
         // The stock is pressed where a player turns it: its place, or the waste's where it is hidden.
-        int x = game.StockLeft(pile) + 1, y = game.StockTop(pile);
-        if (pile == 0 ? !StockPressPoint(x, y) : x <= NoPosition)
+        int x = 0, y = 0;
+        if (!StockPressPoint(pile, x, y))
             continue;
         if (PressInHintMode(x, y))
             out.push_back({ActionKind::StockClick, 0, "", 0, 0, pile, {}});
@@ -839,9 +838,8 @@ bool PlayLegalAction(const LegalAction& action)
             break;
         }
         case ActionKind::StockClick: {
-            int x = game.StockLeft(action.pile) + 1, y = game.StockTop(action.pile);
-            if (action.pile == 0)
-                StockPressPoint(x, y);
+            int x = 0, y = 0;
+            StockPressPoint(action.pile, x, y);
             PlayMouseDown(MouseButton::Left, false, x, y);
             if (game.StockPressed() == 1) {
                 PlayMouseUp(0, 0);

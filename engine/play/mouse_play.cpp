@@ -881,19 +881,19 @@ MousePlaySteps& CurrentMousePlaySteps()
     return steps;
 }
 
-bool StockPressPoint(int& x, int& y)
+bool StockPressPoint(int pile, int& x, int& y)
 {
     if (!MainGame)
         return false;
-    const bool hidden = StockHiddenBehindWaste();
-    const int pile = hidden ? 1 : 0;
-    if (MainGame->StockLeft(pile) <= NoPosition)
-        return false;
-    // A press on the waste's face-up top card takes that card up.
-    if (hidden && !StockPiles[1].empty() && GameParams.WasteFaceDown() == 0)
-        return false;
     x = MainGame->StockLeft(pile) + 1;
     y = MainGame->StockTop(pile) + 1;
+    if (pile != 0 || !StockHiddenBehindWaste())
+        return MainGame->StockLeft(pile) > NoPosition;
+    // A press on the waste's face-up top card takes that card up.
+    if (!StockPiles[1].empty() && GameParams.WasteFaceDown() == 0)
+        return false;
+    x = MainGame->StockLeft(1) + 1;
+    y = MainGame->StockTop(1) + 1;
     return true;
 }
 

@@ -25,12 +25,13 @@ inline constexpr int Right = 1;
 // True when something was played. button: MouseButton::Left or Right (any other value takes
 // neither branch); ctrl: the Ctrl key is held.
 bool PlayMouseDown(int button, bool ctrl, int x, int y);
-// The point a press turns the stock at: one pixel inside the stock's place, or, in a game whose
-// stock lies off the table and turns cards to the waste, inside the waste's place (a press there
-// that takes no card up, the waste empty or face down, turns the hidden stock). False when no
-// press turns the stock now: the game has no such place, or its hidden stock's waste shows a card
-// that a press there would take up.
-bool StockPressPoint(int& x, int& y);
+// The point a press turns stock pile `pile` at (0 the stock, 2 the second waste that some families
+// press): one pixel inside the pile's place, or, for a stock that lies off the table and turns
+// cards to the waste, inside the waste's place (a press there that takes no card up, the waste
+// empty or face down, turns the hidden stock). False when no press turns the pile now: the game
+// has no such place, or its hidden stock's waste shows a card that a press there would take up;
+// x and y then hold the pile's own place.
+bool StockPressPoint(int pile, int& x, int& y);
 void TableMouseMove(int x, int y);
 void PlayMouseUp(int x, int y);
 

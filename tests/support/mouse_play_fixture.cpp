@@ -301,8 +301,8 @@ void MousePlayFixture::DragCardBy(int card, int dx, int dy)
 bool MousePlayFixture::PressStock()
 {
     // Where a player turns the stock: its place, or the waste's for a hidden stock.
-    int x = MainGame->StockLeft(0) + 1, y = MainGame->StockTop(0) + 1;
-    StockPressPoint(x, y);
+    int x = 0, y = 0;
+    StockPressPoint(0, x, y);
     const bool played = Press(x, y);
     Release(0, 0);
     return played;

@@ -28,7 +28,7 @@ EngineRoutes DefaultEngineRoutes()
     };
     routes.playMouseUp = PlayMouseUp;
     routes.tableMouseMove = TableMouseMove;
-    routes.stockPressPoint = StockPressPoint;
+    routes.stockPressPoint = [](int& x, int& y) { return StockPressPoint(0, x, y); };
     routes.doubleClickMove = [] { DoubleClickMove(true, true); };
     routes.stopHintMode = StopHintMode;
     routes.presentBackBuffer = PresentBackBuffer;

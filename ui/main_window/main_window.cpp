@@ -353,8 +353,8 @@ void TfrmMain::FormKeyPress(char key)
         if (IsTableBusy() || MainGame->MovingCard() != 0)
             return;
         // The press lands where the player would click to turn the stock.
-        int x = MainGame->StockLeft(0) + 1, y = MainGame->StockTop(0) + 1;
-        if (routes_.stockPressPoint && !routes_.stockPressPoint(x, y))
+        int x = 0, y = 0;
+        if (!routes_.stockPressPoint || !routes_.stockPressPoint(x, y))
             return;
         TableShiftState leftButton;
         leftButton.left = true;
