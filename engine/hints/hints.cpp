@@ -432,7 +432,7 @@ void ShowStockHint(int pile)
     if (game.TutorMode() != 1)
         return;
     // A hidden stock is turned at the waste's place: the arrow points there.
-    const int place = pile == 0 && game.StockLeft(0) <= NoPosition ? 1 : pile;
+    const int place = pile == 0 && StockHiddenBehindWaste() ? 1 : pile;
     const int y = game.StockTop(place) + HintCardHeight() / 2;
     const int fromX = game.StockLeft(place) - 2 * HintCardWidth();
     const int toX = fromX + static_cast<int>(2.5 * HintCardWidth());
