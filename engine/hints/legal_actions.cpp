@@ -94,17 +94,13 @@ PixelRect AskingCardRect(const std::string& pileName, int pileIndex, int cards, 
 // where the search of the place a click finds walks every pile.
 PixelRect MovedCardRect(const LegalAction& action)
 {
-    const bool tableau = action.from.rfind("Fila", 0) == 0;
-    const bool reserve = action.from.rfind("Appogg", 0) == 0;
-    if (tableau || reserve) {
-        const PileList& piles = tableau ? TableauPiles : ReservePiles;
-        const int index = std::atoi(action.from.c_str() + (tableau ? 4 : 6)) - 1;
-        if (index >= 0 && index < static_cast<int>(piles.size())) {
-            const std::string& pile = piles[static_cast<std::size_t>(index)];
-            const int cards = PileCardCount(pile);
-            if (cards > 0 && PileTopCard(pile) == action.card)
-                return AskingCardRect(action.from, index, cards, cards - 1);
-        }
+    int index = 0;
+    const PileList* piles = NamedPile(action.from, index);
+    if (piles == &TableauPiles || piles == &ReservePiles) {
+        const std::string& pile = (*piles)[static_cast<std::size_t>(index)];
+        const int cards = PileCardCount(pile);
+        if (cards > 0 && PileTopCard(pile) == action.card)
+            return AskingCardRect(action.from, index, cards, cards - 1);
     }
     return ActionCardRect(action.card);
 }

@@ -81,31 +81,6 @@ int PileNumberAfter(const std::string& name, std::size_t prefixLength)
 
 bool PileNameStartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-// The pile list and index a pile name addresses for the append and grid routines; nullptr when
-// the name addresses no pile.
-PileList* NamedPile(const std::string& pileName, int& index)
-{
-    struct Prefix {
-        const char* text;
-        PileList* piles;
-    };
-    const Prefix prefixes[] = {{"Fila", &TableauPiles}, {"Dest", &FoundationPiles}, {"Appogg", &ReservePiles}};
-    for (const Prefix& p : prefixes) {
-        if (!PileNameStartsWith(pileName, p.text))
-            continue;
-        const int number = PileNumberAfter(pileName, std::string(p.text).size());
-        if (number < 1 || number > static_cast<int>(p.piles->size()))
-            return nullptr;
-        index = number - 1;
-        return p.piles;
-    }
-    if (pileName == "Mazzo_Vis") {
-        index = 1;
-        return &StockPiles;
-    }
-    return nullptr;
-}
-
 bool PileIndexValid(const PileList& piles, int index) { return index >= 0 && index < static_cast<int>(piles.size()); }
 
 int TableauInPlay() { return std::clamp(GameParams.TableauCount(), 0, static_cast<int>(TableauPiles.size())); }
@@ -208,6 +183,30 @@ bool AnimateCardIntoPile(const std::string& pileName, int pileIndex, int startY,
 }
 
 }  // namespace
+
+PileList* NamedPile(const std::string& pileName, int& index)
+{
+    struct Prefix {
+        const char* text;
+        PileList* piles;
+    };
+    const Prefix prefixes[] = {{"Fila", &TableauPiles}, {"Dest", &FoundationPiles}, {"Appogg", &ReservePiles}};
+    for (const Prefix& p : prefixes) {
+        if (!PileNameStartsWith(pileName, p.text))
+            continue;
+        const int number = PileNumberAfter(pileName, std::string(p.text).size());
+        if (number < 1 || number > static_cast<int>(p.piles->size()))
+            return nullptr;
+        index = number - 1;
+        return p.piles;
+    }
+    if (pileName == "Mazzo_Vis") {
+        index = 1;
+        return &StockPiles;
+    }
+    return nullptr;
+}
+
 
 void ResetTableModel()
 {

@@ -84,6 +84,9 @@ void AppendCardToPile(PileList& piles, int index, int card, char flag = NoFaceCh
 // The same for a pile given by name ("Fila"/"Dest"/"Appogg" + number, "Mazzo_Vis"); any other
 // name changes no pile, but the flag is set in any case.
 void AddCardToNamedPile(const std::string& pileName, int card, char flag = NoFaceChange);
+// The pile list and index (from 0) a pile name addresses: "Fila"/"Dest"/"Appogg" + a number of a
+// pile in the list, or "Mazzo_Vis" (the waste, index 1); nullptr for any other name.
+PileList* NamedPile(const std::string& pileName, int& index);
 // Finds the first slot holding the card; modes FindMode::*.
 bool FindCardInPile(PileList& piles, int index, int card, int mode);
 // Applies FindCardInPile to the waste, the tableau piles in play, all foundations, the stock, the
