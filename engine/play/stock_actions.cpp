@@ -14,6 +14,7 @@
 #include "engine/game/main_game.h"
 #include "engine/play/move_drawing_services.h"
 #include "engine/play/play_steps.h"
+#include "engine/play/redeal.h"
 #include "engine/model/table_changes.h"
 #include "engine/model/table_geometry.h"
 #include "engine/model/table_services.h"
@@ -226,7 +227,7 @@ TableActionResult StockClick(const std::string& action)
     bool hintShown = false;
     bool snapshotTaken = false;
     const int method = GameParams.RedealMethod();
-    if (method >= 1 && StockPassRemains() && (Stock().empty() || method == 6)) {
+    if (method >= 1 && StockPassRemains() && (Stock().empty() || method == 6) && RedealChangesTable()) {
         redealBranch = true;
         result.done = true;
         if (InHintOrDemonstration()) {
