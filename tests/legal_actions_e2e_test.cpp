@@ -11,6 +11,7 @@
 #include "engine/game/end_game.h"
 #include "engine/hints/hints.h"
 #include "engine/hints/legal_actions.h"
+#include "engine/params/game_params.h"
 #include "engine/game/main_game.h"
 #include "engine/play/drop_play.h"
 #include "engine/play/mouse_play.h"
@@ -349,9 +350,9 @@ TEST_F(HiddenStockListProgramTest, ThePressOnTheEmptyWasteIsListedAndTurnsTheHid
 
 
 // Second Wind: a click on the empty stock deals the waste's oldest cards to the reserves, once a
-// game. The list offers that click while the deal is still to come; after it a pass through the
-// stock remains, but a click would do nothing, so the hint, the demonstration and the solver are
-// not offered it.
+// game. The list offers that click while the deal is still to come; after it, even with a pass
+// through the stock left, a click would do nothing, so the hint, the demonstration and the solver
+// are not offered it.
 class WasteToReservesListProgramTest : public ProgramFixture {
 protected:
     WasteToReservesListProgramTest() : ProgramFixture(885, std::string(QV_SOURCE_DIR) + "/data/games") {}
@@ -379,7 +380,9 @@ TEST_F(WasteToReservesListProgramTest, TheEmptyStockIsOfferedOnlyUntilTheWasteHa
     ASSERT_TRUE(PlayLegalAction(*stockClick(actions)));
     EXPECT_EQ(PileCardAt(ReservePiles[0], 0), oldest) << "the waste's oldest card went to the first reserve";
 
-    ASSERT_TRUE(StockPassRemains()) << "the case needs a pass left";
+    // Second Wind's passes end with this deal; a game of the same redeal may allow more.
+    GameParams.Set(Param::RedealsAllowed, MainGame->StockPass() + 1);
+    ASSERT_TRUE(StockPassRemains());
     const Table dealt = Piles();
     actions = ListLegalActions();
     EXPECT_EQ(Piles(), dealt);

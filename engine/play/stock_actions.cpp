@@ -227,7 +227,14 @@ TableActionResult StockClick(const std::string& action)
     bool hintShown = false;
     bool snapshotTaken = false;
     const int method = GameParams.RedealMethod();
-    if (method >= 1 && StockPassRemains() && (Stock().empty() || method == 6) && RedealChangesTable()) {
+    const bool redealDue = method >= 1 && StockPassRemains() && (Stock().empty() || method == 6);
+    if (redealDue && !RedealChangesTable()) {
+        // A redeal made once a game: the click is no action, and the waste is not turned over
+        // in its place.
+        result.runTail = false;
+        return result;
+    }
+    if (redealDue) {
         redealBranch = true;
         result.done = true;
         if (InHintOrDemonstration()) {
