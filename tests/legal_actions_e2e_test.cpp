@@ -11,10 +11,12 @@
 #include "engine/game/end_game.h"
 #include "engine/hints/hints.h"
 #include "engine/hints/legal_actions.h"
+#include "engine/params/game_params.h"
 #include "engine/game/main_game.h"
 #include "engine/play/drop_play.h"
 #include "engine/play/mouse_play.h"
 #include "engine/play/row_drop.h"
+#include "engine/play/stock_actions.h"
 #include "engine/model/table_services.h"
 #include "engine/model/table_model.h"
 #include "engine/model/undo_redo.h"
@@ -346,6 +348,46 @@ TEST_F(HiddenStockListProgramTest, ThePressOnTheEmptyWasteIsListedAndTurnsTheHid
     }
 }
 
+
+// Second Wind: a click on the empty stock deals the waste's oldest cards to the reserves, once a
+// game. The list offers that click while the deal is still to come; after it, even with a pass
+// through the stock left, a click would do nothing, so the hint, the demonstration and the solver
+// are not offered it.
+class WasteToReservesListProgramTest : public ProgramFixture {
+protected:
+    WasteToReservesListProgramTest() : ProgramFixture(885, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+TEST_F(WasteToReservesListProgramTest, TheEmptyStockIsOfferedOnlyUntilTheWasteHasGoneToTheReserves)
+{
+    const auto stockClick = [](const std::vector<LegalAction>& actions) {
+        return std::find_if(actions.begin(), actions.end(),
+                            [](const LegalAction& action) { return action.kind == ActionKind::StockClick; });
+    };
+    for (int click = 0; click < 30 && !StockPiles[0].empty(); ++click) {
+        const std::vector<LegalAction> actions = ListLegalActions();
+        ASSERT_NE(stockClick(actions), actions.end()) << "the stock deals, click " << click;
+        ASSERT_TRUE(PlayLegalAction(*stockClick(actions)));
+    }
+    ASSERT_TRUE(StockPiles[0].empty());
+    ASSERT_GE(PileCardCount(StockPiles[1]), 4) << "the deal played fewer than four waste cards home";
+    for (int r = 0; r < 4; ++r)
+        ASSERT_TRUE(ReservePiles[static_cast<std::size_t>(r)].empty());
+
+    std::vector<LegalAction> actions = ListLegalActions();
+    ASSERT_NE(stockClick(actions), actions.end()) << "the deal to the reserves is offered";
+    const int oldest = PileCardAt(StockPiles[1], 0);
+    ASSERT_TRUE(PlayLegalAction(*stockClick(actions)));
+    EXPECT_EQ(PileCardAt(ReservePiles[0], 0), oldest) << "the waste's oldest card went to the first reserve";
+
+    // Second Wind's passes end with this deal; a game of the same redeal may allow more.
+    GameParams.Set(Param::RedealsAllowed, MainGame->StockPass() + 1);
+    ASSERT_TRUE(StockPassRemains());
+    const Table dealt = Piles();
+    actions = ListLegalActions();
+    EXPECT_EQ(Piles(), dealt);
+    EXPECT_EQ(stockClick(actions), actions.end()) << "a second click on the empty stock does nothing";
+}
 
 // A listed move is played by offering the card only to its own target: the offers to the other
 // piles, each of which the rules or the move's arrow refuse, change nothing. Played so, every move

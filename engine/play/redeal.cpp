@@ -640,6 +640,11 @@ void DealWasteToReserves()
     }
 }
 
+bool RedealChangesTable()
+{
+    return GameParams.RedealMethod() != 20 || CountCodeInGroups(CodeLog::Undo, 4) == 0;
+}
+
 void ReorderStock()
 {
     std::string& stock = StockPiles[0];

@@ -31,6 +31,10 @@ void SowPile();
 void RedealAlternate();
 // Method 20: once per game, the waste's bottom cards go to reserves 1 to 8.
 void DealWasteToReserves();
+// Whether a redeal now would change the table: false for method 20 once its deal to the reserves
+// has been made (the undo log holds it), when a redeal finds nothing to do. The stock then offers
+// no redeal, to the player's click or to the hint, the demonstration and the solver.
+bool RedealChangesTable();
 // Method 16: the stock's fixed reordering.
 void ReorderStock();
 

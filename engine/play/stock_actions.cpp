@@ -14,6 +14,7 @@
 #include "engine/game/main_game.h"
 #include "engine/play/move_drawing_services.h"
 #include "engine/play/play_steps.h"
+#include "engine/play/redeal.h"
 #include "engine/model/table_changes.h"
 #include "engine/model/table_geometry.h"
 #include "engine/model/table_services.h"
@@ -226,7 +227,14 @@ TableActionResult StockClick(const std::string& action)
     bool hintShown = false;
     bool snapshotTaken = false;
     const int method = GameParams.RedealMethod();
-    if (method >= 1 && StockPassRemains() && (Stock().empty() || method == 6)) {
+    const bool redealDue = method >= 1 && StockPassRemains() && (Stock().empty() || method == 6);
+    if (redealDue && !RedealChangesTable()) {
+        // A redeal made once a game: the click is no action, and the waste is not turned over
+        // in its place.
+        result.runTail = false;
+        return result;
+    }
+    if (redealDue) {
         redealBranch = true;
         result.done = true;
         if (InHintOrDemonstration()) {

@@ -257,6 +257,7 @@ TEST_F(LayoutBlockSweep, EveryBlockKeepsItsPilesOnTheTableAndApart)
                 TakePilesOffTable();
                 LayoutTable();
                 EXPECT_EQ(LastLayoutPassCount(), 1);
+                EXPECT_EQ(LastLayoutDroppedWrites(), 0) << "a pile placed past its array";
 
                 const std::vector<PlacedPile> piles = PlacedPiles();
                 EXPECT_FALSE(piles.empty());

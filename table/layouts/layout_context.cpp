@@ -71,11 +71,15 @@ void LayoutContext::SetX(int i, int v)
 {
     if (LayoutSlotInRange(i, MaxTableauPiles))
         TableauX[i] = LayoutStoreValue(v);
+    else
+        ++droppedWrites;
 }
 void LayoutContext::SetY(int i, int v)
 {
     if (LayoutSlotInRange(i, MaxTableauPiles))
         TableauY[i] = LayoutStoreValue(v);
+    else
+        ++droppedWrites;
 }
 
 // The game object's y getters subtract ScrollShift, which the layout holds at 0 until its end, so
@@ -92,11 +96,15 @@ void LayoutContext::SetFX(int i, int v)
 {
     if (LayoutSlotInRange(i, MaxFoundations))
         MainGame->SetFoundationLeft(i, v);
+    else
+        ++droppedWrites;
 }
 void LayoutContext::SetFY(int i, int v)
 {
     if (LayoutSlotInRange(i, MaxFoundations))
         MainGame->SetFoundationTop(i, v);
+    else
+        ++droppedWrites;
 }
 int LayoutContext::RX(int i) const { return LayoutSlotInRange(i, MaxReserves) ? MainGame->ReserveLeft(i) : NoPosition; }
 int LayoutContext::RY(int i) const { return LayoutSlotInRange(i, MaxReserves) ? MainGame->ReserveTop(i) : NoPosition; }
@@ -104,11 +112,15 @@ void LayoutContext::SetRX(int i, int v)
 {
     if (LayoutSlotInRange(i, MaxReserves))
         MainGame->SetReserveLeft(i, v);
+    else
+        ++droppedWrites;
 }
 void LayoutContext::SetRY(int i, int v)
 {
     if (LayoutSlotInRange(i, MaxReserves))
         MainGame->SetReserveTop(i, v);
+    else
+        ++droppedWrites;
 }
 int LayoutContext::SX(int k) const { return LayoutSlotInRange(k, 3) ? MainGame->StockLeft(k) : NoPosition; }
 int LayoutContext::SY(int k) const { return LayoutSlotInRange(k, 3) ? MainGame->StockTop(k) : NoPosition; }
@@ -116,11 +128,15 @@ void LayoutContext::SetSX(int k, int v)
 {
     if (LayoutSlotInRange(k, 3))
         MainGame->SetStockLeft(k, v);
+    else
+        ++droppedWrites;
 }
 void LayoutContext::SetSY(int k, int v)
 {
     if (LayoutSlotInRange(k, 3))
         MainGame->SetStockTop(k, v);
+    else
+        ++droppedWrites;
 }
 
 void LayoutContext::TableauRowFrom(int from, int step, int y)

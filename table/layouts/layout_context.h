@@ -5,8 +5,9 @@
 // (Row1 to Row4, BotY, MidY, V3, V4), gaps and margins (W, RG, HG, G20, M), and the origins X/Y
 // (tableau), FX/FY (foundations), RX/RY (reserves), SX/SY (stock 0, waste 1, second waste 2).
 //
-// Reads of an origin outside its group give NoPosition and writes there are dropped, so a block
-// never indexes past a pile array whatever counts the game declares. All arithmetic is on ints;
+// Reads of an origin outside its group give NoPosition and writes there are dropped (and counted,
+// for the tests: a block that writes there places a pile no game can have), so a block never
+// indexes past a pile array whatever counts the game declares. All arithmetic is on ints;
 // quotients truncate toward zero, and origins are stored as signed 16-bit values.
 
 // own
@@ -75,6 +76,9 @@ struct LayoutContext {
     int SY(int k) const;
     void SetSX(int k, int v);
     void SetSY(int k, int v);
+
+    // Writes of an origin past its pile array, dropped.
+    int droppedWrites = 0;
 
     // Places tableau piles from..n-1 in a row: each pile `step` right of the previous one, at y.
     void TableauRowFrom(int from, int step, int y);

@@ -480,8 +480,8 @@ void FoundationBlock153(LayoutContext& c)
     const int o = c.WinH < 500 ? 6 : 10;
     PlacePile(c, LStk, 0, std::max(25, (c.W - 9 * c.CW - 10 * o) / 2), c.Top + 25);
     PlaceLine(c, LFnd, 0, 8, c.SX(0) + c.CW + 3 * o, c.SY(0), c.CW + o, 0);
-    // Foundations 8 on stand under 0 on; the ninth of that row stands where foundation 8 does.
-    for (int i = 8; i <= 16; ++i)
+    // Foundations 8 to 15 stand under 0 to 7.
+    for (int i = 8; i < 16; ++i)
         PlacePile(c, LFnd, i, c.FX(i - 8), c.FY(0) + c.CH + 26);
     const int y = c.FY(8) + c.CH + 26;
     if (RowsGP(Param::TableauCount) == 4) {

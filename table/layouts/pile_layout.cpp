@@ -14,6 +14,7 @@
 namespace {
 
 int g_lastLayoutPassCount = 0;
+int g_lastLayoutDroppedWrites = 0;
 
 int ClampPileCount(int count, int most) { return std::clamp(count, 0, most); }
 
@@ -74,6 +75,7 @@ std::string MakePileGroup(int row, int code)
 }
 
 int LastLayoutPassCount() { return g_lastLayoutPassCount; }
+int LastLayoutDroppedWrites() { return g_lastLayoutDroppedWrites; }
 
 void LayoutTable()
 {
@@ -187,4 +189,5 @@ void ComputePilePositions(const std::string& stockGroup, int stockCount, const s
         c.retryEdge = edge;
     }
     FinishLayout(c);
+    g_lastLayoutDroppedWrites = c.droppedWrites;
 }

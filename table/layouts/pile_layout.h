@@ -27,6 +27,9 @@ std::string MakePileGroup(int row, int code);
 
 // How many layout passes the last ComputePilePositions ran (1, or 2 after a reserve-row overlap).
 int LastLayoutPassCount();
+// How many writes the last ComputePilePositions dropped for a pile past its array (0 for a sound
+// block).
+int LastLayoutDroppedWrites();
 
 // Steps of one pass, for the layout-code blocks and for tests.
 // Derives W, RG, HG, G20, the rows and M from the play area and the groups.
