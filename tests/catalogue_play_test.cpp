@@ -110,6 +110,25 @@ std::vector<ScenarioPile> EveryPlaceHeld(int places, std::vector<ScenarioPile> p
     return piles;
 }
 
+// The twenty places Fila1 to Fila20 of a grid each holding one card: the tableau piles of `piles`
+// as given, a spade or a diamond from the three up on every other place, then the other piles of
+// `piles`. For the grids that fill an empty place at once: no fill then follows the gesture.
+std::vector<ScenarioPile> GridOfTwentyHeld(std::vector<ScenarioPile> piles)
+{
+    std::vector<int> spare;
+    for (int rank = 3; rank <= 13; ++rank)
+        spare.push_back(Spade(rank));
+    for (int rank = 3; rank <= 11; ++rank)
+        spare.push_back(Diamond(rank));
+    std::size_t next = 0;
+    for (int place = 1; place <= 20; ++place) {
+        const std::string name = "Fila" + std::to_string(place);
+        if (std::none_of(piles.begin(), piles.end(), [&](const ScenarioPile& p) { return p.pile == name; }))
+            piles.push_back({name, {spare[next++]}});
+    }
+    return piles;
+}
+
 // A FreeCell position: a king alone on the first column, the run on the second, single low cards
 // on the next five and the piles of `more` (cards in the cells); the rest goes to the eighth column.
 std::vector<ScenarioPile> RunBesideAKing(std::vector<int> run, std::vector<ScenarioPile> more)
@@ -12673,10 +12692,11 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .pile = "Dest1",
      .expected = {{"Dest1", [] { auto cards = SuitUp(0, 1, 13); cards.push_back(Club(1)); return cards; }()},
                   {"Fila6", {}}}},
-    // --- Low Road: only the bottom row of the grid and the waste feed the foundations
+    // --- Low Road: only the bottom row of the grid (Fila16 to Fila20) and the waste feed the
+    // foundations
     {.code = 944,
      .rule = "a bottom-row card goes up regardless of suit",
-     .position = {{"Dest1", {Heart(1)}}, {"Fila16", {Club(2)}}},
+     .position = GridOfTwentyHeld({{"Dest1", {Heart(1)}}, {"Fila16", {Club(2)}}}),
      .restTo = "Mazzo",
      .gesture = kDrag,
      .card = Club(2),
@@ -12685,7 +12705,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .counts = {{"Fila16", 1}}},
     {.code = 944,
      .rule = "a card above the bottom row is refused",
-     .position = {{"Dest1", {Heart(1)}}, {"Fila15", {Club(2)}}},
+     .position = GridOfTwentyHeld({{"Dest1", {Heart(1)}}, {"Fila15", {Club(2)}}}),
      .restTo = "Mazzo",
      .gesture = kDrag,
      .card = Club(2),
@@ -12693,7 +12713,7 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      .expected = {{"Dest1", {Heart(1)}}, {"Fila15", {Club(2)}}}},
     {.code = 944,
      .rule = "the waste card goes up regardless of suit",
-     .position = {{"Dest2", {Diamond(1)}}, {"Mazzo_Vis", {Spade(2)}}},
+     .position = GridOfTwentyHeld({{"Dest2", {Diamond(1)}}, {"Mazzo_Vis", {Spade(2)}}}),
      .restTo = "Mazzo",
      .gesture = kDrag,
      .card = Spade(2),
