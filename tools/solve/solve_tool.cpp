@@ -453,6 +453,8 @@ private:
         // follow one another says nothing of how near the win is.
         if (ScoresTheBoard())
             return 4 * SettingInt(SettingsRecord::Score);
+        if (GathersTheRow())
+            return RowPromise();
         const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
         const bool oneCardPlaces = KeepsPlacesForWantedCards();
         for (int p = 0; p < tableau; ++p) {
@@ -612,6 +614,41 @@ private:
     {
         return GameParams.SpecialFamily() != 0 && GameParams.FoundationCount() == 0 &&
                GameParams.StockGroupCount() == 0 && GameParams.RunMoveRule() == -1;
+    }
+
+    // Whether the game gathers a row dealt from the stock into one place, a card going onto a card
+    // before it (Accordion): the progress is the cards gone under others, not how the row's cards
+    // follow one another.
+    static bool GathersTheRow() { return GameParams.SpecialFamily() == Family::MatchOneOrThreeLeft; }
+
+    // The row's position in a key: its cards without the gaps its matches left, and the stock.
+    // The cards gone under others lie in the order of the matches, and which places the gaps
+    // took tells nothing either: both made each order of the same matches a position of its own.
+    static void KeepOnlyTheRow(std::vector<std::string>& lines)
+    {
+        for (std::size_t at = SolveFirstFoundationLine; at < SolveFirstTableauLine && at < lines.size(); ++at)
+            lines[at].clear();
+        if (SolveFirstTableauLine >= lines.size())
+            return;
+        const std::string& row = lines[SolveFirstTableauLine];
+        std::string cards;
+        for (int place = 0; place < PileCardCount(row); ++place)
+            if (const int card = PileCardAt(row, place); card > 0)
+                cards += CardCodeText(card);
+        lines[SolveFirstTableauLine] = cards;
+    }
+
+    // The row's promise: each card gone under another counts as a card sent home, each card still
+    // showing in the row a little against it. A card dealt to the row costs as much as a card
+    // showing, so the search deals only when the row offers nothing better.
+    static int RowPromise()
+    {
+        const std::string& row = TableauPiles[0];
+        int showing = 0;
+        for (int place = 0; place < PileCardCount(row); ++place)
+            showing += PileCardAt(row, place) > 0 ? 1 : 0;
+        const int dealt = GameParams.CardCount() - PileCardCount(StockPiles[0]);
+        return 20 * (dealt - showing) - 5 * showing;
     }
 
     // Whether `card` may lie on `below` in tableau pile `pile` by the pile's building rule, asked as
@@ -1120,6 +1157,8 @@ private:
                     line += card;
             }
         }
+        if (GathersTheRow())
+            KeepOnlyTheRow(lines);
         if (alike_.tableau)
             sortRange(SolveFirstTableauLine, std::min(GameParams.TableauCount(), MaxTableauPiles));
         if (alike_.reserves)
