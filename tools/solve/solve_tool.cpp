@@ -279,11 +279,14 @@ public:
         // First with the safe moves to the foundations made at once, best first in half the
         // budget; when that finds no win in its half, depth first (the most promising child first)
         // in the rest: where the estimate misleads, a search that follows one line to its end
-        // still finds a win. When the search ends without a win after it passed other moves by,
-        // again over every move (only that one proves a deal unwinnable), in the budget left.
+        // still finds a win. Where the foundations take whole runs, and in a row gathered into one
+        // place, the best-first search has nine tenths (of Accordion's deals 1 to 10 at 10,000
+        // positions it won 2 where with half it won 1). When the search ends without a win after
+        // it passed other moves by, again over every move (only that one proves a deal
+        // unwinnable), in the budget left.
         forceSafe_ = true;
         sidewaysOut_ = TakesWholeRuns() && GameParams.CardCount() > 52;
-        bool won = Search(SearchOrder::BestFirst, TakesWholeRuns() ? 0.9 : 0.5);
+        bool won = Search(SearchOrder::BestFirst, TakesWholeRuns() || GathersTheRow() ? 0.9 : 0.5);
         if (!won && !stopped_ && shareSpent_) {
             DealHeadlessGame(number);
             won = Search(SearchOrder::DepthFirst, 1.0);
