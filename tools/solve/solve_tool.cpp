@@ -451,6 +451,7 @@ private:
             }
         }
         score += PatternPromise();
+        score += RisingRowPromise();
         // A board of a family of its own (the grids put in order by moves and exchanges, the row
         // that closes up) measures its progress by its own score alone: how the cards of a row
         // follow one another says nothing of how near the win is.
@@ -617,6 +618,39 @@ private:
     {
         return GameParams.SpecialFamily() != 0 && GameParams.FoundationCount() == 0 &&
                GameParams.StockGroupCount() == 0 && GameParams.RunMoveRule() == -1;
+    }
+
+    // Where a row of ten single-card places is collected once its cards run up across it (Ten in a
+    // Row): the cards of the row that fit the one rising run most of them fit count for it, each
+    // other card against it (it waits there for another place to empty). Without it a card in a
+    // place looked no better than one left in a column, and the search only moved the columns'
+    // cards about.
+    static int RisingRowPromise()
+    {
+        constexpr int Places = 10;
+        if (GameParams.TableauCount() < Places ||
+            GameParams.TableauBuildRule(0) != static_cast<int>(SpecialCode::AnyCardToSpace))
+            return 0;
+        int best = 0;
+        int held = 0;
+        for (int place = 0; place < Places; ++place)
+            held += PileCardCount(TableauPiles[static_cast<std::size_t>(place)]) > 0 ? 1 : 0;
+        for (int start = 1; start <= 13; ++start) {
+            int fits = 0;
+            for (int place = 0; place < Places; ++place) {
+                const int card = PileTopCard(TableauPiles[static_cast<std::size_t>(place)]);
+                fits += card > 0 && CardRank(card) == (start - 1 + place) % 13 + 1 ? 1 : 0;
+            }
+            best = std::max(best, fits);
+        }
+        // Fewer cards left than a row holds: no run can leave any more.
+        const int left = GameParams.CardCount() - PileCardCount(StockPiles[2]);
+        if (left > 0 && left < Places)
+            return -2000;
+        // A card still in the stock or the waste counts against it: the run that takes the
+        // columns with it must come last, once the stock is played out.
+        const int undealt = PileCardCount(StockPiles[0]) + PileCardCount(StockPiles[1]);
+        return 30 * best - 20 * (held - best) - 15 * undealt;
     }
 
     // Whether the game gathers a row dealt from the stock into one place, a card going onto a card
