@@ -279,11 +279,14 @@ public:
         // First with the safe moves to the foundations made at once, best first in half the
         // budget; when that finds no win in its half, depth first (the most promising child first)
         // in the rest: where the estimate misleads, a search that follows one line to its end
-        // still finds a win. When the search ends without a win after it passed other moves by,
-        // again over every move (only that one proves a deal unwinnable), in the budget left.
+        // still finds a win. Where the foundations take whole runs, and in a row gathered into one
+        // place, the best-first search has nine tenths (of Accordion's deals 1 to 10 at 10,000
+        // positions it won 2 where with half it won 1). When the search ends without a win after
+        // it passed other moves by, again over every move (only that one proves a deal
+        // unwinnable), in the budget left.
         forceSafe_ = true;
         sidewaysOut_ = TakesWholeRuns() && GameParams.CardCount() > 52;
-        bool won = Search(SearchOrder::BestFirst, TakesWholeRuns() ? 0.9 : 0.5);
+        bool won = Search(SearchOrder::BestFirst, TakesWholeRuns() || GathersTheRow() ? 0.9 : 0.5);
         if (!won && !stopped_ && shareSpent_) {
             DealHeadlessGame(number);
             won = Search(SearchOrder::DepthFirst, 1.0);
@@ -448,11 +451,14 @@ private:
             }
         }
         score += PatternPromise();
+        score += RisingRowPromise();
         // A board of a family of its own (the grids put in order by moves and exchanges, the row
         // that closes up) measures its progress by its own score alone: how the cards of a row
         // follow one another says nothing of how near the win is.
         if (ScoresTheBoard())
             return 4 * SettingInt(SettingsRecord::Score);
+        if (GathersTheRow())
+            return RowPromise();
         const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
         const bool oneCardPlaces = KeepsPlacesForWantedCards();
         for (int p = 0; p < tableau; ++p) {
@@ -612,6 +618,74 @@ private:
     {
         return GameParams.SpecialFamily() != 0 && GameParams.FoundationCount() == 0 &&
                GameParams.StockGroupCount() == 0 && GameParams.RunMoveRule() == -1;
+    }
+
+    // Where a row of ten single-card places is collected once its cards run up across it (Ten in a
+    // Row): the cards of the row that fit the one rising run most of them fit count for it, each
+    // other card against it (it waits there for another place to empty). Without it a card in a
+    // place looked no better than one left in a column, and the search only moved the columns'
+    // cards about.
+    static int RisingRowPromise()
+    {
+        constexpr int Places = 10;
+        if (GameParams.TableauCount() < Places ||
+            GameParams.TableauBuildRule(0) != static_cast<int>(SpecialCode::AnyCardToSpace))
+            return 0;
+        int best = 0;
+        int held = 0;
+        for (int place = 0; place < Places; ++place)
+            held += PileCardCount(TableauPiles[static_cast<std::size_t>(place)]) > 0 ? 1 : 0;
+        for (int start = 1; start <= 13; ++start) {
+            int fits = 0;
+            for (int place = 0; place < Places; ++place) {
+                const int card = PileTopCard(TableauPiles[static_cast<std::size_t>(place)]);
+                fits += card > 0 && CardRank(card) == (start - 1 + place) % 13 + 1 ? 1 : 0;
+            }
+            best = std::max(best, fits);
+        }
+        // Fewer cards left than a row holds: no run can leave any more.
+        const int left = GameParams.CardCount() - PileCardCount(StockPiles[2]);
+        if (left > 0 && left < Places)
+            return -2000;
+        // A card still in the stock or the waste counts against it: the run that takes the
+        // columns with it must come last, once the stock is played out.
+        const int undealt = PileCardCount(StockPiles[0]) + PileCardCount(StockPiles[1]);
+        return 30 * best - 20 * (held - best) - 15 * undealt;
+    }
+
+    // Whether the game gathers a row dealt from the stock into one place, a card going onto a card
+    // before it (Accordion): the progress is the cards gone under others, not how the row's cards
+    // follow one another.
+    static bool GathersTheRow() { return GameParams.SpecialFamily() == Family::MatchOneOrThreeLeft; }
+
+    // The row's position in a key: its cards without the gaps its matches left, and the stock.
+    // The cards gone under others lie in the order of the matches, and which places the gaps
+    // took tells nothing either: both made each order of the same matches a position of its own.
+    static void KeepOnlyTheRow(std::vector<std::string>& lines)
+    {
+        for (std::size_t at = SolveFirstFoundationLine; at < SolveFirstTableauLine && at < lines.size(); ++at)
+            lines[at].clear();
+        if (SolveFirstTableauLine >= lines.size())
+            return;
+        const std::string& row = lines[SolveFirstTableauLine];
+        std::string cards;
+        for (int place = 0; place < PileCardCount(row); ++place)
+            if (const int card = PileCardAt(row, place); card > 0)
+                cards += CardCodeText(card);
+        lines[SolveFirstTableauLine] = cards;
+    }
+
+    // The row's promise: each card gone under another counts as a card sent home, each card still
+    // showing in the row a little against it. A card dealt to the row costs as much as a card
+    // showing, so the search deals only when the row offers nothing better.
+    static int RowPromise()
+    {
+        const std::string& row = TableauPiles[0];
+        int showing = 0;
+        for (int place = 0; place < PileCardCount(row); ++place)
+            showing += PileCardAt(row, place) > 0 ? 1 : 0;
+        const int dealt = GameParams.CardCount() - PileCardCount(StockPiles[0]);
+        return 20 * (dealt - showing) - 5 * showing;
     }
 
     // Whether `card` may lie on `below` in tableau pile `pile` by the pile's building rule, asked as
@@ -1120,6 +1194,8 @@ private:
                     line += card;
             }
         }
+        if (GathersTheRow())
+            KeepOnlyTheRow(lines);
         if (alike_.tableau)
             sortRange(SolveFirstTableauLine, std::min(GameParams.TableauCount(), MaxTableauPiles));
         if (alike_.reserves)

@@ -196,6 +196,17 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatClearTheirColumnsToADiscardPile)
     });
 }
 
+TEST(SolveToolTest, WinsTheRowGamesByWhatTheirRowsGather)
+{
+    // Accordion counts the cards gone under others, and one row reached by two orders of matches
+    // is one position; Ten in a Row counts the cards of its row that fit one rising run and the
+    // stock still to play out. Before, every deal of both stayed undecided at 20,000 positions.
+    ExpectEachDealWon({
+        {"608", "9", "5000", "Accordion: a card onto its rank or suit one or three places left"},
+        {"482", "2", "1000", "Ten in a Row: ten single cards rising across the row leave together"},
+    });
+}
+
 TEST(SolveToolTest, WinsDealsOfTheGamesWhoseColumnsAreTheirHome)
 {
     // Games without foundations whose columns build from a rank of their own to the end: the search
