@@ -389,6 +389,54 @@ TEST_F(WasteToReservesListProgramTest, TheEmptyStockIsOfferedOnlyUntilTheWasteHa
     EXPECT_EQ(stockClick(actions), actions.end()) << "a second click on the empty stock does nothing";
 }
 
+// The press on the empty stock where the waste holds no more cards than one press turns: the waste
+// goes back over and the same cards come out again in the same order, so nothing is listed; with
+// one card more the turn changes the waste, and is listed and plays.
+struct EmptyStockCase {
+    int code;
+    int wasteCards;
+    bool listed;
+};
+
+class EmptyStockListProgramTest : public ProgramFixture, public ::testing::WithParamInterface<EmptyStockCase> {
+protected:
+    EmptyStockListProgramTest() : ProgramFixture(GetParam().code, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+TEST_P(EmptyStockListProgramTest, TheTurnOfTheWasteIsListedOnlyWhereItChangesTheTable)
+{
+    const EmptyStockCase& c = GetParam();
+    // The stock's cards but the waste's go under the first column, face down.
+    std::string& stock = StockPiles[0];
+    ASSERT_GE(PileCardCount(stock), c.wasteCards);
+    while (!stock.empty()) {
+        const int card = PileTopCard(stock);
+        stock.erase(stock.size() - 3);
+        if (PileCardCount(StockPiles[1]) < c.wasteCards) {
+            AppendCardToPile(StockPiles, 1, card, FaceUp);
+        } else {
+            TableauPiles[0].insert(0, CardCodeText(card));
+            SetCardFace(card, FaceDown);
+        }
+    }
+    const Table before = Piles();
+    const std::vector<LegalAction> actions = ListLegalActions();
+    EXPECT_EQ(Piles(), before) << "asking turns nothing";
+    const auto press = std::find_if(actions.begin(), actions.end(), [](const LegalAction& action) {
+        return action.kind == ActionKind::StockClick && action.pile == 0;
+    });
+    ASSERT_EQ(press != actions.end(), c.listed);
+    if (c.listed)
+        EXPECT_TRUE(PlayLegalAction(*press)) << "the listed turn changes the table";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeAndOneAClick, EmptyStockListProgramTest,
+    ::testing::Values(EmptyStockCase{713, 3, false},  // three a click, three on the waste: the same three again
+                      EmptyStockCase{713, 2, false},  // two on the waste: the same two again
+                      EmptyStockCase{713, 4, true},   // four: the fourth comes back on top
+                      EmptyStockCase{1, 2, true}));   // one a click: the bottom card comes back alone
+
 // A listed move is played by offering the card only to its own target: the offers to the other
 // piles, each of which the rules or the move's arrow refuse, change nothing. Played so, every move
 // of the first positions of games with many piles, reserves, a waste or runs leaves the table that

@@ -363,6 +363,17 @@ void ListTurns(std::vector<LegalAction>& out, ProbeScope& scope)
     }
 }
 
+// Whether the press on the empty stock only turns the waste back over and deals the same cards out
+// again in the same order: the waste holds no more cards than one press turns (two at least: one
+// card is not turned back), and the game's redeal is the plain turn of the waste. Such a press
+// leaves the table as it was (but for a pass spent), so it is no action of the position.
+bool TurnsWasteBackUnchanged()
+{
+    const int waste = PileCardCount(StockPiles[1]);
+    return GameParams.SpecialFamily() == 0 && GameParams.StockToWaste() == 1 && GameParams.RedealMethod() == 0 &&
+           StockPiles[0].empty() && waste >= 2 && waste <= GameParams.CardsPerClick();
+}
+
 void ListPresses(std::vector<LegalAction>& out, ProbeScope& scope)
 {
     const int family = GameParams.SpecialFamily();
@@ -384,6 +395,8 @@ void ListPresses(std::vector<LegalAction>& out, ProbeScope& scope)
     const std::array<int, 2> stockPiles = {0, 2};
     for (int pile : stockPiles) {
         if (pile == 2 && family != Family::BaccaratPoints)
+            continue;
+        if (pile == 0 && TurnsWasteBackUnchanged())
             continue;
         // The stock is pressed where a player turns it: its place, or the waste's where it is hidden.
         int x = 0, y = 0;

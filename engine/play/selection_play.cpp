@@ -400,7 +400,13 @@ void ExchangeOfFamilies81And91(int family, int card, const PixelRect& rect)
             FlyExchangedCards(first, card, firstRect, rect);
             Services::MainWindow().IncMoveCounter();
             if (family == Family::CollectRunsOnClick) {
+                // The turn is the exchange's own, not a press on the stock: with the stock empty
+                // the waste goes back over at once (a press would only show the stock pressed,
+                // leaving the turn to whatever release came next).
+                TMainGame& game = *MainGame;
+                game.StockPressed() = 1;
                 ExecuteMove(0, "Mazzo_Vis");
+                game.StockPressed() = 0;
                 Services::MainWindow().DecMoveCounter(1);
             }
         }

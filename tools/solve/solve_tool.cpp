@@ -41,6 +41,9 @@
 // searched) or undecided (the budget ran out first, or an action the engine listed as legal did not play, or it listed
 // none on a special family's fresh deal: then the search proves nothing).
 //
+// Where a rule reads the undo history back as far as it goes (Second Row's stock), each position
+// carries its line's history, kept as what each step changed of its parent's.
+//
 // Every winning line is played again from a fresh deal through mouse play (a press on the card, a
 // drag to the target pile, a release; the stock and pile clicks as presses; a card that its press
 // plays at once, as the memory games' table cards, with no drag): a step that mouse
@@ -98,6 +101,7 @@
 #include <string>
 #include <queue>
 #include <tuple>
+#include <utility>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -318,7 +322,93 @@ private:
         LegalAction action;
         int depth = 0;
         std::string history;  // the last undo snapshots, where the rules read them (PackHistory)
+        // Where a rule reads the whole undo history (ReadsWholeHistory): how many of its parent's
+        // snapshots the step left, and the snapshots it added (PackSnapshots).
+        int historyKept = 0;
+        std::string historyAdded;
     };
+
+    // Whether a rule of the game reads the undo history back as far as it goes: Second Row's stock
+    // stops by what was turned since its row of thirteen was last full, which may lie many moves
+    // back. Its positions carry their line's whole history, each the part its own step changed.
+    static bool ReadsWholeHistory() { return GameParams.SpecialFamily() == Family::FillSecondRow; }
+
+    // Whether snapshot s of two histories holds the same lines.
+    static bool SameSnapshot(const SnapshotHistory& a, const SnapshotHistory& b, int s)
+    {
+        for (std::size_t list = 0; list < a.size(); ++list) {
+            const auto lines = static_cast<std::ptrdiff_t>(SnapshotLines[list]);
+            const auto first = static_cast<std::ptrdiff_t>(s) * lines;
+            if (!std::equal(a[list].begin() + first, a[list].begin() + first + lines, b[list].begin() + first))
+                return false;
+        }
+        return true;
+    }
+
+    // The undo history's snapshots from `first` on as one text (as PackHistory's).
+    static std::string PackSnapshots(int first)
+    {
+        std::string packed;
+        for (std::size_t list = 0; list < PileHistory.size(); ++list) {
+            const std::vector<std::string>& lines = PileHistory[list];
+            const std::size_t from = std::min(lines.size(), static_cast<std::size_t>(first) * SnapshotLines[list]);
+            packed += std::to_string(lines.size() - from) + '#';
+            for (std::size_t k = from; k < lines.size(); ++k)
+                packed += lines[k] + '|';
+        }
+        return packed;
+    }
+
+    // Appends the snapshots PackSnapshots packed to the undo history.
+    static void AppendSnapshots(const std::string& packed)
+    {
+        std::size_t at = 0;
+        for (std::size_t list = 0; list < PileHistory.size() && at < packed.size(); ++list) {
+            const std::size_t hash = packed.find('#', at);
+            const std::size_t count = static_cast<std::size_t>(std::atoll(packed.c_str() + at));
+            at = hash + 1;
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::size_t bar = packed.find('|', at);
+                PileHistory[list].push_back(packed.substr(at, bar - at));
+                at = bar + 1;
+            }
+        }
+    }
+
+    // Puts the whole undo history of position `index` on the table: its line's steps, from the deal.
+    void PutLineHistory(int index)
+    {
+        std::vector<int> line;
+        for (int k = index; k >= 0; k = reached_[static_cast<std::size_t>(k)].parent)
+            line.push_back(k);
+        ClearHistory(PileHistory);
+        for (auto step = line.rbegin(); step != line.rend(); ++step) {
+            const Reached& reached = reached_[static_cast<std::size_t>(*step)];
+            for (std::size_t list = 0; list < PileHistory.size(); ++list)
+                PileHistory[list].resize(
+                    std::min(PileHistory[list].size(),
+                             static_cast<std::size_t>(reached.historyKept) * SnapshotLines[list]));
+            AppendSnapshots(reached.historyAdded);
+        }
+    }
+
+    // What a step did to the history `here` (the position's, before the step): how many of its
+    // snapshots are left, and the snapshots added, packed. The history is put back to `here`.
+    static std::pair<int, std::string> TakeHistoryStep(const SnapshotHistory& here)
+    {
+        const int before = SnapshotCount(here);
+        int kept = std::min(before, SnapshotCount(PileHistory));
+        // A step takes snapshots off the end only (a follow-up that shares its move's undo step).
+        while (kept > 0 && !SameSnapshot(here, PileHistory, kept - 1))
+            --kept;
+        std::pair<int, std::string> step{kept, PackSnapshots(kept)};
+        for (std::size_t list = 0; list < PileHistory.size(); ++list) {
+            const auto keep = static_cast<std::ptrdiff_t>(kept) * SnapshotLines[list];
+            PileHistory[list].resize(static_cast<std::size_t>(keep));
+            PileHistory[list].insert(PileHistory[list].end(), here[list].begin() + keep, here[list].end());
+        }
+        return step;
+    }
 
     // How many of the latest undo snapshots a position keeps for the rules that read them: a grid
     // whose next card goes beside the card placed last finds that place as the latest snapshot in
@@ -1324,7 +1414,10 @@ private:
         seen_.insert(PositionKey(start));
         const bool onlyFoundationsTake = OnlyFoundationsTakeCards();
         const std::size_t kept = KeptSnapshots();
-        reached_.push_back({PackPosition(start), CountersOf(start), -1, {}, 0, kept > 0 ? PackHistory(kept) : ""});
+        const bool wholeHistory = ReadsWholeHistory();
+        reached_.push_back({PackPosition(start), CountersOf(start), -1, {}, 0, kept > 0 ? PackHistory(kept) : "", 0,
+                            wholeHistory ? PackSnapshots(0) : ""});
+        SnapshotHistory hereWholeHistory;
         if (depthFirst)
             stack.push_back(0);
         else
@@ -1344,6 +1437,10 @@ private:
             const std::string hereHistory = reached_[static_cast<std::size_t>(index)].history;
             if (kept > 0)
                 UnpackHistory(hereHistory);
+            if (wholeHistory) {
+                PutLineHistory(index);
+                hereWholeHistory = PileHistory;
+            }
             const int depth = reached_[static_cast<std::size_t>(index)].depth;
             ++nodes_;
             Progress();
@@ -1406,7 +1503,10 @@ private:
                 // snapshots the rules read, KeptSnapshots), and of the undo log only what the rules
                 // count is kept.
                 std::string history;
-                if (kept > 0)
+                std::pair<int, std::string> historyStep;
+                if (wholeHistory)
+                    historyStep = TakeHistoryStep(hereWholeHistory);
+                else if (kept > 0)
                     history = PackHistory(kept);
                 else
                     ClearHistory(PileHistory);
@@ -1422,8 +1522,8 @@ private:
                     // A game the move ended (lost), or one whose moves are spent, goes no further.
                     if (after.gameInProgress != 0 && !MovesSpent() && seen_.insert(PositionKey(after)).second) {
                         const int next = static_cast<int>(reached_.size());
-                        reached_.push_back(
-                            {PackPosition(after), CountersOf(after), index, actions[i], depth + 1, std::move(history)});
+                        reached_.push_back({PackPosition(after), CountersOf(after), index, actions[i], depth + 1,
+                                            std::move(history), historyStep.first, std::move(historyStep.second)});
                         children.push_back({Promise() + ActionOrder(actions[i]) / 10, depth + 1, next});
                     }
                 }

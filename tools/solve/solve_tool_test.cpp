@@ -147,6 +147,13 @@ TEST(SolveToolTest, WinsTheGamesWonByMakingAPatternByHowNearTheFamilySaysItIs)
     });
 }
 
+TEST(SolveToolTest, WinsRingOfSwapsWhoseSwapTurnsTheWasteBackWhenTheStockIsEmpty)
+{
+    // The swap after which the stock is empty turns the waste back and its next card up, in mouse
+    // play as in the search: the line had left the whole stock on the waste in mouse play.
+    ExpectEachDealWon({{"489", "3", "200", "Ring of Swaps: two rings gone, the stock empty after a swap"}});
+}
+
 TEST(SolveToolTest, WinsKingsWayBySendingEachFinishedSuitHome)
 {
     // King columns that take only a king and build whole suits for the foundations: an empty one
