@@ -366,9 +366,15 @@ private:
 
     static std::string PackPosition(const TableSnapshot& snapshot)
     {
-        std::string packed;
+        std::size_t size = 0;
         for (const std::string& line : snapshot.lines)
-            packed += line + '|';
+            size += line.size() + 1;
+        std::string packed;
+        packed.reserve(size);
+        for (const std::string& line : snapshot.lines) {
+            packed += line;
+            packed += '|';
+        }
         return packed;
     }
 
@@ -1087,46 +1093,57 @@ private:
     double Elapsed() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
 
     // The position as one text: the piles (those alike in sorted order) and the counters a move
-    // changes, hashed.
+    // changes, hashed. The lines are ordered by reference and the text is written into storage the
+    // search keeps: a key is taken of every position reached, hundreds a position searched.
     std::uint64_t PositionKey(const TableSnapshot& snapshot) const
     {
-        std::vector<std::string> lines = snapshot.lines;
+        const std::vector<std::string>& lines = snapshot.lines;
+        keyOrder_.clear();
+        for (const std::string& line : lines)
+            keyOrder_.push_back(&line);
         const auto sortRange = [&](std::size_t first, int count) {
             const std::size_t last = std::min(lines.size(), first + static_cast<std::size_t>(std::max(count, 0)));
             if (first < last)
-                std::sort(lines.begin() + static_cast<std::ptrdiff_t>(first),
-                          lines.begin() + static_cast<std::ptrdiff_t>(last));
+                std::sort(keyOrder_.begin() + static_cast<std::ptrdiff_t>(first),
+                          keyOrder_.begin() + static_cast<std::ptrdiff_t>(last),
+                          [](const std::string* a, const std::string* b) { return *a < *b; });
         };
         // In the games played by selections the second waste and the foundations are discard
         // piles: the order in which the cards went there changes nothing, and kept, it would make
         // every order of the same removals a position of its own.
+        std::vector<std::string> discarded;
         if (PlaysBySelections() && GameParams.SpecialFamily() != Family::BaccaratPoints) {
             std::vector<std::size_t> discards = {2};
             const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
             for (int p = 0; p < foundations; ++p)
                 discards.push_back(SolveFirstFoundationLine + static_cast<std::size_t>(p));
+            discarded.reserve(discards.size());
             for (std::size_t at : discards) {
                 if (at >= lines.size())
                     continue;
-                std::string& line = lines[at];
+                const std::string& line = lines[at];
                 if (line.size() % 4 != 0)
                     continue;
                 std::vector<std::string> cards;
                 for (std::size_t c = 0; c < line.size(); c += 4)
                     cards.push_back(line.substr(c, 4));
                 std::sort(cards.begin(), cards.end());
-                line.clear();
+                std::string& sorted = discarded.emplace_back();
                 for (const std::string& card : cards)
-                    line += card;
+                    sorted += card;
+                keyOrder_[at] = &sorted;
             }
         }
         if (alike_.tableau)
             sortRange(SolveFirstTableauLine, std::min(GameParams.TableauCount(), MaxTableauPiles));
         if (alike_.reserves)
             sortRange(SolveFirstReserveLine, std::min(GameParams.ReserveCount(), MaxReserves));
-        std::string text;
-        for (const std::string& line : lines)
-            text += line + '|';
+        std::string& text = keyText_;
+        text.clear();
+        for (const std::string* line : keyOrder_) {
+            text += *line;
+            text += '|';
+        }
         // With redeals without end, the passes through the stock limit nothing: counted, they would
         // make every pass a new position and the search would go round the stock for ever. Only
         // the parity of the deals is kept, which some games' redeals read.
@@ -1388,6 +1405,8 @@ private:
     bool sidewaysOut_ = false;  // the first passes leave out the runs moved sideways (MovesSideways)
     bool passedOver_ = false;  // a safe move was made at once where there were others
     std::unordered_set<std::uint64_t> seen_;
+    mutable std::vector<const std::string*> keyOrder_;  // PositionKey's storage, kept between keys
+    mutable std::string keyText_;
     std::vector<LegalAction> line_;  // the winning line
     std::vector<Reached> reached_;
     std::chrono::steady_clock::time_point start_;
