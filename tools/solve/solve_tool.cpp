@@ -286,7 +286,9 @@ public:
         bool won = Search(SearchOrder::BestFirst, TakesWholeRuns() ? 0.9 : 0.5);
         if (!won && !stopped_ && shareSpent_) {
             DealHeadlessGame(number);
+            stockDealsCount_ = true;
             won = Search(SearchOrder::DepthFirst, 1.0);
+            stockDealsCount_ = false;
         }
         if (!won && !stopped_ && passedOver_) {
             forceSafe_ = false;
@@ -453,6 +455,7 @@ private:
                     score -= 3 * (count - 1 - slot);
             }
         }
+        score += StockDealPromise();
         score += PatternPromise();
         // A board of a family of its own (the grids put in order by moves and exchanges, the row
         // that closes up) measures its progress by its own score alone: how the cards of a row
@@ -505,6 +508,28 @@ private:
             }
         }
         return score;
+    }
+
+    // Where a stock click deals a card onto each of many piles at once (a deal of 20 cards or more)
+    // and the foundations take single cards, the depth-first search counts each card dealt out of
+    // the stock for the position: such a deal covers nearly every card the foundations want, and the
+    // search that weighed only those shuffled the piles between deals without end and never dealt
+    // the stock out (Stall Rows). Where a deal covers fewer piles, the runs moved aside make room for
+    // it, and counted, the deals cost the depth-first search its wins (Easthaven, Gypsy).
+    static int StockDealPromise()
+    {
+        constexpr int weight = 20;  // a card dealt: a card home
+        constexpr int manyCards = 20;
+        if (!stockDealsCount_ || GameParams.StockToWaste() != 0 || TakesWholeRuns() ||
+            GameParams.StockDealCount() <= 0 || StockPiles.empty())
+            return 0;
+        const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+        int dealt = 0;
+        for (int p = 0; p < tableau; ++p)
+            dealt += std::max(0, GameParams.TableauRowDeal(p));
+        if (dealt < manyCards)
+            return 0;
+        return weight * (GameParams.StockDealCount() - PileCardCount(StockPiles[0]));
     }
 
     // Where a family's cards leave (or its game is won) only once a whole pattern stands on the
@@ -1404,6 +1429,8 @@ private:
     bool forceSafe_ = false;
     bool sidewaysOut_ = false;  // the first passes leave out the runs moved sideways (MovesSideways)
     bool passedOver_ = false;  // a safe move was made at once where there were others
+    // The depth-first search counts the cards dealt out of the stock onto the piles (StockDealPromise)
+    static inline bool stockDealsCount_ = false;
     std::unordered_set<std::uint64_t> seen_;
     mutable std::vector<const std::string*> keyOrder_;  // PositionKey's storage, kept between keys
     mutable std::string keyText_;
