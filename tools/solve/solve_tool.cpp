@@ -36,7 +36,8 @@
 // In every game the first pass leaves out a card moved off the card it builds on onto that
 // card's twin (two decks): such a move only shuffles equal runs. The best-first search has half of a deal's budget;
 // when it finds no win in it, a depth-first search (the most promising child first) has the rest, which wins the deals
-// where the estimate of promise misleads. While it searches, the table draws nothing. Each deal gets a node and a time
+// where the estimate of promise misleads; where a stock click deals onto 20 piles or more, it counts each card dealt
+// out of the stock as one sent home, so that it deals the stock out. While it searches, the table draws nothing. Each deal gets a node and a time
 // budget (default 200000 nodes, 60 s) and ends winnable (with its winning line), unwinnable (every position reached was
 // searched) or undecided (the budget ran out first, or an action the engine listed as legal did not play, or it listed
 // none on a special family's fresh deal: then the search proves nothing).
