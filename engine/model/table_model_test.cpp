@@ -271,7 +271,7 @@ TEST_F(TableModelTest, ReadingALineOntoAPileThatHoldsItsCardsPutsBackTheirFaces)
         {"the same cards, 14 turned down since", "014027", true, "01410271", "014027", true, false},
         {"the same cards in another order", "027014", false, "01400271", "014027", true, true},
         {"a card more on the pile", "014027030", false, "01400271", "014027", true, true},
-        {"a gap kept", "014000", false, "01400000", "014000", true, true},
+        {"a gap kept", "014000027", false, "0140" "0000" "0271", "014000027", true, true},
         {"a code out of range among the pile's digits", "014999027", false, "0140" "9991" "0271", "014027", false, true},
     };
     for (const auto& c : cases) {
