@@ -811,8 +811,11 @@ bool PlayLegalAction(const LegalAction& action)
     if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) == 0)
         return false;
     TMainGame& game = *MainGame;
-    // Only the lines tell whether the table changed: the rest of a snapshot is not written.
-    std::vector<std::string> before;
+    // Only the lines tell whether the table changed: the rest of a snapshot is not written. The
+    // two lists keep their storage from one action to the next (WritePositionLines rewrites lines
+    // in place): a search plays hundreds of actions a position.
+    static std::vector<std::string> before;
+    static std::vector<std::string> after;
     WritePositionLines(before);
     const int tutorMode = game.TutorMode();
     game.TutorMode() = 3;
@@ -889,7 +892,6 @@ bool PlayLegalAction(const LegalAction& action)
         }
     }
     // What the release after the gesture runs: an emptied pile filled, automatic play when it is on.
-    std::vector<std::string> after;
     WritePositionLines(after);
     const bool changed = after != before;
     if (changed && !released && GetSharedFlag(SharedFlags::GameInProgress) != 0)

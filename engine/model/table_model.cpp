@@ -545,16 +545,27 @@ void WritePositionLines(std::vector<std::string>& out)
             const std::size_t cards = static_cast<std::size_t>(PileCardCount(pile));
             text.resize(cards * 4);
             char* to = text.data();
-            for (std::size_t at = 0; at < cards * 3; at += 3, to += 4) {
-                const int card = CardCodeAt(pile, at);
+            const char* from = pile.data();
+            for (std::size_t k = 0; k < cards; ++k, from += 3, to += 4) {
+                // The code read and the face looked up here rather than by CardCodeAt and
+                // IsCardFaceDown: this loop runs for every card of every position written.
+                const unsigned hundreds = static_cast<unsigned>(from[0] - '0');
+                const unsigned tens = static_cast<unsigned>(from[1] - '0');
+                const unsigned units = static_cast<unsigned>(from[2] - '0');
+                const int card = hundreds > 9 || tens > 9 || units > 9
+                                     ? -1
+                                     : static_cast<int>(hundreds * 100 + tens * 10 + units);
                 if (card < 1 || card > LastCardCode) {
                     to[0] = to[1] = to[2] = to[3] = '0';
                 } else {
                     // the card's code as CardCodeText writes it
-                    to[0] = pile[at];
-                    to[1] = pile[at + 1];
-                    to[2] = pile[at + 2];
-                    to[3] = IsCardFaceDown(card) ? FaceDown : FaceUp;
+                    to[0] = from[0];
+                    to[1] = from[1];
+                    to[2] = from[2];
+                    // a card without a state line counts as face down, as IsCardFaceDown has it
+                    const bool down = !HasCardState(card) ||
+                                      CardStates[static_cast<std::size_t>(card - 1)][kCardStateFlagColumn] == FaceDown;
+                    to[3] = down ? FaceDown : FaceUp;
                 }
             }
         }
@@ -562,11 +573,37 @@ void WritePositionLines(std::vector<std::string>& out)
     out.resize(line);
 }
 
+namespace {
+
+// Whether reading the line into the pile would leave the pile and every card's face as they are:
+// a search puts back whole positions of which only a pile or two changed.
+bool PileHoldsLine(const std::string& pile, const std::string& line)
+{
+    if (line.size() % 4 != 0 || pile.size() != line.size() / 4 * 3)
+        return false;
+    for (std::size_t at = 0, i = 0; i < line.size(); at += 3, i += 4) {
+        if (pile.compare(at, 3, line, i, 3) != 0)
+            return false;
+        const int card = CardCodeAt(line, i);
+        if (card < 0 || card > LastCardCode)
+            return false;
+        const char flag = line[i + 3] == FaceDown ? FaceDown : FaceUp;
+        if (HasCardState(card) && CardStates[static_cast<std::size_t>(card - 1)][kCardStateFlagColumn] != flag)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ReadPileLine(PileList& piles, int index, const std::string& line)
 {
     if (!PileIndexValid(piles, index))
         return false;
-    piles[static_cast<std::size_t>(index)].clear();
+    std::string& pile = piles[static_cast<std::size_t>(index)];
+    if (PileHoldsLine(pile, line))
+        return true;
+    pile.clear();
     bool allRead = true;
     for (std::size_t i = 0; i + 4 <= line.size(); i += 4) {
         const int card = CardCodeAt(line, i);
@@ -574,8 +611,10 @@ bool ReadPileLine(PileList& piles, int index, const std::string& line)
             allRead = false;
             continue;
         }
-        const char flag = line[i + 3] == FaceDown ? FaceDown : FaceUp;
-        AppendCardToPile(piles, index, card, card == 0 ? NoFaceChange : flag);
+        // the card's three digits as CardCodeText writes them
+        pile.append(line, i, 3);
+        if (card != 0)
+            SetCardFace(card, line[i + 3] == FaceDown ? FaceDown : FaceUp);
     }
     return allRead;
 }

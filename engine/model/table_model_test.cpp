@@ -252,6 +252,40 @@ TEST_F(TableModelTest, PositionLinesRoundTripAndRefuseBadCodes)
     EXPECT_EQ(TableauPiles[2], "014");
 }
 
+// A search puts whole positions back where only a pile or two changed: a pile that already holds
+// the line's cards must still get each card's face from the line, and a group that is no card
+// code is refused even where the pile holds the same digits.
+TEST_F(TableModelTest, ReadingALineOntoAPileThatHoldsItsCardsPutsBackTheirFaces)
+{
+    const struct {
+        const char* what;
+        const char* pile;  // before the line is read
+        bool fourteenDown;  // the face of card 14 before the line is read
+        const char* line;
+        const char* expectedPile;
+        bool expectedRead;
+        bool expectedFourteenDown;
+    } cases[] = {
+        {"the same cards and faces", "014027", true, "01400271", "014027", true, true},
+        {"the same cards, 14 turned up since", "014027", false, "01400271", "014027", true, true},
+        {"the same cards, 14 turned down since", "014027", true, "01410271", "014027", true, false},
+        {"the same cards in another order", "027014", false, "01400271", "014027", true, true},
+        {"a card more on the pile", "014027030", false, "01400271", "014027", true, true},
+        {"a gap kept", "014000027", false, "0140" "0000" "0271", "014000027", true, true},
+        {"a code out of range among the pile's digits", "014999027", false, "0140" "9991" "0271", "014027", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TableauPiles[3] = c.pile;
+        SetCardFace(14, c.fourteenDown ? FaceDown : FaceUp);
+        SetCardFace(27, FaceDown);
+        EXPECT_EQ(ReadPileLine(TableauPiles, 3, c.line), c.expectedRead);
+        EXPECT_EQ(TableauPiles[3], c.expectedPile);
+        EXPECT_EQ(IsCardFaceDown(14), c.expectedFourteenDown);
+        EXPECT_FALSE(IsCardFaceDown(27)) << "27 is face up in every line";
+    }
+}
+
 TEST_F(TableModelTest, ClearTableEmptiesPilesLogsAndHistories)
 {
     TableauPiles[3] = "001";

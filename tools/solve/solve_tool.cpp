@@ -36,7 +36,8 @@
 // In every game the first pass leaves out a card moved off the card it builds on onto that
 // card's twin (two decks): such a move only shuffles equal runs. The best-first search has half of a deal's budget;
 // when it finds no win in it, a depth-first search (the most promising child first) has the rest, which wins the deals
-// where the estimate of promise misleads. While it searches, the table draws nothing. Each deal gets a node and a time
+// where the estimate of promise misleads; where a stock click deals onto 20 piles or more, it counts each card dealt
+// out of the stock as one sent home, so that it deals the stock out. While it searches, the table draws nothing. Each deal gets a node and a time
 // budget (default 200000 nodes, 60 s) and ends winnable (with its winning line), unwinnable (every position reached was
 // searched) or undecided (the budget ran out first, or an action the engine listed as legal did not play, or it listed
 // none on a special family's fresh deal: then the search proves nothing).
@@ -293,7 +294,9 @@ public:
         bool won = Search(SearchOrder::BestFirst, TakesWholeRuns() || GathersTheRow() ? 0.9 : 0.5);
         if (!won && !stopped_ && shareSpent_) {
             DealHeadlessGame(number);
+            stockDealsCount_ = true;
             won = Search(SearchOrder::DepthFirst, 1.0);
+            stockDealsCount_ = false;
         }
         if (!won && !stopped_ && passedOver_) {
             forceSafe_ = false;
@@ -459,9 +462,15 @@ private:
 
     static std::string PackPosition(const TableSnapshot& snapshot)
     {
-        std::string packed;
+        std::size_t size = 0;
         for (const std::string& line : snapshot.lines)
-            packed += line + '|';
+            size += line.size() + 1;
+        std::string packed;
+        packed.reserve(size);
+        for (const std::string& line : snapshot.lines) {
+            packed += line;
+            packed += '|';
+        }
         return packed;
     }
 
@@ -540,6 +549,7 @@ private:
                     score -= 3 * (count - 1 - slot);
             }
         }
+        score += StockDealPromise();
         score += PatternPromise();
         score += RisingRowPromise();
         // A board of a family of its own (the grids put in order by moves and exchanges, the row
@@ -595,6 +605,28 @@ private:
             }
         }
         return score;
+    }
+
+    // Where a stock click deals a card onto each of many piles at once (a deal of 20 cards or more)
+    // and the foundations take single cards, the depth-first search counts each card dealt out of
+    // the stock for the position: such a deal covers nearly every card the foundations want, and the
+    // search that weighed only those shuffled the piles between deals without end and never dealt
+    // the stock out (Stall Rows). Where a deal covers fewer piles, the runs moved aside make room for
+    // it, and counted, the deals cost the depth-first search its wins (Easthaven, Gypsy).
+    static int StockDealPromise()
+    {
+        constexpr int weight = 20;  // a card dealt: a card home
+        constexpr int manyCards = 20;
+        if (!stockDealsCount_ || GameParams.StockToWaste() != 0 || TakesWholeRuns() ||
+            GameParams.StockDealCount() <= 0 || StockPiles.empty())
+            return 0;
+        const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+        int dealt = 0;
+        for (int p = 0; p < tableau; ++p)
+            dealt += std::max(0, GameParams.TableauRowDeal(p));
+        if (dealt < manyCards)
+            return 0;
+        return weight * (GameParams.StockDealCount() - PileCardCount(StockPiles[0]));
     }
 
     // Where a family's cards leave (or its game is won) only once a whole pattern stands on the
@@ -1251,37 +1283,45 @@ private:
     double Elapsed() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
 
     // The position as one text: the piles (those alike in sorted order) and the counters a move
-    // changes, hashed.
+    // changes, hashed. The lines are ordered by reference and the text is written into storage the
+    // search keeps: a key is taken of every position reached, hundreds a position searched.
     std::uint64_t PositionKey(const TableSnapshot& snapshot) const
     {
-        std::vector<std::string> lines = snapshot.lines;
+        const std::vector<std::string>& lines = snapshot.lines;
+        keyOrder_.clear();
+        for (const std::string& line : lines)
+            keyOrder_.push_back(&line);
         const auto sortRange = [&](std::size_t first, int count) {
             const std::size_t last = std::min(lines.size(), first + static_cast<std::size_t>(std::max(count, 0)));
             if (first < last)
-                std::sort(lines.begin() + static_cast<std::ptrdiff_t>(first),
-                          lines.begin() + static_cast<std::ptrdiff_t>(last));
+                std::sort(keyOrder_.begin() + static_cast<std::ptrdiff_t>(first),
+                          keyOrder_.begin() + static_cast<std::ptrdiff_t>(last),
+                          [](const std::string* a, const std::string* b) { return *a < *b; });
         };
         // In the games played by selections the second waste and the foundations are discard
         // piles: the order in which the cards went there changes nothing, and kept, it would make
         // every order of the same removals a position of its own.
+        std::vector<std::string> discarded;
         if (PlaysBySelections() && GameParams.SpecialFamily() != Family::BaccaratPoints) {
             std::vector<std::size_t> discards = {2};
             const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
             for (int p = 0; p < foundations; ++p)
                 discards.push_back(SolveFirstFoundationLine + static_cast<std::size_t>(p));
+            discarded.reserve(discards.size());
             for (std::size_t at : discards) {
                 if (at >= lines.size())
                     continue;
-                std::string& line = lines[at];
+                const std::string& line = lines[at];
                 if (line.size() % 4 != 0)
                     continue;
                 std::vector<std::string> cards;
                 for (std::size_t c = 0; c < line.size(); c += 4)
                     cards.push_back(line.substr(c, 4));
                 std::sort(cards.begin(), cards.end());
-                line.clear();
+                std::string& sorted = discarded.emplace_back();
                 for (const std::string& card : cards)
-                    line += card;
+                    sorted += card;
+                keyOrder_[at] = &sorted;
             }
         }
         if (GathersTheRow())
@@ -1290,9 +1330,12 @@ private:
             sortRange(SolveFirstTableauLine, std::min(GameParams.TableauCount(), MaxTableauPiles));
         if (alike_.reserves)
             sortRange(SolveFirstReserveLine, std::min(GameParams.ReserveCount(), MaxReserves));
-        std::string text;
-        for (const std::string& line : lines)
-            text += line + '|';
+        std::string& text = keyText_;
+        text.clear();
+        for (const std::string* line : keyOrder_) {
+            text += *line;
+            text += '|';
+        }
         // With redeals without end, the passes through the stock limit nothing: counted, they would
         // make every pass a new position and the search would go round the stock for ever. Only
         // the parity of the deals is kept, which some games' redeals read.
@@ -1563,7 +1606,11 @@ private:
     bool forceSafe_ = false;
     bool sidewaysOut_ = false;  // the first passes leave out the runs moved sideways (MovesSideways)
     bool passedOver_ = false;  // a safe move was made at once where there were others
+    // The depth-first search counts the cards dealt out of the stock onto the piles (StockDealPromise)
+    static inline bool stockDealsCount_ = false;
     std::unordered_set<std::uint64_t> seen_;
+    mutable std::vector<const std::string*> keyOrder_;  // PositionKey's storage, kept between keys
+    mutable std::string keyText_;
     std::vector<LegalAction> line_;  // the winning line
     std::vector<Reached> reached_;
     std::chrono::steady_clock::time_point start_;

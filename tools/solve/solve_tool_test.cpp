@@ -179,6 +179,16 @@ TEST(SolveToolTest, WinsFortyThievesDealsByKeepingTheWasteShort)
     });
 }
 
+TEST(SolveToolTest, WinsStallRowsByDealingTheStockOutInTheDepthFirstSearch)
+{
+    // A stock click deals a card onto each of 24 stalls: the search that weighed only the cards
+    // covered kept shuffling the stalls between deals and left every deal undecided; counting each
+    // card dealt, the depth-first half deals the stock out and wins within a few hundred positions.
+    ExpectEachDealWon({
+        {"756", "4", "1500", "Stall Rows"},
+    });
+}
+
 TEST(SolveToolTest, WinsWaitingRoomByCountingTheCourtCardsOnTheReserveAsHome)
 {
     // The foundations stop at the jacks and the queens and kings end the game on the reserve: the
