@@ -208,6 +208,22 @@ TEST_F(LayoutBlocks, FourColumnsUnderSixteenFoundationsPutTheWasteInTheStocksPla
     EXPECT_EQ(TableauX[0], FX(2));
 }
 
+TEST_F(LayoutBlocks, AStockWithoutAWasteLeavesTheBlocksWastePlaceEmpty)
+{
+    // Block 187 puts a waste beside its stock: a game with a waste keeps it there, a game whose
+    // stock deals onto the discard pile shows no waste that no card would ever reach.
+    ApplyLayoutGameShape({.code = 187, .stock = 2, .tableau = 9});
+    LayOut(1000, 620);
+    EXPECT_NE(SX(1), NoPosition);
+    EXPECT_GT(SX(1), SX(0));
+
+    ApplyLayoutGameShape({.code = 187, .stock = 1, .tableau = 9});
+    LayOut(1000, 620);
+    EXPECT_NE(SX(0), NoPosition);
+    EXPECT_EQ(SX(1), NoPosition);
+    EXPECT_EQ(SY(1), NoPosition);
+}
+
 TEST_F(LayoutBlocks, OnALowWindowTheFirstRowFallsToSeventeenBelowTheTop)
 {
     for (const int code : {112, 113}) {

@@ -43,6 +43,12 @@ void FinishLayout(const LayoutContext& c)
         game.SetStockLeft(2, NoPosition);
         game.SetStockTop(2, NoPosition);
     }
+    // A block that places a stock and a waste beside it, for a game whose stock has no waste (its
+    // cards go to the tableau or the discard pile), would show an empty waste no card ever reaches.
+    if (c.S < 2 && game.StockLeft(0) != NoPosition && game.StockLeft(1) != NoPosition) {
+        game.SetStockLeft(1, NoPosition);
+        game.SetStockTop(1, NoPosition);
+    }
     for (int k = 0; k < 3; ++k) {
         const int x = game.StockLeft(k);
         const int y = game.StockTop(k);
