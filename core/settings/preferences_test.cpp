@@ -6,6 +6,7 @@
 #include "core/settings/settings_record.h"
 #include "tests/support/fake_advice_boxes.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/file_saves_watch.h"
 #include "tests/support/file_size_kill.h"
 #include "tests/support/scoped_data_folder.h"
 
@@ -19,9 +20,7 @@
 
 // std
 #include <csignal>
-#include <sys/inotify.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -113,43 +112,12 @@ TEST_F(PreferencesTest, WhatIsReadFollowsEveryWriterOfTheFile)
     SetDataFolder(folders_.Data());
 }
 
-// Counts the times a file of a folder is put in place by a rename (how every save of Cfg.dat ends),
-// as the kernel reports them.
-class RenamesIntoFolder {
-public:
-    explicit RenamesIntoFolder(const std::string& folder)
-        : fd_(inotify_init1(IN_NONBLOCK)), watch_(inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO))
-    {
-    }
-    ~RenamesIntoFolder() { ::close(fd_); }
-    bool Watching() const { return fd_ >= 0 && watch_ >= 0; }
-    // The renames onto that name since the last call.
-    int Count(const std::string& name)
-    {
-        int count = 0;
-        alignas(inotify_event) char buffer[4096];
-        for (ssize_t length; (length = ::read(fd_, buffer, sizeof buffer)) > 0;) {
-            for (char* at = buffer; at < buffer + length;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(at);
-                if (event->len > 0 && name == event->name)
-                    ++count;
-                at += sizeof(inotify_event) + event->len;
-            }
-        }
-        return count;
-    }
-
-private:
-    int fd_;
-    int watch_;
-};
-
 // A step that sets several keys writes the file once, at the end of its batch; what it holds is
 // read back meanwhile, survives another writer of the file and is never lost.
 TEST_F(PreferencesTest, AWriteBatchSavesTheFileOnceForAllItsKeys)
 {
     ASSERT_TRUE(WritePreference("Preference", "Card_Size", "X"));
-    RenamesIntoFolder renames(folders_.Data());
+    FileSavesWatch renames(folders_.Data());
     ASSERT_TRUE(renames.Watching());
     {
         PreferencesWriteBatch batch;
@@ -160,19 +128,19 @@ TEST_F(PreferencesTest, AWriteBatchSavesTheFileOnceForAllItsKeys)
             EXPECT_TRUE(WritePreference("Preference", "Game_TreePos", "182"));
             EXPECT_TRUE(WritePreference("Game_Numbers", "Game001", "77"));
         }
-        EXPECT_EQ(renames.Count("Cfg.dat"), 0) << "the inner batch's end saves nothing";
+        EXPECT_EQ(renames.Saves("Cfg.dat"), 0) << "the inner batch's end saves nothing";
         EXPECT_EQ(ReadPreference("Preference", "Game_TreePos", "none"), "182");
         EXPECT_EQ(RunExeCount(), 3);
         EXPECT_EQ(IniFile(Cfg()).ReadString("Parameters", "Run_Exe", "none"), "none") << "not on the disk yet";
 
         // Another writer of the file in the middle: its key and the held ones all end in the file.
         IniFile(Cfg()).WriteString("Preference", "Card_Back", "07");
-        EXPECT_EQ(renames.Count("Cfg.dat"), 1) << "the other writer's save";
+        EXPECT_EQ(renames.Saves("Cfg.dat"), 1) << "the other writer's save";
         EXPECT_EQ(ReadPreference("Preference", "Card_Back", "none"), "07");
         EXPECT_EQ(ReadPreference("Game_Numbers", "Game001", "none"), "77");
         EXPECT_TRUE(WritePreference("Preference", "Card_Size", "S"));
     }
-    EXPECT_EQ(renames.Count("Cfg.dat"), 1) << "the batch's one save";
+    EXPECT_EQ(renames.Saves("Cfg.dat"), 1) << "the batch's one save";
     const IniFile onDisk(Cfg());
     EXPECT_EQ(onDisk.ReadString("Parameters", "Run_Exe", "none"), "3");
     EXPECT_EQ(onDisk.ReadString("Preference", "Game_TreePos", "none"), "182");
@@ -185,10 +153,10 @@ TEST_F(PreferencesTest, AWriteBatchSavesTheFileOnceForAllItsKeys)
         PreferencesWriteBatch batch;
         WritePreferenceInt("Parameters", "Run_Exe", 3);
     }
-    EXPECT_EQ(renames.Count("Cfg.dat"), 0);
+    EXPECT_EQ(renames.Saves("Cfg.dat"), 0);
     // After the batch every write goes to the disk at once again.
     EXPECT_TRUE(WritePreferenceInt("Parameters", "Run_Exe", 4));
-    EXPECT_EQ(renames.Count("Cfg.dat"), 1);
+    EXPECT_EQ(renames.Saves("Cfg.dat"), 1);
 }
 
 TEST_F(PreferencesTest, StatusBarDefaultsToShown)
