@@ -8,9 +8,11 @@
 #include "core/files/system_info.h"
 
 // std
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,10 @@ struct CachedPreferencesFile {
     std::string path;
     PreferencesFileStamp stamp;
     std::optional<IniFile> ini;
+    // The open PreferencesWriteBatch objects, and the writes they hold (in order): a copy read
+    // again meanwhile gets them back.
+    int batchDepth = 0;
+    std::vector<std::array<std::string, 3>> heldWrites;
 };
 
 CachedPreferencesFile& PreferencesCache()
@@ -72,6 +78,11 @@ IniFile& CurrentPreferencesFile()
         cache.ini.emplace(path);
         cache.path = path;
         cache.stamp = stamp;
+        if (cache.batchDepth > 0) {
+            cache.ini->BeginBatch();
+            for (const auto& [section, key, value] : cache.heldWrites)
+                cache.ini->WriteString(section, key, value);
+        }
     }
     return *cache.ini;
 }
@@ -102,6 +113,11 @@ bool WritePreference(const std::string& section, const std::string& key, const s
     // changed on the disk, so it holds what the disk holds): no rewrite of Cfg.dat for nothing.
     if (ini.ReadString(section, key, value + "\n") == value)
         return true;
+    CachedPreferencesFile& held = PreferencesCache();
+    if (held.batchDepth > 0) {
+        held.heldWrites.push_back({section, key, value});
+        return ini.WriteString(section, key, value);
+    }
     const bool written = ReportPreferenceWrite(ini, ini.WriteString(section, key, value));
     CachedPreferencesFile& cache = PreferencesCache();
     if (written)
@@ -114,6 +130,34 @@ bool WritePreference(const std::string& section, const std::string& key, const s
 bool WritePreferenceInt(const std::string& section, const std::string& key, int value)
 {
     return WritePreference(section, key, std::to_string(value));
+}
+
+PreferencesWriteBatch::PreferencesWriteBatch()
+{
+    CachedPreferencesFile& cache = PreferencesCache();
+    if (cache.batchDepth > 0) {
+        ++cache.batchDepth;
+        return;
+    }
+    IniFile& ini = CurrentPreferencesFile();
+    cache.batchDepth = 1;
+    ini.BeginBatch();
+}
+
+PreferencesWriteBatch::~PreferencesWriteBatch()
+{
+    CachedPreferencesFile& cache = PreferencesCache();
+    if (--cache.batchDepth > 0)
+        return;
+    cache.heldWrites.clear();
+    if (!cache.ini)
+        return;
+    IniFile& ini = *cache.ini;
+    const bool written = ReportPreferenceWrite(ini, ini.EndBatch());
+    if (written)
+        cache.stamp = StampOfPreferencesFile(cache.path);
+    else
+        cache.ini.reset();
 }
 
 int RunExeCount() { return ReadPreferenceInt("Parameters", "Run_Exe", 0); }

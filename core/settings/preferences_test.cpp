@@ -6,6 +6,7 @@
 #include "core/settings/settings_record.h"
 #include "tests/support/fake_advice_boxes.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/file_saves_watch.h"
 #include "tests/support/file_size_kill.h"
 #include "tests/support/scoped_data_folder.h"
 
@@ -109,6 +110,53 @@ TEST_F(PreferencesTest, WhatIsReadFollowsEveryWriterOfTheFile)
         EXPECT_EQ(PreferencesSnapshot().ReadString("Preference", "Card_Size", "none"), c.expected) << c.writer;
     }
     SetDataFolder(folders_.Data());
+}
+
+// A step that sets several keys writes the file once, at the end of its batch; what it holds is
+// read back meanwhile, survives another writer of the file and is never lost.
+TEST_F(PreferencesTest, AWriteBatchSavesTheFileOnceForAllItsKeys)
+{
+    ASSERT_TRUE(WritePreference("Preference", "Card_Size", "X"));
+    FileSavesWatch renames(folders_.Data());
+    ASSERT_TRUE(renames.Watching());
+    {
+        PreferencesWriteBatch batch;
+        EXPECT_TRUE(WritePreferenceInt("Parameters", "Run_Exe", 3));
+        EXPECT_TRUE(WritePreference("Preference", "Card_Size", "X")) << "unchanged";
+        {
+            PreferencesWriteBatch inner;
+            EXPECT_TRUE(WritePreference("Preference", "Game_TreePos", "182"));
+            EXPECT_TRUE(WritePreference("Game_Numbers", "Game001", "77"));
+        }
+        EXPECT_EQ(renames.Saves("Cfg.dat"), 0) << "the inner batch's end saves nothing";
+        EXPECT_EQ(ReadPreference("Preference", "Game_TreePos", "none"), "182");
+        EXPECT_EQ(RunExeCount(), 3);
+        EXPECT_EQ(IniFile(Cfg()).ReadString("Parameters", "Run_Exe", "none"), "none") << "not on the disk yet";
+
+        // Another writer of the file in the middle: its key and the held ones all end in the file.
+        IniFile(Cfg()).WriteString("Preference", "Card_Back", "07");
+        EXPECT_EQ(renames.Saves("Cfg.dat"), 1) << "the other writer's save";
+        EXPECT_EQ(ReadPreference("Preference", "Card_Back", "none"), "07");
+        EXPECT_EQ(ReadPreference("Game_Numbers", "Game001", "none"), "77");
+        EXPECT_TRUE(WritePreference("Preference", "Card_Size", "S"));
+    }
+    EXPECT_EQ(renames.Saves("Cfg.dat"), 1) << "the batch's one save";
+    const IniFile onDisk(Cfg());
+    EXPECT_EQ(onDisk.ReadString("Parameters", "Run_Exe", "none"), "3");
+    EXPECT_EQ(onDisk.ReadString("Preference", "Game_TreePos", "none"), "182");
+    EXPECT_EQ(onDisk.ReadString("Game_Numbers", "Game001", "none"), "77");
+    EXPECT_EQ(onDisk.ReadString("Preference", "Card_Back", "none"), "07");
+    EXPECT_EQ(onDisk.ReadString("Preference", "Card_Size", "none"), "S");
+
+    // A batch of values the file already holds writes nothing.
+    {
+        PreferencesWriteBatch batch;
+        WritePreferenceInt("Parameters", "Run_Exe", 3);
+    }
+    EXPECT_EQ(renames.Saves("Cfg.dat"), 0);
+    // After the batch every write goes to the disk at once again.
+    EXPECT_TRUE(WritePreferenceInt("Parameters", "Run_Exe", 4));
+    EXPECT_EQ(renames.Saves("Cfg.dat"), 1);
 }
 
 TEST_F(PreferencesTest, StatusBarDefaultsToShown)

@@ -188,8 +188,12 @@ bool StartNewGame(bool newDeal, bool animate, int numberMode, bool quiet)
     // Whatever waited on the old table must not go on on the new one.
     NoteTableChanged();
 
-    window.AddRecentGameNumber(GetSetting(SettingsRecord::GameNumber));
-    window.AddLastPlayedGame(SettingInt(SettingsRecord::Game, -1));
+    {
+        // Both lists live in the preferences file: one save for the two.
+        PreferencesWriteBatch recentLists;
+        window.AddRecentGameNumber(GetSetting(SettingsRecord::GameNumber));
+        window.AddLastPlayedGame(SettingInt(SettingsRecord::Game, -1));
+    }
 
     SetSharedFlag(SharedFlags::GameInProgress, 1);
     SetSharedFlag(SharedFlags::GameWon, 0);

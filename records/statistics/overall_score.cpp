@@ -326,11 +326,11 @@ void UpdateOverallScore(int code, const std::string& player, bool removal, int s
     const OverallEncodedTotals encoded =
         EncodeOverallTotals(std::max<std::int64_t>(totals->score + newScore - best->value, 0),
                             std::max<std::int64_t>(totals->seconds + newSeconds - bestTime->value, 0));
-    WriteSectionValue(*path, name, "T01", encoded.t01);
-    WriteSectionValue(*path, name, "T02", encoded.t02);
-    WriteSectionValue(*path, name, "T03", encoded.t03);
-    WriteSectionValue(*path, name, OverallGameKey("GS-", code), EncodeOverallGameValue(newScore, false));
-    WriteSectionValue(*path, name, OverallGameKey("GT-", code), EncodeOverallGameValue(newSeconds, true));
+    // The totals and the game's bests together: one write of the file.
+    WriteSectionValues(*path, name,
+                       {"T01", "T02", "T03", OverallGameKey("GS-", code), OverallGameKey("GT-", code)},
+                       {encoded.t01, encoded.t02, encoded.t03, EncodeOverallGameValue(newScore, false),
+                        EncodeOverallGameValue(newSeconds, true)});
 }
 
 bool ReadPlayerGameBests(const std::string& player, std::int64_t& scoreSum, std::int64_t& timeSum,

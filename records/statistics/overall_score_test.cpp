@@ -5,6 +5,7 @@
 #include "core/files/section_file.h"
 #include "records/hi_scores/hi_scores.h"
 #include "records/files/record_names.h"
+#include "tests/support/file_saves_watch.h"
 #include "tests/support/records_fixture.h"
 
 // std
@@ -55,17 +56,24 @@ TEST_F(OverallScoreTest, OnlyABetterResultBecomesTheGamesBest)
         int score;
         int seconds;
         std::string totals;
+        int saves;  // of the file: a new best is written once, totals and game's values together
     };
     const Step steps[] = {
-        {"a first result", 120, 300, "120/300"},
-        {"the same score faster", 120, 290, "120/290"},
-        {"the same score slower", 120, 300, "120/290"},
-        {"a lower score", 110, 10, "120/290"},
-        {"a score of 0", 0, 5, "120/290"},
-        {"a higher score", 130, 400, "130/400"},
+        {"a first result (the file is made first)", 120, 300, "120/300", 2},
+        {"the same score faster", 120, 290, "120/290", 1},
+        {"the same score slower", 120, 300, "120/290", 0},
+        {"a lower score", 110, 10, "120/290", 0},
+        {"a score of 0", 0, 5, "120/290", 0},
+        {"a higher score", 130, 400, "130/400", 1},
     };
+    const std::string file = Path(OverallScoreFileName);
+    FileSavesWatch watch(file.substr(0, file.rfind('/')));
+    ASSERT_TRUE(watch.Watching());
+    const std::string fileName = file.substr(file.rfind('/') + 1);
     for (const Step& s : steps) {
+        watch.Saves(fileName);
         UpdateOverallScore(18, "Bob", false, s.seconds, s.score);
+        EXPECT_EQ(watch.Saves(fileName), s.saves) << s.what;
         EXPECT_EQ(Totals("Bob"), s.totals) << s.what;
         EXPECT_EQ(Ranking(), "Bob " + s.totals + "; ") << s.what << ": the stored totals agree";
     }

@@ -1310,9 +1310,12 @@ void TfrmOpenGame::btnOKClick()
     ChosenGameName = selected.text;
     if (MainGame != nullptr && !MainGame->CheckGameFitsScreen(ChosenGameCode))
         return;
-    SaveCurrentGameChoice(ChosenGameCode, selected.text, selected.parentStateIndex, selected.absoluteIndex,
-                          selected.view);
-    WritePreference("Preference", "Open_Show_Won_Lost", chkWonLost->isChecked() ? "Y" : "N");
+    {
+        PreferencesWriteBatch choice;
+        SaveCurrentGameChoice(ChosenGameCode, selected.text, selected.parentStateIndex, selected.absoluteIndex,
+                              selected.view);
+        WritePreference("Preference", "Open_Show_Won_Lost", chkWonLost->isChecked() ? "Y" : "N");
+    }
     hide();
     OpenGameMainWindow().UpdateGameWindows();
     GameChosen = true;

@@ -37,11 +37,9 @@ std::string RecentKey(int position)
 
 void WriteRecentList(const std::string& section, const std::vector<std::string>& values)
 {
-    IniFile ini(PreferencesPath());
-    ini.BeginBatch();
+    PreferencesWriteBatch batch;
     for (int i = 0; i < RecentListLength; ++i)
-        ini.WriteString(section, RecentKey(i + 1), i < static_cast<int>(values.size()) ? values[i] : "");
-    ini.EndBatch();
+        WritePreference(section, RecentKey(i + 1), i < static_cast<int>(values.size()) ? values[i] : "");
 }
 
 int RandomItem(const std::vector<int>& codes)

@@ -32,6 +32,9 @@
 #include <QScreen>
 #include <QTimer>
 
+// std
+#include <memory>
+
 namespace {
 
 // Takes back every link and window start-up installs.
@@ -53,6 +56,9 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     InitGameEngine();
+    // The keys start-up sets (the run count, the checks done once, the first game's choice and its
+    // recent lists) are saved together once the first activation has dealt the table.
+    auto startupWrites = std::make_shared<PreferencesWriteBatch>();
     Services::SetRecords(&GameRecordsServices());
     InstallSpecialFamilies(true);
     // A result that entered a game's or a series' hi-score list is congratulated with the list.
@@ -108,7 +114,10 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
     // The first activation finishes start-up. Not every desktop activates a new window (none does
     // without a window manager), so it is queued here too; it runs once either way.
     TfrmMain* created = form.get();
-    QTimer::singleShot(0, created, [created] { created->m_AppActivate(); });
+    QTimer::singleShot(0, created, [created, startupWrites]() mutable {
+        created->m_AppActivate();
+        startupWrites.reset();
+    });
     QApplication::restoreOverrideCursor();
     return form;
 }
