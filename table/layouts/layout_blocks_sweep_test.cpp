@@ -77,6 +77,7 @@ std::vector<BlockGame> BlockGames()
         Game(115, 2, 8, 28, 0, 0, 3), Game(116, 2, 16, 16, 0, 0, 3), Game(117, 1, 8, 16, 0, 0, 3),
         Game(118, 1, 0, 4, 0, 0),  Game(118, 0, 0, 4, 0, 1),  Game(119, 3, 0, 28, 0, 1, 3),
         Game(120, 2, 5, 5, 0, 0),  Game(121, 1, 0, 25, 4, 1, 3), Game(122, 2, 4, 9, 0, 1),
+        Game(122, 1, 0, 9, 0, 1),
         Game(123, 0, 0, 16, 0, 1), Game(124, 0, 0, 9, 0, 0),  Game(125, 0, 0, 25, 0, 1, 3),
         Game(126, 0, 0, 13, 0, 0), Game(127, 0, 0, 4, 0, 1),  Game(128, 0, 0, 5, 0, 1),
         Game(129, 0, 0, 3, 0, 1),  Game(130, 0, 10, 20, 0, 0, 3), Game(131, 0, 0, 13, 0, 0),
@@ -113,6 +114,7 @@ std::vector<BlockGame> BlockGames()
         Game(219, 0, 8, 9, 1, 0),       Game(220, 2, 8, 7, 0, 0),    Game(221, 2, 0, 8, 4, 0),
         Game(222, 1, 8, 5, 5, 0),       Game(223, 0, 0, 18, 0, 1, 3), Game(224, 1, 8, 32, 4, 0, 3),
         Game(225, 2, 8, 32, 0, 0, 3),   Game(226, 2, 8, 8, 0, 0),    Game(227, 2, 4, 16, 0, 1),
+        Game(227, 1, 0, 16, 0, 1),
         Game(228, 2, 0, 6, 0, 1, 3),    Game(229, 2, 0, 11, 0, 1),   Game(230, 2, 4, 20, 0, 0),
         Game(231, 2, 8, 12, 4, 0, 3),   Game(232, 0, 0, 8, 0, 1),    Game(233, 1, 1, 10, 0, 0),
         Game(234, 2, 1, 12, 0, 0),      Game(235, 0, 16, 14, 14, 0, 3, 'B'), Game(236, 2, 16, 12, 0, 0, 3, 'S'),
@@ -279,6 +281,31 @@ TEST_F(LayoutBlockSweep, EveryBlockKeepsItsPilesOnTheTableAndApart)
                     }
                 }
             }
+        }
+    }
+}
+
+// The squares with the stock beside them place a waste under the stock only for a game that has
+// one: a game whose stock fills the places itself shows the stock alone, with no empty place
+// under it that nothing ever reaches.
+TEST_F(LayoutBlockSweep, ASquareWithAStockAndNoWasteLeavesTheWasteOffTheTable)
+{
+    struct Case {
+        int code, tableau;
+    };
+    const Case cases[] = {{122, 9}, {192, 25}, {227, 16}};
+    for (const Case& k : cases) {
+        for (int stockPiles : {1, 2}) {
+            SCOPED_TRACE("code " + std::to_string(k.code) + ", stock-group piles " + std::to_string(stockPiles));
+            metrics.SetWindow(800, 600, 790, 450);
+            metrics.outerHeight = 570;
+            SetCardSize('B');
+            ApplyBlockGame(Game(k.code, stockPiles, 0, k.tableau, 0, 1));
+            TakePilesOffTable();
+            LayoutTable();
+            EXPECT_TRUE(OnTable(MainGame->StockLeft(0), MainGame->StockTop(0)));
+            EXPECT_EQ(OnTable(MainGame->StockLeft(1), MainGame->StockTop(1)), stockPiles == 2);
+            EXPECT_TRUE(OnTable(MainGame->StockLeft(2), MainGame->StockTop(2)));
         }
     }
 }

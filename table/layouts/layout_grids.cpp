@@ -226,9 +226,16 @@ void GridBlock122(LayoutContext& c)
     const int x0 = (c.W - 3 * c.CW - 30) / 2;
     const int y0 = CentredY(c, 3 * c.CH + 30, c.Row1);
     GridWithStockGap(c, 3, 3, x0, y0, 10, 4);
+    c.SetSY(2, c.Y(4));
+    // A game whose stock fills the places itself has no waste: the stock stands alone, level with
+    // the middle row and the discard pile.
+    if (GridGP(Param::StockGroupCount) < 2) {
+        c.SetSY(0, c.Y(4));
+        c.SetSX(1, NoPosition);
+        return;
+    }
     c.SetSY(0, c.Y(4) - c.CH / 2 - 15);
     PlacePile(c, LStk, 1, c.SX(0), c.SY(0) + c.CH + 15);
-    c.SetSY(2, c.Y(4));
 }
 
 void GridBlock123(LayoutContext& c)
