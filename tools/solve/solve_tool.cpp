@@ -1324,8 +1324,16 @@ private:
                 keyOrder_[at] = &sorted;
             }
         }
-        if (GathersTheRow())
-            KeepOnlyTheRow(lines);
+        // The gathering games key a copy of the lines cut down to their row.
+        std::vector<std::string> rowOnly;
+        if (GathersTheRow()) {
+            rowOnly.reserve(keyOrder_.size());
+            for (const std::string* line : keyOrder_)
+                rowOnly.push_back(*line);
+            KeepOnlyTheRow(rowOnly);
+            for (std::size_t at = 0; at < rowOnly.size(); ++at)
+                keyOrder_[at] = &rowOnly[at];
+        }
         if (alike_.tableau)
             sortRange(SolveFirstTableauLine, std::min(GameParams.TableauCount(), MaxTableauPiles));
         if (alike_.reserves)
