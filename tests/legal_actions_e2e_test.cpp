@@ -426,8 +426,9 @@ TEST_P(EmptyStockListProgramTest, TheTurnOfTheWasteIsListedOnlyWhereItChangesThe
         return action.kind == ActionKind::StockClick && action.pile == 0;
     });
     ASSERT_EQ(press != actions.end(), c.listed);
-    if (c.listed)
+    if (c.listed) {
         EXPECT_TRUE(PlayLegalAction(*press)) << "the listed turn changes the table";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

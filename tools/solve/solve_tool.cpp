@@ -447,17 +447,7 @@ private:
     static void UnpackHistory(const std::string& packed)
     {
         ClearHistory(PileHistory);
-        std::size_t at = 0;
-        for (std::size_t list = 0; list < PileHistory.size() && at < packed.size(); ++list) {
-            const std::size_t hash = packed.find('#', at);
-            const std::size_t count = static_cast<std::size_t>(std::atoll(packed.c_str() + at));
-            at = hash + 1;
-            for (std::size_t k = 0; k < count; ++k) {
-                const std::size_t bar = packed.find('|', at);
-                PileHistory[list].push_back(packed.substr(at, bar - at));
-                at = bar + 1;
-            }
-        }
+        AppendSnapshots(packed);
     }
 
     static std::string PackPosition(const TableSnapshot& snapshot)
