@@ -231,7 +231,6 @@ void GridBlock122(LayoutContext& c)
     // the middle row and the discard pile.
     if (GridGP(Param::StockGroupCount) < 2) {
         c.SetSY(0, c.Y(4));
-        c.SetSX(1, NoPosition);
         return;
     }
     c.SetSY(0, c.Y(4) - c.CH / 2 - 15);

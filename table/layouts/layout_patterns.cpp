@@ -401,10 +401,8 @@ void GridBesideNarrowingGap(LayoutContext& c, int cols)
     PlacePile(c, LStk, 1, c.SX(0), c.Y(2 * cols) + 10);
     // The square of four without a waste (its stock fills the places itself): the stock stands
     // alone, level with the discard pile across the square.
-    if (cols == 4 && PatternsGP(Param::StockGroupCount) < 2) {
+    if (cols == 4 && PatternsGP(Param::StockGroupCount) < 2)
         c.SetSY(0, c.Y(4) + (c.CH + o) / 2);
-        c.SetSX(1, NoPosition);
-    }
     if (cols == 4) {
         for (int i = 0; i < 4; ++i)
             c.SetFX(i, NoPosition);
