@@ -547,14 +547,7 @@ void WritePositionLines(std::vector<std::string>& out)
             char* to = text.data();
             const char* from = pile.data();
             for (std::size_t k = 0; k < cards; ++k, from += 3, to += 4) {
-                // The code read and the face looked up here rather than by CardCodeAt and
-                // IsCardFaceDown: this loop runs for every card of every position written.
-                const unsigned hundreds = static_cast<unsigned>(from[0] - '0');
-                const unsigned tens = static_cast<unsigned>(from[1] - '0');
-                const unsigned units = static_cast<unsigned>(from[2] - '0');
-                const int card = hundreds > 9 || tens > 9 || units > 9
-                                     ? -1
-                                     : static_cast<int>(hundreds * 100 + tens * 10 + units);
+                const int card = CardCodeAt(pile, k * 3);
                 if (card < 1 || card > LastCardCode) {
                     to[0] = to[1] = to[2] = to[3] = '0';
                 } else {
@@ -562,10 +555,7 @@ void WritePositionLines(std::vector<std::string>& out)
                     to[0] = from[0];
                     to[1] = from[1];
                     to[2] = from[2];
-                    // a card without a state line counts as face down, as IsCardFaceDown has it
-                    const bool down = !HasCardState(card) ||
-                                      CardStates[static_cast<std::size_t>(card - 1)][kCardStateFlagColumn] == FaceDown;
-                    to[3] = down ? FaceDown : FaceUp;
+                    to[3] = IsCardFaceDown(card) ? FaceDown : FaceUp;
                 }
             }
         }
