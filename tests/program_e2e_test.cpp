@@ -22,6 +22,7 @@
 #include "engine/play/row_drop.h"
 #include "engine/model/table_model.h"
 #include "engine/model/table_services.h"
+#include "platform/clock_label.h"
 #include "platform/status_panel_bar.h"
 #include "records/game_log/game_log.h"
 #include "records/statistics/game_records.h"
@@ -38,6 +39,7 @@
 #include "table/places/pile_origins.h"
 #include "table/table_services.h"
 #include "tests/support/fake_open_game.h"
+#include "tests/support/file_saves_watch.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scoped_modal_runner.h"
 #include "ui/dialogs/about_dialog.h"
@@ -64,6 +66,8 @@
 #include <QToolButton>
 #include <QMouseEvent>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QTimerEvent>
 
 // std
 #include <gtest/gtest.h>
@@ -197,6 +201,37 @@ TEST_F(ProgramTest, QuittingTheGameRecordsOneLossInEveryRecord)
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].substr(112, 4), "Lost");
     EXPECT_EQ(DataFile(ProgressFileName()).size(), ProgressRecordSize) << "one progress record";
+}
+
+// The statistics and the hi-score list that a game's end writes are saved once each, the first
+// time too, when the file is made with its head and the game's values in one save.
+TEST_F(ProgramTest, TheEndOfAGameSavesEachRecordFileOnce)
+{
+    struct Record {
+        const char* file;
+        const char* holds;  // what the file holds after the game's end
+        int nextSaves;      // at the next game's end
+    };
+    const Record records[] = {
+        {StatFileName, "[0001]", 1},
+        {HiScoreFileName, "[0001]", 0},  // the lost game's score makes no place on the list
+    };
+    for (const Record& r : records)
+        ::unlink((DataFolder() + r.file).c_str());
+    FileSavesWatch watch(DataFolder().substr(0, DataFolder().size() - 1));
+    ASSERT_TRUE(watch.Watching());
+    for (const bool first : {true, false}) {
+        TurnAStockCard();
+        Shortcut(Qt::Key_Q, Qt::ControlModifier);
+        std::map<std::string, int> saves = watch.SavesByName();
+        for (const Record& r : records) {
+            EXPECT_EQ(saves[r.file], first ? 1 : r.nextSaves)
+                << r.file << (first ? ": the first game's end makes it" : ": the next game's end");
+            EXPECT_EQ(DataFile(r.file).rfind(StatFileHead, 0), 0u) << r.file << " begins with its head";
+            EXPECT_NE(DataFile(r.file).find(r.holds), std::string::npos) << r.file;
+        }
+        Menu("mnuNew");
+    }
 }
 
 // A won game reaches the overall score, which Statistics > Overall Score ranks (its details list
@@ -571,6 +606,56 @@ TEST_F(ProgramTest, AWideWindowCanBeMadeNarrowAgainDownToWhatThePilesNeed)
     ASSERT_EQ(resizeTo(narrowest + 700), narrowest + 700);
     EXPECT_EQ(resizeTo(narrowest + 40), narrowest + 40) << "the wide layout held the window wide";
     EXPECT_EQ(resizeTo(250), narrowest) << "and narrower than the piles it does not go";
+}
+
+// The clock that start-up set going ticks on the toolbar: each second's tick of its timer shows the
+// time played, and repaints the clock's text alone, not its panel or the toolbar around it.
+TEST_F(ProgramTest, TheClockTicksOnTheToolbarAndRepaintsOnlyItsText)
+{
+    ASSERT_TRUE(form_->Timer1->isActive()) << "start-up set the clock's timer going";
+    ASSERT_TRUE(form_->lblTempo->isVisible());
+    QApplication::processEvents();
+    std::map<QObject*, int> paints;
+    struct PaintCounter : QObject {
+        std::map<QObject*, int>* paints;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++(*paints)[watched];
+            return false;
+        }
+    } counter;
+    counter.paints = &paints;
+    const std::vector<QWidget*> around = {form_->pnlTempo, form_->lblTempo2, form_->coolBarToolBarLarge,
+                                          form_->coolBarToolBarSmall, form_->pnlMoves};
+    for (QWidget* widget : around)
+        widget->installEventFilter(&counter);
+    form_->lblTempo->installEventFilter(&counter);
+    const auto tick = [&](std::int64_t milliseconds) {
+        services_.clock.now += milliseconds;
+        QTimerEvent event(form_->Timer1->timerId());
+        QCoreApplication::sendEvent(form_->Timer1, &event);
+        QApplication::processEvents();
+    };
+
+    const struct {
+        const char* what;
+        std::int64_t advance;
+        const char* shown;
+        int paints;  // of the clock's text so far
+    } ticks[] = {
+        {"a minute and a second", 61'000, "0:01:01", 1},
+        {"the same second again", 0, "0:01:01", 1},
+        {"a second more", 1'000, "0:01:02", 2},
+        {"an hour more", 3'600'000, "1:01:02", 3},
+    };
+    for (const auto& t : ticks) {
+        tick(t.advance);
+        EXPECT_EQ(form_->TimeLabel(), t.shown) << t.what;
+        EXPECT_EQ(paints[form_->lblTempo], t.paints) << t.what;
+    }
+    for (QWidget* widget : around)
+        EXPECT_EQ(paints[widget], 0) << widget->objectName().toStdString() << " was not repainted";
 }
 
 TEST_F(ProgramTest, TimePausedIsNotPlayingTime)

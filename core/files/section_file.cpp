@@ -409,13 +409,13 @@ void ListSections(const std::string& fileName, std::vector<std::string>& section
 }
 
 bool WriteSectionValue(const std::string& fileName, const std::string& section, const std::string& key,
-                       const std::string& value)
+                       const std::string& value, const std::string& newFileHead)
 {
-    return WriteSectionValues(fileName, section, {key}, {value});
+    return WriteSectionValues(fileName, section, {key}, {value}, newFileHead);
 }
 
 bool WriteSectionValues(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
-                        const std::vector<std::string>& values)
+                        const std::vector<std::string>& values, const std::string& newFileHead)
 {
     if (keys.size() != values.size() || !SfCheckWrite(fileName, section, keys, values))
         return false;
@@ -436,7 +436,7 @@ bool WriteSectionValues(const std::string& fileName, const std::string& section,
         }
     }
     if (header.start < 0)
-        return AppendSection(fileName, section, values, keys);
+        return AppendSection(fileName, section, values, keys, newFileHead);
 
     // Every key whose line exists and keeps its length is written in place; one that is new or
     // changes its length makes the section be rewritten once with all of them.
@@ -528,13 +528,15 @@ bool ReplaceSection(const std::string& fileName, const std::string& section, con
 }
 
 bool AppendSection(const std::string& fileName, const std::string& section, const std::vector<std::string>& values,
-                   const std::vector<std::string>& keys)
+                   const std::vector<std::string>& keys, const std::string& newFileHead)
 {
     if (!SfCheckWrite(fileName, section, keys, values))
         return false;
     std::string bytes;
     if (!SfLoadForRewrite(fileName, bytes))
         return false;
+    if (!newFileHead.empty() && !SfFileExists(fileName))
+        bytes = newFileHead;
     bytes += SfLineEndFor(bytes);
     bytes += "\r\n[" + section + "]\r\n";
     for (std::size_t i = 0; i < keys.size(); ++i)

@@ -69,13 +69,14 @@ void ListSections(const std::string& fileName, std::vector<std::string>& section
 
 // Stores one value: in place when the key's line exists and the value keeps its length; by
 // rewriting the section when the length differs or the key is new (it then goes last); by
-// appending the section when it is missing (a missing file is created).
+// appending the section when it is missing (a missing file is created, beginning with
+// newFileHead: a file's head and its first value are saved together).
 bool WriteSectionValue(const std::string& fileName, const std::string& section, const std::string& key,
-                       const std::string& value);
+                       const std::string& value, const std::string& newFileHead = {});
 // The same for several keys of one section, stored together: one write of the file (in place when
 // every key's line exists and keeps its length, else one rewrite of the section).
 bool WriteSectionValues(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
-                        const std::vector<std::string>& values);
+                        const std::vector<std::string>& values, const std::string& newFileHead = {});
 
 // Puts key + "=" + value lines over the first lines of the section: in place when every line
 // keeps its length, else by rewriting the section (lines after them stay); appends the section
@@ -89,9 +90,9 @@ bool ReplaceSection(const std::string& fileName, const std::string& section, con
                     const std::vector<std::string>& keys);
 
 // Adds CR LF, the header line and one line per key at the end of the file (created when
-// missing). A last line without a line end gets one first.
+// missing, beginning with newFileHead). A last line without a line end gets one first.
 bool AppendSection(const std::string& fileName, const std::string& section, const std::vector<std::string>& values,
-                   const std::vector<std::string>& keys);
+                   const std::vector<std::string>& keys, const std::string& newFileHead = {});
 
 // In every line whose text from the 1-based column on begins with oldText, puts newText in its
 // place (the line grows or shrinks). Line ends are kept as they were. progress, when given, is

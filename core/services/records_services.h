@@ -47,7 +47,9 @@ public:
                            int seriesFlag2) = 0;
     // The player's (1 to 3 by name) totals in "Multi_Player_Mode".
     virtual void AddMultiPlayerResult(const std::string& player, bool won, int score, int seconds) = 0;
-    // Creates the statistics files that are missing and the player's progression file.
+    // Creates the statistics files that are missing and the player's progression file; called at
+    // a game's end, it leaves the statistics and the game's hi-score list to UpdateGameStatistics
+    // and AddHiScore, which create them with their first values in one save.
     virtual void EnsureStatisticsFiles() = 0;
     // The game-won dialog (TfrmGameWon), created on first use, shown modally.
     virtual void ShowGameWonDialog() = 0;

@@ -382,7 +382,8 @@ bool WriteHiScoreEntries(HiScoreList kind, int code, const std::string& scoringM
         ShowInfo(FileReadProblem(*path, read.error));
         return false;
     }
-    const std::vector<std::string> lines = SplitTextLines(read.bytes);
+    // A missing file is made here, its head and the list in one save.
+    const std::vector<std::string> lines = SplitTextLines(read.Absent() ? std::string(StatFileHead) : read.bytes);
     return ReplaceRecordFile(*path, HiScoreRewritten(lines, "[" + HiScoreSectionName(code) + "]",
                                                      HiScoreKeys(scoringMode), entries));
 }
@@ -400,8 +401,11 @@ std::vector<std::string> ReadHiScoreList(HiScoreList kind, int code, const std::
 int AddHiScore(HiScoreList kind, int code, const std::string& player, const std::string& scoringMode, int score,
                int seconds, const LocalDateTime& date, const LocalDateTime& time, bool won, bool atMaximum)
 {
-    EnsureStatisticsFiles();
-    if (!GameCountsForRecords())
+    const bool counts = GameCountsForRecords();
+    // The game's list, written below, is created by that write when it is missing.
+    const bool writesGameList = counts && kind == HiScoreList::Game;
+    EnsureStatisticsFiles(writesGameList ? StatisticsFiles::AllButTheGameEndWrites : StatisticsFiles::All);
+    if (!counts)
         return -1;
     std::vector<std::string> entries = ReadHiScoreEntries(kind, code, scoringMode);
     bool changed = false;
@@ -422,6 +426,8 @@ int AddHiScore(HiScoreList kind, int code, const std::string& player, const std:
     // A list that could not be stored was not entered.
     if (changed && !WriteHiScoreEntries(kind, code, scoringMode, entries))
         rank = -1;
+    if (!changed && writesGameList)
+        EnsureStatisticsFiles();
     if (kind == HiScoreList::Game && InstalledOverallScoreLink().update)
         InstalledOverallScoreLink().update(code, player, false, seconds, score);
     if (rank >= 0 && GetSetting(SettingsRecord::ConfirmEnterHiScores) != "N" && InstalledHiScoreWindow()) {

@@ -27,7 +27,9 @@ public:
     }
     void AppendProgressRecord(bool won, const LocalDateTime& date) override { ::AppendProgressRecord(won, date); }
     void UpdateGameStatistics(bool won) override { ::UpdateGameStatistics(won); }
-    void EnsureStatisticsFiles() override { ::EnsureStatisticsFiles(); }
+    // Called at a game's end, before the writes that create the statistics and the game's
+    // hi-score list with their first values.
+    void EnsureStatisticsFiles() override { ::EnsureStatisticsFiles(StatisticsFiles::AllButTheGameEndWrites); }
     // The scoring mode does not count for the single-game champions.
     void UpdateInternetGameValues(int code, const std::string& player, const std::string&, bool won,
                                   bool reset) override

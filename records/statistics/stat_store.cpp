@@ -104,7 +104,7 @@ void RemoveStaleRecordTemporaries(const std::string& folder)
     }
 }
 
-bool EnsureStatisticsFilesIn(const std::string& folder)
+bool EnsureStatisticsFilesIn(const std::string& folder, StatisticsFiles which = StatisticsFiles::All)
 {
     struct stat st {};
     if (folder.empty() || ::stat(NativePath(folder).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
@@ -116,6 +116,9 @@ bool EnsureStatisticsFilesIn(const std::string& folder)
                                                          {OverallScoreFileName, OverallScoreFileHead}};
     bool ok = true;
     for (const auto& [name, head] : heads) {
+        const bool leftToItsWrite = name == StatFileName || name == HiScoreFileName;
+        if (which == StatisticsFiles::AllButTheGameEndWrites && leftToItsWrite)
+            continue;
         const auto path = RecordFilePathIn(folder, name);
         if (path && !StatFileExists(*path))
             ok = ReplaceRecordFile(*path, head) && ok;
@@ -214,9 +217,9 @@ double Percentage(std::int64_t a, std::int64_t b)
     return std::round(static_cast<double>(a) * 1000.0 / total) / 10.0;
 }
 
-bool EnsureStatisticsFiles()
+bool EnsureStatisticsFiles(StatisticsFiles which)
 {
-    if (!EnsureStatisticsFilesIn(DataFolder()))
+    if (!EnsureStatisticsFilesIn(DataFolder(), which))
         return false;
     const std::string player = CurrentPlayer();
     if (IsValidRecordName(player)) {
@@ -238,7 +241,7 @@ void UpdateGameStatistics(bool won)
         return;
     }
     const int code = SettingInt(SettingsRecord::Game, -1);
-    if (code < 0 || code > 9999 || !EnsureStatisticsFiles())
+    if (code < 0 || code > 9999 || !EnsureStatisticsFiles(StatisticsFiles::AllButTheGameEndWrites))
         return;
     const auto path = RecordFilePath(StatFileName);
     if (!path)
@@ -282,7 +285,8 @@ void UpdateGameStatistics(bool won)
     r.BestWinStreak = std::max(r.BestWinStreak, r.CurrentWinStreak);
     r.WorstLossStreak = std::max(r.WorstLossStreak, r.CurrentLossStreak);
     r.TotalScore += SettingInt(SettingsRecord::Score, 0);
-    WriteSectionValue(*path, section, player, FormatGameStatRecord(r));
+    // A missing file is made here, its head and the record in one save.
+    WriteSectionValue(*path, section, player, FormatGameStatRecord(r), StatFileHead);
     SetSettingPadded(SettingsRecord::SessionWon, ClampSessionCount(sessionWon));
     SetSettingPadded(SettingsRecord::SessionLost, ClampSessionCount(sessionLost));
 }

@@ -4,6 +4,7 @@
 // place). Reads are not counted.
 
 // std
+#include <map>
 #include <string>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -20,20 +21,28 @@ public:
 
     bool Watching() const { return fd_ >= 0 && watch_ >= 0; }
 
-    // The saves of the file of that name since the last call.
+    // The saves of the file of that name since the last call (of either routine).
     int Saves(const std::string& name)
     {
-        int count = 0;
+        const auto saves = SavesByName();
+        const auto it = saves.find(name);
+        return it == saves.end() ? 0 : it->second;
+    }
+
+    // The saves of every file saved since the last call, by name.
+    std::map<std::string, int> SavesByName()
+    {
+        std::map<std::string, int> saves;
         alignas(inotify_event) char buffer[4096];
         for (ssize_t length; (length = ::read(fd_, buffer, sizeof buffer)) > 0;) {
             for (char* at = buffer; at < buffer + length;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(at);
-                if (event->len > 0 && name == event->name)
-                    ++count;
+                if (event->len > 0)
+                    ++saves[event->name];
                 at += sizeof(inotify_event) + event->len;
             }
         }
-        return count;
+        return saves;
     }
 
 private:

@@ -15,6 +15,7 @@
 #include "engine/game/main_game.h"
 #include "engine/game/new_game.h"
 #include "platform/busy_guard.h"
+#include "platform/clock_label.h"
 #include "platform/input_gate.h"
 #include "platform/waits.h"
 #include "records/hi_scores/hi_scores.h"
@@ -522,7 +523,7 @@ void TfrmMain::FormClose()
 {
     Services::Records().EnableSeriesMenus(false);
     // The series window keeps its place for the next run.
-    if (seriesWindows_ != nullptr && seriesWindows_->Display()->isVisible())
+    if (seriesWindows_ != nullptr && seriesWindows_->IsDisplayVisible())
         seriesWindows_->Display()->HideAndRemember();
     if (frmCardCounter() != nullptr)
         frmCardCounter()->SaveSettings();
@@ -590,14 +591,11 @@ void TfrmMain::SetScoreLabel(const std::string& score)
 
 void TfrmMain::SetTimeLabel(const std::string& time)
 {
-    // The clock ticks every second: only a changed text repaints, and only the label.
-    const QString text = FromLatin1(time);
-    if (lblTempo->text() == text)
-        return;
-    lblTempo->setText(text);
+    // The clock ticks every second: only a changed text repaints, and only the clock's own widget.
+    lblTempo->SetText(FromLatin1(time));
 }
 
-std::string TfrmMain::TimeLabel() { return lblTempo->text().toLatin1().toStdString(); }
+std::string TfrmMain::TimeLabel() { return lblTempo->Text().toLatin1().toStdString(); }
 
 void TfrmMain::UpdateMainCaption()
 {

@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+class ClockLabel;
 class QAction;
 class QFrame;
 class QLabel;
@@ -65,7 +66,7 @@ public:
     // --- Controls, named as the form names them
     TableWidget* imgSfondo = nullptr;
     QScrollBar* scrBarMain = nullptr;
-    QLabel* lblTempo = nullptr;
+    ClockLabel* lblTempo = nullptr;
     QLabel* lblMoves = nullptr;
     QLabel* lblScore = nullptr;
     QLabel* lblStatusText = nullptr;

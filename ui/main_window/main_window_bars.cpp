@@ -12,6 +12,7 @@
 #include "engine/params/game_params.h"
 #include "engine/game/main_game.h"
 #include "platform/busy_guard.h"
+#include "platform/clock_label.h"
 #include "platform/status_panel_bar.h"
 #include "platform/toolbar_looks.h"
 #include "ui/customizing/skins.h"
@@ -34,6 +35,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+// std
+#include <tuple>
 
 namespace {
 
@@ -98,8 +102,10 @@ std::string LookPrefix(ToolbarLook look) { return look == ToolbarLook::XP ? "" :
 bool IsLargeButton(const std::string& name) { return name.find("_Large") != std::string::npos; }
 
 // The label pair of a panel: a bold caption and the value.
+// A panel of the toolbar line with its bold caption; the value, right-aligned at the top, is placed
+// in it by the caller.
 QFrame* MakeToolbarPanel(QWidget* parent, const char* name, const char* caption, const char* captionName,
-                         QLabel*& captionLabel, QLabel*& value, const char* valueName, const char* text, int width)
+                         QLabel*& captionLabel, int width)
 {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
@@ -111,11 +117,16 @@ QFrame* MakeToolbarPanel(QWidget* parent, const char* name, const char* caption,
     QFont bold = captionLabel->font();
     bold.setBold(true);
     captionLabel->setFont(bold);
-    value = new QLabel(QString::fromLatin1(text), panel);
-    value->setObjectName(valueName);
-    value->setAlignment(Qt::AlignRight | Qt::AlignTop);
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     return panel;
+}
+
+QLabel* MakePanelValue(QFrame* panel, const char* name, const char* text)
+{
+    auto* value = new QLabel(QString::fromLatin1(text), panel);
+    value->setObjectName(name);
+    value->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return value;
 }
 
 }  // namespace
@@ -229,9 +240,15 @@ void TfrmMain::CreateToolbars()
 void TfrmMain::CreatePanels()
 {
     QWidget* host = centralWidget();
-    pnlTempo = MakeToolbarPanel(host, "pnlTempo", "Time:", "lblTempo2", lblTempo2, lblTempo, "lblTempo", "0:00:00", 96);
-    pnlMoves = MakeToolbarPanel(host, "pnlMoves", "Moves:", "lblMoves2", lblMoves2, lblMoves, "lblMoves", "0", 84);
-    pnlScore = MakeToolbarPanel(host, "pnlScore", "Score:", "lblScore2", lblScore2, lblScore, "lblScore", "0", 88);
+    pnlTempo = MakeToolbarPanel(host, "pnlTempo", "Time:", "lblTempo2", lblTempo2, 96);
+    pnlMoves = MakeToolbarPanel(host, "pnlMoves", "Moves:", "lblMoves2", lblMoves2, 84);
+    pnlScore = MakeToolbarPanel(host, "pnlScore", "Score:", "lblScore2", lblScore2, 88);
+    // The clock changes every second while nothing else does: a widget of its own repaints just
+    // its text (platform/clock_label.h), where a label would be laid out and styled again.
+    lblTempo = new ClockLabel(QStringLiteral("0:00:00"), pnlTempo);
+    lblTempo->setObjectName("lblTempo");
+    lblMoves = MakePanelValue(pnlMoves, "lblMoves", "0");
+    lblScore = MakePanelValue(pnlScore, "lblScore", "0");
     const std::pair<QFrame*, QMenu*> menus[] = {{pnlTempo, popTime}, {pnlMoves, popMoves}, {pnlScore, popScore}};
     for (const auto& [panel, menu] : menus) {
         QMenu* popup = menu;
@@ -352,12 +369,11 @@ void TfrmMain::ApplyLook()
         if (panel->styleSheet() != panelSheet)
             panel->setStyleSheet(panelSheet);
     }
-    // The clock's value changes every second: an opaque label of the panel's colour repaints
-    // alone, without the panel and the bars behind it.
+    // The clock's value changes every second: it fills its rectangle with the panel's colour and
+    // repaints alone, without the panel and the bars behind it.
     QPalette clockPalette = lblTempo->palette();
     clockPalette.setColor(QPalette::Window, face.lighter(104));
     lblTempo->setPalette(clockPalette);
-    lblTempo->setAutoFillBackground(true);
     // A skin's rules come after the look's.
     if (skinApplied_ && useSkins_)
         sheet += SkinStyleSheet(SkinData1().look);
@@ -421,10 +437,10 @@ void TfrmMain::SetToolbarSize(bool large, bool store)
     Action("Largeicons1")->setChecked(large);
     Action("Smallicons1")->setChecked(!large);
     const int panelHeight = large ? 24 : 20;
-    for (QFrame* panel : {pnlTempo, pnlMoves, pnlScore}) {
+    const std::tuple<QFrame*, QLabel*, QWidget*> panels[] = {
+        {pnlTempo, lblTempo2, lblTempo}, {pnlMoves, lblMoves2, lblMoves}, {pnlScore, lblScore2, lblScore}};
+    for (const auto& [panel, caption, value] : panels) {
         panel->setFixedHeight(panelHeight);
-        auto* caption = panel->findChildren<QLabel*>().value(0);
-        auto* value = panel->findChildren<QLabel*>().value(1);
         const int textHeight = caption->fontMetrics().height();
         const int top = std::max(0, (panelHeight - textHeight) / 2);
         caption->setGeometry(5, top, panel->width() / 2, textHeight);

@@ -12,6 +12,7 @@
 #include "engine/game/main_game.h"
 #include "engine/model/table_model.h"
 #include "platform/busy_guard.h"
+#include "platform/clock_label.h"
 #include "platform/input_gate.h"
 #include "tests/support/fake_advice_boxes.h"
 #include "tests/support/fake_services.h"
@@ -113,7 +114,7 @@ TEST_F(MainWindowTest, StartsWithTheDefaultGameDealtAndTheCaptionOfARunningGame)
               "Quorvane 2004 " + ProgramVersionText() + "  [Spider]  [Player 1]  [" + number + "]");
     EXPECT_FALSE(TableauPiles[0].empty()) << "the tableau is dealt";
     EXPECT_FALSE(StockPiles[0].empty()) << "the stock holds the rest";
-    EXPECT_EQ(form_->lblTempo->text(), "0:00:00");
+    EXPECT_EQ(form_->lblTempo->Text(), "0:00:00");
     EXPECT_EQ(form_->Action("mnuAbout")->text(), "A&bout Quorvane 2004...") << "menu captions expanded";
     EXPECT_FALSE(form_->Action("mnuUndoToSnapshot")->isEnabled()) << "no bookmark yet";
     EXPECT_TRUE(form_->Action("mnuAutoPlay")->isChecked()) << "Autoplay on by default";
@@ -287,7 +288,7 @@ TEST_F(MainWindowTest, TheTimerShowsTheClockAndEndsAHintAtItsThirdTick)
 {
     services_.clock.now += 3'723'000;
     form_->Timer1Timer();
-    EXPECT_EQ(form_->lblTempo->text(), "1:02:03");
+    EXPECT_EQ(form_->lblTempo->Text(), "1:02:03");
     EXPECT_EQ(ElapsedSeconds(), 3723);
     MainGame->TutorMode() = 1;
     MainGame->HintTicks() = 0;
@@ -331,7 +332,7 @@ TEST_F(MainWindowTest, ANewSecondOfTheClockPaintsOnlyItsLabel)
     services_.clock.now += 61'000;
     form_->Timer1Timer();
     QApplication::processEvents();
-    EXPECT_EQ(form_->lblTempo->text(), "0:01:01");
+    EXPECT_EQ(form_->lblTempo->Text(), "0:01:01");
     EXPECT_EQ(counter.paints[form_->lblTempo], 1);
     EXPECT_EQ(counter.paints[form_->pnlTempo], 0) << "the panel behind the label";
     EXPECT_EQ(counter.paints[form_->lblTempo2], 0) << "the caption beside it";
@@ -349,10 +350,10 @@ TEST_F(MainWindowTest, TheClockRunsOnPastMidnightAndPastADay)
     services_.clock.date.hour = 23;
     services_.clock.now += 20'000;
     form_->Timer1Timer();
-    EXPECT_EQ(form_->lblTempo->text(), "0:00:20");
+    EXPECT_EQ(form_->lblTempo->Text(), "0:00:20");
     services_.clock.now += 25LL * 3600 * 1000;
     form_->Timer1Timer();
-    EXPECT_EQ(form_->lblTempo->text(), "25:00:20");
+    EXPECT_EQ(form_->lblTempo->Text(), "25:00:20");
 }
 
 TEST_F(MainWindowTest, ANewGameNumberIsNeverZero)

@@ -298,12 +298,20 @@ TfrmSeriesEnd::TfrmSeriesEnd(const std::string& caption, bool nextEnabled, QWidg
 
 // --- The main window's side
 
-SeriesWindows::SeriesWindows(TfrmMain* mainWindow)
-    : mainWindow_(mainWindow), display_(new TfrmSeriesDisplay(mainWindow))
-{
-}
+SeriesWindows::SeriesWindows(TfrmMain* mainWindow) : mainWindow_(mainWindow) {}
 
 SeriesWindows::~SeriesWindows() = default;
+
+TfrmSeriesDisplay* SeriesWindows::Display()
+{
+    if (display_ == nullptr) {
+        display_ = new TfrmSeriesDisplay(mainWindow_);
+        display_->SetNextEnabled(nextEnabled_);
+    }
+    return display_;
+}
+
+bool SeriesWindows::IsDisplayVisible() const { return display_ != nullptr && display_->isVisible(); }
 
 void SeriesWindows::EnableSeriesMenus(bool on)
 {
@@ -314,7 +322,9 @@ void SeriesWindows::EnableSeriesMenus(bool on)
     if (QAction* item = mainWindow_->Action("mnuTwoPlayersMode"))
         item->setEnabled(!on);
     mainWindow_->EnableRestartButtons(!on && GetSharedFlag(SharedFlags::GameInProgress) == 1);
-    display_->SetNextEnabled(on);
+    nextEnabled_ = on;
+    if (display_ != nullptr)
+        display_->SetNextEnabled(on);
 }
 
 bool SeriesWindows::IsNextGameEnabled()
@@ -327,24 +337,32 @@ void SeriesWindows::SetNextGameEnabled(bool enabled)
 {
     if (QAction* item = mainWindow_->Action("mnuSeriesNextGame"))
         item->setEnabled(enabled);
-    display_->SetNextEnabled(enabled);
+    nextEnabled_ = enabled;
+    if (display_ != nullptr)
+        display_->SetNextEnabled(enabled);
 }
 
-void SeriesWindows::ShowDisplay() { display_->ShowAtPlace(); }
+void SeriesWindows::ShowDisplay() { Display()->ShowAtPlace(); }
 
-void SeriesWindows::HideDisplay() { display_->HideAndRemember(); }
+void SeriesWindows::HideDisplay()
+{
+    if (display_ != nullptr)
+        display_->HideAndRemember();
+    else if (QAction* item = mainWindow_->Action("mnuSeriesDisplay"))
+        item->setChecked(false);
+}
 
-void SeriesWindows::FillDisplay(const SeriesDisplayState& state) { display_->Fill(state); }
+void SeriesWindows::FillDisplay(const SeriesDisplayState& state) { Display()->Fill(state); }
 
 void SeriesWindows::ShowTotalScore(int total)
 {
-    if (display_->isVisible())
+    if (IsDisplayVisible())
         display_->SetTotalScore(total);
 }
 
 SeriesEndChoice SeriesWindows::AskSeriesEnd(const std::string& caption)
 {
-    TfrmSeriesEnd dialog(caption, display_->tbNext->isEnabled(), mainWindow_);
+    TfrmSeriesEnd dialog(caption, nextEnabled_, mainWindow_);
     ExecModalDialog(dialog);
     return dialog.Choice;
 }

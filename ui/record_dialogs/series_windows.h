@@ -79,7 +79,9 @@ public:
     explicit SeriesWindows(TfrmMain* mainWindow);
     ~SeriesWindows() override;
 
-    TfrmSeriesDisplay* Display() const { return display_; }
+    // The series window, made when it is first needed: most sessions never run a series.
+    TfrmSeriesDisplay* Display();
+    bool IsDisplayVisible() const;
 
     void EnableSeriesMenus(bool on) override;
     bool IsNextGameEnabled() override;
@@ -93,7 +95,8 @@ public:
 
 private:
     TfrmMain* mainWindow_;
-    TfrmSeriesDisplay* display_;
+    TfrmSeriesDisplay* display_ = nullptr;  // a child of the main window, once made
+    bool nextEnabled_ = true;               // its "Next game" button, made or not
 };
 
 // The main window's "S&ituation..." command: the situation of the running series, modal.

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineSeries>
+#include <QToolButton>
 #include <QValueAxis>
 
 // std
