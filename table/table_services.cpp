@@ -410,13 +410,18 @@ void TableLayerServices::InvertCard(const PixelRect& rect)
 
 void TableLayerServices::ToggleCardMark(const PixelRect& rect)
 {
-    if (Canvas* window = WindowCanvas())
-        InvertCardArea(*window, true, rect);
-    InvertCardArea(BufferCanvas(), false, rect);
+    // A card whose place other piles lie over or under: inverting its place would invert them too,
+    // while the full redraw draws a selected card whole over the table.
+    const bool overlapped = CardPlaceOverlapsOtherPiles(rect);
+    if (!overlapped) {
+        if (Canvas* window = WindowCanvas())
+            InvertCardArea(*window, true, rect);
+        InvertCardArea(BufferCanvas(), false, rect);
+    }
     // A card that has left the selection: inverted back its face is whole, but its corners took the
     // clean table where it lies on another card. The table is drawn anew, as a full redraw shows
     // it, the cards still selected marked again.
-    if (!IsSelectedCardPlace(rect)) {
+    if (overlapped || !IsSelectedCardPlace(rect)) {
         ::PaintConfiguredBackground(BufferCanvas());
         ::DrawTable(BufferCanvas(), false);
         ::PresentBackBuffer();
