@@ -232,11 +232,29 @@ void TableLayerServices::FlyCardToPile(int card, const std::string& pileName, in
     ::AnimateCardMove(faceDown ? -1 : card, startX, startY, toX, toY, true, false, false, true);
 }
 
+namespace {
+
+// A pile of the stock group drawn again where a pile lies over or under its place (a column
+// reaching over the stock): which card shows where they meet follows the whole table's drawing
+// order, so the table is drawn again over it.
+void RedrawTableOverStockGroupPlace(int pile)
+{
+    const int x = MainGame->StockLeft(pile);
+    const int y = MainGame->StockTop(pile);
+    if (!IsOnTable(x) || !IsOnTable(y) || !CardPlaceOverlapsOtherPiles(CardRectAt(x, y)))
+        return;
+    ::DrawTable(BufferCanvas(), false);
+    ::DrawSelectedCards(BufferCanvas(), false);
+}
+
+}  // namespace
+
 void TableLayerServices::RedrawStockGroupTop(int pile)
 {
     if (!MainGame || pile < 0 || pile > 2)
         return;
     DrawPileTop(StockGroupPileName(pile), -1, BufferCanvas());
+    RedrawTableOverStockGroupPlace(pile);
     const int x = MainGame->StockLeft(pile);
     const int y = MainGame->StockTop(pile);
     ::PresentBackBufferArea({x - 15, y - 15, x + ::CardWidth + 15, y + ::CardHeight + 15});
@@ -244,9 +262,11 @@ void TableLayerServices::RedrawStockGroupTop(int pile)
 
 void TableLayerServices::RedrawPileAndPresent(const std::string& pileName, int pileIndex)
 {
-    if (pileName.rfind("Mazzo", 0) == 0)
+    if (pileName.rfind("Mazzo", 0) == 0) {
         DrawPileTop(pileName, pileIndex, BufferCanvas());
-    else
+        if (MainGame && pileIndex >= 0 && pileIndex <= 2)
+            RedrawTableOverStockGroupPlace(pileIndex);
+    } else
         ::RedrawPile(pileName, BufferCanvas());
     ::PresentBackBuffer();
 }
@@ -410,13 +430,18 @@ void TableLayerServices::InvertCard(const PixelRect& rect)
 
 void TableLayerServices::ToggleCardMark(const PixelRect& rect)
 {
-    if (Canvas* window = WindowCanvas())
-        InvertCardArea(*window, true, rect);
-    InvertCardArea(BufferCanvas(), false, rect);
+    // A card whose place other piles lie over or under: inverting its place would invert them too,
+    // while the full redraw draws a selected card whole over the table.
+    const bool overlapped = CardPlaceOverlapsOtherPiles(rect);
+    if (!overlapped) {
+        if (Canvas* window = WindowCanvas())
+            InvertCardArea(*window, true, rect);
+        InvertCardArea(BufferCanvas(), false, rect);
+    }
     // A card that has left the selection: inverted back its face is whole, but its corners took the
     // clean table where it lies on another card. The table is drawn anew, as a full redraw shows
     // it, the cards still selected marked again.
-    if (!IsSelectedCardPlace(rect)) {
+    if (overlapped || !IsSelectedCardPlace(rect)) {
         ::PaintConfiguredBackground(BufferCanvas());
         ::DrawTable(BufferCanvas(), false);
         ::PresentBackBuffer();

@@ -121,6 +121,7 @@ DealtPileArea DealtArea(const std::string& name, int x, int y, int fan, int coun
 // The pyramid layout lays each row of cards half over the row above: those two rows may overlap,
 // and no other pair of piles.
 constexpr int kPyramidLayout = 54;
+constexpr int kStaircaseLayout = 229;
 
 // The ring of layout 116 stacks its square of foundations in two pairs of overlapping rows: each
 // foundation of the second and the fourth row lies 18 pixels under the one above it.
@@ -137,6 +138,9 @@ bool OverlapIsMeant(const TGameParams& p, const DealtPileArea& a, const DealtPil
         }
         return false;
     }
+    // The staircase's piles climb over each other by design: each fan's foot lies under the next.
+    if (p.TableauLayout() == kStaircaseLayout)
+        return a.name.rfind("Fila", 0) == 0 && b.name.rfind("Fila", 0) == 0;
     if (p.TableauLayout() != kPyramidLayout)
         return false;
     for (int i = 1; i < p.TableauCount(); ++i) {

@@ -285,8 +285,10 @@ TEST_F(PyramidScreenTest, AKingTakenFromTheWasteLeavesTheWastesStackEdgesAsAFull
 namespace {
 
 // Queens' Descent (776: short sideways fans), King's Ring (782: foundation rows its block lays
-// over one another) and Twenty-Two Stalls (815: the deal comes from a stacked waste, the stock not
-// shown), dealt by the first start's dialog.
+// over one another), Twenty-Two Stalls (815: the deal comes from a stacked waste, the stock not
+// shown) and Staircase Pairs (899: a staircase of fans, each one's foot under the next, its pairs
+// chosen and taken from both ends of an overlap, its emptied fans refilled from the stock), dealt
+// by the first start's dialog.
 class RestoredGamesScreenTest : public ProgramFixture {
 protected:
     RestoredGamesScreenTest() : ProgramFixture(1, std::string(QV_SOURCE_DIR) + "/data/games") {}
@@ -296,8 +298,8 @@ protected:
 
 TEST_F(RestoredGamesScreenTest, StepsShowWhatAFullRedrawShows)
 {
-    // Deals on which a step once left a card's corner pixel, or a foundation under the one laid
-    // over it, other than the full redraw shows them.
+    // Deals on which a step once left a card's corner pixel, a foundation under the one laid over
+    // it, or a fan under the one that lies over it, other than the full redraw shows them.
     struct Case {
         int game;
         long long deal;
@@ -307,7 +309,7 @@ TEST_F(RestoredGamesScreenTest, StepsShowWhatAFullRedrawShows)
     options.demoSteps = 8;
     options.tableClicks = 4;
     options.resize = false;
-    for (const Case& c : {Case{776, 1}, Case{782, 2}, Case{815, 1}})
+    for (const Case& c : {Case{776, 1}, Case{782, 2}, Case{815, 1}, Case{899, 1}})
         EXPECT_TRUE(walk.WalkDeal(c.game, c.deal, options)) << "game " << c.game << " is dealt";
     for (const ScreenFault& fault : walk.Faults())
         ADD_FAILURE() << fault.Describe();
@@ -395,6 +397,55 @@ TEST_F(KeystoneScreenTest, TheSecondWastePlaceInsideTheHorseshoeIsNoPile)
     EXPECT_TRUE(IsOnTable(MainGame->StockLeft(0)));
     EXPECT_TRUE(IsOnTable(MainGame->StockLeft(1)));
     ExpectNoPileAt(places[0], "Mazzo_Waste");
+    const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(check.same) << check.Describe();
+}
+
+namespace {
+
+// Diamond Mine (749: its row of columns reaches down over the stock), dealt by the first start's
+// dialog.
+class DiamondMineScreenTest : public ProgramFixture {
+protected:
+    DiamondMineScreenTest() : ProgramFixture(749, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+}  // namespace
+
+TEST_F(DiamondMineScreenTest, ACardSetDownOverTheStockShowsTheCornersAFullRedrawGivesIt)
+{
+    // A card that lands on a column where the column lies over the stock's back: the flight's
+    // picture takes its corners from what lies under it, the whole table draws a card's bottom
+    // corners from the clean table. Staged: the ten of spades on top of the first column whose next
+    // card lies over the stock, the nine of hearts on another column.
+    const int tenOfSpades = 49, nineOfHearts = 9;
+    const PixelRect stock = CardRectAt(MainGame->StockLeft(0), MainGame->StockTop(0));
+    ASSERT_FALSE(StockPiles[0].empty()) << "the stock holds cards";
+    for (int card : {tenOfSpades, nineOfHearts})
+        RemoveCardFromTable(card);
+    int column = -1;
+    for (int i = 0; i < 8 && column < 0; ++i) {
+        const std::string saved = TableauPiles[static_cast<std::size_t>(i)];
+        AppendCardToPile(TableauPiles, i, tenOfSpades, FaceUp);
+        const std::string name = "Fila" + std::to_string(i + 1);
+        const PixelRect next = CardRectAt(PileCardLeft(name, i, 0, true), PileCardTop(name, i, 0, true));
+        if (!next.Intersected(stock).IsEmpty())
+            column = i;
+        else
+            TableauPiles[static_cast<std::size_t>(i)] = saved;
+    }
+    ASSERT_GE(column, 0) << "a column reaches over the stock";
+    const int other = column == 0 ? 1 : 0;
+    AppendCardToPile(TableauPiles, other, nineOfHearts, FaceUp);
+    RedrawTable();
+    ASSERT_TRUE(CheckScreenAgainstFullRedraw(ProgramWindowSurface()).same) << "the staged table shows";
+
+    const LegalAction move{ActionKind::Move, nineOfHearts, "Fila" + std::to_string(other + 1), PileKind::Tableau,
+                           column, 0, {}};
+    const std::vector<LegalAction> listed = ListLegalActions();
+    ASSERT_NE(std::find(listed.begin(), listed.end(), move), listed.end()) << "the nine's move is listed";
+    ASSERT_TRUE(PlayLegalAction(move));
+    EXPECT_EQ(PileTopCard(TableauPiles[static_cast<std::size_t>(column)]), nineOfHearts);
     const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
     EXPECT_TRUE(check.same) << check.Describe();
 }

@@ -90,19 +90,24 @@ void RedrawStackedPilesMeeting(const PixelRect& rect, Canvas& canvas)
     }
 }
 
+// The window area of a tableau pile on the table that holds cards, from its place to the lower
+// right of its last card; empty for an empty pile or one off the table.
+PixelRect TableauPileExtent(int j)
+{
+    if (!IsOnTable(TableauSlotLeft(j)) || PileOfList(TableauPiles, j).empty())
+        return {};
+    const std::string name = NumberedPileName("Fila", j + 1);
+    const int lastLeft = PileCardLeft(name, j, 0, false);
+    const int lastTop = PileCardTop(name, j, 0, false);
+    return {std::min(TableauSlotLeft(j), lastLeft), std::min(TableauSlotTop(j), lastTop),
+            std::max(TableauSlotLeft(j), lastLeft) + CardWidth, std::max(TableauSlotTop(j), lastTop) + CardHeight};
+}
+
 // True when another tableau pile on the table covers part of the rectangle (window coordinates).
 bool OtherTableauPileReaches(int pileIndex, const PixelRect& rect)
 {
     for (int j = 0; j < std::min(GameParams.TableauCount(), 40); ++j) {
-        if (j == pileIndex || !IsOnTable(TableauSlotLeft(j)) || PileOfList(TableauPiles, j).empty())
-            continue;
-        const std::string name = NumberedPileName("Fila", j + 1);
-        const int lastLeft = PileCardLeft(name, j, 0, false);
-        const int lastTop = PileCardTop(name, j, 0, false);
-        const PixelRect extent{std::min(TableauSlotLeft(j), lastLeft), std::min(TableauSlotTop(j), lastTop),
-                               std::max(TableauSlotLeft(j), lastLeft) + CardWidth,
-                               std::max(TableauSlotTop(j), lastTop) + CardHeight};
-        if (!extent.Intersected(rect).IsEmpty())
+        if (j != pileIndex && !TableauPileExtent(j).Intersected(rect).IsEmpty())
             return true;
     }
     return false;
@@ -135,6 +140,38 @@ void DrawStockGroupTop(int pile, int card, bool faceDown, int pileKind, int pile
 }
 
 }  // namespace
+
+bool CardPlaceOverlapsOtherPiles(const PixelRect& card)
+{
+    if (!MainGame)
+        return false;
+    // A pile's area meets the place without holding it whole.
+    const auto overlaps = [&card](const PixelRect& extent) {
+        const PixelRect met = extent.Intersected(card);
+        return !met.IsEmpty() && met != card;
+    };
+    for (int j = 0; j < std::min(GameParams.TableauCount(), 40); ++j) {
+        if (overlaps(TableauPileExtent(j)))
+            return true;
+    }
+    // The single places: the stock group, the reserves' first cards and the foundations.
+    const auto placeOverlaps = [&overlaps](int left, int top) {
+        return IsOnTable(left) && IsOnTable(top) && overlaps(CardRectAt(left, top));
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (placeOverlaps(MainGame->StockLeft(i), MainGame->StockTop(i)))
+            return true;
+    }
+    for (int i = 0; i < std::min(GameParams.ReserveCount(), 16); ++i) {
+        if (placeOverlaps(MainGame->ReserveLeft(i), MainGame->ReserveTop(i)))
+            return true;
+    }
+    for (int i = 0; i < std::min(GameParams.FoundationCount(), 16); ++i) {
+        if (placeOverlaps(MainGame->FoundationLeft(i), MainGame->FoundationTop(i)))
+            return true;
+    }
+    return false;
+}
 
 std::string NumberedPileName(const std::string& prefix, int number)
 {
@@ -446,6 +483,16 @@ bool RepaintChangedPile(const std::string& newPile, const std::string& oldPile, 
         const PixelRect erased{x - 2, y0, x + CardWidth + 2, y0 + step + DragRect.Height()};
         EraseFromBackground(canvas, erased);
         RedrawStackedPilesMeeting(erased, canvas);
+        if (tableau && OtherTableauPileReaches(b, erased)) {
+            // Columns that lie over one another (a staircase, each column's foot under the next):
+            // the erased place cut into neighbours both under and over this column, and which card
+            // shows where they meet follows the whole table's drawing order, so the table is drawn
+            // again over it, as for overlapping rows.
+            DrawTable(canvas, false);
+            if (&canvas != &TableBuffer.GetCanvas())
+                DrawTable(TableBuffer.GetCanvas(), false);
+            return true;
+        }
         if (tableau && GetSetting(SettingsRecord::Piles_TT) != "N")
             RedrawPile(NumberedPileName("Fila", b + 1), TableBuffer.GetCanvas());
         if (tableau && (fan == 1 || fan == 7)) {

@@ -38,9 +38,14 @@ void DrawPileTop(const std::string& pileName, int pileIndex, Canvas& canvas);
 // a block lays over one another), drawn again on the canvas in the whole table's order, after
 // something drew over them there (a card set down, its corners); the area drawn, empty when none.
 PixelRect RedrawFoundationsOverPlace(int x, int y, Canvas& canvas);
+// Whether a pile (a tableau pile, a place of the stock group, a reserve's or a foundation's place)
+// lies over or under part of the card's place (window coordinates) without holding the card whole:
+// where piles overlap (a staircase of columns, a column reaching over the stock), what shows there
+// follows the whole table's drawing order.
+bool CardPlaceOverlapsOtherPiles(const PixelRect& card);
 // After cards left a tableau pile or reserve: erases what the pile no longer covers, redraws the
 // neighbours the erase cut into and the place holder of an emptied tableau pile. A pile that only
-// grew is left alone. True when the whole table was drawn again instead (a pile of a row that
-// overlaps its neighbours), which leaves nothing more to redraw.
+// grew is left alone. True when the whole table was drawn again instead (a pile that overlaps
+// its neighbours: a row of close piles, a staircase of columns), which leaves nothing more to redraw.
 bool RepaintChangedPile(const std::string& newPile, const std::string& oldPile, int x, const std::string& pileName,
                         Canvas& canvas);

@@ -1,6 +1,7 @@
 // own
 #include "table/motion/card_flight.h"
 #include "core/services/services.h"
+#include "platform/waits.h"
 #include "table/places/pile_origins.h"
 #include "tests/support/drag_table_fixture.h"
 
@@ -157,4 +158,40 @@ TEST_F(CardFlightTest, ThePlayersOwnFlightHasNoShadowAndAutomaticMovesKeepIt)
         EXPECT_EQ(FirstDifference(), "") << c.what;
         ShowWholeBuffer();
     }
+}
+
+TEST_F(CardFlightTest, StepsNoFrameShowsAreSkippedAndTheWindowStillShowsTheTableAfterTheFlight)
+{
+    // A flight draws only the steps a frame would show: on a slow or busy machine most of them are
+    // left out, and each step drawn then jumps over the places of those skipped. Frames come here
+    // at a scripted rhythm (every step, every third step, none but the last), in every direction,
+    // with the demonstration's shadow and without.
+    struct Case {
+        const char* what;
+        int drawnEvery;  // a frame is due at every n-th question; 0: never
+        bool shadow;
+        int fromX, fromY, toX, toY;
+    };
+    const Case cases[] = {
+        {"every step, right and down", 1, true, 20, 30, 400, 260},
+        {"every third step, right and down", 3, true, 20, 30, 400, 260},
+        {"every third step, left and up", 3, true, 400, 260, 20, 30},
+        {"every second step, left and down", 2, true, 500, 20, 30, 300},
+        {"every fourth step, right and up, no shadow", 4, false, 30, 300, 500, 20},
+        {"only the last step, a short way down", 0, true, 200, 100, 210, 160},
+    };
+    SetSetting(SettingsRecord::Speed_Move_Card, "10");
+    for (const Case& c : cases) {
+        UseShadows(c.shadow);
+        MainGame->TutorMode() = 3;
+        int asked = 0;
+        SetFrameDueQuery([&asked, &c](int) { return c.drawnEvery > 0 && ++asked % c.drawnEvery == 0; });
+        AnimateCardMove(-1, c.fromX, c.fromY, c.toX, c.toY, true, false, false, true);
+        SetFrameDueQuery(nullptr);
+        EXPECT_EQ(DragRect, RectAt(c.toX, c.toY, CardWidth, CardHeight)) << c.what;
+        // No step drawn, nor its shadow, is left anywhere: the window shows the back buffer.
+        EXPECT_EQ(FirstDifference(), "") << c.what;
+        ShowWholeBuffer();
+    }
+    MainGame->TutorMode() = 0;
 }
