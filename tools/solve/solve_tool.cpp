@@ -15,7 +15,9 @@
 // king, a base the deal sets); where the foundations stop short of the king, the higher cards
 // count as home on a reserve. Positions already reached are kept in a
 // table of hashes; piles the rules treat alike (free cells, and the tableau piles of a game whose
-// piles all share one rule that reads no pile's place) count as one whatever their order, and of
+// piles all share one rule that reads no pile's place) count as one whatever their order, where
+// only the foundations take cards a foundation counts by its size and the cards its top takes next
+// (Tam O'Shanter's, up regardless of suit from any ace, whatever their suits and order), and of
 // the empty foundations that share their rules a card goes to the first only; moves that take a
 // card back off a foundation are not searched; the first passes start only the first of empty
 // foundations of the same settings even where their rule reads the foundation's number (a group
