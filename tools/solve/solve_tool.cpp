@@ -15,7 +15,9 @@
 // king, a base the deal sets); where the foundations stop short of the king, the higher cards
 // count as home on a reserve. Positions already reached are kept in a
 // table of hashes; piles the rules treat alike (free cells, and the tableau piles of a game whose
-// piles all share one rule that reads no pile's place) count as one whatever their order, and of
+// piles all share one rule that reads no pile's place) count as one whatever their order, where
+// only the foundations take cards a foundation counts by its size and the cards its top takes next
+// (Tam O'Shanter's, up regardless of suit from any ace, whatever their suits and order), and of
 // the empty foundations that share their rules a card goes to the first only; moves that take a
 // card back off a foundation are not searched; the first passes start only the first of empty
 // foundations of the same settings even where their rule reads the foundation's number (a group
@@ -290,6 +292,7 @@ public:
         // it passed other moves by, again over every move (only that one proves a deal
         // unwinnable), in the budget left.
         forceSafe_ = true;
+        foundationsKnownByTops_ = FoundationsKnownByTops();
         sidewaysOut_ = TakesWholeRuns() && GameParams.CardCount() > 52;
         bool won = Search(SearchOrder::BestFirst, TakesWholeRuns() || GathersTheRow() ? 0.9 : 0.5);
         if (!won && !stopped_ && shareSpent_) {
@@ -971,6 +974,18 @@ private:
         return true;
     }
 
+    // Whether a position's key knows each foundation only by its count of cards and the cards its
+    // top takes next, in sorted order: where only the foundations take cards and they share one
+    // rule that reads no other pile (OnlyFoundationsTakeCards), and no card comes back off them,
+    // nothing else of a foundation matters to the rest of the game. Tam O'Shanter's foundations
+    // build up regardless of suit from any ace: keyed by their cards, the same piles met again with
+    // the foundations' suits and places in every order, and each deal stayed undecided at 20,000
+    // positions.
+    static bool FoundationsKnownByTops()
+    {
+        return OnlyFoundationsTakeCards() && GameParams.FoundationPickUpRule() == 0;
+    }
+
     // Whether another card than `action`'s could go onto the foundation `action` moves its card to.
     static bool SharesItsFoundation(const LegalAction& action, const std::vector<LegalAction>& actions)
     {
@@ -1324,6 +1339,22 @@ private:
             for (std::size_t at = 0; at < rowOnly.size(); ++at)
                 keyOrder_[at] = &rowOnly[at];
         }
+        // Foundations known by what their tops take, in sorted order (FoundationsKnownByTops).
+        std::vector<std::string>& byTops = foundationsByTops_;
+        if (foundationsKnownByTops_) {
+            const int foundations = std::min(GameParams.FoundationCount(), MaxFoundations);
+            byTops.resize(static_cast<std::size_t>(foundations));
+            for (int p = 0; p < foundations; ++p) {
+                const std::size_t at = SolveFirstFoundationLine + static_cast<std::size_t>(p);
+                if (at >= lines.size())
+                    break;
+                std::string& line = byTops[static_cast<std::size_t>(p)];
+                line = std::to_string(PileCardCount(FoundationPiles[static_cast<std::size_t>(p)])) + ':' +
+                       std::to_string(CardsTakenNext(p, 1));
+                keyOrder_[at] = &line;
+            }
+            sortRange(SolveFirstFoundationLine, foundations);
+        }
         if (alike_.tableau)
             sortRange(SolveFirstTableauLine, std::min(GameParams.TableauCount(), MaxTableauPiles));
         if (alike_.reserves)
@@ -1609,6 +1640,8 @@ private:
     std::unordered_set<std::uint64_t> seen_;
     mutable std::vector<const std::string*> keyOrder_;  // PositionKey's storage, kept between keys
     mutable std::string keyText_;
+    bool foundationsKnownByTops_ = false;  // FoundationsKnownByTops, for the deal searched
+    mutable std::vector<std::string> foundationsByTops_;  // PositionKey's storage of those foundations
     std::vector<LegalAction> line_;  // the winning line
     std::vector<Reached> reached_;
     std::chrono::steady_clock::time_point start_;

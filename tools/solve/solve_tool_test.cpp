@@ -288,6 +288,17 @@ TEST(SolveToolTest, LeavesTheChoiceOfTwoCardsForOneFoundationToTheSearch)
     });
 }
 
+TEST(SolveToolTest, DecidesADealWhoseFoundationsBuildRegardlessOfSuitFromAnyAce)
+{
+    // Tam O'Shanter's piles take no card and its foundations build up regardless of suit from
+    // any ace: the same piles come again with the foundations' suits and places in every order.
+    // Keyed by their cards, deal 3 stayed undecided at 300,000 positions; keyed by what their tops
+    // take, it is proved lost in some 23,000.
+    const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "40000", "--seconds", "100000", "216", "3", "1"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(SummaryCount(run.out, "unwinnable"), 1) << run.out;
+}
+
 TEST(SolveToolTest, AGameWonOnlyWithinItsMovesIsWonOnlyWithinThem)
 {
     // Four Files ends lost when its board is put in order after its eighth move. The search once
