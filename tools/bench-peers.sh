@@ -76,18 +76,9 @@ ours() {
     printf '[Preference]\r\nUserDefault=Player 1\r\nGame=1\r\nGame_Name=Klondike\r\n' >"$home/.local/share/Quorvane/Cfg.dat"
     HOME=$home "$bin/quorvane" >"$work/ours-$1.log" 2>&1 &
     local pid=$!
-    # On a busy machine the window found first may not take the key yet, or be gone (BadWindow):
-    # Return is sent again until the dialog has closed.
-    local dialog sent=
-    for _ in $(seq 240); do
-        dialog=$(xdotool search --name "Open a game" 2>/dev/null | head -1)
-        if [ -n "$dialog" ]; then
-            xdotool key --window "$dialog" Return 2>/dev/null && sent=1
-        elif [ -n "$sent" ]; then
-            break
-        fi
-        sleep 0.5
-    done
+    local dialog
+    dialog=$(timeout 60 xdotool search --sync --name "Open a game" | head -1)
+    xdotool key --window "$dialog" Return
     settle "$pid" '\[Klondike\].*\[[0-9]+\]'
     stop "$pid"
 }
