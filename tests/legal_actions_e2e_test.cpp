@@ -134,6 +134,53 @@ TEST_P(FaceDownTopProgramTest, ThePressThatTurnsAFaceDownTopIsListedWhereAClickT
 INSTANTIATE_TEST_SUITE_P(TurnAndMatchTurnToElevenNestor, FaceDownTopProgramTest,
                          ::testing::Values(TurnCase{112, true}, TurnCase{113, true}, TurnCase{104, false}));
 
+// Turnabout: once the stock is out, a Ctrl press turns one of columns 3 to 10 round. The list
+// offers that press for each of those columns (never for columns 1 and 2, and not before the stock
+// is out), and playing it reverses the column and makes it build up.
+class TurnaboutListProgramTest : public ProgramFixture {
+protected:
+    TurnaboutListProgramTest() : ProgramFixture(700, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+std::vector<LegalAction> CtrlPressesOf(const std::vector<LegalAction>& actions)
+{
+    std::vector<LegalAction> presses;
+    std::copy_if(actions.begin(), actions.end(), std::back_inserter(presses),
+                 [](const LegalAction& action) { return action.kind == ActionKind::PileClick && action.ctrl; });
+    return presses;
+}
+
+TEST_F(TurnaboutListProgramTest, TheTurnOfAColumnIsListedOnceTheStockIsOut)
+{
+    EXPECT_TRUE(CtrlPressesOf(ListLegalActions()).empty()) << "the stock still holds cards";
+    for (int click = 0; click < 10 && !StockPiles[0].empty(); ++click) {
+        const std::vector<LegalAction> actions = ListLegalActions();
+        const auto stock = std::find_if(actions.begin(), actions.end(),
+                                        [](const LegalAction& action) { return action.kind == ActionKind::StockClick; });
+        ASSERT_NE(stock, actions.end()) << "the stock deals";
+        ASSERT_TRUE(PlayLegalAction(*stock));
+    }
+    ASSERT_TRUE(StockPiles[0].empty());
+    const Table before = Piles();
+
+    const std::vector<LegalAction> presses = CtrlPressesOf(ListLegalActions());
+    EXPECT_EQ(Piles(), before) << "listing turns nothing";
+    std::vector<int> piles;
+    for (const LegalAction& press : presses)
+        piles.push_back(press.pile);
+    EXPECT_EQ(piles, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9})) << "columns 3 to 10, each once";
+    ASSERT_FALSE(presses.empty());
+
+    const std::string column = TableauPiles[2];
+    ASSERT_GE(PileCardCount(column), 2);
+    ASSERT_TRUE(PlayLegalAction(presses[0]));
+    const std::string& turned = TableauPiles[2];
+    ASSERT_EQ(PileCardCount(turned), PileCardCount(column));
+    for (int k = 0; k < PileCardCount(column); ++k)
+        EXPECT_EQ(PileCardAt(turned, k), PileCardAt(column, PileCardCount(column) - 1 - k)) << "card " << k;
+    EXPECT_EQ(DescribeAction(presses[0]), "Turn a column round");
+}
+
 // Cribbage Patience, played to its end through the list alone: the press on the stock that deals
 // the next hand is offered once both crib cards are laid away (and asking deals nothing), a snapshot
 // puts the score and a game in progress back after a line that scored or ended the game, and the end

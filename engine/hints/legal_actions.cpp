@@ -363,6 +363,34 @@ void ListTurns(std::vector<LegalAction>& out, ProbeScope& scope)
     }
 }
 
+// A Ctrl press on a column that turns its cards round (the columns that change their building
+// direction): offered as a pile press with Ctrl held. Before the stock is out such a press only
+// tells the player why it is refused, so it is tried only on an empty stock.
+void ListCtrlTurns(std::vector<LegalAction>& out, ProbeScope& scope)
+{
+    if (GameParams.SpecialFamily() != Family::AscendingDescending || !StockPiles[0].empty())
+        return;
+    const int count = std::min(GameParams.TableauCount(), MaxTableauPiles);
+    for (int p = 0; p < count; ++p) {
+        if (TableauPiles[static_cast<std::size_t>(p)].empty())
+            continue;
+        const std::string name = "Fila" + std::to_string(p + 1);
+        const int x = TableServices::Get().PileCardLeft(name, p, 0, true);
+        const int y = TableServices::Get().PileCardTop(name, p, 0, true);
+        const std::vector<std::string> before = TakeTableSnapshot().lines;
+        PlayMouseDown(MouseButton::Left, true, x + 1, y + 1);
+        const bool turned = MainGame->MovingCard() == 0 && TakeTableSnapshot().lines != before;
+        if (turned) {
+            LegalAction press{ActionKind::PileClick, 0, name, 0, 0, p, {}};
+            press.ctrl = true;
+            out.push_back(press);
+        }
+        MainGame->MovingCard() = 0;
+        scope.RestoreTableIfChanged();
+        CallOffProbePress();
+    }
+}
+
 // Whether the press on the empty stock only turns the waste back over and deals the same cards out
 // again in the same order: the waste holds no more cards than one press turns (two at least: one
 // card is not turned back), and the game's redeal is the plain turn of the waste. Such a press
@@ -380,6 +408,7 @@ void ListPresses(std::vector<LegalAction>& out, ProbeScope& scope)
     // In the memory games a card turned is a guess their own rules play, not a turn of a top card.
     if (!PlaysByPileClicks(family) && !IsMemoryFamily(family))
         ListTurns(out, scope);
+    ListCtrlTurns(out, scope);
     if (PlaysByPileClicks(family)) {
         const int count = std::min(GameParams.TableauCount(), MaxTableauPiles);
         for (int p = 0; p < count; ++p) {
@@ -795,7 +824,7 @@ std::string DescribeAction(const LegalAction& action)
             return PileCardCount(StockPiles[static_cast<std::size_t>(action.pile)]) > 0 ? "Click to turn up a card(s)"
                                                                                         : "Click to redeal";
         case ActionKind::PileClick:
-            return "Move a card";
+            return action.ctrl ? "Turn a column round" : "Move a card";
         case ActionKind::Selection: {
             std::string text = "Remove";
             for (std::size_t k = 0; k < action.cards.size(); ++k)
@@ -862,7 +891,7 @@ bool PlayLegalAction(const LegalAction& action)
         case ActionKind::PileClick: {
             const int x = TableServices::Get().PileCardLeft(action.from, action.pile, 0, true);
             const int y = TableServices::Get().PileCardTop(action.from, action.pile, 0, true);
-            PlayMouseDown(MouseButton::Left, false, x + 1, y + 1);
+            PlayMouseDown(MouseButton::Left, action.ctrl, x + 1, y + 1);
             break;
         }
         case ActionKind::Selection: {

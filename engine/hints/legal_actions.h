@@ -22,7 +22,8 @@
 enum class ActionKind {
     Move,        // card (with the run above it when the rules move runs) from `from` to (toKind, toIndex)
     StockClick,  // a press on stock-group pile `pile` (0 the stock, 2 the second waste)
-    PileClick,   // a press on the top of tableau pile `pile` (the families that play by pile clicks)
+    PileClick,   // a press on the top of tableau pile `pile` (the families that play by pile clicks,
+                 // a face-down top card turned, a column turned round with Ctrl)
     Selection,   // `cards` clicked in this order complete a selection
 };
 
@@ -37,6 +38,8 @@ struct LegalAction {
     // A move into a fixed place (a gap, a board's square, a row of pairs' card): the place on the
     // target pile, from 1; 0 for a move onto the pile's top.
     int slot = 0;
+    // A pile press made with Ctrl held (a column turned round).
+    bool ctrl = false;
     bool operator==(const LegalAction&) const = default;
 };
 

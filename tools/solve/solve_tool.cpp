@@ -1809,7 +1809,7 @@ std::string LineText(const std::vector<SolveStep>& line)
                 text += "stock " + std::to_string(a.pile);
                 break;
             case ActionKind::PileClick:
-                text += "press " + a.from;
+                text += (a.ctrl ? "ctrl-press " : "press ") + a.from;
                 break;
             case ActionKind::Selection:
                 text += "select";
