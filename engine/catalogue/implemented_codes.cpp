@@ -165,7 +165,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 65, 65, "the called suit shown above the foundations; won with the stock and the waste empty"},
     {CodeKind::SpecialFamily, 30, 30, "a king or jack played to a foundation calls its partner to the foundation four places before"},
     // Selection games (engine/play/selection_play.cpp).
-    {CodeKind::SpecialFamily, 1, 1, "cards adding up to 15, or pairs to 10, or four of a rank from ten up"},
+    {CodeKind::SpecialFamily, 1, 1, "cards adding up to 15 or 20, or pairs to 10, or four of a rank from ten up"},
     {CodeKind::SpecialFamily, 7, 7, "pairs of top cards adding up to the game's sum"},
     {CodeKind::SpecialFamily, 104, 104, "pairs adding up to 10 or two of a face rank, the tens staying; won with only tens left"},
     {CodeKind::SpecialFamily, 14, 14, "pairs of equal rank, the cards below turning up"},

@@ -141,7 +141,7 @@ bool AllEqual(const std::vector<int>& ranks)
 
 enum class Verdict { Refuse, Open, Complete };
 
-// Family 1: number cards adding up to the target (15, or 10 by pairs), or four of a rank from
+// Family 1: number cards adding up to the target (15 or 20, or 10 by pairs), or four of a rank from
 // ten up.
 Verdict FifteensOrTens(const std::vector<int>& cards)
 {
