@@ -808,15 +808,17 @@ std::string DescribeAction(const LegalAction& action)
 
 bool PlayLegalAction(const LegalAction& action)
 {
+    ActionLines lines;
+    return PlayLegalAction(action, lines);
+}
+
+bool PlayLegalAction(const LegalAction& action, ActionLines& lines)
+{
     if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) == 0)
         return false;
     TMainGame& game = *MainGame;
-    // Only the lines tell whether the table changed: the rest of a snapshot is not written. The
-    // two lists keep their storage from one action to the next (WritePositionLines rewrites lines
-    // in place): a search plays hundreds of actions a position.
-    static std::vector<std::string> before;
-    static std::vector<std::string> after;
-    WritePositionLines(before);
+    // Only the lines tell whether the table changed: the rest of a snapshot is not written.
+    WritePositionLines(lines.before);
     const int tutorMode = game.TutorMode();
     game.TutorMode() = 3;
     bool released = false;  // the release of mouse play ran, its fill and automatic play with it
@@ -892,8 +894,8 @@ bool PlayLegalAction(const LegalAction& action)
         }
     }
     // What the release after the gesture runs: an emptied pile filled, automatic play when it is on.
-    WritePositionLines(after);
-    const bool changed = after != before;
+    WritePositionLines(lines.after);
+    const bool changed = lines.after != lines.before;
     if (changed && !released && GetSharedFlag(SharedFlags::GameInProgress) != 0)
         FillAndAutoplayAfterRelease();
     if (game.TutorMode() == 3)

@@ -1535,7 +1535,7 @@ private:
             for (std::size_t i : chosen) {
                 if (kept > 0)
                     UnpackHistory(hereHistory);
-                const bool played = PlayLegalAction(actions[i]);
+                const bool played = PlayLegalAction(actions[i], actionLines_);
                 // An action listed as legal that leaves the table as it was: the list offers what
                 // play cannot do, and a search over it proves nothing.
                 if (!played)
@@ -1610,6 +1610,7 @@ private:
     mutable std::vector<const std::string*> keyOrder_;  // PositionKey's storage, kept between keys
     mutable std::string keyText_;
     std::vector<LegalAction> line_;  // the winning line
+    ActionLines actionLines_;        // the table before and after each action played, kept between them
     std::vector<Reached> reached_;
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastProgress_;
