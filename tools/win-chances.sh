@@ -9,9 +9,12 @@
 # DEALS defaults to 100; with codes only those games are measured. The games run niced,
 # QV_SOLVE_JOBS at a time (default: every core); each deal gets QV_SOLVE_NODES nodes (default
 # 20000) and QV_SOLVE_SECONDS seconds (default 10). The run can stop and resume: each game's
-# report is kept in QV_SOLVE_RESULTS (default build/chances), CODE-DEALS.txt, and a game whose
-# report is complete is not measured again. The table is written from every complete report; a
-# game without one keeps its old line. QV_SOLVE_BUILD names the build tree whose quorvane-solve is
+# report is kept in QV_SOLVE_RESULTS (default build/chances), CODE-DEALS-KEY.txt, and a game whose
+# report is complete is not measured again. KEY is a digest of the solver, the budget and the
+# game's own data file and those of the games it is based on: a game changed since its report, or
+# a rebuilt solver, is measured again. The table is written from every complete report; a game
+# without one keeps its old line. Runs at once may share the results folder and the table: each
+# report and the table's rewrite are taken under a lock. QV_SOLVE_BUILD names the build tree whose quorvane-solve is
 # used (default build/release, configured as a Release build without sanitizers and built here);
 # QV_JOBS limits that build's parallel jobs (default 2).
 #
@@ -45,16 +48,44 @@ started=$(date +%s)
 export solve deals results
 export QV_SOLVE_NODES=${QV_SOLVE_NODES:-20000} QV_SOLVE_SECONDS=${QV_SOLVE_SECONDS:-10}
 export QV_FC_SOLVE=${QV_FC_SOLVE:-0}
+
+# Each game's data file and the code it is based on, to key its report on what it measured.
+declare -A file_of base_of key_of
+while read -r file code base; do
+  file_of[$code]=$file
+  base_of[$code]=$base
+done < <(awk 'FNR == 1 && NR > 1 { print file, code, base }
+              FNR == 1 { file = FILENAME; code = ""; base = "" }
+              /^code *=/ { code = $3 } /^base *=/ { base = $3 }
+              END { if (NR > 0) print file, code, base }' data/games/*.game)
+solver_key=$( { sha1sum < "$solve"; echo "$QV_SOLVE_NODES $QV_SOLVE_SECONDS $QV_FC_SOLVE"; } | sha1sum)
+for code in $codes; do
+  files=() c=$code
+  while [ -n "$c" ] && [ -n "${file_of[$c]:-}" ] && [ ${#files[@]} -lt 8 ]; do
+    files+=("${file_of[$c]}")
+    c=${base_of[$c]:-}
+  done
+  key_of[$code]=$( { echo "$solver_key"; cat "${files[@]}" /dev/null; } | sha1sum | cut -c1-12)
+done
+report_of() { echo "$results/$1-$deals-${key_of[$1]}.txt"; }
+
 # One solver per game; a complete report (its summary line written) is kept, a partial one is
 # measured again.
-printf '%s\n' $codes | xargs -P "${QV_SOLVE_JOBS:-$(nproc)}" -I{} sh -c '
-  report="$results/{}-$deals.txt"
+for code in $codes; do echo "$code $(report_of "$code")"; done |
+  xargs -P "${QV_SOLVE_JOBS:-$(nproc)}" -L 1 sh -c '
+  code=$1 report=$2
+  exec 8>"$report.lock"
+  flock 8
   grep -q "^winnable [0-9]*, unwinnable" "$report" 2>/dev/null && exit 0
   check=""; [ "$QV_FC_SOLVE" = 1 ] && check=--fc-solve
   ASAN_OPTIONS=detect_leaks=0 nice -n 10 "$solve" $check --nodes "$QV_SOLVE_NODES" --seconds "$QV_SOLVE_SECONDS" \
-    {} 1 "$deals" >"$report.part" 2>/dev/null || true
+    "$code" 1 "$deals" >"$report.part" 2>/dev/null || true
   mv "$report.part" "$report"
-  echo "game {}: $(grep -m1 "^winnable" "$report" || echo "no summary")" >&2'
+  echo "game $code: $(grep -m1 "^winnable" "$report" || echo "no summary")" >&2' _
+
+# The table is read, merged and replaced by one run at a time.
+exec 9<data/games
+flock 9
 
 declare -A line
 if [ -f "$table" ]; then
@@ -63,7 +94,7 @@ if [ -f "$table" ]; then
   done < "$table"
 fi
 for code in $codes; do
-  summary=$(grep -m1 '^winnable [0-9]*, unwinnable' "$results/$code-$deals.txt" 2>/dev/null || true)
+  summary=$(grep -m1 '^winnable [0-9]*, unwinnable' "$(report_of "$code")" 2>/dev/null || true)
   [ -n "$summary" ] || continue
   wins=$(echo "$summary" | sed -n 's/^winnable \([0-9]*\),.*/\1/p')
   lost=$(echo "$summary" | sed -n 's/.*unwinnable \([0-9]*\),.*/\1/p')
