@@ -1,11 +1,22 @@
 // own
 #include "platform/clock_label.h"
+#include "platform/x11_presenter.h"
+#include "tests/support/x11_window_pixels.h"
 
 // Qt
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
+#include <qguiapplication_platform.h>
+
+// X
+#include <xcb/xcb.h>
 
 // std
+#include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,3 +77,56 @@ TEST(ClockLabel, ShowsTheTextGivenLast)
 }
 
 }  // namespace
+
+// On X11 a new text goes straight into the clock's own window: what the server shows is the new
+// text at once, with no paint event in between, and it stays so when the window is uncovered and
+// Qt shows what its backing store holds there. These need an X server: the "x11_present" test
+// runs them under xvfb-run; elsewhere they are skipped.
+class X11ClockTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!X11Presenter::Wanted())
+            GTEST_SKIP() << "needs an X server (run by the x11_present test)";
+        clock = new ClockLabel(QStringLiteral("0:00:00"), &panel);
+        clock->setGeometry(10, 4, 60, 16);
+        panel.resize(90, 24);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        QCoreApplication::processEvents();
+    }
+    // What Qt would paint for the clock's text now.
+    QImage Painted() { return clock->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    QWidget panel;
+    ClockLabel* clock = nullptr;
+};
+
+TEST_F(X11ClockTest, ANewTextShowsAtOnceAndStaysWhenUncovered)
+{
+    const char* const texts[] = {"0:00:01", "0:00:02", "1:23:45"};
+    for (const char* text : texts) {
+        clock->SetText(QString::fromLatin1(text));
+        EXPECT_EQ(X11WindowPixels(*clock), Painted()) << text << " before any event is handled";
+    }
+    // Covered by a window of another colour and uncovered: the server has lost the clock's
+    // pixels and asks for them, and Qt shows its backing store, which last painted "0:00:00".
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr);
+    xcb_connection_t* connection = x11->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const QPoint at = clock->mapToGlobal(QPoint(0, 0));
+    const xcb_window_t cover = xcb_generate_id(connection);
+    const std::uint32_t values[] = {0xff0000u, 1};
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, cover, screen->root, static_cast<std::int16_t>(at.x()),
+                      static_cast<std::int16_t>(at.y()), 60, 16, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(connection, cover);
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_destroy_window(connection, cover);
+    xcb_flush(connection);
+    // Each look at the window is a round trip, after which the server's expose event is here.
+    for (int i = 0; i < 50 && X11WindowPixels(*clock) != Painted(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(X11WindowPixels(*clock), Painted()) << "after the window was uncovered";
+}

@@ -65,6 +65,30 @@ settle() {
     echo -1
 }
 
+# Whether a shown window's title holds WORD.
+shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# Presses Return in the shown window named WORD: waits for it (at most 60 s), and presses again
+# while it stays shown. A window found as it appears may be gone or not yet mapped a moment later
+# (the key then goes nowhere), so each press takes the window shown now. A press whose window
+# closes on it can leave xdotool failing before it lets the key go: the server then holds Return
+# down and repeats it 25 times a second into the main window, which never settles; so the key is
+# always let go as well.
+answer_dialog() {
+    local word=$1 window
+    for _ in $(seq 5); do
+        window=$(timeout 60 xdotool search --sync --onlyvisible --name "$word" 2>/dev/null | head -1)
+        [ -n "$window" ] || return 1
+        xdotool key --window "$window" Return 2>/dev/null || true
+        xdotool keyup Return 2>/dev/null || true
+        for _ in $(seq 30); do
+            sleep 0.1
+            shown "$word" || return 0
+        done
+    done
+    return 1
+}
+
 stop() {
     kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
@@ -76,9 +100,7 @@ ours() {
     printf '[Preference]\r\nUserDefault=Player 1\r\nGame=1\r\nGame_Name=Klondike\r\n' >"$home/.local/share/Quorvane/Cfg.dat"
     HOME=$home "$bin/quorvane" >"$work/ours-$1.log" 2>&1 &
     local pid=$!
-    local dialog
-    dialog=$(timeout 60 xdotool search --sync --name "Open a game" | head -1)
-    xdotool key --window "$dialog" Return
+    answer_dialog "Open a game" || echo "bench-peers: the open-a-game dialog took no Return" >&2
     settle "$pid" '\[Klondike\].*\[[0-9]+\]'
     stop "$pid"
 }
