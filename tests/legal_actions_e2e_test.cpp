@@ -17,6 +17,7 @@
 #include "engine/play/mouse_play.h"
 #include "engine/play/row_drop.h"
 #include "engine/play/stock_actions.h"
+#include "engine/rules/move_legality.h"
 #include "engine/model/table_services.h"
 #include "engine/model/table_model.h"
 #include "engine/model/undo_redo.h"
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -615,3 +617,77 @@ TEST_P(StockTopPartnerProgramTest, TheStocksTopCardCompletesASelectionBegunOnThe
 INSTANTIATE_TEST_SUITE_P(PyramidFallingSevens, StockTopPartnerProgramTest,
                          ::testing::Values(StockPartnerCase{106, 6, 7}, StockPartnerCase{110, 3, 4},
                                            StockPartnerCase{110, 12, 2}));
+
+namespace {
+
+// Royal Parade: every top card of the rows and the reserves that a place of the rows takes by its
+// rules (a card building up by threes, a row's rank on a space, two lone cards trading places, an
+// ace to the ace pile) is listed as a move there, and nothing else is; the stock's deal is listed
+// only while every place of the three rows holds a card. Checked along a game played by the list's
+// own moves and the stock's deals.
+class RowsOfThreeRanksListProgramTest : public ProgramFixture {
+protected:
+    RowsOfThreeRanksListProgramTest() : ProgramFixture(484, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+using CardToPlace = std::pair<int, int>;  // (card, tableau pile)
+
+std::vector<CardToPlace> DropsTheRowsTake()
+{
+    std::vector<int> tops;
+    for (int p = 0; p < GameParams.TableauCount(); ++p)
+        if (const int card = PileTopCard(TableauPiles[static_cast<std::size_t>(p)]); card > 0)
+            tops.push_back(card);
+    for (int r = 0; r < GameParams.ReserveCount(); ++r)
+        if (const int card = PileTopCard(ReservePiles[static_cast<std::size_t>(r)]); card > 0)
+            tops.push_back(card);
+    std::vector<CardToPlace> drops;
+    for (int card : tops)
+        for (int p = 0; p < GameParams.TableauCount(); ++p)
+            if (CardLocation(card) != p + 1 && CanPlaceOnTableau(TableauPiles, p, card))
+                drops.emplace_back(card, p);
+    std::sort(drops.begin(), drops.end());
+    return drops;
+}
+
+TEST_F(RowsOfThreeRanksListProgramTest, EveryDropTheRowsTakeIsListed)
+{
+    int compared = 0;
+    int deals = 0;
+    int refusals = 0;
+    for (int step = 0; step < 60; ++step) {
+        const std::vector<LegalAction> actions = ListLegalActions();
+        std::vector<CardToPlace> listed;
+        const LegalAction* stock = nullptr;
+        const LegalAction* move = nullptr;
+        for (const LegalAction& action : actions) {
+            if (action.kind == ActionKind::StockClick)
+                stock = &action;
+            if (action.kind != ActionKind::Move)
+                continue;
+            EXPECT_EQ(action.toKind, PileKind::Tableau) << "card " << action.card;
+            listed.emplace_back(action.card, action.toIndex);
+            if (move == nullptr)
+                move = &action;
+        }
+        std::sort(listed.begin(), listed.end());
+        const std::vector<CardToPlace> taken = DropsTheRowsTake();
+        EXPECT_EQ(listed, taken) << "step " << step;
+        compared += static_cast<int>(taken.size());
+        bool spaceInRows = false;
+        for (int p = 0; p < 24; ++p)
+            spaceInRows = spaceInRows || TableauPiles[static_cast<std::size_t>(p)].empty();
+        EXPECT_EQ(stock != nullptr, !spaceInRows && !StockPiles[0].empty()) << "step " << step;
+        refusals += spaceInRows && !StockPiles[0].empty() ? 1 : 0;
+        const bool deal = stock != nullptr && (move == nullptr || step % 4 == 0);
+        deals += deal ? 1 : 0;
+        const LegalAction* next = deal ? stock : move;
+        if (next == nullptr || !PlayLegalAction(*next))
+            break;
+    }
+    EXPECT_GE(compared, 20) << "the game offered drops to compare";
+    EXPECT_GE(deals, 1) << "the stock dealt";
+    EXPECT_GE(refusals, 1) << "a space held the stock back";
+}
+
+}  // namespace
