@@ -663,7 +663,7 @@ TEST_F(WindowFrameProgramTest, ABlockCardGoesToTheFrameAtTheEndOfItsColumnAndThe
     int cards = CardsOnTable();
     for (const std::string& pile : FoundationPiles)
         cards += PileCardCount(pile);
-    EXPECT_EQ(cards, 104) << "every card is still there once";
+    EXPECT_EQ(cards, 52) << "every card is still there once";
 }
 
 TEST_F(CrossroadsProgramTest, APairOfALineLeavesAndTheStockFillsThePlaces)

@@ -63,8 +63,11 @@ TEST_F(TurnaboutProgramTest, CtrlClickTurnsAColumnOnceTheStockIsOutAndUndoTurnsI
     Shortcut(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(TableauPiles[4], dealt5) << "undo turned it back";
     EXPECT_EQ(MainGame->SpecialCounters(0), 1111) << "and it builds down again";
+    // Column 1 keeps its bottom card (a click may still send its top card to a foundation).
+    const std::string column1 = TableauPiles[0];
     ClickAt(TopOf(0), Qt::ControlModifier);
-    EXPECT_EQ(PileCardCount(TableauPiles[0]), 8) << "column 1 does not turn";
+    EXPECT_EQ(TableauPiles[0].substr(0, 3), column1.substr(0, 3)) << "column 1 does not turn";
+    EXPECT_EQ(MainGame->SpecialCounters(0), 1111) << "and no column changes its direction";
 }
 
 namespace {
