@@ -407,8 +407,10 @@ int FamilyScore(int family)
         case Family::CribbageSquare:
             return 0;
         case Family::AscendingDescending:
+            // A card played home counts as one laid in its run: a game of this family with
+            // foundations is won with every card there.
             CheckKingDownPiles(familyScore);
-            return familyScore;
+            return familyScore + 5 * FoundationCards();
         case Family::MagicSquare:
             families.CheckMagicSquare(familyScore);
             return familyScore;

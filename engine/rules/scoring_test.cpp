@@ -253,6 +253,12 @@ TEST_F(ScoringTest, SpecialFamiliesScoreByTheirOwnFormulas)
              StockPiles[2] = PileOf({1, 2});
          },
          -52 + 20},
+        {"79: a king-down run in alternating colours on the third pile", 79,
+         [] { TableauPiles[2] = PileOf({CardOf(13, 0), CardOf(12, 2), CardOf(11, 1)}); },
+         -52 + 15},
+        {"79: every card on the foundations scores as the run it would have made", 79,
+         [] { AllOnFoundations(); },
+         -52 + 5 * 52},
         {"37: ten per pair found, two per miss", 37,
          [] {
              StockPiles[2] = PileOf({1, 14, 2, 15});
