@@ -472,9 +472,14 @@ bool PressChangesPiles(int x, int y, ProbeScope& scope)
     CallOffProbePress();
     scope.RestoreTable();
     // What the press showed (the stock pressed down, the piles redrawn, the count of moves) shows
-    // the table as it was again.
-    TableServices::Get().DrawTable();
-    TableServices::Get().PresentBackBuffer();
+    // the table as it was again. The whole table is drawn anew, from the bare background: drawing
+    // the piles over the picture would leave a card the press dealt into a place the table has
+    // empty again (the next place of a row), and the chosen cards are marked again.
+    ITableServices& table = TableServices::Get();
+    table.PaintConfiguredBackground();
+    table.DrawTable();
+    table.PresentBackBuffer();
+    table.DrawSelectedCards();
     Services::MainWindow().DecMoveCounter(0);
     return after != before;
 }
