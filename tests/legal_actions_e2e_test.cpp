@@ -25,6 +25,7 @@
 #include "table/drawing/table_boxes.h"
 #include "table/drawing/table_surfaces.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/screen_check.h"
 
 // std
 #include <gtest/gtest.h>
@@ -136,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(TurnAndMatchTurnToElevenNestor, FaceDownTopProgramTest,
 
 // Turnabout: once the stock is out, a Ctrl press turns one of columns 3 to 10 round. The list
 // offers that press for each of those columns (never for columns 1 and 2, and not before the stock
-// is out), and playing it reverses the column and makes it build up.
+// is out, when the rule's refusal shows the player no box while the list asks), and playing it
+// reverses the column and makes it build up. The window shows no column the asking turned.
 class TurnaboutListProgramTest : public ProgramFixture {
 protected:
     TurnaboutListProgramTest() : ProgramFixture(700, std::string(QV_SOURCE_DIR) + "/data/games") {}
@@ -152,7 +154,9 @@ std::vector<LegalAction> CtrlPressesOf(const std::vector<LegalAction>& actions)
 
 TEST_F(TurnaboutListProgramTest, TheTurnOfAColumnIsListedOnceTheStockIsOut)
 {
+    const std::size_t boxes = services_.messages.shown.size();
     EXPECT_TRUE(CtrlPressesOf(ListLegalActions()).empty()) << "the stock still holds cards";
+    EXPECT_EQ(services_.messages.shown.size(), boxes) << "the list asked the rule without showing its refusal";
     for (int click = 0; click < 10 && !StockPiles[0].empty(); ++click) {
         const std::vector<LegalAction> actions = ListLegalActions();
         const auto stock = std::find_if(actions.begin(), actions.end(),
@@ -165,6 +169,8 @@ TEST_F(TurnaboutListProgramTest, TheTurnOfAColumnIsListedOnceTheStockIsOut)
 
     const std::vector<LegalAction> presses = CtrlPressesOf(ListLegalActions());
     EXPECT_EQ(Piles(), before) << "listing turns nothing";
+    const ScreenCheckResult asked = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(asked.same) << "after the asking: " << asked.Describe();
     std::vector<int> piles;
     for (const LegalAction& press : presses)
         piles.push_back(press.pile);

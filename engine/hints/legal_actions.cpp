@@ -393,13 +393,56 @@ void ListTurns(std::vector<LegalAction>& out, ProbeScope& scope)
     }
 }
 
+// The message boxes a probed press would show (a press the rules refuse tells the player why),
+// held for as long as it lives: none is shown, and each is answered as its last button would be
+// (Cancel or No, where a box asks).
+class HeldMessages final : public IMessageBoxes {
+public:
+    HeldMessages() : shown_(Services::Messages()) { Services::SetMessages(this); }
+    ~HeldMessages() override { Services::SetMessages(&shown_); }
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+
+    MessageResult Show(const std::string&, const std::string&, MessageButtons buttons, MessageIcon) override
+    {
+        switch (buttons) {
+            case MessageButtons::Ok:
+                return MessageResult::Ok;
+            case MessageButtons::YesNo:
+                return MessageResult::No;
+            case MessageButtons::OkCancel:
+            case MessageButtons::YesNoCancel:
+                break;
+        }
+        return MessageResult::Cancel;
+    }
+    void Beep() override {}
+
+private:
+    IMessageBoxes& shown_;
+};
+
+// The table drawn again as the model holds it, after a press played to see what it leaves and
+// taken back: the whole table from the bare background, as undo draws it (drawing the piles over
+// the picture would leave a card the press dealt into a place the table has empty again, the next
+// place of a row), the chosen cards marked again.
+void ShowTableAsItWas()
+{
+    ITableServices& table = TableServices::Get();
+    table.PaintConfiguredBackground();
+    table.DrawTable();
+    table.PresentBackBuffer();
+    table.DrawSelectedCards();
+}
+
 // A Ctrl press on a column that turns its cards round (the columns that change their building
-// direction): offered as a pile press with Ctrl held. Before the stock is out such a press only
-// tells the player why it is refused, so it is tried only on an empty stock.
+// direction): offered as a pile press with Ctrl held. The rule decides which columns turn and
+// when (before the stock is out a press only tells the player why it is refused, a box held here).
 void ListCtrlTurns(std::vector<LegalAction>& out, ProbeScope& scope)
 {
-    if (GameParams.SpecialFamily() != Family::AscendingDescending || !StockPiles[0].empty())
+    if (GameParams.SpecialFamily() != Family::AscendingDescending)
         return;
+    const HeldMessages held;
     const int count = std::min(GameParams.TableauCount(), MaxTableauPiles);
     for (int p = 0; p < count; ++p) {
         if (TableauPiles[static_cast<std::size_t>(p)].empty())
@@ -418,6 +461,8 @@ void ListCtrlTurns(std::vector<LegalAction>& out, ProbeScope& scope)
         MainGame->MovingCard() = 0;
         scope.RestoreTableIfChanged();
         CallOffProbePress();
+        if (turned)
+            ShowTableAsItWas();
     }
 }
 
@@ -472,14 +517,8 @@ bool PressChangesPiles(int x, int y, ProbeScope& scope)
     CallOffProbePress();
     scope.RestoreTable();
     // What the press showed (the stock pressed down, the piles redrawn, the count of moves) shows
-    // the table as it was again. The whole table is drawn anew, from the bare background: drawing
-    // the piles over the picture would leave a card the press dealt into a place the table has
-    // empty again (the next place of a row), and the chosen cards are marked again.
-    ITableServices& table = TableServices::Get();
-    table.PaintConfiguredBackground();
-    table.DrawTable();
-    table.PresentBackBuffer();
-    table.DrawSelectedCards();
+    // the table as it was again.
+    ShowTableAsItWas();
     Services::MainWindow().DecMoveCounter(0);
     return after != before;
 }
