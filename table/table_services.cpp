@@ -241,10 +241,8 @@ void RedrawTableOverStockGroupPlace(int pile)
 {
     const int x = MainGame->StockLeft(pile);
     const int y = MainGame->StockTop(pile);
-    if (!IsOnTable(x) || !IsOnTable(y) || !CardPlaceOverlapsOtherPiles(CardRectAt(x, y)))
-        return;
-    ::DrawTable(BufferCanvas(), false);
-    ::DrawSelectedCards(BufferCanvas(), false);
+    if (IsOnTable(x) && IsOnTable(y))
+        RedrawTableIfPlaceOverlapped(CardRectAt(x, y));
 }
 
 }  // namespace
@@ -442,12 +440,8 @@ void TableLayerServices::ToggleCardMark(const PixelRect& rect)
     // clean table where it lies on another card. The table is drawn anew, as a full redraw shows
     // it, the cards still selected marked again.
     if (overlapped || !IsSelectedCardPlace(rect)) {
-        ::PaintConfiguredBackground(BufferCanvas());
-        ::DrawTable(BufferCanvas(), false);
+        RedrawTableWithMarks(true);
         ::PresentBackBuffer();
-        ::DrawSelectedCards(BufferCanvas(), false);
-        if (Canvas* window = WindowCanvas())
-            ::DrawSelectedCards(*window, true);
     }
 }
 

@@ -9102,6 +9102,23 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      {{"Mazzo_Waste", {Spade(1)}}, {"Fila12", {Club(9), Heart(3)}}},
      {}},
 
+    // --- Thirteen Terrace: pairs adding up to thirteen, a king alone, no stock
+    {886,
+     "a queen pairs with an ace of the single cards and a king goes alone",
+     {{"Fila1", {Spade(9), Heart(12)}}, {"Fila12", {Club(1)}}, {"Fila3", {Diamond(13)}}},
+     "Mazzo_Waste",
+     kClicks,
+     0,
+     "",
+     {{"Fila1", {Spade(9)}}, {"Fila12", {}}, {"Fila3", {}}},
+     {{"Mazzo_Waste", 51}},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Heart(12), Club(1), Diamond(13)}},
+
     // --- Fourteen Rows: pairs adding up to fourteen on two rows of six, spaces filled from the stock
     {888,
      "a king waits for an ace and leaves with it; the stock fills both places",
@@ -9238,6 +9255,23 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      1,
      nullptr,
      {Spade(9), Club(4), Heart(2)}},
+
+    // --- Simple Pairs: any two cards of equal rank on the square, spaces filled from the stock
+    {923,
+     "two cards of one rank leave from anywhere on the square",
+     {{"Fila1", {Heart(9)}}, {"Fila9", {Club(9)}}, {"Fila5", {Spade(4)}}},
+     "Mazzo",
+     kClicks,
+     0,
+     "",
+     {{"Mazzo_Waste", {Heart(9), Club(9)}}, {"Fila5", {Spade(4)}}},
+     {{"Fila1", 1}, {"Fila9", 1}, {"Mazzo", 41}},
+     {},
+     {},
+     0,
+     1,
+     nullptr,
+     {Heart(9), Club(9)}},
 
     // --- Mount Ida: foundations and columns by twos in suit, spaces left open
     {770,
@@ -13965,10 +13999,29 @@ bool MakesTheDrag(const LegalAction& action, const CatalogueScenario& c, int fro
            action.toIndex == index;
 }
 
+// Whether clicks that completed several selections in turn (a pair, then a king alone) made
+// selections that are each listed: the listed selections whose cards all left cover every card
+// that left.
+bool ListedSelectionsCover(const std::vector<LegalAction>& actions, const std::vector<int>& removed)
+{
+    std::vector<int> covered;
+    for (const LegalAction& action : actions)
+        if (action.kind == ActionKind::Selection && !action.cards.empty() &&
+            std::all_of(action.cards.begin(), action.cards.end(), [&](int card) {
+                return std::binary_search(removed.begin(), removed.end(), card);
+            }))
+            covered.insert(covered.end(), action.cards.begin(), action.cards.end());
+    std::sort(covered.begin(), covered.end());
+    covered.erase(std::unique(covered.begin(), covered.end()), covered.end());
+    return !removed.empty() && covered == removed;
+}
+
 // removed: the cards the gesture took off the table, in card order.
 bool ListHolds(const std::vector<LegalAction>& actions, const CatalogueScenario& c, const std::vector<int>& removed,
                int fromPile)
 {
+    if (c.gesture == Gesture::Clicks && ListedSelectionsCover(actions, removed))
+        return true;
     return std::any_of(actions.begin(), actions.end(), [&](const LegalAction& action) {
         switch (c.gesture) {
             case Gesture::Drag:

@@ -26,6 +26,7 @@
 #include "table/drawing/table_boxes.h"
 #include "table/drawing/table_surfaces.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/screen_check.h"
 
 // std
 #include <gtest/gtest.h>
@@ -138,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(TurnAndMatchTurnToElevenNestor, FaceDownTopProgramTest,
 
 // Turnabout: once the stock is out, a Ctrl press turns one of columns 3 to 10 round. The list
 // offers that press for each of those columns (never for columns 1 and 2, and not before the stock
-// is out), and playing it reverses the column and makes it build up.
+// is out, when the rule's refusal shows the player no box while the list asks), and playing it
+// reverses the column and makes it build up. The window shows no column the asking turned.
 class TurnaboutListProgramTest : public ProgramFixture {
 protected:
     TurnaboutListProgramTest() : ProgramFixture(700, std::string(QV_SOURCE_DIR) + "/data/games") {}
@@ -154,7 +156,9 @@ std::vector<LegalAction> CtrlPressesOf(const std::vector<LegalAction>& actions)
 
 TEST_F(TurnaboutListProgramTest, TheTurnOfAColumnIsListedOnceTheStockIsOut)
 {
+    const std::size_t boxes = services_.messages.shown.size();
     EXPECT_TRUE(CtrlPressesOf(ListLegalActions()).empty()) << "the stock still holds cards";
+    EXPECT_EQ(services_.messages.shown.size(), boxes) << "the list asked the rule without showing its refusal";
     for (int click = 0; click < 10 && !StockPiles[0].empty(); ++click) {
         const std::vector<LegalAction> actions = ListLegalActions();
         const auto stock = std::find_if(actions.begin(), actions.end(),
@@ -167,6 +171,8 @@ TEST_F(TurnaboutListProgramTest, TheTurnOfAColumnIsListedOnceTheStockIsOut)
 
     const std::vector<LegalAction> presses = CtrlPressesOf(ListLegalActions());
     EXPECT_EQ(Piles(), before) << "listing turns nothing";
+    const ScreenCheckResult asked = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(asked.same) << "after the asking: " << asked.Describe();
     std::vector<int> piles;
     for (const LegalAction& press : presses)
         piles.push_back(press.pile);
@@ -486,6 +492,68 @@ INSTANTIATE_TEST_SUITE_P(
                       EmptyStockCase{713, 2, false},  // two on the waste: the same two again
                       EmptyStockCase{713, 4, true},   // four: the fourth comes back on top
                       EmptyStockCase{1, 2, true}));   // one a click: the bottom card comes back alone
+
+// A run is listed exactly where a press on its first card lets it go and a drag plays it: a column
+// whose own rule takes no sequence (a spring that takes no card, a column still shut) lets no run
+// go, though the target would take it; a column whose rule the run follows does. The games move one
+// card at a time: here any run may move, as long as it follows the rule of its column.
+struct RunSourceCase {
+    int code;
+    int source;  // the column the run lies on, from 0
+    int target;
+    std::vector<int> run;  // from its first card up
+    int targetTop;
+    bool listed;
+};
+
+class RunSourceListProgramTest : public ProgramFixture, public ::testing::WithParamInterface<RunSourceCase> {
+protected:
+    RunSourceListProgramTest() : ProgramFixture(GetParam().code, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+constexpr int SuitCard(int suit, int rank) { return suit * 13 + rank; }  // hearts, diamonds, clubs, spades
+
+TEST_P(RunSourceListProgramTest, ARunIsListedExactlyWhereMousePlayLetsItGo)
+{
+    const RunSourceCase& c = GetParam();
+    GameParams.Set(Param::RunMoveRule, -1);
+    GameParams.Set(Param::CheckRunOnDrop, 1);
+    for (int card : c.run) {
+        TakeOutOfItsPile(card);
+        AppendCardToPile(TableauPiles, c.source, card, FaceUp);
+    }
+    TakeOutOfItsPile(c.targetTop);
+    AppendCardToPile(TableauPiles, c.target, c.targetTop, FaceUp);
+    TableServices::Get().DrawTable();
+    const int first = c.run.front();
+    const std::vector<LegalAction> actions = ListLegalActions();
+    const auto move = std::find_if(actions.begin(), actions.end(), [&](const LegalAction& action) {
+        return action.kind == ActionKind::Move && action.card == first && action.toKind == PileKind::Tableau &&
+               action.toIndex == c.target;
+    });
+    EXPECT_EQ(move != actions.end(), c.listed) << (c.listed ? "the run is not listed" : "a run held fast is listed");
+
+    // The drag of a player: taken exactly where the run is listed.
+    const TableSnapshot staged = TakeTableSnapshot();
+    Drag(CardPoint(first), PilePoint("Fila" + std::to_string(c.target + 1)));
+    EXPECT_EQ(CardLocation(first) == c.target + 1, c.listed) << "the drag of the run";
+    if (move == actions.end())
+        return;
+    // Played from the list, it leaves the table as the drag did.
+    const Table dragged = Piles();
+    RestoreTableSnapshot(staged);
+    ASSERT_TRUE(PlayLegalAction(*move));
+    EXPECT_EQ(Piles(), dragged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpringsAndShutColumns, RunSourceListProgramTest,
+    ::testing::Values(
+        // Five Springs: a run on a spring, and one on a stream, each onto the other stream's ten
+        RunSourceCase{946, 0, 5, {SuitCard(3, 9), SuitCard(3, 8)}, SuitCard(3, 10), false},
+        RunSourceCase{946, 6, 5, {SuitCard(0, 9), SuitCard(0, 8)}, SuitCard(0, 10), true},
+        // Opening Doors: a run on the shut second column, onto the open first column
+        RunSourceCase{920, 1, 0, {SuitCard(2, 9), SuitCard(1, 8)}, SuitCard(0, 10), false}));
 
 // A listed move is played by offering the card only to its own target: the offers to the other
 // piles, each of which the rules or the move's arrow refuse, change nothing. Played so, every move

@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -449,3 +451,62 @@ TEST_F(DiamondMineScreenTest, ACardSetDownOverTheStockShowsTheCornersAFullRedraw
     const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
     EXPECT_TRUE(check.same) << check.Describe();
 }
+
+namespace {
+
+// The games whose stock deals its cards one at a time into the next place of a row: Decade (609),
+// Court Tally (641) and Sevens Row (645). `chooseFirst`: a card of the row is chosen before the
+// asking, so that its mark has to stay.
+struct RowDealCase {
+    int code;
+    const char* name;
+    bool chooseFirst;
+};
+
+const RowDealCase kRowDealCases[] = {
+    {609, "Decade", false},
+    {609, "Decade, a card chosen", true},
+    {641, "Court Tally", false},
+    {645, "Sevens Row", false},
+};
+
+void PrintTo(const RowDealCase& c, std::ostream* os) { *os << c.name; }
+
+class RowDealScreenTest : public ProgramFixture, public ::testing::WithParamInterface<RowDealCase> {
+protected:
+    RowDealScreenTest() : ProgramFixture(GetParam().code, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+}  // namespace
+
+TEST_P(RowDealScreenTest, AskingWhatTheStockWouldDealLeavesNoDealtCardOnTheScreen)
+{
+    ASSERT_FALSE(StockPiles[0].empty()) << "the stock holds cards";
+    if (GetParam().chooseFirst) {
+        const int first = PileTopCard(TableauPiles[0]);
+        ASSERT_GT(first, 0) << "the row's first place holds a card";
+        ClickAt(CardPoint(first));
+        ASSERT_EQ(FoundationPiles[0], CardCodeText(first)) << "the click chose the card";
+    }
+    ASSERT_TRUE(CheckScreenAgainstFullRedraw(ProgramWindowSurface()).same) << "the dealt table shows";
+    const Table before = Piles();
+    const std::string chosen = FoundationPiles[0];
+
+    // The list plays the stock's press quietly to see that it deals, and puts the table back.
+    const std::vector<LegalAction> listed = ListLegalActions();
+    const LegalAction deal{ActionKind::StockClick, 0, "", 0, 0, 0, {}};
+    EXPECT_NE(std::find(listed.begin(), listed.end(), deal), listed.end()) << "the stock's deal is offered";
+    EXPECT_EQ(Piles(), before);
+    EXPECT_EQ(FoundationPiles[0], chosen);
+    const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(check.same) << check.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, RowDealScreenTest, ::testing::ValuesIn(kRowDealCases),
+                         [](const ::testing::TestParamInfo<RowDealCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });

@@ -4,6 +4,8 @@
 #include "core/text/code_logs.h"
 #include "core/settings/settings_record.h"
 #include "core/settings/shared_tables.h"
+#include "core/services/main_window_services.h"
+#include "core/services/services.h"
 #include "engine/play/drag_state.h"
 #include "engine/play/drop_play.h"
 #include "engine/params/family_codes.h"
@@ -148,6 +150,9 @@ public:
     ProbeScope(const ProbeScope&) = delete;
     ProbeScope& operator=(const ProbeScope&) = delete;
 
+    // Puts the table back whole, its counters with it: after a press played to see what it leaves.
+    void RestoreTable() { RestoreTableSnapshot(table_); }
+
     // Puts the piles back when an asking routine changed them after all.
     void RestoreTableIfChanged()
     {
@@ -195,9 +200,11 @@ void ListMovesOfCard(const std::string& pileName, int card, const PixelRect& rec
     SetDropHintSteps(recorder);
     AutoMoveClickedCard(false, true, true, true, pileName, card, rect.left, rect.top, rect.right, rect.bottom);
     // Only a card a press picks up has moves (asked once the rules offer one: it takes a few
-    // searches of the table).
+    // searches of the table), and a run only where its pile lets it go.
     int pressX = 0, pressY = 0;
     if (found.empty() || (!CardPressPoint(card, pressX, pressY) && CardIsPlaced(card)))
+        return;
+    if (pileName.rfind("Fila", 0) == 0 && !PressLetsRunGo(card, std::atoi(pileName.c_str() + 4)))
         return;
     const auto [fromKind, fromIndex] = CardHintLocation(card);
     for (const LegalAction& move : found) {
@@ -301,10 +308,12 @@ void CallOffProbePress()
 }
 
 // The installed steps of play, with the hint arrow at a card only recorded: a press in the hint
-// mode that would turn a face-down card shows that arrow and turns nothing.
+// mode that would turn a face-down card shows that arrow and turns nothing. A quiet recorder keeps
+// no undo step and no score either, and leaves the fill and the automatic play after the release
+// out: a press played only to see what it leaves itself is taken back.
 class TurnRecorder : public IPlaySteps {
 public:
-    TurnRecorder() : inner_(PlaySteps::Get()) { PlaySteps::Set(this); }
+    explicit TurnRecorder(bool quiet = false) : inner_(PlaySteps::Get()), quiet_(quiet) { PlaySteps::Set(this); }
     ~TurnRecorder() override { PlaySteps::Set(&inner_); }
     TurnRecorder(const TurnRecorder&) = delete;
     TurnRecorder& operator=(const TurnRecorder&) = delete;
@@ -316,8 +325,16 @@ public:
     void ClearRedoHistory() override { inner_.ClearRedoHistory(); }
     void ClearHintHistory() override { inner_.ClearHintHistory(); }
     void TrimHintHistory() override { inner_.TrimHintHistory(); }
-    void PushUndoState(bool piles, bool counters) override { inner_.PushUndoState(piles, counters); }
-    void DeleteLastSnapshots(bool undo, int count) override { inner_.DeleteLastSnapshots(undo, count); }
+    void PushUndoState(bool piles, bool counters) override
+    {
+        if (!quiet_)
+            inner_.PushUndoState(piles, counters);
+    }
+    void DeleteLastSnapshots(bool undo, int count) override
+    {
+        if (!quiet_)
+            inner_.DeleteLastSnapshots(undo, count);
+    }
     void ExecuteMove(int card, const std::string& pileName) override { inner_.ExecuteMove(card, pileName); }
     void PlayFaceUpSound() override {}
     void WaitWithMessages(int) override {}
@@ -327,15 +344,28 @@ public:
         return inner_.CheckBuildingRule(top, card, firstCard, base, direction, code, foundationMode, pileFlag,
                                         pileIndex);
     }
-    void AddScore(int cards) override { inner_.AddScore(cards); }
-    void UpdateScore() override { inner_.UpdateScore(); }
+    void AddScore(int cards) override
+    {
+        if (!quiet_)
+            inner_.AddScore(cards);
+    }
+    void UpdateScore() override
+    {
+        if (!quiet_)
+            inner_.UpdateScore();
+    }
     bool IsGameWon() override { return inner_.IsGameWon(); }
-    bool AutoplayToFoundations(bool ask) override { return inner_.AutoplayToFoundations(ask); }
-    void AutoFillTableaus() override { inner_.AutoFillTableaus(); }
+    bool AutoplayToFoundations(bool ask) override { return !quiet_ && inner_.AutoplayToFoundations(ask); }
+    void AutoFillTableaus() override
+    {
+        if (!quiet_)
+            inner_.AutoFillTableaus();
+    }
     void PlayNamedSound(const std::string&) override {}
 
 private:
     IPlaySteps& inner_;
+    bool quiet_;
 };
 
 // A press on a tableau pile's face-down top card that turns it (where the pile's rules turn a card
@@ -363,13 +393,56 @@ void ListTurns(std::vector<LegalAction>& out, ProbeScope& scope)
     }
 }
 
+// The message boxes a probed press would show (a press the rules refuse tells the player why),
+// held for as long as it lives: none is shown, and each is answered as its last button would be
+// (Cancel or No, where a box asks).
+class HeldMessages final : public IMessageBoxes {
+public:
+    HeldMessages() : shown_(Services::Messages()) { Services::SetMessages(this); }
+    ~HeldMessages() override { Services::SetMessages(&shown_); }
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+
+    MessageResult Show(const std::string&, const std::string&, MessageButtons buttons, MessageIcon) override
+    {
+        switch (buttons) {
+            case MessageButtons::Ok:
+                return MessageResult::Ok;
+            case MessageButtons::YesNo:
+                return MessageResult::No;
+            case MessageButtons::OkCancel:
+            case MessageButtons::YesNoCancel:
+                break;
+        }
+        return MessageResult::Cancel;
+    }
+    void Beep() override {}
+
+private:
+    IMessageBoxes& shown_;
+};
+
+// The table drawn again as the model holds it, after a press played to see what it leaves and
+// taken back: the whole table from the bare background, as undo draws it (drawing the piles over
+// the picture would leave a card the press dealt into a place the table has empty again, the next
+// place of a row), the chosen cards marked again.
+void ShowTableAsItWas()
+{
+    ITableServices& table = TableServices::Get();
+    table.PaintConfiguredBackground();
+    table.DrawTable();
+    table.PresentBackBuffer();
+    table.DrawSelectedCards();
+}
+
 // A Ctrl press on a column that turns its cards round (the columns that change their building
-// direction): offered as a pile press with Ctrl held. Before the stock is out such a press only
-// tells the player why it is refused, so it is tried only on an empty stock.
+// direction): offered as a pile press with Ctrl held. The rule decides which columns turn and
+// when (before the stock is out a press only tells the player why it is refused, a box held here).
 void ListCtrlTurns(std::vector<LegalAction>& out, ProbeScope& scope)
 {
-    if (GameParams.SpecialFamily() != Family::AscendingDescending || !StockPiles[0].empty())
+    if (GameParams.SpecialFamily() != Family::AscendingDescending)
         return;
+    const HeldMessages held;
     const int count = std::min(GameParams.TableauCount(), MaxTableauPiles);
     for (int p = 0; p < count; ++p) {
         if (TableauPiles[static_cast<std::size_t>(p)].empty())
@@ -388,18 +461,66 @@ void ListCtrlTurns(std::vector<LegalAction>& out, ProbeScope& scope)
         MainGame->MovingCard() = 0;
         scope.RestoreTableIfChanged();
         CallOffProbePress();
+        if (turned)
+            ShowTableAsItWas();
     }
 }
 
-// Whether the press on the empty stock only turns the waste back over and deals the same cards out
-// again in the same order: the waste holds no more cards than one press turns (two at least: one
-// card is not turned back), and the game's redeal is the plain turn of the waste. Such a press
-// leaves the table as it was (but for a pass spent), so it is no action of the position.
-bool TurnsWasteBackUnchanged()
+// The settings that make a press fly its cards and sound, off for as long as it lives.
+class NoAnimationScope {
+public:
+    NoAnimationScope()
+    {
+        for (std::size_t k = 0; k < fields_.size(); ++k) {
+            saved_[k] = GetSetting(fields_[k]);
+            SetSetting(fields_[k], "N");
+        }
+    }
+    ~NoAnimationScope()
+    {
+        for (std::size_t k = 0; k < fields_.size(); ++k)
+            SetSetting(fields_[k], saved_[k]);
+    }
+    NoAnimationScope(const NoAnimationScope&) = delete;
+    NoAnimationScope& operator=(const NoAnimationScope&) = delete;
+
+private:
+    const std::array<SettingField, 4> fields_ = {SettingsRecord::Cards_Animate, SettingsRecord::Redeal_Animation,
+                                                 SettingsRecord::Sounds_Redeal,
+                                                 SettingsRecord::Sounds_Redeal_Without_Animation};
+    std::array<std::string, 4> saved_;
+};
+
+// Whether a press on the stock group that the hint mode offers changes the piles: a redeal may give
+// back what it took (the waste turned over and the same cards dealt out again in the same order),
+// and a press the hint mode shows may do nothing when played; only playing it tells. It is played
+// as a player's press and release, quietly (no flight, no sound, no undo step, no score, no
+// automatic play after it), the piles and faces compared with those before (the pass it spends is
+// no change of the position), and the table put back.
+bool PressChangesPiles(int x, int y, ProbeScope& scope)
 {
-    const int waste = PileCardCount(StockPiles[1]);
-    return GameParams.SpecialFamily() == 0 && GameParams.StockToWaste() == 1 && GameParams.RedealMethod() == 0 &&
-           StockPiles[0].empty() && waste >= 2 && waste <= GameParams.CardsPerClick();
+    TMainGame& game = *MainGame;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+    WritePositionLines(before);
+    const int tutorMode = game.TutorMode();
+    {
+        const NoAnimationScope still;
+        const TurnRecorder quiet(true);
+        game.TutorMode() = 0;
+        PlayMouseDown(MouseButton::Left, false, x, y);
+        if (game.StockPressed() == 1)
+            PlayMouseUp(0, 0);
+        game.TutorMode() = static_cast<std::int16_t>(tutorMode);
+        WritePositionLines(after);
+    }
+    CallOffProbePress();
+    scope.RestoreTable();
+    // What the press showed (the stock pressed down, the piles redrawn, the count of moves) shows
+    // the table as it was again.
+    ShowTableAsItWas();
+    Services::MainWindow().DecMoveCounter(0);
+    return after != before;
 }
 
 void ListPresses(std::vector<LegalAction>& out, ProbeScope& scope)
@@ -425,16 +546,17 @@ void ListPresses(std::vector<LegalAction>& out, ProbeScope& scope)
     for (int pile : stockPiles) {
         if (pile == 2 && family != Family::BaccaratPoints)
             continue;
-        if (pile == 0 && TurnsWasteBackUnchanged())
-            continue;
         // The stock is pressed where a player turns it: its place, or the waste's where it is hidden.
         int x = 0, y = 0;
         if (!StockPressPoint(pile, x, y))
             continue;
-        if (PressInHintMode(x, y))
-            out.push_back({ActionKind::StockClick, 0, "", 0, 0, pile, {}});
+        bool offered = PressInHintMode(x, y);
         scope.RestoreTableIfChanged();
         CallOffProbePress();
+        if (offered)
+            offered = PressChangesPiles(x, y, scope);
+        if (offered)
+            out.push_back({ActionKind::StockClick, 0, "", 0, 0, pile, {}});
     }
 }
 
@@ -837,15 +959,17 @@ std::string DescribeAction(const LegalAction& action)
 
 bool PlayLegalAction(const LegalAction& action)
 {
+    ActionLines lines;
+    return PlayLegalAction(action, lines);
+}
+
+bool PlayLegalAction(const LegalAction& action, ActionLines& lines)
+{
     if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) == 0)
         return false;
     TMainGame& game = *MainGame;
-    // Only the lines tell whether the table changed: the rest of a snapshot is not written. The
-    // two lists keep their storage from one action to the next (WritePositionLines rewrites lines
-    // in place): a search plays hundreds of actions a position.
-    static std::vector<std::string> before;
-    static std::vector<std::string> after;
-    WritePositionLines(before);
+    // Only the lines tell whether the table changed: the rest of a snapshot is not written.
+    WritePositionLines(lines.before);
     const int tutorMode = game.TutorMode();
     game.TutorMode() = 3;
     bool released = false;  // the release of mouse play ran, its fill and automatic play with it
@@ -921,8 +1045,8 @@ bool PlayLegalAction(const LegalAction& action)
         }
     }
     // What the release after the gesture runs: an emptied pile filled, automatic play when it is on.
-    WritePositionLines(after);
-    const bool changed = after != before;
+    WritePositionLines(lines.after);
+    const bool changed = lines.after != lines.before;
     if (changed && !released && GetSharedFlag(SharedFlags::GameInProgress) != 0)
         FillAndAutoplayAfterRelease();
     if (game.TutorMode() == 3)

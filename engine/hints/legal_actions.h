@@ -75,6 +75,15 @@ std::string DescribeAction(const LegalAction& action);
 // after it (the fill of emptied piles, automatic play when it is on); true when the table changed.
 bool PlayLegalAction(const LegalAction& action);
 
+// The position lines before and after an action, which tell whether it changed the table. A search
+// that plays hundreds of actions a position keeps one for all of them: the lines are rewritten in
+// place, their storage kept from one action to the next.
+struct ActionLines {
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+};
+bool PlayLegalAction(const LegalAction& action, ActionLines& lines);
+
 // The piles of the table (the position lines, faces included) and the counters a move changes:
 // with them whether the game is in progress and the score, which a move that ends the game or
 // scores a hand changes, so that a search goes on from a position after another line ended there.

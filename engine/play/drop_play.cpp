@@ -624,7 +624,8 @@ bool AutoMoveClickedCard(bool doubleClick, bool rightClick, bool checkRules, boo
                    n >= 1 && n <= MaxTableauPiles &&
                    PileTopCard(TableauPiles[static_cast<std::size_t>(n - 1)]) == card) {
             movable = !IsCardFaceDown(card);
-        } else if (CanMoveRun(card, false)) {
+        } else if (CanMoveRun(card, false) && PressLetsRunGo(card, n)) {
+            // A run goes only where a press on its card picks it up: it follows its pile's rule.
             movable = true;
             single = GameParams.TableauFanType() == FanType::LongDown;
         }

@@ -208,6 +208,13 @@ PressOutcome FamilySixtyOneClick(const MouseHit& hit, int n)
 }
 
 // The tableau rules of a press on a card of tableau pile n.
+// A run under the top of tableau pile n (from 1) that a press picks up: it follows the pile's rule
+// and the game lets it move.
+bool RunFollowsItsPile(int card, int n)
+{
+    return IsRunInSequence(card, n - 1) && CanMoveRun(card, false) && !IsCardFaceDown(card);
+}
+
 PressOutcome TableauPress(int button, const MouseHit& hit, int n, PickUpDecision& pick, bool& result)
 {
     const int family = GameParams.SpecialFamily();
@@ -287,7 +294,7 @@ PressOutcome TableauPress(int button, const MouseHit& hit, int n, PickUpDecision
         return PressOutcome::Nothing;
     }
     if (left) {
-        if (IsRunInSequence(card, n - 1) && CanMoveRun(card, false) && !IsCardFaceDown(card)) {
+        if (RunFollowsItsPile(card, n)) {
             DragHeight = TableServices::Get().PileBottom(hit.pileName) - hit.top;
             pick.single = false;
             return PressOutcome::Allowed;
@@ -859,6 +866,17 @@ bool SelectionClickQualifies(bool left, const std::string& pileName)
                                       Family::MatchOneOrThreeLeft, Family::NeighbourMatchRedeal, Family::SwapAndFill,
                                       Family::AdjacentPairsB, Family::CollectRunsOnClick, Family::AdjacentPairsC})) ||
            MouseNameStarts(pileName, "Dest") || family == Family::ContiguousRowPick;
+}
+
+bool PressLetsRunGo(int card, int n)
+{
+    const int fan = GameParams.TableauFanType();
+    const int gridRows = GameParams.TableauGridRows();
+    if (GameParams.SpecialFamily() != 0 || fan == FanType::Grid || fan == FanType::Slots ||
+        fan == FanType::LongDown || (gridRows > 0 && n < gridRows * GameParams.TableauGridColumns()) ||
+        IsTopCard(card))
+        return true;
+    return RunFollowsItsPile(card, n);
 }
 
 bool StockTopJoinsSelection(int family)

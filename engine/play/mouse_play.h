@@ -77,3 +77,9 @@ bool RowCardMayBeSelected(int card);
 // Whether a press on the stock adds its top card to a removal selection already begun (with none
 // begun, the press turns the card onto the waste): the families that pair the cards of rows.
 bool StockTopJoinsSelection(int family);
+// Whether a left press on a face-up card under the top of tableau pile n (from 1) lets its run go,
+// where the press asks the run itself: in a game of no special family whose piles are not laid out
+// as a grid or in slots, the run must follow the pile's own rule (IsRunInSequence) and the game's
+// rule of runs must let it move (CanMoveRun). True for every other card and game, whose press
+// decides by rules of its own.
+bool PressLetsRunGo(int card, int n);

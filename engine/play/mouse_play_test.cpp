@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -235,6 +236,81 @@ TEST_F(KlondikeOnFakeTableTest, RightAndDoubleClicksPlayAsThePreferencesSay)
         Release(x, y);
         EXPECT_EQ(MainGame->MovingCard(), 0) << c.what;
         EXPECT_TRUE(EveryCardOnceOnTable()) << c.what;
+    }
+}
+
+namespace {
+
+// Games whose columns follow rules of their own, played with any run allowed to move as long as it
+// follows the rule of the column it lies on.
+class RunSourceMouseTest : public MousePlayFixture {
+protected:
+    void LoadWithRunsOfAnyLength(int code)
+    {
+        LoadGame(code, BuiltinGamesFolder());
+        GameParams.Set(Param::RunMoveRule, -1);
+        GameParams.Set(Param::CheckRunOnDrop, 1);
+    }
+};
+
+}  // namespace
+
+TEST_F(RunSourceMouseTest, ADragARightClickAndADoubleClickMoveARunOnlyWhereItsColumnLetsItGo)
+{
+    // Five Springs' springs take no card, so a press on a spring picks up no run, though the stream
+    // beside would take it; a stream builds down in suit and lets its run go. Opening Doors' second
+    // column is shut and lets no run go onto the open first column.
+    enum class Gesture { Drag, RightClick, DoubleClick };
+    struct Case {
+        const char* what;
+        int code;
+        std::string source;
+        std::vector<int> run;  // from its first card up
+        std::string target;
+        int targetTop;
+        bool letsGo;
+    };
+    const int nineSpades = PlayCard(9, PlaySuit::Spades), eightSpades = PlayCard(8, PlaySuit::Spades);
+    const int nineHearts = PlayCard(9, PlaySuit::Hearts), eightHearts = PlayCard(8, PlaySuit::Hearts);
+    const int nineClubs = PlayCard(9, PlaySuit::Clubs), eightDiamonds = PlayCard(8, PlaySuit::Diamonds);
+    const Case cases[] = {
+        {"Five Springs, a run on a spring", 946, "Fila1", {nineSpades, eightSpades}, "Fila6",
+         PlayCard(10, PlaySuit::Spades), false},
+        {"Five Springs, a run on a stream", 946, "Fila7", {nineHearts, eightHearts}, "Fila6",
+         PlayCard(10, PlaySuit::Hearts), true},
+        {"Opening Doors, a run on a shut column", 920, "Fila2", {nineClubs, eightDiamonds}, "Fila1",
+         PlayCard(10, PlaySuit::Hearts), false},
+    };
+    const std::pair<Gesture, const char*> gestures[] = {
+        {Gesture::Drag, "drag"}, {Gesture::RightClick, "right click"}, {Gesture::DoubleClick, "double click"}};
+    for (const Case& c : cases) {
+        LoadWithRunsOfAnyLength(c.code);
+        SetSetting(SettingsRecord::RightClick_To_Tableaus, "Y");
+        SetSetting(SettingsRecord::DoubleClick_To_Tableaus, "Y");
+        for (const auto& [gesture, name] : gestures) {
+            const std::string what = std::string(c.what) + ", " + name;
+            SetPosition({{c.source, c.run}, {c.target, {c.targetTop}}});
+            SetSharedInt(SharedInts::MoveCount, 0);
+            const int first = c.run.front();
+            switch (gesture) {
+                case Gesture::Drag:
+                    DragCardToPile(first, c.target);
+                    break;
+                case Gesture::RightClick:
+                    ClickCard(first, true);
+                    break;
+                case Gesture::DoubleClick:
+                    DoubleClickCard(first);
+                    break;
+            }
+            std::vector<int> targetCards = {c.targetTop};
+            if (c.letsGo)
+                targetCards.insert(targetCards.end(), c.run.begin(), c.run.end());
+            EXPECT_EQ(CardsOf(c.target), targetCards) << what;
+            EXPECT_EQ(CardsOf(c.source), c.letsGo ? std::vector<int>() : c.run) << what;
+            EXPECT_EQ(Moves(), c.letsGo ? 1 : 0) << what;
+            EXPECT_TRUE(EveryCardOnceOnTable()) << what;
+        }
     }
 }
 

@@ -8,9 +8,7 @@
 #include "table/cards/card_images.h"
 #include "table/drawing/back_buffer.h"
 #include "table/drawing/card_painting.h"
-#include "table/drawing/highlight_marks.h"
 #include "table/drawing/pile_drawing.h"
-#include "table/drawing/table_painter.h"
 #include "table/drawing/table_surfaces.h"
 #include "table/motion/card_flight.h"
 #include "table/motion/drag_image.h"
@@ -39,16 +37,12 @@ void RedrawFoundationsOver(int x, int y)
 // A card set down where other piles lie over or under its place (a staircase of columns, a column
 // reaching over the stock): the picture went on top with its corners taken from what lay under
 // it, while the whole table draws the piles in their order and a card's bottom corners from the
-// clean table. The table is drawn again over the place, the selected cards marked again, and the
-// place shown.
+// clean table. The table is drawn again and the place shown.
 void RedrawPilesOverlappingPlace(int x, int y)
 {
     const PixelRect place = CardRectAt(x, y);
-    if (!CardPlaceOverlapsOtherPiles(place))
-        return;
-    DrawTable(TableBuffer.GetCanvas(), false);
-    DrawSelectedCards(TableBuffer.GetCanvas(), false);
-    PresentBackBufferArea(place);
+    if (RedrawTableIfPlaceOverlapped(place))
+        PresentBackBufferArea(place);
 }
 
 class TableMoveDrawingImpl final : public IMoveDrawing {

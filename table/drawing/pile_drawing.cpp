@@ -7,6 +7,7 @@
 #include "platform/waits.h"
 #include "table/cards/card_sets.h"
 #include "table/drawing/back_buffer.h"
+#include "table/drawing/background.h"
 #include "table/drawing/card_corners.h"
 #include "table/drawing/card_painting.h"
 #include "table/drawing/highlight_marks.h"
@@ -171,6 +172,23 @@ bool CardPlaceOverlapsOtherPiles(const PixelRect& card)
             return true;
     }
     return false;
+}
+
+void RedrawTableWithMarks(bool fromBackground)
+{
+    Canvas& buffer = TableBuffer.GetCanvas();
+    if (fromBackground)
+        PaintConfiguredBackground(buffer);
+    DrawTable(buffer, false);
+    DrawSelectedCards(buffer, false);
+}
+
+bool RedrawTableIfPlaceOverlapped(const PixelRect& card)
+{
+    if (!CardPlaceOverlapsOtherPiles(card))
+        return false;
+    RedrawTableWithMarks(false);
+    return true;
 }
 
 std::string NumberedPileName(const std::string& prefix, int number)

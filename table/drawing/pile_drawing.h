@@ -43,6 +43,14 @@ PixelRect RedrawFoundationsOverPlace(int x, int y, Canvas& canvas);
 // where piles overlap (a staircase of columns, a column reaching over the stock), what shows there
 // follows the whole table's drawing order.
 bool CardPlaceOverlapsOtherPiles(const PixelRect& card);
+// The whole table drawn again into the back buffer and the chosen cards marked again, nothing shown
+// yet: where piles lie over one another only the whole table's drawing order tells which card shows
+// at a place and which pixels a card's corners take. `fromBackground` paints the background first,
+// so that a card no longer there (or no longer marked) leaves nothing behind.
+void RedrawTableWithMarks(bool fromBackground);
+// The same, only where the card's place overlaps other piles (CardPlaceOverlapsOtherPiles); true when
+// the table was drawn again.
+bool RedrawTableIfPlaceOverlapped(const PixelRect& card);
 // After cards left a tableau pile or reserve: erases what the pile no longer covers, redraws the
 // neighbours the erase cut into and the place holder of an emptied tableau pile. A pile that only
 // grew is left alone. True when the whole table was drawn again instead (a pile that overlaps

@@ -1566,7 +1566,7 @@ private:
             for (std::size_t i : chosen) {
                 if (kept > 0)
                     UnpackHistory(hereHistory);
-                const bool played = PlayLegalAction(actions[i]);
+                const bool played = PlayLegalAction(actions[i], actionLines_);
                 // An action listed as legal that leaves the table as it was: the list offers what
                 // play cannot do, and a search over it proves nothing.
                 if (!played)
@@ -1643,6 +1643,7 @@ private:
     bool foundationsKnownByTops_ = false;  // FoundationsKnownByTops, for the deal searched
     mutable std::vector<std::string> foundationsByTops_;  // PositionKey's storage of those foundations
     std::vector<LegalAction> line_;  // the winning line
+    ActionLines actionLines_;        // the table before and after each action played, kept between them
     std::vector<Reached> reached_;
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastProgress_;

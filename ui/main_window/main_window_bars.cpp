@@ -101,7 +101,6 @@ std::string LookPrefix(ToolbarLook look) { return look == ToolbarLook::XP ? "" :
 
 bool IsLargeButton(const std::string& name) { return name.find("_Large") != std::string::npos; }
 
-// The label pair of a panel: a bold caption and the value.
 // A panel of the toolbar line with its bold caption; the value, right-aligned at the top, is placed
 // in it by the caller.
 QFrame* MakeToolbarPanel(QWidget* parent, const char* name, const char* caption, const char* captionName,
