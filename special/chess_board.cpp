@@ -74,6 +74,20 @@ std::string& BoardRow(int row) { return TableauPiles[static_cast<std::size_t>(ro
 // The card's row (from 0) and column (from 1); false when it is not on the board.
 bool FindOnBoard(int card, int& row, int& column)
 {
+    // A card is found by its code's three characters: a move's test asks where its card stands
+    // several times, and a search tries hundreds of moves a position.
+    if (card >= 1 && card <= 999) {
+        const std::string code = CardCodeText(card);
+        for (row = 0; row < BoardRows; ++row) {
+            const std::string& pile = BoardRow(row);
+            for (std::size_t at = 0; at + 3 <= pile.size(); at += 3)
+                if (pile.compare(at, 3, code) == 0) {
+                    column = static_cast<int>(at / 3) + 1;
+                    return true;
+                }
+        }
+        return false;
+    }
     for (row = 0; row < BoardRows; ++row)
         for (column = 1; column <= PileCardCount(BoardRow(row)); ++column)
             if (PileCardAt(BoardRow(row), column - 1) == card)

@@ -1482,7 +1482,7 @@ private:
         std::vector<Open> children;
         const bool depthFirst = order == SearchOrder::DepthFirst;
         CompactUndoCodes();
-        const TableSnapshot start = TakeTableSnapshot();
+        TableSnapshot start = TakeTableSnapshot();
         seen_.insert(PositionKey(start));
         const bool onlyFoundationsTake = OnlyFoundationsTakeCards();
         const std::size_t kept = KeptSnapshots();
@@ -1590,11 +1590,13 @@ private:
                             line_.insert(line_.begin(), reached_[static_cast<std::size_t>(k)].action);
                         return true;
                     }
-                    const TableSnapshot after = TakeTableSnapshot();
+                    TableSnapshot& after = after_;
+                    TakeTableSnapshot(after);
                     // A game the move ended (lost), or one whose moves are spent, goes no further.
                     if (after.gameInProgress != 0 && !MovesSpent() && seen_.insert(PositionKey(after)).second) {
                         const int next = static_cast<int>(reached_.size());
-                        reached_.push_back({PackPosition(after), CountersOf(after), index, actions[i], depth + 1,
+                        std::string packed = PackPosition(after);
+                        reached_.push_back({std::move(packed), CountersOf(after), index, actions[i], depth + 1,
                                             std::move(history), historyStep.first, std::move(historyStep.second)});
                         children.push_back({Promise() + ActionOrder(actions[i]) / 10, depth + 1, next});
                     }
@@ -1616,10 +1618,14 @@ private:
         return false;
     }
 
-    static TableSnapshot CountersOf(TableSnapshot snapshot)
+    // The snapshot without its lines (a copy of the counters only: the lines are many and long).
+    static TableSnapshot CountersOf(TableSnapshot& snapshot)
     {
+        std::vector<std::string> lines = std::move(snapshot.lines);
         snapshot.lines.clear();
-        return snapshot;
+        TableSnapshot counters = snapshot;
+        snapshot.lines = std::move(lines);
+        return counters;
     }
 
     long long nodeBudget_;
@@ -1644,6 +1650,7 @@ private:
     mutable std::vector<std::string> foundationsByTops_;  // PositionKey's storage of those foundations
     std::vector<LegalAction> line_;  // the winning line
     std::vector<Reached> reached_;
+    TableSnapshot after_;  // the position after an action, its storage kept from one action to the next
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastProgress_;
 };
