@@ -501,7 +501,14 @@ void CheckDragModeForFamily()
         MainGame->ClickToMoveNow() = 0;
 }
 
-void SavePilesCopy() { PilesCopy = {StockPiles, FoundationPiles, TableauPiles, ReservePiles}; }
+void SavePilesCopy()
+{
+    // Pile by pile into the copy's own storage: a search saves the piles for every move it tries.
+    PilesCopy[0] = StockPiles;
+    PilesCopy[1] = FoundationPiles;
+    PilesCopy[2] = TableauPiles;
+    PilesCopy[3] = ReservePiles;
+}
 
 void RestorePilesCopy()
 {

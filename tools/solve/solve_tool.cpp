@@ -100,6 +100,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <string>
 #include <queue>
@@ -1649,7 +1650,9 @@ private:
     bool foundationsKnownByTops_ = false;  // FoundationsKnownByTops, for the deal searched
     mutable std::vector<std::string> foundationsByTops_;  // PositionKey's storage of those foundations
     std::vector<LegalAction> line_;  // the winning line
-    std::vector<Reached> reached_;
+    // Every position reached, by its index. A deque: growing, it moves none of the positions
+    // already kept (a position of many actions adds hundreds).
+    std::deque<Reached> reached_;
     TableSnapshot after_;  // the position after an action, its storage kept from one action to the next
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastProgress_;
