@@ -508,15 +508,22 @@ private:
         // them wait out the game elsewhere: on a reserve such a card is as good as home, and a
         // card the foundations take lies there only in the way, the more so the more cards cover it.
         const int highest = foundations > 0 && FoundationsClimbFromAces() ? GameParams.MaxFoundationCards() : 13;
+        std::vector<OpenChain> chains;
+        bool chainsTaken = false;
         for (int p = 0; p < reserves; ++p) {
             const std::string& cell = ReservePiles[static_cast<std::size_t>(p)];
             const int count = PileCardCount(cell);
             // Where the columns are the home, a cell is there to hold a card a chain wants soon:
             // such a card counts for the cell, another against it.
-            if (!columnsAreHome)
+            if (!columnsAreHome) {
                 score += count == 0 ? 6 : 0;
-            else if (count > 0)
-                score += WantedSoon(PileTopCard(cell)) ? 3 : -3;
+            } else if (count > 0) {
+                if (!chainsTaken) {
+                    chains = OpenChains();
+                    chainsTaken = true;
+                }
+                score += WantedSoon(PileTopCard(cell), chains) ? 3 : -3;
+            }
             if (highest >= 1 && highest < 13)
                 for (int slot = 0; slot < count; ++slot)
                     score += CardRank(PileCardAt(cell, slot)) > highest ? 20 : -15 * (count - slot);
@@ -709,19 +716,42 @@ private:
 
     // In a game whose columns are its home: whether a column's chain takes `card` next or after one
     // card more.
-    static bool WantedSoon(int card)
+    static bool WantedSoon(int card) { return WantedSoon(card, OpenChains()); }
+
+    // The columns whose whole pile is their chain, each with its top card and the cards of one
+    // deck its rule lays on that top: what WantedSoon asks of the table, taken once where it asks
+    // of several cards.
+    struct OpenChain {
+        int pile = 0;
+        int top = 0;
+        std::vector<int> next;
+    };
+    static std::vector<OpenChain> OpenChains()
     {
+        std::vector<OpenChain> chains;
         const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
         for (int p = 0; p < tableau; ++p) {
             const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
             const int count = PileCardCount(pile);
             if (count == 0 || HomeChainLength(p) != count)
                 continue;
-            const int top = PileTopCard(pile);
-            if (SitsByPileRule(top, card, p))
-                return true;
+            OpenChain& chain = chains.emplace_back();
+            chain.pile = p;
+            chain.top = PileTopCard(pile);
             for (int between = 1; between <= 52; ++between)
-                if (SitsByPileRule(top, between, p) && SitsByPileRule(between, card, p))
+                if (SitsByPileRule(chain.top, between, p))
+                    chain.next.push_back(between);
+        }
+        return chains;
+    }
+
+    static bool WantedSoon(int card, const std::vector<OpenChain>& chains)
+    {
+        for (const OpenChain& chain : chains) {
+            if (SitsByPileRule(chain.top, card, chain.pile))
+                return true;
+            for (int between : chain.next)
+                if (SitsByPileRule(between, card, chain.pile))
                     return true;
         }
         return false;
