@@ -74,6 +74,23 @@ std::string& BoardRow(int row) { return TableauPiles[static_cast<std::size_t>(ro
 // The card's row (from 0) and column (from 1); false when it is not on the board.
 bool FindOnBoard(int card, int& row, int& column)
 {
+    // A card is found by its code's three characters: a move's test asks where its card stands
+    // several times, and a search tries hundreds of moves a position.
+    if (card >= 1 && card <= 999) {
+        const char hundreds = static_cast<char>('0' + card / 100);
+        const char tens = static_cast<char>('0' + card / 10 % 10);
+        const char units = static_cast<char>('0' + card % 10);
+        for (row = 0; row < BoardRows; ++row) {
+            const std::string& pile = BoardRow(row);
+            const char* const codes = pile.data();
+            for (std::size_t at = 0; at + 3 <= pile.size(); at += 3)
+                if (codes[at + 2] == units && codes[at + 1] == tens && codes[at] == hundreds) {
+                    column = static_cast<int>(at / 3) + 1;
+                    return true;
+                }
+        }
+        return false;
+    }
     for (row = 0; row < BoardRows; ++row)
         for (column = 1; column <= PileCardCount(BoardRow(row)); ++column)
             if (PileCardAt(BoardRow(row), column - 1) == card)

@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -625,6 +626,39 @@ TEST_P(MovePlayProgramTest, AMoveOfferedOnlyToItsTargetLeavesWhatAnOfferToEveryP
             break;
     }
     EXPECT_GE(compared, 10) << "the positions offered moves to compare";
+}
+
+// A snapshot taken into one that held another position (a search keeps one for every action it
+// plays) holds what a fresh one holds: no line, counter or log left over from the old position.
+TEST_P(MovePlayProgramTest, ASnapshotTakenOverAnOldOneHoldsWhatAFreshOneHolds)
+{
+    TableSnapshot reused = TakeTableSnapshot();
+    reused.lines.resize(reused.lines.size() + 3, "0011");  // longer than the table's
+    reused.specialCounters.assign(6, 7);
+    reused.score = "a score left over";
+    reused.undoCodes = "001,002,003,";
+    int compared = 0;
+    for (int step = 0; step < 12; ++step) {
+        const std::vector<LegalAction> actions = ListLegalActions();
+        if (actions.empty())
+            break;
+        const TableSnapshot here = TakeTableSnapshot();
+        for (const LegalAction& action : actions) {
+            if (!PlayLegalAction(action))
+                continue;
+            TakeTableSnapshot(reused);
+            const TableSnapshot fresh = TakeTableSnapshot();
+            const auto fields = [](const TableSnapshot& s) {
+                return std::tie(s.lines, s.stockPass, s.dealCounter, s.gameWon, s.gameInProgress, s.stopAutoplay,
+                                s.score, s.moveCount, s.specialCounters, s.undoCodes);
+            };
+            EXPECT_EQ(fields(reused), fields(fresh)) << "step " << step << ": " << DescribeAction(action);
+            RestoreTableSnapshot(here);
+            ++compared;
+        }
+        PlayLegalAction(actions.back());
+    }
+    EXPECT_GE(compared, 10) << "the positions offered actions to play";
 }
 
 // Stall Rows (24 squared piles), Granary (bins and whole columns), Forty Thieves (a waste),

@@ -838,6 +838,13 @@ bool TableauPilesShareRules(int a, int b)
 TableSnapshot TakeTableSnapshot()
 {
     TableSnapshot snapshot;
+    TakeTableSnapshot(snapshot);
+    return snapshot;
+}
+
+void TakeTableSnapshot(TableSnapshot& snapshot)
+{
+    // Written over the snapshot's own storage (WritePositionLines rewrites its lines in place).
     WritePositionLines(snapshot.lines);
     snapshot.stockPass = MainGame->StockPass();
     snapshot.dealCounter = GetSharedInt(SharedInts::DealCounter);
@@ -846,10 +853,10 @@ TableSnapshot TakeTableSnapshot()
     snapshot.gameInProgress = GetSharedFlag(SharedFlags::GameInProgress);
     snapshot.stopAutoplay = GetSharedFlag(SharedFlags::StopAutoplay);
     snapshot.score = GetSetting(SettingsRecord::Score);
+    snapshot.specialCounters.resize(4);
     for (int i = 0; i < 4; ++i)
-        snapshot.specialCounters.push_back(MainGame->SpecialCounters(i));
+        snapshot.specialCounters[static_cast<std::size_t>(i)] = MainGame->SpecialCounters(i);
     snapshot.undoCodes = GetCodeList(CodeLog::Undo);
-    return snapshot;
 }
 
 void RestoreTableSnapshot(const TableSnapshot& snapshot)

@@ -102,6 +102,8 @@ struct TableSnapshot {
     std::string undoCodes;
 };
 TableSnapshot TakeTableSnapshot();
+// The same into a snapshot kept by the caller, reusing its storage.
+void TakeTableSnapshot(TableSnapshot& snapshot);
 void RestoreTableSnapshot(const TableSnapshot& snapshot);
 
 // For a search that keeps no history: the undo log reduced to what the rules read of it, so that

@@ -501,7 +501,14 @@ void CheckDragModeForFamily()
         MainGame->ClickToMoveNow() = 0;
 }
 
-void SavePilesCopy() { PilesCopy = {StockPiles, FoundationPiles, TableauPiles, ReservePiles}; }
+void SavePilesCopy()
+{
+    // Pile by pile into the copy's own storage: a search saves the piles for every move it tries.
+    PilesCopy[0] = StockPiles;
+    PilesCopy[1] = FoundationPiles;
+    PilesCopy[2] = TableauPiles;
+    PilesCopy[3] = ReservePiles;
+}
 
 void RestorePilesCopy()
 {
@@ -555,7 +562,11 @@ void WritePositionLines(std::vector<std::string>& out)
                     to[0] = from[0];
                     to[1] = from[1];
                     to[2] = from[2];
-                    to[3] = IsCardFaceDown(card) ? FaceDown : FaceUp;
+                    // IsCardFaceDown, without a call per card
+                    to[3] = !HasCardState(card) ||
+                                    CardStates[static_cast<std::size_t>(card - 1)][kCardStateFlagColumn] == FaceDown
+                                ? FaceDown
+                                : FaceUp;
                 }
             }
         }
@@ -571,8 +582,12 @@ bool PileHoldsLine(const std::string& pile, const std::string& line)
 {
     if (line.size() % 4 != 0 || pile.size() != line.size() / 4 * 3)
         return false;
+    const char* const codes = pile.data();
+    const char* const text = line.data();
     for (std::size_t at = 0, i = 0; i < line.size(); at += 3, i += 4) {
-        if (pile.compare(at, 3, line, i, 3) != 0)
+        // Compared character by character: a search asks this of every pile of every position it
+        // puts back.
+        if (codes[at] != text[i] || codes[at + 1] != text[i + 1] || codes[at + 2] != text[i + 2])
             return false;
         const int card = CardCodeAt(line, i);
         if (card < 0 || card > LastCardCode)

@@ -35,17 +35,44 @@ bool FirstFoundationHoldsSelection()
            family == Family::UncoveredRowsOfSeven || family == Family::ThirteensCoveredB;
 }
 
+// Lines taken off a history, kept with their storage for the next snapshots: a search that plays
+// hundreds of moves a position, each a snapshot it throws away, then allocates no line anew.
+std::vector<std::string>& SpareLines()
+{
+    static std::vector<std::string> spare;
+    return spare;
+}
+
+constexpr std::size_t MostSpareLines = 2048;
+
+void KeepSpareLines(std::vector<std::string>& lines, std::size_t from)
+{
+    std::vector<std::string>& spare = SpareLines();
+    for (std::size_t k = from; k < lines.size() && spare.size() < MostSpareLines; ++k)
+        spare.push_back(std::move(lines[k]));
+    lines.resize(std::min(from, lines.size()));
+}
+
 void AppendSnapshot(SnapshotHistory& history)
 {
-    std::vector<std::string> lines;
+    static std::vector<std::string> lines;  // rewritten in place (WritePositionLines)
     WritePositionLines(lines);
     lines.resize(75);
     if (FirstFoundationHoldsSelection())
         lines[3].clear();
+    std::vector<std::string>& spare = SpareLines();
     int line = 0;
     for (std::size_t list = 0; list < history.size(); ++list) {
-        for (int k = 0; k < SnapshotLines[list]; ++k)
-            history[list].push_back(std::move(lines[line++]));
+        for (int k = 0; k < SnapshotLines[list]; ++k) {
+            const std::string& text = lines[static_cast<std::size_t>(line++)];
+            if (spare.empty()) {
+                history[list].push_back(text);
+            } else {
+                history[list].push_back(std::move(spare.back()));
+                spare.pop_back();
+                history[list].back().assign(text);
+            }
+        }
     }
 }
 
@@ -54,7 +81,7 @@ void RemoveLastSnapshot(SnapshotHistory& history)
     for (std::size_t list = 0; list < history.size(); ++list) {
         auto& lines = history[list];
         const std::size_t drop = std::min<std::size_t>(lines.size(), SnapshotLines[list]);
-        lines.resize(lines.size() - drop);
+        KeepSpareLines(lines, lines.size() - drop);
     }
 }
 
@@ -96,7 +123,7 @@ int SnapshotCount(const SnapshotHistory& history) { return static_cast<int>(hist
 void ClearHistory(SnapshotHistory& history)
 {
     for (auto& list : history)
-        list.clear();
+        KeepSpareLines(list, 0);
 }
 
 void PushUndoState(bool undoSide, bool clearRedo)

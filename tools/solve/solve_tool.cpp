@@ -100,6 +100,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <string>
 #include <queue>
@@ -507,15 +508,22 @@ private:
         // them wait out the game elsewhere: on a reserve such a card is as good as home, and a
         // card the foundations take lies there only in the way, the more so the more cards cover it.
         const int highest = foundations > 0 && FoundationsClimbFromAces() ? GameParams.MaxFoundationCards() : 13;
+        std::vector<OpenChain> chains;
+        bool chainsTaken = false;
         for (int p = 0; p < reserves; ++p) {
             const std::string& cell = ReservePiles[static_cast<std::size_t>(p)];
             const int count = PileCardCount(cell);
             // Where the columns are the home, a cell is there to hold a card a chain wants soon:
             // such a card counts for the cell, another against it.
-            if (!columnsAreHome)
+            if (!columnsAreHome) {
                 score += count == 0 ? 6 : 0;
-            else if (count > 0)
-                score += WantedSoon(PileTopCard(cell)) ? 3 : -3;
+            } else if (count > 0) {
+                if (!chainsTaken) {
+                    chains = OpenChains();
+                    chainsTaken = true;
+                }
+                score += WantedSoon(PileTopCard(cell), chains) ? 3 : -3;
+            }
             if (highest >= 1 && highest < 13)
                 for (int slot = 0; slot < count; ++slot)
                     score += CardRank(PileCardAt(cell, slot)) > highest ? 20 : -15 * (count - slot);
@@ -708,19 +716,42 @@ private:
 
     // In a game whose columns are its home: whether a column's chain takes `card` next or after one
     // card more.
-    static bool WantedSoon(int card)
+    static bool WantedSoon(int card) { return WantedSoon(card, OpenChains()); }
+
+    // The columns whose whole pile is their chain, each with its top card and the cards of one
+    // deck its rule lays on that top: what WantedSoon asks of the table, taken once where it asks
+    // of several cards.
+    struct OpenChain {
+        int pile = 0;
+        int top = 0;
+        std::vector<int> next;
+    };
+    static std::vector<OpenChain> OpenChains()
     {
+        std::vector<OpenChain> chains;
         const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
         for (int p = 0; p < tableau; ++p) {
             const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
             const int count = PileCardCount(pile);
             if (count == 0 || HomeChainLength(p) != count)
                 continue;
-            const int top = PileTopCard(pile);
-            if (SitsByPileRule(top, card, p))
-                return true;
+            OpenChain& chain = chains.emplace_back();
+            chain.pile = p;
+            chain.top = PileTopCard(pile);
             for (int between = 1; between <= 52; ++between)
-                if (SitsByPileRule(top, between, p) && SitsByPileRule(between, card, p))
+                if (SitsByPileRule(chain.top, between, p))
+                    chain.next.push_back(between);
+        }
+        return chains;
+    }
+
+    static bool WantedSoon(int card, const std::vector<OpenChain>& chains)
+    {
+        for (const OpenChain& chain : chains) {
+            if (SitsByPileRule(chain.top, card, chain.pile))
+                return true;
+            for (int between : chain.next)
+                if (SitsByPileRule(between, card, chain.pile))
                     return true;
         }
         return false;
@@ -1482,7 +1513,7 @@ private:
         std::vector<Open> children;
         const bool depthFirst = order == SearchOrder::DepthFirst;
         CompactUndoCodes();
-        const TableSnapshot start = TakeTableSnapshot();
+        TableSnapshot start = TakeTableSnapshot();
         seen_.insert(PositionKey(start));
         const bool onlyFoundationsTake = OnlyFoundationsTakeCards();
         const std::size_t kept = KeptSnapshots();
@@ -1590,11 +1621,13 @@ private:
                             line_.insert(line_.begin(), reached_[static_cast<std::size_t>(k)].action);
                         return true;
                     }
-                    const TableSnapshot after = TakeTableSnapshot();
+                    TableSnapshot& after = after_;
+                    TakeTableSnapshot(after);
                     // A game the move ended (lost), or one whose moves are spent, goes no further.
                     if (after.gameInProgress != 0 && !MovesSpent() && seen_.insert(PositionKey(after)).second) {
                         const int next = static_cast<int>(reached_.size());
-                        reached_.push_back({PackPosition(after), CountersOf(after), index, actions[i], depth + 1,
+                        std::string packed = PackPosition(after);
+                        reached_.push_back({std::move(packed), CountersOf(after), index, actions[i], depth + 1,
                                             std::move(history), historyStep.first, std::move(historyStep.second)});
                         children.push_back({Promise() + ActionOrder(actions[i]) / 10, depth + 1, next});
                     }
@@ -1616,10 +1649,14 @@ private:
         return false;
     }
 
-    static TableSnapshot CountersOf(TableSnapshot snapshot)
+    // The snapshot without its lines (a copy of the counters only: the lines are many and long).
+    static TableSnapshot CountersOf(TableSnapshot& snapshot)
     {
+        std::vector<std::string> lines = std::move(snapshot.lines);
         snapshot.lines.clear();
-        return snapshot;
+        TableSnapshot counters = snapshot;
+        snapshot.lines = std::move(lines);
+        return counters;
     }
 
     long long nodeBudget_;
@@ -1644,7 +1681,10 @@ private:
     mutable std::vector<std::string> foundationsByTops_;  // PositionKey's storage of those foundations
     std::vector<LegalAction> line_;  // the winning line
     ActionLines actionLines_;        // the table before and after each action played, kept between them
-    std::vector<Reached> reached_;
+    // Every position reached, by its index. A deque: growing, it moves none of the positions
+    // already kept (a position of many actions adds hundreds).
+    std::deque<Reached> reached_;
+    TableSnapshot after_;  // the position after an action, its storage kept from one action to the next
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastProgress_;
 };

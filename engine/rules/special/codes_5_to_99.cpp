@@ -526,9 +526,9 @@ Verdict ByThreesOwnRank(const Move& m)
     if (Count(pile) == 1 && m.T() != own) {
         // The two cards change places: the card must be the only card of the pile whose own rank
         // is the rank of pile i's card.
-        const int l = m.L();
-        return Decide(m.C() == own && FromTableau(l) && Count(Tableau(l - 1)) == 1 &&
-                      GameParams.TableauFirstCard(l - 1) == m.T());
+        // Where the card lies is asked last: it is looked for over the whole table.
+        return Decide(m.C() == own && FromTableau(m.L()) && Count(Tableau(m.L() - 1)) == 1 &&
+                      GameParams.TableauFirstCard(m.L() - 1) == m.T());
     }
     return Decide(BottomRank(pile) == own && m.SameSuit() && m.C() == m.T() + 3);
 }
