@@ -119,10 +119,11 @@ public:
                 return MagicSquareProgress(FirstRanks<9>());
             case Family::CollectRunsOnClick:
                 return ThirteenRingProgress(FirstRanks<13>());
-            // A first card is changed only by emptying its column, which the search weighs as
-            // much as a card in place: a card in place counts twice.
+            // A first card is changed only by emptying its column, which the search weighs about
+            // as much as a card in place, and every card moved aside weighs against it: a card in
+            // place counts eight times, or the search only tidies the columns.
             case Family::CollectRunsAfterMove:
-                return 2 * ThirteenRingProgress(FirstRanks<13>());
+                return 8 * ThirteenRingProgress(FirstRanks<13>());
             // The score counts the columns in order from the first, ten points each: each counts
             // as much as three empty columns, so the search empties the next one for its card.
             case Family::WonByScoreFormula:

@@ -1466,7 +1466,7 @@ TEST_F(TenInARowProgramTest, TheTenthCardOfARisingRowSendsTheRunToTheDiscardPile
     EXPECT_TRUE(services_.messages.shown.empty());
 }
 
-TEST_F(TwoStepProgramTest, ACardDraggedOntoItsSuitOrRankOneOrTwoPlacesBackClosesTheRowAndUndoOpensIt)
+TEST_F(TwoStepProgramTest, ACardDraggedOntoItsColourOrRankOneOrTwoPlacesBackClosesTheRowAndUndoOpensIt)
 {
     ASSERT_EQ(GetSetting(SettingsRecord::Game), "0671");
     const std::vector<std::vector<int>> dealt = RowPlaces(TableauPiles[0]);

@@ -196,7 +196,7 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 20, 20, "neighbouring cards of a row adding up to 10, 20 or 30"},
     {CodeKind::SpecialFamily, 48, 48, "a card one or three places left onto its rank or suit"},
     {CodeKind::SpecialFamily, 23, 23, "a stretch of the row adding up to a multiple of 7; column cards go up only at each twentieth drop"},
-    {CodeKind::SpecialFamily, 19, 19, "a card of the row dragged one or two places back onto its rank or suit"},
+    {CodeKind::SpecialFamily, 19, 19, "a card of the row dragged one or two places back onto its rank, suit or colour"},
     {CodeKind::SpecialFamily, 21, 21, "one or two cards of the row between two of a rank or suit are discarded"},
     {CodeKind::SpecialFamily, 22, 22, "as 21 but queens and kings stay; the queen of hearts starts the row, the king ends the stock"},
     {CodeKind::SpecialFamily, 102, 102, "jumps on a diamond of thirteen discard the card jumped over"},

@@ -14,6 +14,8 @@
 #include "engine/rules/scoring.h"
 #include "engine/model/table_model.h"
 #include "engine/model/table_services.h"
+#include "engine/params/game_params.h"
+#include "engine/rules/building_rules.h"
 
 // std
 #include <cstddef>
@@ -44,7 +46,10 @@ bool MoveRowPlace(std::vector<std::vector<int>>& places, int from, int to, bool 
     PlaySteps::Get().PushUndoState(true, true);
     if (animate && GetSetting(SettingsRecord::Cards_Animate) != "N")
         table.AnimateCardMove(card, DragRect.left, DragRect.top, x, y, true, false, true, false);
-    places[static_cast<std::size_t>(to)].push_back(card);
+    // The whole place goes, its top card still on top: the cards under it are not left behind.
+    std::vector<int>& target = places[static_cast<std::size_t>(to)];
+    const std::vector<int>& moved = places[static_cast<std::size_t>(from)];
+    target.insert(target.end(), moved.begin(), moved.end());
     places.erase(places.begin() + from);
     TheRow() = RowOfPlaces(places);
     table.PaintConfiguredBackground();
@@ -99,7 +104,13 @@ bool RowMoveAllowed(const std::vector<std::vector<int>>& places, int from, int t
     const std::vector<int>& b = places[static_cast<std::size_t>(to)];
     if (a.empty() || b.empty())
         return false;
-    return CardRank(a.back()) == CardRank(b.back()) || CardSuit(a.back()) == CardSuit(b.back());
+    if (CardRank(a.back()) == CardRank(b.back()))
+        return true;
+    // The row's building rule names the other match: the colour where it builds by colour, else
+    // the suit.
+    if (GameParams.TableauBuildRule(0) == BuildingCode::SameColour)
+        return IsRedCard(a.back()) == IsRedCard(b.back());
+    return CardSuit(a.back()) == CardSuit(b.back());
 }
 
 bool DropOnRowPlace(int card, int left, int top, int right, int bottom, bool animate)

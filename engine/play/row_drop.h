@@ -1,7 +1,8 @@
 #pragma once
 // The drop of the row games whose whole tableau is one row of places in the first pile (a grid
 // with "000" between places): a card dropped on the top card of the place one or two places before
-// its own, sharing its rank or its suit, goes on top of that place and its own place closes up.
+// its own, sharing its rank or its suit, goes on top of that place with the cards under it, and its
+// own place closes up.
 
 // std
 #include <string>
@@ -15,7 +16,8 @@ std::vector<std::vector<int>> RowPlaces(const std::string& row);
 std::string RowOfPlaces(const std::vector<std::vector<int>>& places);
 
 // True when the card on top of place `from` may go onto the top of place `to`: `to` lies one or
-// two places before `from` and the two top cards share a rank or a suit.
+// two places before `from` and the two top cards share a rank or a suit (a colour where the row
+// builds by colour: TableauBuildRule 1).
 bool RowMoveAllowed(const std::vector<std::vector<int>>& places, int from, int to);
 
 // The drop: the place under the dropped rectangle (left, top, right, bottom) that it overlaps

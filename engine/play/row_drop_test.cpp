@@ -3,6 +3,7 @@
 #include "core/cards/card_numbers.h"
 #include "engine/play/drop_play.h"
 #include "engine/model/table_model.h"
+#include "engine/params/game_params.h"
 #include "tests/support/rules_table_fixture.h"
 
 // std
@@ -66,6 +67,32 @@ TEST(RowDropTest, ATopCardGoesOneOrTwoPlacesBackOntoItsRankOrSuit)
     };
     for (const Case& k : cases)
         EXPECT_EQ(RowMoveAllowed(places, k.from, k.to), k.allowed) << k.from << " -> " << k.to;
+}
+
+TEST(RowDropTest, ARowThatBuildsByColourTakesAColourInsteadOfASuit)
+{
+    const RulesTable table;
+    GameParams.At(Param::TableauBuildRule, 0) = 1;  // same colour
+    constexpr int Diamonds = 1;
+    // Places: 2h | 9s | 9d | 2c
+    const std::vector<std::vector<int>> places = {
+        {RowCard(2, Hearts)}, {RowCard(9, Spades)}, {RowCard(9, Diamonds)}, {RowCard(2, Clubs)}};
+    struct Case {
+        const char* what;
+        int from, to;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"a diamond onto a heart two back", 2, 0, true},
+        {"a club onto a spade two back", 3, 1, true},
+        {"a red nine onto a black nine: the rank still matches", 2, 1, true},
+        {"a black two onto a red nine", 3, 2, false},
+        {"a black nine onto a red two", 1, 0, false},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(RowMoveAllowed(places, k.from, k.to), k.allowed) << k.what;
+    GameParams.At(Param::TableauBuildRule, 0) = 0;
+    EXPECT_FALSE(RowMoveAllowed(places, 2, 0)) << "a row that builds by suit wants the suit";
 }
 
 TEST(RowDropTest, AnAskedDropAnswersForTheRowAsItStandsAtEachQuestion)

@@ -170,6 +170,11 @@ int HitTestPileSlot(const std::string& prefix, const std::string& cards, int pil
             GridCardPlace(placeLeft, placeTop, code, fan == FanType::Grid ? 3 * k + 4 : 3 * k + 1, pileIndex);
             if ((code != 0 || emptyAllowed) &&
                 PointInside(x, y, placeLeft, placeTop, placeLeft + CardWidth, placeTop + CardHeight)) {
+                // A grid place may hold a stack (cards without a "000" between them): the press
+                // finds its top card, the one that shows.
+                if (fan == FanType::Grid && code != 0)
+                    while (k + 1 < count && CardInSlot(cards, k + 1) != 0)
+                        code = CardInSlot(cards, ++k);
                 left = placeLeft;
                 top = placeTop;
                 slot = k;
