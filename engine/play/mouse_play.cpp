@@ -907,12 +907,11 @@ bool StockPressPoint(int pile, int& x, int& y)
     y = MainGame->StockTop(pile) + 1;
     if (pile != 0 || !StockHiddenBehindWaste())
         return MainGame->StockLeft(pile) > NoPosition;
-    // A press on the waste's face-up top card takes that card up.
-    if (!StockPiles[1].empty() && GameParams.WasteFaceDown() == 0)
-        return false;
+    // The hidden stock is pressed at its waste, whatever the waste shows; a press on the waste's
+    // face-up top card takes that card up and turns nothing.
     x = MainGame->StockLeft(1) + 1;
     y = MainGame->StockTop(1) + 1;
-    return true;
+    return StockPiles[1].empty() || GameParams.WasteFaceDown() != 0;
 }
 
 bool PlayMouseDown(int button, bool ctrl, int x, int y)

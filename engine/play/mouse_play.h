@@ -29,8 +29,8 @@ bool PlayMouseDown(int button, bool ctrl, int x, int y);
 // press): one pixel inside the pile's place, or, for a stock that lies off the table and turns
 // cards to the waste, inside the waste's place (a press there that takes no card up, the waste
 // empty or face down, turns the hidden stock). False when no press turns the pile now: the game
-// has no such place, or its hidden stock's waste shows a card that a press there would take up;
-// x and y then hold the pile's own place.
+// has no such place (x and y then hold the pile's own place), or its hidden stock's waste shows a
+// card that a press there takes up (x and y then hold the waste's point, where a player presses).
 bool StockPressPoint(int pile, int& x, int& y);
 void TableMouseMove(int x, int y);
 void PlayMouseUp(int x, int y);

@@ -289,7 +289,8 @@ bool HitStockGroup(int x, int y, int& card, std::string& name, int& bottom, int&
         const PileHitRect bounds = StockHitBounds(k);
         const int l = bounds.left;
         const int t = bounds.top;
-        if (!bounds.Holds(x, y))
+        // A pile the layout left off the table (a hidden stock) has no place a press can reach.
+        if (l <= NoPosition || !bounds.Holds(x, y))
             continue;
         const int topCard = k < static_cast<int>(StockPiles.size()) ? PileTopCard(StockPiles[k]) : 0;
         if (topCard > 0)

@@ -117,6 +117,25 @@ TEST_F(HitTestingTest, StockGroupIsTestedFirstAndGivesItsTopCard)
     EXPECT_EQ(r.card, 0);
 }
 
+// A hidden stock lies off the table (its place NoPosition): no point names it, not even one inside
+// the card-sized rectangle at that place, while the waste shown in its stead is found.
+TEST_F(HitTestingTest, AStockLeftOffTheTableIsNeverHit)
+{
+    MainGame->SetStockLeft(0, NoPosition);
+    MainGame->SetStockTop(0, NoPosition);
+    MainGame->SetStockLeft(1, 25);
+    MainGame->SetStockTop(1, 10);
+    StockPiles[0] = Pile({1, 2, 3});
+    StockPiles[1] = Pile({4});
+    // The stock's far corner (edges are inclusive): no other pile taken off the table reaches it.
+    HitResult r = HitAt(NoPosition + 71, NoPosition + 96, true);
+    EXPECT_EQ(r.name, "");
+    EXPECT_EQ(r.card, 0);
+    r = HitAt(26, 11, false);
+    EXPECT_EQ(r.name, "Mazzo_Vis");
+    EXPECT_EQ(r.card, 4);
+}
+
 TEST_F(HitTestingTest, WhereFansOverlapTheCardDrawnLastIsFound)
 {
     // Pile 1 starts at 200, inside pile 0's fan; the whole table draws card p of every pile before

@@ -300,11 +300,16 @@ void MousePlayFixture::DragCardBy(int card, int dx, int dy)
 
 bool MousePlayFixture::PressStock()
 {
-    // Where a player turns the stock: its place, or the waste's for a hidden stock.
+    // Where a player turns the stock: its place, or the waste's for a hidden stock. Where that
+    // press would take a card up instead (the hidden stock's waste shows one), it is a plain click
+    // on the card, released where it was pressed.
     int x = 0, y = 0;
-    StockPressPoint(0, x, y);
+    const bool turns = StockPressPoint(0, x, y);
     const bool played = Press(x, y);
-    Release(0, 0);
+    if (turns)
+        Release(0, 0);
+    else
+        Release(x, y);
     return played;
 }
 

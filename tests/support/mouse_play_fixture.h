@@ -95,7 +95,9 @@ protected:
     bool DragCardToPile(int card, const std::string& pile);
     // Drags the card's picture by (dx, dy) from where it was picked up and drops it.
     void DragCardBy(int card, int dx, int dy);
-    // The space key: a left press one pixel inside the stock's origin, then the release at (0, 0).
+    // The space key: a left press one pixel inside the stock's origin (the waste's for a hidden
+    // stock), then the release at (0, 0). Where the waste of a hidden stock shows a card, the
+    // player's click on it instead: pressed and released at that point.
     bool PressStock();
 
     // --- What the game shows
