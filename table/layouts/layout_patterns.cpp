@@ -825,6 +825,10 @@ void PatternBlock253(LayoutContext& c)
                    : c.ScreenH >= 500 ? b + 5 * c.CH + 4 * o
                                       : b + 4 * c.CH + 4 * o;
     PlacePile(c, LStk, 0, c.X(4) + (c.CW + 2 * o) / 2, sy);
+    // Cells, when the game has them, in the stock's row: up to four under the first columns, up
+    // to four under the last.
+    for (int i = 0; i < std::min(c.h, 8); ++i)
+        PlacePile(c, LRes, i, c.X(i < 4 ? i : i + 2), sy);
 }
 
 void PatternBlock254(LayoutContext& c)
