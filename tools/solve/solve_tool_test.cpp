@@ -290,11 +290,12 @@ TEST(SolveToolTest, LeavesTheChoiceOfTwoCardsForOneFoundationToTheSearch)
 
 TEST(SolveToolTest, DecidesADealWhoseFoundationsBuildRegardlessOfSuitFromAnyAce)
 {
-    // Tam O'Shanter's piles take no card and its foundations build up regardless of suit from
-    // any ace: the same piles come again with the foundations' suits and places in every order.
-    // Keyed by their cards, deal 3 stayed undecided at 300,000 positions; keyed by what their tops
-    // take, it is proved lost in some 23,000.
-    const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "40000", "--seconds", "100000", "216", "3", "1"});
+    // Auld Lang Syne's piles take no card and its foundations build up regardless of suit: the
+    // same piles come again with the foundations' cards in every order. Keyed by what their tops
+    // take, deal 4 is proved lost in some 21,000 positions. (Tam O'Shanter, the game whose deal 3
+    // stayed undecided at 300,000 positions when the foundations were keyed by their cards, is no
+    // longer listed.)
+    const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "40000", "--seconds", "100000", "215", "4", "1"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(SummaryCount(run.out, "unwinnable"), 1) << run.out;
 }
