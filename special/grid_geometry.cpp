@@ -116,7 +116,8 @@ bool RanksTouch(int a, int b)
 {
     const int ra = CardRank(a);
     const int rb = CardRank(b);
-    return std::abs(ra - rb) <= 1 || (ra == 13 && rb == 1) || (ra == 1 && rb == 13);
+    const int apart = std::abs(ra - rb);
+    return std::min(apart, 13 - apart) <= 2;
 }
 
 // The 32-place layout: block (0 left, 1 right), row and column of a place counted from 1.

@@ -44,8 +44,9 @@ bool TriangleNeighbour(int location, int to, int& over);
 // Four rows of seven (family 33): whether two cards' places touch in any of eight directions.
 bool AreGridNeighbours(int a, int b);
 // Whether the selection (the first foundation's codes, in the order clicked) is a path so far:
-// it starts in the left column, each step touches the one before and is one rank apart (or the
-// same rank; king and ace are neighbours), and it holds at most one card of each side column.
+// it starts in the left column, each step touches the one before and is at most two ranks apart
+// (counted round the corner: a king and an ace are one apart, a king and a 2 two), and it holds
+// at most one card of each side column.
 // Complete when it holds one of each.
 bool CheckPathSelection(bool& complete);
 

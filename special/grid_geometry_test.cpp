@@ -182,6 +182,8 @@ TEST_F(GridGeometryTest, PathsAcrossFourRowsOfSeven)
         {"places that do not touch", {1, 3}, false, false},
         {"diagonal steps touch", {22, 16}, true, false},
         {"touching places, ranks apart", {8, 2}, false, false},
+        {"a 3 then a 5: two ranks apart", {8, 9, 10, 11, 5}, true, false},
+        {"a 3 then a 6: three ranks apart", {8, 9, 10, 11, 4}, false, false},
         {"the same rank on the next row", {15, 23}, true, false},
         {"an empty selection", {}, true, false},
     };

@@ -334,6 +334,10 @@ bool IsGameWon()
                    CountTableauPiles(HasSlot) <= 1;
         case Family::ThirteensCoveredB:
             return EveryTableauPile([](const std::string& pile) { return IsAllZeros(pile); });
+        case Family::PathSelection:
+            // Every card of the deck has come onto the rows: the paths cleared made room for the
+            // whole stock.
+            return StockAndWasteEmpty();
         case Family::ChessMoves:
             return SlotsHoldTheirRank();
         case Family::ChessMovesEight:
