@@ -1,16 +1,21 @@
 // own
 #include "special/chess_board.h"
 #include "core/cards/card_numbers.h"
+#include "core/settings/settings_record.h"
 #include "core/settings/shared_tables.h"
 #include "engine/params/game_params.h"
 #include "engine/model/table_model.h"
 #include "engine/model/undo_redo.h"
+#include "engine/rules/scoring.h"
+#include "special/special_families.h"
 #include "tests/support/rules_table_fixture.h"
 
 // std
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -104,6 +109,41 @@ TEST_F(ChessBoardTest, ADropTradesPlacesAsOneStepAndARefusedOneChangesNothing)
     EXPECT_EQ(TableauPiles[0] + TableauPiles[1] + TableauPiles[2] + TableauPiles[3], before);
     EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), 2) << "no move counted for a refused drop";
     EXPECT_EQ(SnapshotCount(PileHistory), 2) << "and no snapshot";
+}
+
+// The score counts the first row alone: a card of rank k in place k by its rank, and 3 for each
+// place still waiting that a card of its rank could trade into with one move.
+TEST_F(ChessBoardTest, TheFirstRowScoresItsPlacedCardsAndThePlacesOneMoveAway)
+{
+    InstallSpecialFamilies(true);
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> cards;  // card, place number
+        int expected;
+    };
+    const Case cases[] = {
+        {"an ace in place 1", {{CardOf(1, BoardHearts), 1}}, -52 + 12},
+        {"an ace in place 1 of the second row", {{CardOf(1, BoardHearts), BoardPlace(2, 1)}}, -52},
+        {"a rook (2) in its column, two rows down: it moves up", {{CardOf(2, BoardClubs), BoardPlace(3, 2)}},
+         -52 + 3},
+        {"a knight (3) a knight's jump from place 3", {{CardOf(3, BoardClubs), BoardPlace(2, 1)}}, -52 + 3},
+        {"a knight (3) a rook's move from place 3", {{CardOf(3, BoardClubs), BoardPlace(2, 3)}}, -52},
+        {"the rook in place 3 reaches the knight under it, and its own place 4 along the row",
+         {{CardOf(3, BoardClubs), BoardPlace(2, 3)}, {CardOf(4, BoardSpades), 3}},
+         -52 + 3 + 3},
+        {"a king and a queen home, a jack on a diagonal of place 11",
+         {{CardOf(13, BoardHearts), 13}, {CardOf(12, BoardHearts), 12}, {CardOf(11, BoardHearts), BoardPlace(3, 9)}},
+         -52 + 40 + 36 + 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        for (const auto& [card, place] : c.cards)
+            Put(card, (place - 1) / 13 + 1, (place - 1) % 13 + 1);
+        UpdateScore();
+        EXPECT_EQ(GetSetting(SettingsRecord::Score), std::to_string(c.expected));
+    }
+    InstallSpecialFamilies(false);
 }
 
 }  // namespace

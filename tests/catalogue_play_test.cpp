@@ -253,6 +253,23 @@ std::vector<ScenarioPile> ThirtyColumnsButOne()
     return rows;
 }
 
+// A board whose first row holds the hearts ace to queen and a rook (the spade 4) in the king's
+// place, the second row the clubs ace to queen and a rook (the spade 2), the heart king under both
+// in the third row's last place.
+std::vector<ScenarioPile> FirstRowButTheKing()
+{
+    std::vector<ScenarioPile> rows = {{"Fila1", {}}, {"Fila2", {}}, {"Fila3", {}}};
+    for (int rank = 1; rank <= 12; ++rank) {
+        rows[0].cards.push_back(Heart(rank));
+        rows[1].cards.push_back(Club(rank));
+        rows[2].cards.push_back(0);
+    }
+    rows[0].cards.push_back(Spade(4));
+    rows[1].cards.push_back(Spade(2));
+    rows[2].cards.push_back(Heart(13));
+    return rows;
+}
+
 // The hearts ace to ten to remember on the ten foundations, the second deck's twins of the given
 // ranks on places 1 to 9, and the twin of the ten still waiting in the bottom row.
 std::vector<ScenarioPile> NineTwinsPlaced(const std::vector<int>& ranks)
@@ -6358,6 +6375,28 @@ const std::vector<CatalogueScenario> kOwnScenarios = {
      -1,
      0,
      3},
+    {.code = 612,
+     .rule = "the rook that brings the king into the first row's last place wins",
+     .position = FirstRowButTheKing(),
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Spade(4),
+     .pile = "Fila3",
+     .expected = {},
+     .counts = {},
+     .wonAfter = 1,
+     .place = 13},
+    {.code = 612,
+     .rule = "a row of ace to king under the first one does not win",
+     .position = FirstRowButTheKing(),
+     .restTo = "Mazzo",
+     .gesture = kDrag,
+     .card = Spade(2),
+     .pile = "Fila3",
+     .expected = {},
+     .counts = {},
+     .wonAfter = 0,
+     .place = 13},
     {.code = 617,
      .rule = "a jack jumps like a knight and trades places with the card it lands on",
      .position = {{"Fila1", {Spade(11), Heart(2), Club(5)}}, {"Fila2", {Diamond(6), Club(12), Heart(9)}}},

@@ -141,15 +141,17 @@ bool ColumnsAddUp()
     return true;
 }
 
+// Family 96: the first row holds the ace to the king in its thirteen places, any suits.
 bool SlotsHoldTheirRank()
 {
-    return EveryTableauPile([](const std::string& pile) {
-        for (int k = 1; k <= SlotsOf(pile); ++k) {
-            if (RankInSlot(pile, k) != k)
-                return false;
-        }
-        return true;
-    });
+    const std::string& row = Tableau(0);
+    if (SlotsOf(row) < 13)
+        return false;
+    for (int k = 1; k <= 13; ++k) {
+        if (RankInSlot(row, k) != k)
+            return false;
+    }
+    return true;
 }
 
 // Family 98: slots 1 to 4 of every pile hold a red, a black, a red and a black card; a missing

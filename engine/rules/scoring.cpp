@@ -12,6 +12,7 @@
 #include "engine/game/end_game.h"
 #include "engine/params/game_params.h"
 #include "engine/game/main_game.h"
+#include "engine/play/drop_play.h"
 #include "engine/play/move_execution.h"
 #include "engine/play/row_drop.h"
 #include "engine/model/table_services.h"
@@ -183,25 +184,42 @@ int ColumnSumsScore()
     return score;
 }
 
-// Family 96: a card of rank k in slot k scores by its rank.
+// Family 96: a card of rank k in place k of the first row scores four times by its rank (the
+// whole row 248, as a board of four such rows would). A place of the row still waiting scores 3
+// when a card of its rank could trade into it with one move (the card moving there, or the card
+// there moving onto it): the search sees the move that readies a card as a step forward.
 int BoardValuesScore()
 {
     int score = 0;
+    if (TableauCountInPlay() < 1)
+        return score;
+    const std::string& row = TableauPile(0);
+    const int places = std::min(Slots(row), 13);
+    bool waiting[14] = {};
+    for (int k = 1; k <= places; ++k) {
+        if (CardAtSlot(row, k) > 0 && RankAtSlot(row, k) == k) {
+            score += k == 13 ? 40 : k == 12 ? 36 : k % 2 == 0 ? 20 : 12;
+            continue;
+        }
+        waiting[k] = true;
+    }
+    ISpecialFamilies& families = Services::SpecialFamilies();
+    const PlaceDropQuestion asking;
+    bool ready[14] = {};
     for (int i = 0; i < TableauCountInPlay(); ++i) {
         const std::string& pile = TableauPile(i);
-        for (int k = 1; k <= Slots(pile); ++k) {
-            if (CardAtSlot(pile, k) <= 0 || RankAtSlot(pile, k) != k)
+        for (int slot = 1; slot <= Slots(pile); ++slot) {
+            const int card = CardAtSlot(pile, slot);
+            const int rank = card > 0 ? CardRank(card) : 0;
+            if (rank < 1 || rank > places || !waiting[rank] || ready[rank] || (i == 0 && slot == rank))
                 continue;
-            if (k == 13)
-                score += 10;
-            else if (k == 12)
-                score += 9;
-            else if (k % 2 == 0)
-                score += 5;
-            else
-                score += 3;
+            const int there = CardAtSlot(row, rank);
+            ready[rank] = families.MoveCardOnBoard(card, 0, rank, true) ||
+                          (there > 0 && families.MoveCardOnBoard(there, i, slot, true));
         }
     }
+    for (int k = 1; k <= places; ++k)
+        score += ready[k] ? 3 : 0;
     return score;
 }
 

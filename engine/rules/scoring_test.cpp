@@ -161,17 +161,23 @@ TEST_F(ScoringTest, SpecialFamiliesScoreByTheirOwnFormulas)
              TableauPiles[0] = PileOf({CardOf(12, 0), CardOf(1, 1), CardOf(13, 2)});
          },
          -52 + 5},
-        {"96: ace, 2, 3 in slots 1 to 3", 96,
+        {"96: ace, 2, 3 in the first row's places 1 to 3", 96,
          [] {
              TableauPiles[0] = PileOf({CardOf(1, 0), CardOf(2, 1), CardOf(3, 2)});
          },
-         -52 + 3 + 5 + 3},
-        {"96: a king in slot 13, a queen out of place", 96,
+         -52 + 4 * (3 + 5 + 3)},
+        {"96: a king in place 13 of the first row, a queen in place 12, other queens out of place", 96,
          [] {
              for (int rank = 1; rank <= 13; ++rank)
-                 TableauPiles[1] += PileOf({rank == 13 ? CardOf(13, 0) : CardOf(12, 1)});
+                 TableauPiles[0] += PileOf({rank == 13 ? CardOf(13, 0) : CardOf(12, 1)});
          },
-         -52 + 9 + 10},
+         -52 + 4 * (9 + 10)},
+        {"96: a second row of ace to king scores nothing", 96,
+         [] {
+             for (int rank = 1; rank <= 13; ++rank)
+                 TableauPiles[1] += PileOf({CardOf(rank, 0)});
+         },
+         -52},
         {"100: every bottom card face down", 100,
          [] {
              for (int i = 0; i < 4; ++i) {
