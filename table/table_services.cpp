@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -156,6 +157,28 @@ void RepaintTableauAfterTake(int index, const std::string& pileBefore)
     }
 }
 
+// A pile of the stock group drawn again where a pile lies over or under its place (a column
+// reaching over the stock): which card shows where they meet follows the whole table's drawing
+// order, so the table is drawn again over it.
+void RedrawTableOverStockGroupPlace(int pile)
+{
+    const int x = MainGame->StockLeft(pile);
+    const int y = MainGame->StockTop(pile);
+    if (IsOnTable(x) && IsOnTable(y))
+        RedrawTableIfPlaceOverlapped(CardRectAt(x, y));
+}
+
+// The places a stock-group pile's top drew: its own, and with the waste the emptied stock's place
+// holder beside it.
+std::vector<int> StockGroupPlacesDrawn(int pile)
+{
+    std::vector<int> places{pile};
+    if (pile == 1 && !StockPiles.empty() && StockPiles[0].empty() && IsOnTable(MainGame->StockLeft(0)) &&
+        IsOnTable(MainGame->StockTop(0)))
+        places.push_back(0);
+    return places;
+}
+
 }  // namespace
 
 void TableLayerServices::RedrawCardSlot(int card)
@@ -182,7 +205,10 @@ void TableLayerServices::RepaintAfterCardTaken(int card, int location, bool sing
         RepaintReserveAfterTake(-location - 21, pileBefore);
     } else if (location == LocationCode::Stock || location == LocationCode::Waste ||
                location == LocationCode::SecondWaste) {
-        DrawPileTop(StockGroupPileName(location - LocationCode::Stock), -1, BufferCanvas());
+        const int pile = location - LocationCode::Stock;
+        DrawPileTop(StockGroupPileName(pile), -1, BufferCanvas());
+        for (int place : StockGroupPlacesDrawn(pile))
+            RedrawTableOverStockGroupPlace(place);
     } else if (location >= 1 && location <= 40) {
         RepaintTableauAfterTake(location - 1, pileBefore);
     }
@@ -232,30 +258,17 @@ void TableLayerServices::FlyCardToPile(int card, const std::string& pileName, in
     ::AnimateCardMove(faceDown ? -1 : card, startX, startY, toX, toY, true, false, false, true);
 }
 
-namespace {
-
-// A pile of the stock group drawn again where a pile lies over or under its place (a column
-// reaching over the stock): which card shows where they meet follows the whole table's drawing
-// order, so the table is drawn again over it.
-void RedrawTableOverStockGroupPlace(int pile)
-{
-    const int x = MainGame->StockLeft(pile);
-    const int y = MainGame->StockTop(pile);
-    if (IsOnTable(x) && IsOnTable(y))
-        RedrawTableIfPlaceOverlapped(CardRectAt(x, y));
-}
-
-}  // namespace
-
 void TableLayerServices::RedrawStockGroupTop(int pile)
 {
     if (!MainGame || pile < 0 || pile > 2)
         return;
     DrawPileTop(StockGroupPileName(pile), -1, BufferCanvas());
-    RedrawTableOverStockGroupPlace(pile);
-    const int x = MainGame->StockLeft(pile);
-    const int y = MainGame->StockTop(pile);
-    ::PresentBackBufferArea({x - 15, y - 15, x + ::CardWidth + 15, y + ::CardHeight + 15});
+    for (int drawn : StockGroupPlacesDrawn(pile)) {
+        RedrawTableOverStockGroupPlace(drawn);
+        const int x = MainGame->StockLeft(drawn);
+        const int y = MainGame->StockTop(drawn);
+        ::PresentBackBufferArea({x - 15, y - 15, x + ::CardWidth + 15, y + ::CardHeight + 15});
+    }
 }
 
 void TableLayerServices::RedrawPileAndPresent(const std::string& pileName, int pileIndex)

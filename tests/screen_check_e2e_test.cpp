@@ -454,6 +454,90 @@ TEST_F(DiamondMineScreenTest, ACardSetDownOverTheStockShowsTheCornersAFullRedraw
 
 namespace {
 
+// Steps around a column of Diamond Mine that reaches down over the stock's place, staged on the
+// first start's deal: the column ends in the ten of spades, whose place meets the stock's.
+struct OverStockCase {
+    const char* name;
+    std::vector<int> onColumn;  // cards put on the ten, in order
+    std::vector<int> onOther;   // cards put on another column
+    std::vector<int> onWaste;   // cards put on the waste, the last one on top
+    bool stockEmptied;          // the stock's cards go to the waste first
+    int card;                   // the card moved
+    int toKind;                 // where to: 5 a foundation, 4 the other column
+};
+
+void PrintTo(const OverStockCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr int kHeartAce = 1, kHeartNine = 9, kClubEight = 34, kClubTen = 36, kSpadeTen = 49;
+
+const OverStockCase kOverStockCases[] = {
+    {"a card leaves the column for another", {kHeartNine}, {kClubTen}, {}, false, kHeartNine, 4},
+    {"a run leaves the column for another", {kHeartNine, kClubEight}, {kClubTen}, {}, false, kHeartNine, 4},
+    {"an ace leaves the column for a foundation", {kHeartAce}, {}, {}, false, kHeartAce, 5},
+    {"the waste card goes onto the column", {}, {}, {kHeartNine}, false, kHeartNine, 4},
+    {"the waste card goes up beside the emptied stock", {}, {}, {kHeartAce}, true, kHeartAce, 5},
+};
+
+class DiamondMineOverStockTest : public ProgramFixture, public ::testing::WithParamInterface<OverStockCase> {
+protected:
+    DiamondMineOverStockTest() : ProgramFixture(749, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+}  // namespace
+
+TEST_P(DiamondMineOverStockTest, AStepAtAColumnOverTheStockShowsWhatAFullRedrawShows)
+{
+    const OverStockCase& c = GetParam();
+    const PixelRect stock = CardRectAt(MainGame->StockLeft(0), MainGame->StockTop(0));
+    std::vector<int> staged{kSpadeTen};
+    for (const std::vector<int>* cards : {&c.onColumn, &c.onOther, &c.onWaste})
+        staged.insert(staged.end(), cards->begin(), cards->end());
+    for (int card : staged)
+        RemoveCardFromTable(card);
+    if (c.stockEmptied) {
+        while (!StockPiles[0].empty()) {
+            const int card = PileTopCard(StockPiles[0]);
+            RemoveCardFromTable(card);
+            AppendCardToPile(StockPiles, 1, card, FaceUp);
+        }
+    }
+    int column = -1;
+    for (int i = 0; i < 8 && column < 0; ++i) {
+        const std::string saved = TableauPiles[static_cast<std::size_t>(i)];
+        AppendCardToPile(TableauPiles, i, kSpadeTen, FaceUp);
+        const std::string name = "Fila" + std::to_string(i + 1);
+        const PixelRect ten = CardRectAt(PileCardLeft(name, i, 1, true), PileCardTop(name, i, 1, true));
+        if (!ten.Intersected(stock).IsEmpty())
+            column = i;
+        else
+            TableauPiles[static_cast<std::size_t>(i)] = saved;
+    }
+    ASSERT_GE(column, 0) << "a column reaches over the stock";
+    const int other = column == 0 ? 1 : 0;
+    for (int card : c.onColumn)
+        AppendCardToPile(TableauPiles, column, card, FaceUp);
+    for (int card : c.onOther)
+        AppendCardToPile(TableauPiles, other, card, FaceUp);
+    for (int card : c.onWaste)
+        AppendCardToPile(StockPiles, 1, card, FaceUp);
+    RedrawTable();
+    ASSERT_TRUE(CheckScreenAgainstFullRedraw(ProgramWindowSurface()).same) << "the staged table shows";
+
+    const std::vector<LegalAction> listed = ListLegalActions();
+    const auto move = std::find_if(listed.begin(), listed.end(), [&](const LegalAction& a) {
+        return a.kind == ActionKind::Move && a.card == c.card && a.toKind == c.toKind &&
+               (c.toKind != 4 || a.toIndex == (c.onOther.empty() ? column : other));
+    });
+    ASSERT_NE(move, listed.end()) << "the move is listed";
+    ASSERT_TRUE(PlayLegalAction(*move));
+    const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(check.same) << check.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DiamondMineOverStockTest, ::testing::ValuesIn(kOverStockCases));
+
+namespace {
+
 // The games whose stock deals its cards one at a time into the next place of a row: Decade (609),
 // Court Tally (641) and Sevens Row (645). `chooseFirst`: a card of the row is chosen before the
 // asking, so that its mark has to stay.
