@@ -341,6 +341,7 @@ private:
         // Where the rule reads the history back only to the latest snapshot of a table it names
         // (HistoryStartsAfresh), a position of such a table starts its line's history afresh.
         bool historyAfresh = false;
+        int historyCount = 0;  // the snapshots of its whole history
     };
 
     // Whether the history before the table on it is read by no rule any more: Second Row's stock
@@ -413,23 +414,134 @@ private:
         }
     }
 
-    // What a step did to the history `here` (the position's, before the step): how many of its
-    // snapshots are left, and the snapshots added, packed. The history is put back to `here`.
-    static std::pair<int, std::string> TakeHistoryStep(const SnapshotHistory& here)
+    // The latest snapshots of the history on the table, and how many it holds: what a step that
+    // takes snapshots off the end (a follow-up that shares its move's undo step) compares and puts
+    // back. A copy of the whole history, hundreds of snapshots deep, cost more than the position.
+    struct HistoryTail {
+        int count = 0;
+        int first = 0;  // the snapshot `lines` starts with
+        SnapshotHistory lines;
+    };
+
+    static void TakeHistoryTail(HistoryTail& tail)
     {
-        const int before = SnapshotCount(here);
-        int kept = std::min(before, SnapshotCount(PileHistory));
+        constexpr int kept = 16;
+        tail.count = SnapshotCount(PileHistory);
+        tail.first = std::max(0, tail.count - kept);
+        for (std::size_t list = 0; list < PileHistory.size(); ++list) {
+            const auto from = static_cast<std::ptrdiff_t>(tail.first) * SnapshotLines[list];
+            tail.lines[list].assign(PileHistory[list].begin() + std::min<std::ptrdiff_t>(
+                                                                     from, static_cast<std::ptrdiff_t>(PileHistory[list].size())),
+                                    PileHistory[list].end());
+        }
+    }
+
+    // Whether snapshot s (at least the tail's first) of the tail and of the table's history holds the same lines.
+    static bool SameAsTail(const HistoryTail& tail, int s)
+    {
+        for (std::size_t list = 0; list < tail.lines.size(); ++list) {
+            const auto lines = static_cast<std::ptrdiff_t>(SnapshotLines[list]);
+            const auto mine = static_cast<std::ptrdiff_t>(s - tail.first) * lines;
+            const auto theirs = static_cast<std::ptrdiff_t>(s) * lines;
+            if (!std::equal(tail.lines[list].begin() + mine, tail.lines[list].begin() + mine + lines,
+                            PileHistory[list].begin() + theirs))
+                return false;
+        }
+        return true;
+    }
+
+    // What a step did to the history of position `index` (`here`, its tail, was on the table
+    // before the step): how many of its snapshots are left, and the snapshots added, packed. The
+    // history is put back to the position's.
+    std::pair<int, std::string> TakeHistoryStep(const HistoryTail& here, int index)
+    {
+        int kept = std::min(here.count, SnapshotCount(PileHistory));
         // A step takes snapshots off the end only (a follow-up that shares its move's undo step).
-        while (kept > 0 && !SameSnapshot(here, PileHistory, kept - 1))
+        while (kept > here.first && !SameAsTail(here, kept - 1))
             --kept;
+        if (kept > 0 && kept == here.first) {
+            // Past the tail: the position's whole history, put together along its line.
+            const SnapshotHistory after = PileHistory;
+            PutLineHistory(index);
+            const SnapshotHistory whole = PileHistory;
+            PileHistory = after;
+            while (kept > 0 && !SameSnapshot(whole, PileHistory, kept - 1))
+                --kept;
+            std::pair<int, std::string> step{kept, PackSnapshots(kept)};
+            PileHistory = whole;
+            return step;
+        }
         std::pair<int, std::string> step{kept, PackSnapshots(kept)};
         for (std::size_t list = 0; list < PileHistory.size(); ++list) {
             const auto keep = static_cast<std::ptrdiff_t>(kept) * SnapshotLines[list];
             PileHistory[list].resize(static_cast<std::size_t>(keep));
-            PileHistory[list].insert(PileHistory[list].end(), here[list].begin() + keep, here[list].end());
+            const auto from = static_cast<std::ptrdiff_t>(kept - here.first) * SnapshotLines[list];
+            PileHistory[list].insert(PileHistory[list].end(), here.lines[list].begin() + from, here.lines[list].end());
         }
         return step;
     }
+
+    // Puts the whole undo history of position `index` on the table. The history on the table is
+    // that of the last position put there, the steps of its line kept as a path: where the
+    // position's line meets that path and the path's steps after the meeting only added snapshots,
+    // the history is cut back to the meeting and the position's own steps are applied (in the
+    // depth-first search, one step: the parent's, or a sibling's, history is on the table); else
+    // the line's steps from the deal (PutLineHistory).
+    void PutHistoryOf(int index)
+    {
+        std::vector<int>& steps = historySteps_;
+        steps.clear();
+        int meet = index;
+        while (meet >= 0 && !OnHistoryPath(meet) && !reached_[static_cast<std::size_t>(meet)].historyAfresh) {
+            steps.push_back(meet);
+            meet = reached_[static_cast<std::size_t>(meet)].parent;
+        }
+        bool cut = meet >= 0 && OnHistoryPath(meet);
+        if (cut) {
+            const std::size_t at = static_cast<std::size_t>(pathAt_[static_cast<std::size_t>(meet)]);
+            for (std::size_t k = at + 1; k < historyPath_.size() && cut; ++k)
+                cut = reached_[static_cast<std::size_t>(historyPath_[k])].historyKept ==
+                      reached_[static_cast<std::size_t>(historyPath_[k - 1])].historyCount;
+        }
+        if (cut) {
+            const std::size_t at = static_cast<std::size_t>(pathAt_[static_cast<std::size_t>(meet)]);
+            for (std::size_t k = at + 1; k < historyPath_.size(); ++k)
+                pathAt_[static_cast<std::size_t>(historyPath_[k])] = -1;
+            historyPath_.resize(at + 1);
+            const int count = reached_[static_cast<std::size_t>(meet)].historyCount;
+            for (std::size_t list = 0; list < PileHistory.size(); ++list)
+                PileHistory[list].resize(static_cast<std::size_t>(count) * SnapshotLines[list]);
+        } else {
+            for (int k : historyPath_)
+                pathAt_[static_cast<std::size_t>(k)] = -1;
+            historyPath_.clear();
+            ClearHistory(PileHistory);
+            if (meet >= 0)
+                AddToHistoryPath(meet);
+        }
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+            const Reached& reached = reached_[static_cast<std::size_t>(*step)];
+            for (std::size_t list = 0; list < PileHistory.size(); ++list)
+                PileHistory[list].resize(std::min(PileHistory[list].size(),
+                                                  static_cast<std::size_t>(reached.historyKept) * SnapshotLines[list]));
+            AppendSnapshots(reached.historyAdded);
+            AddToHistoryPath(*step);
+        }
+    }
+
+    bool OnHistoryPath(int index) const
+    {
+        return static_cast<std::size_t>(index) < pathAt_.size() && pathAt_[static_cast<std::size_t>(index)] >= 0;
+    }
+
+    void AddToHistoryPath(int index)
+    {
+        if (pathAt_.size() <= static_cast<std::size_t>(index))
+            pathAt_.resize(static_cast<std::size_t>(index) + 1, -1);
+        pathAt_[static_cast<std::size_t>(index)] = static_cast<int>(historyPath_.size());
+        historyPath_.push_back(index);
+    }
+
 
     // How many of the latest undo snapshots a position keeps for the rules that read them: a grid
     // whose next card goes beside the card placed last finds that place as the latest snapshot in
@@ -1690,8 +1802,11 @@ private:
         const std::size_t kept = KeptSnapshots();
         const bool wholeHistory = ReadsWholeHistory();
         reached_.push_back({PackPosition(start), CountersOf(start), -1, {}, 0, kept > 0 ? PackHistory(kept) : "", 0,
-                            wholeHistory ? PackSnapshots(0) : "", HistoryStartsAfresh()});
-        SnapshotHistory hereWholeHistory;
+                            wholeHistory ? PackSnapshots(0) : "", HistoryStartsAfresh(),
+                            HistoryStartsAfresh() ? 0 : SnapshotCount(PileHistory)});
+        HistoryTail hereHistoryTail;
+        historyPath_.clear();
+        pathAt_.clear();
         if (depthFirst)
             stack.push_back(0);
         else
@@ -1712,8 +1827,8 @@ private:
             if (kept > 0)
                 UnpackHistory(hereHistory);
             if (wholeHistory) {
-                PutLineHistory(index);
-                hereWholeHistory = PileHistory;
+                PutHistoryOf(index);
+                TakeHistoryTail(hereHistoryTail);
             }
             const int depth = reached_[static_cast<std::size_t>(index)].depth;
             ++nodes_;
@@ -1779,8 +1894,9 @@ private:
                 // count is kept.
                 std::string history;
                 std::pair<int, std::string> historyStep;
+                const int historyCount = wholeHistory ? SnapshotCount(PileHistory) : 0;
                 if (wholeHistory)
-                    historyStep = TakeHistoryStep(hereWholeHistory);
+                    historyStep = TakeHistoryStep(hereHistoryTail, index);
                 else if (kept > 0)
                     history = PackHistory(kept);
                 else
@@ -1801,7 +1917,7 @@ private:
                         std::string packed = PackPosition(after);
                         reached_.push_back({std::move(packed), CountersOf(after), index, actions[i], depth + 1,
                                             std::move(history), historyStep.first, std::move(historyStep.second),
-                                            HistoryStartsAfresh()});
+                                            HistoryStartsAfresh(), HistoryStartsAfresh() ? 0 : historyCount});
                         children.push_back({Promise() + ActionOrder(actions[i]) / 10, depth + 1, next});
                     }
                 }
@@ -1845,6 +1961,11 @@ private:
     bool forceSafe_ = false;
     bool sidewaysOut_ = false;  // the first passes leave out the runs moved sideways (MovesSideways)
     bool passedOver_ = false;  // a safe move was made at once where there were others
+    // The line whose history is on the table (PutHistoryOf), from a position that starts its history
+    // afresh, and each position's place on it (-1: not on it).
+    std::vector<int> historyPath_;
+    std::vector<int> pathAt_;
+    std::vector<int> historySteps_;
     // The depth-first search counts the cards dealt out of the stock onto the piles (StockDealPromise)
     static inline bool stockDealsCount_ = false;
     std::unordered_set<std::uint64_t> seen_;
