@@ -290,8 +290,9 @@ public:
         // First with the safe moves to the foundations made at once, best first in half the
         // budget; when that finds no win in its half, depth first (the most promising child first)
         // in the rest: where the estimate misleads, a search that follows one line to its end
-        // still finds a win. Where the foundations take whole runs, and in a row gathered into one
-        // place, the best-first search has nine tenths (of Accordion's deals 1 to 10 at 10,000
+        // still finds a win. Where the foundations take whole runs, in a row gathered into one
+        // place, and where home columns are fed from reserves the stock deals onto (Royal
+        // Parade's deal 1 is won at 5,588 positions of the best-first search), the best-first search has nine tenths (of Accordion's deals 1 to 10 at 10,000
         // positions it won 2 where with half it won 1). When the search ends without a win after
         // it passed other moves by, again over every move (only that one proves a deal
         // unwinnable), in the budget left.
@@ -300,7 +301,8 @@ public:
         rowsOfAlikeColumns_ = RowsOfAlikeHomeColumns();
         TakeChainPredecessors();
         sidewaysOut_ = TakesWholeRuns() && GameParams.CardCount() > 52;
-        bool won = Search(SearchOrder::BestFirst, TakesWholeRuns() || GathersTheRow() ? 0.9 : 0.5);
+        bool won = Search(SearchOrder::BestFirst,
+                          TakesWholeRuns() || GathersTheRow() || HomeColumnsFedByReserves() ? 0.9 : 0.5);
         if (!won && !stopped_ && shareSpent_) {
             DealHeadlessGame(number);
             stockDealsCount_ = true;
@@ -873,6 +875,20 @@ private:
             }
         }
         return score;
+    }
+
+    // Whether the columns are the home and the stock deals onto the reserves, the only other
+    // piles (Royal Parade): once the cards that go home at once are gone, few moves are left and
+    // the best-first search's order of them decides.
+    static bool HomeColumnsFedByReserves()
+    {
+        if (!ColumnsAreHome())
+            return false;
+        const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
+        for (int p = 0; p < reserves; ++p)
+            if (GameParams.ReserveRowDeal(p) > 0)
+                return true;
+        return false;
     }
 
     // How many cards of tableau pile `pile`, from its bottom, lie in order: the first of the pile's
