@@ -638,6 +638,7 @@ private:
         const int highest = foundations > 0 && FoundationsClimbFromAces() ? GameParams.MaxFoundationCards() : 13;
         std::vector<OpenChain> chains;
         bool chainsTaken = false;
+        const bool feedsHome = columnsAreHome && HomeColumnsFedByReserves();
         for (int p = 0; p < reserves; ++p) {
             const std::string& cell = ReservePiles[static_cast<std::size_t>(p)];
             const int count = PileCardCount(cell);
@@ -653,10 +654,12 @@ private:
                     chainsTaken = true;
                 }
                 score += WantedSoon(PileTopCard(cell), chains) ? 3 : -3;
-                for (int slot = 0; slot + 1 < count; ++slot)
-                    if (WantedSoon(PileCardAt(cell, slot), chains))
-                        score -= 2 * (count - 1 - slot);
-                score += BuriedPredecessorPromise(cell);
+                if (feedsHome) {
+                    for (int slot = 0; slot + 1 < count; ++slot)
+                        if (WantedSoon(PileCardAt(cell, slot), chains))
+                            score -= 2 * (count - 1 - slot);
+                    score += BuriedPredecessorPromise(cell);
+                }
             }
             if (highest >= 1 && highest < 13)
                 for (int slot = 0; slot < count; ++slot)
@@ -696,7 +699,7 @@ private:
             return RowPromise();
         const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
         const bool oneCardPlaces = KeepsPlacesForWantedCards();
-        if (columnsAreHome)
+        if (columnsAreHome && HomeColumnsFedByReserves())
             score += DeadSpacePromise();
         for (int p = 0; p < tableau; ++p) {
             const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
@@ -790,7 +793,7 @@ private:
     // In a game whose columns are its home: the empty columns of the game's main rule that no card
     // within reach can start, each as good as a lost game. A column takes only its first rank, and
     // only a card on a reserve (at any depth) or lying alone off its own chain in another column
-    // can come; where the stock deals no more while a column is empty, nothing else ever will.
+    // can come, and the stock deals no more while a column is empty (StockWaitsForSpaces).
     static int DeadSpacePromise()
     {
         constexpr int deadSpace = -1000;
@@ -878,11 +881,13 @@ private:
     }
 
     // Whether the columns are the home and the stock deals onto the reserves, the only other
-    // piles (Royal Parade): once the cards that go home at once are gone, few moves are left and
-    // the best-first search's order of them decides.
+    // piles, and only while no column is empty (Royal Parade): once the cards that go home at once
+    // are gone, few moves are left and the best-first search's order of them decides. (Virginia
+    // Reel, whose stock deals at will, is searched as before: weighed as here, its deal 7 was not
+    // won in 8,000 positions.)
     static bool HomeColumnsFedByReserves()
     {
-        if (!ColumnsAreHome())
+        if (!ColumnsAreHome() || !StockWaitsForSpaces())
             return false;
         const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
         for (int p = 0; p < reserves; ++p)
@@ -890,6 +895,10 @@ private:
                 return true;
         return false;
     }
+
+    // Whether the stock deals nothing while a column is empty (Royal Parade's reserves wait for
+    // its spaces to be filled): a space then has only the cards already dealt to fill it.
+    static bool StockWaitsForSpaces() { return GameParams.SpecialFamily() == Family::FillFoundationsBeforeDeal; }
 
     // How many cards of tableau pile `pile`, from its bottom, lie in order: the first of the pile's
     // first rank, each further one on the card under it by the pile's rule.
@@ -953,7 +962,7 @@ private:
     std::vector<bool> ContestedHomes(const std::vector<LegalAction>& actions) const
     {
         std::vector<bool> contested(actions.size(), false);
-        if (!ColumnsAreHome())
+        if (!HomeColumnsFedByReserves())
             return contested;
         std::vector<std::size_t> homes;
         for (std::size_t i = 0; i < actions.size(); ++i)
