@@ -88,6 +88,8 @@ bool SecondRowFilledAt(int s)
 int StockLineLength(int s) { return static_cast<int>(PileHistory[0][static_cast<std::size_t>(s * SnapshotLines[0])].size()); }
 }  // namespace
 
+bool SecondRowFull() { return SecondRowFilledAt(-1); }
+
 bool CheckSecondRowFilled()
 {
     const int snapshots = static_cast<int>(PileHistory[0].size()) / SnapshotLines[0];

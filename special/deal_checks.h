@@ -10,6 +10,9 @@ bool CheckFoundationsFilledBeforeReserveDeal();
 // open through three single-card deals since the row was last full, while the waste and piles 14
 // to 22 hold enough cards to fill the spaces. Reads the undo history.
 bool CheckSecondRowFilled();
+// Family 60: no space among tableau piles 1 to 13 now. CheckSecondRowFilled reads the undo
+// history no further back than the latest snapshot of such a table.
+bool SecondRowFull();
 // Family 51 (the caller tells the player): some tableau pile among the first TableauCount is
 // empty.
 bool HasEmptyTableauPile();

@@ -83,6 +83,7 @@
 #include "engine/model/table_model.h"
 #include "engine/model/table_services.h"
 #include "engine/model/undo_redo.h"
+#include "special/deal_checks.h"
 #include "table/drawing/pile_drawing.h"
 #include "table/table_services.h"
 #include "tools/common/headless_play.h"
@@ -96,6 +97,8 @@
 
 // std
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -287,15 +290,19 @@ public:
         // First with the safe moves to the foundations made at once, best first in half the
         // budget; when that finds no win in its half, depth first (the most promising child first)
         // in the rest: where the estimate misleads, a search that follows one line to its end
-        // still finds a win. Where the foundations take whole runs, and in a row gathered into one
-        // place, the best-first search has nine tenths (of Accordion's deals 1 to 10 at 10,000
+        // still finds a win. Where the foundations take whole runs, in a row gathered into one
+        // place, and where home columns are fed from reserves the stock deals onto (Royal
+        // Parade's deal 1 is won at 5,588 positions of the best-first search), the best-first search has nine tenths (of Accordion's deals 1 to 10 at 10,000
         // positions it won 2 where with half it won 1). When the search ends without a win after
         // it passed other moves by, again over every move (only that one proves a deal
         // unwinnable), in the budget left.
         forceSafe_ = true;
         foundationsKnownByTops_ = FoundationsKnownByTops();
+        rowsOfAlikeColumns_ = RowsOfAlikeHomeColumns();
+        TakeChainPredecessors();
         sidewaysOut_ = TakesWholeRuns() && GameParams.CardCount() > 52;
-        bool won = Search(SearchOrder::BestFirst, TakesWholeRuns() || GathersTheRow() ? 0.9 : 0.5);
+        bool won = Search(SearchOrder::BestFirst,
+                          TakesWholeRuns() || GathersTheRow() || HomeColumnsFedByReserves() ? 0.9 : 0.5);
         if (!won && !stopped_ && shareSpent_) {
             DealHeadlessGame(number);
             stockDealsCount_ = true;
@@ -333,7 +340,16 @@ private:
         // snapshots the step left, and the snapshots it added (PackSnapshots).
         int historyKept = 0;
         std::string historyAdded;
+        // Where the rule reads the history back only to the latest snapshot of a table it names
+        // (HistoryStartsAfresh), a position of such a table starts its line's history afresh.
+        bool historyAfresh = false;
+        int historyCount = 0;  // the snapshots of its whole history
     };
+
+    // Whether the history before the table on it is read by no rule any more: Second Row's stock
+    // reads back to the latest snapshot of a full row, and the history kept before it only cost
+    // copies (the search ran at some hundreds of positions a second).
+    static bool HistoryStartsAfresh() { return ReadsWholeHistory() && SecondRowFull(); }
 
     // Whether a rule of the game reads the undo history back as far as it goes: Second Row's stock
     // stops by what was turned since its row of thirteen was last full, which may lie many moves
@@ -386,7 +402,8 @@ private:
     void PutLineHistory(int index)
     {
         std::vector<int> line;
-        for (int k = index; k >= 0; k = reached_[static_cast<std::size_t>(k)].parent)
+        for (int k = index; k >= 0 && !reached_[static_cast<std::size_t>(k)].historyAfresh;
+             k = reached_[static_cast<std::size_t>(k)].parent)
             line.push_back(k);
         ClearHistory(PileHistory);
         for (auto step = line.rbegin(); step != line.rend(); ++step) {
@@ -399,23 +416,134 @@ private:
         }
     }
 
-    // What a step did to the history `here` (the position's, before the step): how many of its
-    // snapshots are left, and the snapshots added, packed. The history is put back to `here`.
-    static std::pair<int, std::string> TakeHistoryStep(const SnapshotHistory& here)
+    // The latest snapshots of the history on the table, and how many it holds: what a step that
+    // takes snapshots off the end (a follow-up that shares its move's undo step) compares and puts
+    // back. A copy of the whole history, hundreds of snapshots deep, cost more than the position.
+    struct HistoryTail {
+        int count = 0;
+        int first = 0;  // the snapshot `lines` starts with
+        SnapshotHistory lines;
+    };
+
+    static void TakeHistoryTail(HistoryTail& tail)
     {
-        const int before = SnapshotCount(here);
-        int kept = std::min(before, SnapshotCount(PileHistory));
+        constexpr int kept = 16;
+        tail.count = SnapshotCount(PileHistory);
+        tail.first = std::max(0, tail.count - kept);
+        for (std::size_t list = 0; list < PileHistory.size(); ++list) {
+            const auto from = static_cast<std::ptrdiff_t>(tail.first) * SnapshotLines[list];
+            tail.lines[list].assign(PileHistory[list].begin() + std::min<std::ptrdiff_t>(
+                                                                     from, static_cast<std::ptrdiff_t>(PileHistory[list].size())),
+                                    PileHistory[list].end());
+        }
+    }
+
+    // Whether snapshot s (at least the tail's first) of the tail and of the table's history holds the same lines.
+    static bool SameAsTail(const HistoryTail& tail, int s)
+    {
+        for (std::size_t list = 0; list < tail.lines.size(); ++list) {
+            const auto lines = static_cast<std::ptrdiff_t>(SnapshotLines[list]);
+            const auto mine = static_cast<std::ptrdiff_t>(s - tail.first) * lines;
+            const auto theirs = static_cast<std::ptrdiff_t>(s) * lines;
+            if (!std::equal(tail.lines[list].begin() + mine, tail.lines[list].begin() + mine + lines,
+                            PileHistory[list].begin() + theirs))
+                return false;
+        }
+        return true;
+    }
+
+    // What a step did to the history of position `index` (`here`, its tail, was on the table
+    // before the step): how many of its snapshots are left, and the snapshots added, packed. The
+    // history is put back to the position's.
+    std::pair<int, std::string> TakeHistoryStep(const HistoryTail& here, int index)
+    {
+        int kept = std::min(here.count, SnapshotCount(PileHistory));
         // A step takes snapshots off the end only (a follow-up that shares its move's undo step).
-        while (kept > 0 && !SameSnapshot(here, PileHistory, kept - 1))
+        while (kept > here.first && !SameAsTail(here, kept - 1))
             --kept;
+        if (kept > 0 && kept == here.first) {
+            // Past the tail: the position's whole history, put together along its line.
+            const SnapshotHistory after = PileHistory;
+            PutLineHistory(index);
+            const SnapshotHistory whole = PileHistory;
+            PileHistory = after;
+            while (kept > 0 && !SameSnapshot(whole, PileHistory, kept - 1))
+                --kept;
+            std::pair<int, std::string> step{kept, PackSnapshots(kept)};
+            PileHistory = whole;
+            return step;
+        }
         std::pair<int, std::string> step{kept, PackSnapshots(kept)};
         for (std::size_t list = 0; list < PileHistory.size(); ++list) {
             const auto keep = static_cast<std::ptrdiff_t>(kept) * SnapshotLines[list];
             PileHistory[list].resize(static_cast<std::size_t>(keep));
-            PileHistory[list].insert(PileHistory[list].end(), here[list].begin() + keep, here[list].end());
+            const auto from = static_cast<std::ptrdiff_t>(kept - here.first) * SnapshotLines[list];
+            PileHistory[list].insert(PileHistory[list].end(), here.lines[list].begin() + from, here.lines[list].end());
         }
         return step;
     }
+
+    // Puts the whole undo history of position `index` on the table. The history on the table is
+    // that of the last position put there, the steps of its line kept as a path: where the
+    // position's line meets that path and the path's steps after the meeting only added snapshots,
+    // the history is cut back to the meeting and the position's own steps are applied (in the
+    // depth-first search, one step: the parent's, or a sibling's, history is on the table); else
+    // the line's steps from the deal (PutLineHistory).
+    void PutHistoryOf(int index)
+    {
+        std::vector<int>& steps = historySteps_;
+        steps.clear();
+        int meet = index;
+        while (meet >= 0 && !OnHistoryPath(meet) && !reached_[static_cast<std::size_t>(meet)].historyAfresh) {
+            steps.push_back(meet);
+            meet = reached_[static_cast<std::size_t>(meet)].parent;
+        }
+        bool cut = meet >= 0 && OnHistoryPath(meet);
+        if (cut) {
+            const std::size_t at = static_cast<std::size_t>(pathAt_[static_cast<std::size_t>(meet)]);
+            for (std::size_t k = at + 1; k < historyPath_.size() && cut; ++k)
+                cut = reached_[static_cast<std::size_t>(historyPath_[k])].historyKept ==
+                      reached_[static_cast<std::size_t>(historyPath_[k - 1])].historyCount;
+        }
+        if (cut) {
+            const std::size_t at = static_cast<std::size_t>(pathAt_[static_cast<std::size_t>(meet)]);
+            for (std::size_t k = at + 1; k < historyPath_.size(); ++k)
+                pathAt_[static_cast<std::size_t>(historyPath_[k])] = -1;
+            historyPath_.resize(at + 1);
+            const int count = reached_[static_cast<std::size_t>(meet)].historyCount;
+            for (std::size_t list = 0; list < PileHistory.size(); ++list)
+                PileHistory[list].resize(static_cast<std::size_t>(count) * SnapshotLines[list]);
+        } else {
+            for (int k : historyPath_)
+                pathAt_[static_cast<std::size_t>(k)] = -1;
+            historyPath_.clear();
+            ClearHistory(PileHistory);
+            if (meet >= 0)
+                AddToHistoryPath(meet);
+        }
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+            const Reached& reached = reached_[static_cast<std::size_t>(*step)];
+            for (std::size_t list = 0; list < PileHistory.size(); ++list)
+                PileHistory[list].resize(std::min(PileHistory[list].size(),
+                                                  static_cast<std::size_t>(reached.historyKept) * SnapshotLines[list]));
+            AppendSnapshots(reached.historyAdded);
+            AddToHistoryPath(*step);
+        }
+    }
+
+    bool OnHistoryPath(int index) const
+    {
+        return static_cast<std::size_t>(index) < pathAt_.size() && pathAt_[static_cast<std::size_t>(index)] >= 0;
+    }
+
+    void AddToHistoryPath(int index)
+    {
+        if (pathAt_.size() <= static_cast<std::size_t>(index))
+            pathAt_.resize(static_cast<std::size_t>(index) + 1, -1);
+        pathAt_[static_cast<std::size_t>(index)] = static_cast<int>(historyPath_.size());
+        historyPath_.push_back(index);
+    }
+
 
     // How many of the latest undo snapshots a position keeps for the rules that read them: a grid
     // whose next card goes beside the card placed last finds that place as the latest snapshot in
@@ -510,11 +638,14 @@ private:
         const int highest = foundations > 0 && FoundationsClimbFromAces() ? GameParams.MaxFoundationCards() : 13;
         std::vector<OpenChain> chains;
         bool chainsTaken = false;
+        const bool feedsHome = columnsAreHome && HomeColumnsFedByReserves();
         for (int p = 0; p < reserves; ++p) {
             const std::string& cell = ReservePiles[static_cast<std::size_t>(p)];
             const int count = PileCardCount(cell);
             // Where the columns are the home, a cell is there to hold a card a chain wants soon:
-            // such a card counts for the cell, another against it.
+            // such a card counts for the cell, another against it. Where the stock deals onto the
+            // reserves, they grow many cards deep, and a card a chain wants soon counts against the
+            // promise the more cards cover it, as in a column.
             if (!columnsAreHome) {
                 score += count == 0 ? 6 : 0;
             } else if (count > 0) {
@@ -523,6 +654,12 @@ private:
                     chainsTaken = true;
                 }
                 score += WantedSoon(PileTopCard(cell), chains) ? 3 : -3;
+                if (feedsHome) {
+                    for (int slot = 0; slot + 1 < count; ++slot)
+                        if (WantedSoon(PileCardAt(cell, slot), chains))
+                            score -= 2 * (count - 1 - slot);
+                    score += BuriedPredecessorPromise(cell);
+                }
             }
             if (highest >= 1 && highest < 13)
                 for (int slot = 0; slot < count; ++slot)
@@ -562,6 +699,8 @@ private:
             return RowPromise();
         const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
         const bool oneCardPlaces = KeepsPlacesForWantedCards();
+        if (columnsAreHome && HomeColumnsFedByReserves())
+            score += DeadSpacePromise();
         for (int p = 0; p < tableau; ++p) {
             const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
             const int count = PileCardCount(pile);
@@ -651,6 +790,116 @@ private:
         return true;
     }
 
+    // In a game whose columns are its home: the empty columns of the game's main rule that no card
+    // within reach can start, each as good as a lost game. A column takes only its first rank, and
+    // only a card on a reserve (at any depth) or lying alone off its own chain in another column
+    // can come, and the stock deals no more while a column is empty (StockWaitsForSpaces).
+    static int DeadSpacePromise()
+    {
+        constexpr int deadSpace = -1000;
+        const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+        std::array<int, 14> spaces{};
+        std::array<int, 14> within{};
+        for (int p = 0; p < tableau; ++p) {
+            if (GameParams.TableauBuildRule(p) != GameParams.TableauBuildRule(0))
+                continue;
+            const std::string& pile = TableauPiles[static_cast<std::size_t>(p)];
+            const int count = PileCardCount(pile);
+            const int first = GameParams.TableauFirstCard(p);
+            if (count == 0)
+                ++spaces[static_cast<std::size_t>(first)];
+            else if (count == 1 && CardRank(PileCardAt(pile, 0)) != first)
+                ++within[static_cast<std::size_t>(CardRank(PileCardAt(pile, 0)))];
+        }
+        const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
+        for (int p = 0; p < reserves; ++p) {
+            const std::string& cell = ReservePiles[static_cast<std::size_t>(p)];
+            for (int slot = 0; slot < PileCardCount(cell); ++slot)
+                ++within[static_cast<std::size_t>(CardRank(PileCardAt(cell, slot)))];
+        }
+        int score = 0;
+        for (std::size_t rank = 1; rank <= 13; ++rank)
+            score += deadSpace * std::max(0, spaces[rank] - within[rank]);
+        return score;
+    }
+
+    // In a game whose columns are its home: for each card of one deck (by its place in the deck),
+    // the cards that must lie in a column's chain before it, those its chain climbs through from
+    // the chain's first card. Taken once a deal (the rules do not change within it).
+    static inline std::array<std::bitset<52>, 52> chainPredecessors_{};
+
+    static void TakeChainPredecessors()
+    {
+        for (std::bitset<52>& before : chainPredecessors_)
+            before.reset();
+        if (!ColumnsAreHome())
+            return;
+        const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+        for (int p = 0; p < tableau; ++p) {
+            // The columns of one rule and first rank ask the same; one of each is enough.
+            bool asked = false;
+            for (int q = 0; q < p && !asked; ++q)
+                asked = TableauPilesShareRules(p, q);
+            if (asked)
+                continue;
+            for (int below = 1; below <= 52; ++below)
+                for (int card = 1; card <= 52; ++card)
+                    if (card != below && CardRank(card) != GameParams.TableauFirstCard(p) &&
+                        SitsByPileRule(below, card, p))
+                        chainPredecessors_[static_cast<std::size_t>(IndexInDeck(card))].set(
+                            static_cast<std::size_t>(IndexInDeck(below)));
+        }
+        // Through the whole chain: a card's predecessors' predecessors come before it too.
+        for (std::size_t through = 0; through < 52; ++through)
+            for (std::bitset<52>& before : chainPredecessors_)
+                if (before.test(through))
+                    before |= chainPredecessors_[through];
+    }
+
+    // A reserve's cards that lie over a card their chain needs before them: a reserve card
+    // leaves only for its chain (or a space of its rank), so such a card waits for the one it
+    // covers, or for that card's twin of the other deck. With the stock dealing onto the reserves
+    // they grow nine cards deep, and the search that weighed only their top cards dealt them into
+    // knots it could not undo.
+    static int BuriedPredecessorPromise(const std::string& cell)
+    {
+        constexpr int knot = -12;
+        const int count = PileCardCount(cell);
+        int score = 0;
+        for (int upper = 1; upper < count; ++upper) {
+            const int card = PileCardAt(cell, upper);
+            if (IsCardFaceDown(card))
+                continue;
+            const std::bitset<52>& before = chainPredecessors_[static_cast<std::size_t>(IndexInDeck(card))];
+            for (int lower = 0; lower < upper; ++lower) {
+                const int under = PileCardAt(cell, lower);
+                if (!IsCardFaceDown(under) && before.test(static_cast<std::size_t>(IndexInDeck(under))))
+                    score += knot;
+            }
+        }
+        return score;
+    }
+
+    // Whether the columns are the home and the stock deals onto the reserves, the only other
+    // piles, and only while no column is empty (Royal Parade): once the cards that go home at once
+    // are gone, few moves are left and the best-first search's order of them decides. (Virginia
+    // Reel, whose stock deals at will, is searched as before: weighed as here, its deal 7 was not
+    // won in 8,000 positions.)
+    static bool HomeColumnsFedByReserves()
+    {
+        if (!ColumnsAreHome() || !StockWaitsForSpaces())
+            return false;
+        const int reserves = std::min(GameParams.ReserveCount(), MaxReserves);
+        for (int p = 0; p < reserves; ++p)
+            if (GameParams.ReserveRowDeal(p) > 0)
+                return true;
+        return false;
+    }
+
+    // Whether the stock deals nothing while a column is empty (Royal Parade's reserves wait for
+    // its spaces to be filled): a space then has only the cards already dealt to fill it.
+    static bool StockWaitsForSpaces() { return GameParams.SpecialFamily() == Family::FillFoundationsBeforeDeal; }
+
     // How many cards of tableau pile `pile`, from its bottom, lie in order: the first of the pile's
     // first rank, each further one on the card under it by the pile's rule.
     static int HomeChainLength(int pile)
@@ -703,6 +952,35 @@ private:
             return false;
         return count == 0 ? CardRank(action.card) == GameParams.TableauFirstCard(p)
                           : SitsByPileRule(PileTopCard(pile), action.card, p);
+    }
+
+    // In a game whose columns are its home: for each action, whether it sends a card home to a
+    // column that another action could fill otherwise (another card, or the same card's twin from
+    // another pile; an empty column alike in its rules counts as the same). Such a move is no
+    // longer made at once: which card starts a column decides its suit, and which of two twins
+    // goes decides which reserve opens.
+    std::vector<bool> ContestedHomes(const std::vector<LegalAction>& actions) const
+    {
+        std::vector<bool> contested(actions.size(), false);
+        if (!HomeColumnsFedByReserves())
+            return contested;
+        std::vector<std::size_t> homes;
+        for (std::size_t i = 0; i < actions.size(); ++i)
+            if (GoesHome(actions[i]))
+                homes.push_back(i);
+        const auto sameHome = [&](const LegalAction& a, const LegalAction& b) {
+            if (a.toIndex == b.toIndex)
+                return true;
+            return PileCardCount(TableauPiles[static_cast<std::size_t>(a.toIndex)]) == 0 &&
+                   PileCardCount(TableauPiles[static_cast<std::size_t>(b.toIndex)]) == 0 &&
+                   TableauPilesShareRules(a.toIndex, b.toIndex);
+        };
+        for (std::size_t i : homes)
+            for (std::size_t j : homes)
+                if (i != j && sameHome(actions[i], actions[j]) &&
+                    (actions[i].card != actions[j].card || actions[i].from != actions[j].from))
+                    contested[i] = true;
+        return contested;
     }
 
     // In a game whose columns are its home: a card put into a reserve that no column's chain takes
@@ -1015,6 +1293,32 @@ private:
     static bool FoundationsKnownByTops()
     {
         return OnlyFoundationsTakeCards() && GameParams.FoundationPickUpRule() == 0;
+    }
+
+    // Where the columns are the home and the rules read no column's place (no family, or the one
+    // that only holds the reserves' deal back while a column is empty), the runs of neighbouring
+    // columns that start from one rank under one rule, as first column and count: the columns of a
+    // run are alike, and a position's key takes them in sorted order. Royal Parade's rows of eight
+    // keyed by place made every order of the same cards in a row a position of its own.
+    static std::vector<int> RowsOfAlikeHomeColumns()
+    {
+        std::vector<int> rows;
+        const int family = GameParams.SpecialFamily();
+        if (!ColumnsAreHome() || (family != 0 && family != Family::FillFoundationsBeforeDeal))
+            return rows;
+        const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
+        for (int first = 0; first < tableau;) {
+            int last = first + 1;
+            while (last < tableau && TableauPilesShareRules(first, last) &&
+                   GameParams.TableauRowDeal(last) == GameParams.TableauRowDeal(first))
+                ++last;
+            if (last - first > 1) {
+                rows.push_back(first);
+                rows.push_back(last - first);
+            }
+            first = last;
+        }
+        return rows;
     }
 
     // Whether another card than `action`'s could go onto the foundation `action` moves its card to.
@@ -1388,6 +1692,10 @@ private:
         }
         if (alike_.tableau)
             sortRange(SolveFirstTableauLine, std::min(GameParams.TableauCount(), MaxTableauPiles));
+        else
+            for (std::size_t k = 0; k + 1 < rowsOfAlikeColumns_.size(); k += 2)
+                sortRange(SolveFirstTableauLine + static_cast<std::size_t>(rowsOfAlikeColumns_[k]),
+                          rowsOfAlikeColumns_[k + 1]);
         if (alike_.reserves)
             sortRange(SolveFirstReserveLine, std::min(GameParams.ReserveCount(), MaxReserves));
         std::string& text = keyText_;
@@ -1519,8 +1827,11 @@ private:
         const std::size_t kept = KeptSnapshots();
         const bool wholeHistory = ReadsWholeHistory();
         reached_.push_back({PackPosition(start), CountersOf(start), -1, {}, 0, kept > 0 ? PackHistory(kept) : "", 0,
-                            wholeHistory ? PackSnapshots(0) : ""});
-        SnapshotHistory hereWholeHistory;
+                            wholeHistory ? PackSnapshots(0) : "", HistoryStartsAfresh(),
+                            HistoryStartsAfresh() ? 0 : SnapshotCount(PileHistory)});
+        HistoryTail hereHistoryTail;
+        historyPath_.clear();
+        pathAt_.clear();
         if (depthFirst)
             stack.push_back(0);
         else
@@ -1541,8 +1852,8 @@ private:
             if (kept > 0)
                 UnpackHistory(hereHistory);
             if (wholeHistory) {
-                PutLineHistory(index);
-                hereWholeHistory = PileHistory;
+                PutHistoryOf(index);
+                TakeHistoryTail(hereHistoryTail);
             }
             const int depth = reached_[static_cast<std::size_t>(index)].depth;
             ++nodes_;
@@ -1552,6 +1863,7 @@ private:
             // the deal; a plain game's deal with no move is lost.
             if (index == 0 && actions.empty() && GameParams.SpecialFamily() != 0)
                 ++unplayed_;
+            const std::vector<bool> contested = ContestedHomes(actions);
             std::vector<std::size_t> chosen;
             std::vector<int> startedFoundations;
             std::vector<int> startedLikeFoundations;
@@ -1587,7 +1899,7 @@ private:
                     passedOver_ = true;
                     continue;
                 }
-                if (forceSafe_ && (IsSafeFoundationMove(action) || GoesHome(action))) {
+                if (forceSafe_ && (IsSafeFoundationMove(action) || (GoesHome(action) && !contested[i]))) {
                     passedOver_ = passedOver_ || actions.size() > 1;
                     chosen.assign(1, i);
                     break;
@@ -1607,8 +1919,9 @@ private:
                 // count is kept.
                 std::string history;
                 std::pair<int, std::string> historyStep;
+                const int historyCount = wholeHistory ? SnapshotCount(PileHistory) : 0;
                 if (wholeHistory)
-                    historyStep = TakeHistoryStep(hereWholeHistory);
+                    historyStep = TakeHistoryStep(hereHistoryTail, index);
                 else if (kept > 0)
                     history = PackHistory(kept);
                 else
@@ -1628,7 +1941,8 @@ private:
                         const int next = static_cast<int>(reached_.size());
                         std::string packed = PackPosition(after);
                         reached_.push_back({std::move(packed), CountersOf(after), index, actions[i], depth + 1,
-                                            std::move(history), historyStep.first, std::move(historyStep.second)});
+                                            std::move(history), historyStep.first, std::move(historyStep.second),
+                                            HistoryStartsAfresh(), HistoryStartsAfresh() ? 0 : historyCount});
                         children.push_back({Promise() + ActionOrder(actions[i]) / 10, depth + 1, next});
                     }
                 }
@@ -1672,12 +1986,18 @@ private:
     bool forceSafe_ = false;
     bool sidewaysOut_ = false;  // the first passes leave out the runs moved sideways (MovesSideways)
     bool passedOver_ = false;  // a safe move was made at once where there were others
+    // The line whose history is on the table (PutHistoryOf), from a position that starts its history
+    // afresh, and each position's place on it (-1: not on it).
+    std::vector<int> historyPath_;
+    std::vector<int> pathAt_;
+    std::vector<int> historySteps_;
     // The depth-first search counts the cards dealt out of the stock onto the piles (StockDealPromise)
     static inline bool stockDealsCount_ = false;
     std::unordered_set<std::uint64_t> seen_;
     mutable std::vector<const std::string*> keyOrder_;  // PositionKey's storage, kept between keys
     mutable std::string keyText_;
     bool foundationsKnownByTops_ = false;  // FoundationsKnownByTops, for the deal searched
+    std::vector<int> rowsOfAlikeColumns_;  // RowsOfAlikeHomeColumns, for the deal searched
     mutable std::vector<std::string> foundationsByTops_;  // PositionKey's storage of those foundations
     std::vector<LegalAction> line_;  // the winning line
     ActionLines actionLines_;        // the table before and after each action played, kept between them

@@ -119,6 +119,11 @@ TEST(SolveToolTest, WinsDealsOfTheGamesThatOnceShowedNoWinnableDeal)
         // A hidden stock: its next card comes by a press on the empty waste, which the list of
         // legal actions offers at the waste's place and the replay makes there.
         {"884", "50", "4000", "Waste Not"},
+        // Home columns fed from reserves the stock deals onto: a space no card within reach can
+        // start counts as lost, a reserve card over one its chain needs first against the
+        // position. The search that weighed only the reserves' top cards won none of deals 1 to
+        // 100 at 2 s a deal.
+        {"484", "30", "1000", "Royal Parade"},
     });
 }
 
