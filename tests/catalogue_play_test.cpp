@@ -14582,10 +14582,17 @@ TEST_F(SecondRowPlayTest, TheStockStopsAfterThreeTurnsWithASpaceOpen)
         PressStock();
         ASSERT_EQ(static_cast<int>(CardsOf("Mazzo").size()), stock - turn) << "turn " << turn;
     }
-    EXPECT_TRUE(services.messages.Texts().empty());
+    // Only the row's own notice is asked about: a picture the test's empty settings lack is
+    // reported once per run, by whichever test draws it first.
+    const std::string notice = "Fill all the vacancies in the 2nd row.";
+    const auto notices = [&] {
+        const std::vector<std::string> texts = services.messages.Texts();
+        return std::count(texts.begin(), texts.end(), notice);
+    };
+    EXPECT_EQ(notices(), 0);
     PressStock();
     EXPECT_EQ(static_cast<int>(CardsOf("Mazzo").size()), stock - 3);
-    EXPECT_EQ(services.messages.Texts(), std::vector<std::string>{"Fill all the vacancies in the 2nd row."});
+    EXPECT_EQ(notices(), 1);
 
     // The waste card fills the space; the stock turns again.
     const int waste = CardsOf("Mazzo_Vis").back();
