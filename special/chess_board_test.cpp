@@ -116,6 +116,7 @@ TEST_F(ChessBoardTest, ADropTradesPlacesAsOneStepAndARefusedOneChangesNothing)
 TEST_F(ChessBoardTest, TheFirstRowScoresItsPlacedCardsAndThePlacesOneMoveAway)
 {
     InstallSpecialFamilies(true);
+    GameParams.Set(Param::CardCount, 52);
     struct Case {
         const char* what;
         std::vector<std::pair<int, int>> cards;  // card, place number
