@@ -12,6 +12,7 @@
 // std
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -102,6 +103,19 @@ std::optional<long long> ParseEncodedNumber(std::string_view encoded)
     std::size_t last = std::min(encoded.size(), kLongestMatrixField);
     while (first < last && decoded(first) == ' ')
         ++first;
+    // Most fields are a digit or two and blanks: eight blanks at a time, compared still encoded.
+    static const std::uint64_t eightBlanks = [&table] {
+        const auto blank = static_cast<std::uint64_t>(
+            std::find(table.begin(), table.end(), static_cast<unsigned char>(' ')) - table.begin());
+        return blank * 0x0101010101010101ull;
+    }();
+    while (last - first >= 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, bytes + last - 8, 8);
+        if (eight != eightBlanks)
+            break;
+        last -= 8;
+    }
     while (last > first && decoded(last - 1) == ' ')
         --last;
     if (first == last)
