@@ -30,6 +30,7 @@
 #include "records/statistics/progress_file.h"
 #include "records/files/record_context.h"
 #include "records/files/record_names.h"
+#include "records/statistics/overall_score.h"
 #include "special/poker_squares.h"
 #include "special/special_families.h"
 #include "table/drawing/back_buffer.h"
@@ -209,12 +210,14 @@ TEST_F(ProgramTest, TheEndOfAGameSavesEachRecordFileOnce)
 {
     struct Record {
         const char* file;
+        const char* head;
         const char* holds;  // what the file holds after the game's end
         int nextSaves;      // at the next game's end
     };
     const Record records[] = {
-        {StatFileName, "[0001]", 1},
-        {HiScoreFileName, "[0001]", 0},  // the lost game's score makes no place on the list
+        {StatFileName, StatFileHead, "[0001]", 1},
+        {HiScoreFileName, StatFileHead, "[0001]", 0},  // the lost game's score makes no place on the list
+        {OverallScoreFileName, OverallScoreFileHead, "VOvS=", 0},  // nor a best of the overall score
     };
     for (const Record& r : records)
         ::unlink((DataFolder() + r.file).c_str());
@@ -227,11 +230,40 @@ TEST_F(ProgramTest, TheEndOfAGameSavesEachRecordFileOnce)
         for (const Record& r : records) {
             EXPECT_EQ(saves[r.file], first ? 1 : r.nextSaves)
                 << r.file << (first ? ": the first game's end makes it" : ": the next game's end");
-            EXPECT_EQ(DataFile(r.file).rfind(StatFileHead, 0), 0u) << r.file << " begins with its head";
+            EXPECT_EQ(DataFile(r.file).rfind(r.head, 0), 0u) << r.file << " begins with its head";
             EXPECT_NE(DataFile(r.file).find(r.holds), std::string::npos) << r.file;
         }
         Menu("mnuNew");
     }
+}
+
+// A player's first won game makes each record file its end writes in one save, the overall score
+// too: its head and the game's best together.
+TEST_F(ProgramTest, TheFirstWonGameSavesEachRecordFileOnce)
+{
+    const char* const files[] = {StatFileName, HiScoreFileName, OverallScoreFileName};
+    for (const char* file : files)
+        ::unlink((DataFolder() + file).c_str());
+    FileSavesWatch watch(DataFolder().substr(0, DataFolder().size() - 1));
+    ASSERT_TRUE(watch.Watching());
+    LeaveOnlyTheLastKing();
+    {
+        ScopedModalDialogRunner runner([](QDialog& dialog) { dialog.reject(); });
+        PlayTheLastKing();
+    }
+    const int score = SettingInt(SettingsRecord::Score, 0);
+    ASSERT_GT(score, 0) << "the game was won with a score";
+    std::map<std::string, int> saves = watch.SavesByName();
+    for (const char* file : files)
+        EXPECT_EQ(saves[file], 1) << file;
+    EXPECT_EQ(DataFile(OverallScoreFileName).rfind(std::string(OverallScoreFileHead) + "\r\n[" + CurrentPlayer() + "]\r\nT01=", 0),
+              0u)
+        << "the head, then the player's totals";
+    std::vector<OverallGameBest> bests;
+    std::int64_t scoreSum = 0;
+    std::int64_t timeSum = 0;
+    ASSERT_TRUE(ReadPlayerGameBests(CurrentPlayer(), scoreSum, timeSum, bests));
+    EXPECT_EQ(scoreSum, score) << "the game's best reads back";
 }
 
 // A won game reaches the overall score, which Statistics > Overall Score ranks (its details list

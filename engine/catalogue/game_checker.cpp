@@ -121,12 +121,15 @@ void CheckPileCount(GameCheckProblems& problems, const TGameParams& params, int 
         problems.Add(name, "is " + std::to_string(value) + "; it must lie from 0 to " + std::to_string(limit));
 }
 
-void CheckCodeImplemented(GameCheckProblems& problems, const std::string& parameter, CodeKind kind, int code,
+// The parameter is named (with its pile's index, when it has one) only when it has a problem: the
+// start checks every game of the list.
+void CheckCodeImplemented(GameCheckProblems& problems, const char* parameter, int pile, CodeKind kind, int code,
                           bool alsoFoundationOnly = false)
 {
     if (IsCodeImplemented(kind, code) || (alsoFoundationOnly && IsCodeImplemented(CodeKind::FoundationOnlyRule, code)))
         return;
-    problems.Add(parameter, "is " + std::to_string(code) + ", a code this version does not play yet");
+    problems.Add(pile < 0 ? std::string(parameter) : DealElementName(parameter, pile),
+                 "is " + std::to_string(code) + ", a code this version does not play yet");
 }
 
 // Codes without an implementation: a game using one would deal and then refuse its own rules.
@@ -137,16 +140,16 @@ void CheckCodesImplemented(GameCheckProblems& problems, const TGameParams& param
     const int reserveCount = std::clamp(params.ReserveCount(), 0, MaxReserves);
     // Layout code 0 has its own message.
     if (tableauCount > 0 && params.TableauLayout() != 0)
-        CheckCodeImplemented(problems, "TableauLayout", CodeKind::TableauLayout, params.TableauLayout());
+        CheckCodeImplemented(problems, "TableauLayout", -1, CodeKind::TableauLayout, params.TableauLayout());
     for (int i = 0; i < tableauCount; ++i)
-        CheckCodeImplemented(problems, DealElementName("TableauBuildRule", i), CodeKind::BuildingRule,
+        CheckCodeImplemented(problems, "TableauBuildRule", i, CodeKind::BuildingRule,
                              params.TableauBuildRule(i));
     for (int k = 0; k < foundationCount; ++k)
-        CheckCodeImplemented(problems, DealElementName("FoundationBuildRule", k), CodeKind::BuildingRule,
+        CheckCodeImplemented(problems, "FoundationBuildRule", k, CodeKind::BuildingRule,
                              params.FoundationBuildRule(k), true);
     for (int r = 0; r < reserveCount; ++r)
-        CheckCodeImplemented(problems, DealElementName("ReserveRule", r), CodeKind::ReserveRule, params.ReserveRule(r));
-    CheckCodeImplemented(problems, "SpecialFamily", CodeKind::SpecialFamily, params.SpecialFamily());
+        CheckCodeImplemented(problems, "ReserveRule", r, CodeKind::ReserveRule, params.ReserveRule(r));
+    CheckCodeImplemented(problems, "SpecialFamily", -1, CodeKind::SpecialFamily, params.SpecialFamily());
 }
 
 }  // namespace

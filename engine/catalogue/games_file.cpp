@@ -12,6 +12,7 @@
 // std
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -58,37 +59,79 @@ std::string GamesFileTrim(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
-// A decimal integer with an optional minus sign, blanks around it allowed; nothing else.
+// A decimal integer with an optional minus sign, blanks around it allowed; nothing else. Read by
+// hand: the matrix's two hundred thousand fields make this the start-up's busiest loop.
 std::optional<long long> ParseGamesFileNumber(std::string_view text)
 {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && text[first] == ' ')
+        ++first;
+    while (last > first && text[last - 1] == ' ')
+        --last;
+    // At most 18 characters: the value always fits.
+    if (first == last || last - first > 18)
         return std::nullopt;
-    const std::string_view trimmed = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    if (trimmed.size() > 18)
+    const bool negative = text[first] == '-';
+    std::size_t at = first + (negative ? 1 : 0);
+    if (at == last)
         return std::nullopt;
     long long value = 0;
-    const char* begin = trimmed.data();
-    const char* end = begin + trimmed.size();
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
+    for (; at < last; ++at) {
+        const unsigned digit = static_cast<unsigned char>(text[at]) - static_cast<unsigned>('0');
+        if (digit > 9)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
 }
 
-// The parameter matrix's fields are short: each is decoded into a buffer of this size and read
-// from there, with no string made for it (the matrix has some two hundred thousand of them).
+// The parameter matrix's fields are short: each is decoded as it is read, with no string made for
+// it (the matrix has some two hundred thousand of them), and always fits the 18 characters of a
+// number.
 constexpr std::size_t kLongestMatrixField = 10;
+static_assert(kLongestMatrixField <= 18);
 
-// A field of an encoded line read as a number: the games file's substitution undone, then read.
+// A field of an encoded line read as a number: the games file's substitution undone byte by byte
+// as the number is read, with the rules of ParseGamesFileNumber.
 std::optional<long long> ParseEncodedNumber(std::string_view encoded)
 {
-    char decoded[kLongestMatrixField];
-    const std::size_t length = std::min(encoded.size(), sizeof decoded);
     const auto& table = SubstitutionTable();
-    for (std::size_t i = 0; i < length; ++i)
-        decoded[i] = static_cast<char>(table[static_cast<unsigned char>(encoded[i])]);
-    return ParseGamesFileNumber(std::string_view(decoded, length));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(encoded.data());
+    const auto decoded = [&](std::size_t i) { return table[bytes[i]]; };
+    std::size_t first = 0;
+    std::size_t last = std::min(encoded.size(), kLongestMatrixField);
+    while (first < last && decoded(first) == ' ')
+        ++first;
+    // Most fields are a digit or two and blanks: eight blanks at a time, compared still encoded.
+    static const std::uint64_t eightBlanks = [&table] {
+        const auto blank = static_cast<std::uint64_t>(
+            std::find(table.begin(), table.end(), static_cast<unsigned char>(' ')) - table.begin());
+        return blank * 0x0101010101010101ull;
+    }();
+    while (last - first >= 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, bytes + last - 8, 8);
+        if (eight != eightBlanks)
+            break;
+        last -= 8;
+    }
+    while (last > first && decoded(last - 1) == ' ')
+        --last;
+    if (first == last)
+        return std::nullopt;
+    const bool negative = decoded(first) == '-';
+    std::size_t at = first + (negative ? 1 : 0);
+    if (at == last)
+        return std::nullopt;
+    long long value = 0;
+    for (; at < last; ++at) {
+        const unsigned digit = static_cast<unsigned>(decoded(at)) - static_cast<unsigned>('0');
+        if (digit > 9)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
 }
 
 // Columns firstColumn (from 1) and on, at most width of them, of a line: empty when it is shorter.
@@ -316,10 +359,22 @@ bool LoadGameListFromGamesFile(std::string& error)
     // A games file written before the engine lost a code, or by hand, may list a game that could
     // not be played: the program stops as it does for a damaged field.
     std::vector<std::string> problems;
-    for (const std::string& line : file->GameList()) {
-        const int code = CodeOfGameListLine(line);
+    // Each game's column as a game's load finds it (GameListIndexOf), without a scan per game.
+    const std::vector<std::string>& gameList = file->GameList();
+    std::vector<int> codes;
+    std::map<int, int> firstColumnOfCode;
+    for (std::size_t column = 0; column < gameList.size(); ++column) {
+        codes.push_back(CodeOfGameListLine(gameList[column]));
+        firstColumnOfCode.emplace(codes.back(), static_cast<int>(column));
+    }
+    for (std::size_t column = 0; column < gameList.size(); ++column) {
+        const std::string& line = gameList[column];
+        const int code = codes[column];
         TGameParams params;
-        LoadGameParametersFrom(*file, code, params);
+        if (code >= 0 && code <= 7999) {
+            const bool atItsOwnIndex = static_cast<std::size_t>(code) < codes.size() && codes[code] == code;
+            LoadGameParametersOfColumn(*file, atItsOwnIndex ? code : firstColumnOfCode.at(code), params);
+        }
         const std::string name = TrimRightSpaces(line.size() > 10 ? line.substr(10, 50) : std::string());
         for (std::string& problem : CheckImplementedCodes(code, name, params))
             problems.push_back(std::move(problem));

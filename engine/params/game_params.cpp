@@ -152,11 +152,17 @@ bool LoadGameParametersFrom(const GamesFile& file, int code, TGameParams& params
     const int column = GameListIndexOf(file.GameList(), code);
     if (column < 0)
         return false;
+    LoadGameParametersOfColumn(file, column, params);
+    return true;
+}
+
+void LoadGameParametersOfColumn(const GamesFile& file, int column, TGameParams& params)
+{
+    params.Clear();
     std::vector<std::pair<int, std::int16_t>> values;
     file.ColumnValues(column, values);
     for (const auto& [number, value] : values)
         params.Set(number, value);
-    return true;
 }
 
 void ReadGameParameters(int code, const std::array<int, 9>& numbers, std::array<int, 9>& values)

@@ -226,6 +226,8 @@ void ReadGameParameterPairs(int numberA, int numberB, std::vector<std::string>& 
 // file does not list the game.
 class GamesFile;
 bool LoadGameParametersFrom(const GamesFile& file, int code, TGameParams& params);
+// Loads a column of a games file into params (cleared first).
+void LoadGameParametersOfColumn(const GamesFile& file, int column, TGameParams& params);
 // Applies a customized game's 17-character rule line to GameParams; a field that is not a
 // number leaves the loaded values unchanged.
 void ApplyCustomRuleLine(const std::string& ruleLine);

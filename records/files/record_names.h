@@ -17,5 +17,7 @@ inline constexpr const char* ProgressFileSuffix = ".dat";
 inline constexpr const char* BookmarkFileName = "Bookmark.gam";
 // The head of a new statistics, hi-score or series hi-score file.
 inline constexpr const char* StatFileHead = "[Version]\r\nVersion=0300\r\n";
+// The head of a new overall score file.
+inline constexpr const char* OverallScoreFileHead = "[Version]\r\nVOvS=0300\r\n";
 // What follows the head of a hi-score file whose lists were cleared: no placeholders come back.
 inline constexpr const char* ClearedScoresMark = "\r\n[Clear scores]\r\nCleared=Y\r\n";

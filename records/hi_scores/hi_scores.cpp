@@ -426,10 +426,11 @@ int AddHiScore(HiScoreList kind, int code, const std::string& player, const std:
     // A list that could not be stored was not entered.
     if (changed && !WriteHiScoreEntries(kind, code, scoringMode, entries))
         rank = -1;
-    if (!changed && writesGameList)
-        EnsureStatisticsFiles();
     if (kind == HiScoreList::Game && InstalledOverallScoreLink().update)
         InstalledOverallScoreLink().update(code, player, false, seconds, score);
+    // What those writes left missing (an unchanged list, no overall score to update) is made now.
+    if (writesGameList)
+        EnsureStatisticsFiles();
     if (rank >= 0 && GetSetting(SettingsRecord::ConfirmEnterHiScores) != "N" && InstalledHiScoreWindow()) {
         std::string name = kind == HiScoreList::Game ? GetSetting(SettingsRecord::Game_name)
                                                      : Services::Records().GetSeriesName(code);

@@ -303,10 +303,11 @@ void UpdateOverallScore(int code, const std::string& player, bool removal, int s
     const std::string name = TrimRightSpaces(player);
     if (!OverallIsPlayerSection(name))
         return;
-    EnsureStatisticsFiles();
+    EnsureStatisticsFiles(StatisticsFiles::AllButTheOverallScore);
     const auto path = OverallScorePath();
     if (!path)
         return;
+    // A missing file reads as zeros: a new best makes it, its head and the values in one save.
     const auto totals = ReadOverallTotals(*path, name);
     std::string scoreText;
     std::string timeText;
@@ -319,8 +320,12 @@ void UpdateOverallScore(int code, const std::string& player, bool removal, int s
         ReportOverallScoreCorrupt(*path);
         return;
     }
-    if (!removal && (score <= 0 || score < best->value || (score == best->value && seconds >= bestTime->value)))
+    if (!removal && (score <= 0 || score < best->value || (score == best->value && seconds >= bestTime->value))) {
+        // Without one, a missing file is made with its head alone, as the other statistics files are.
+        if (!OverallFileExists(*path))
+            ReplaceRecordFile(*path, OverallScoreFileHead);
         return;
+    }
     const std::int64_t newScore = removal ? 0 : score;
     const std::int64_t newSeconds = removal ? 0 : std::max(seconds, 0);
     const OverallEncodedTotals encoded =
@@ -330,7 +335,8 @@ void UpdateOverallScore(int code, const std::string& player, bool removal, int s
     WriteSectionValues(*path, name,
                        {"T01", "T02", "T03", OverallGameKey("GS-", code), OverallGameKey("GT-", code)},
                        {encoded.t01, encoded.t02, encoded.t03, EncodeOverallGameValue(newScore, false),
-                        EncodeOverallGameValue(newSeconds, true)});
+                        EncodeOverallGameValue(newSeconds, true)},
+                       OverallScoreFileHead);
 }
 
 bool ReadPlayerGameBests(const std::string& player, std::int64_t& scoreSum, std::int64_t& timeSum,

@@ -59,7 +59,7 @@ TEST_F(OverallScoreTest, OnlyABetterResultBecomesTheGamesBest)
         int saves;  // of the file: a new best is written once, totals and game's values together
     };
     const Step steps[] = {
-        {"a first result (the file is made first)", 120, 300, "120/300", 2},
+        {"a first result (the file is made with it)", 120, 300, "120/300", 1},
         {"the same score faster", 120, 290, "120/290", 1},
         {"the same score slower", 120, 300, "120/290", 0},
         {"a lower score", 110, 10, "120/290", 0},

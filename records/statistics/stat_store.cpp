@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr const char* OverallScoreFileHead = "[Version]\r\nVOvS=0300\r\n";
-
 struct StatField {
     std::size_t start;  // 0-based
     int width;
@@ -116,8 +114,10 @@ bool EnsureStatisticsFilesIn(const std::string& folder, StatisticsFiles which = 
                                                          {OverallScoreFileName, OverallScoreFileHead}};
     bool ok = true;
     for (const auto& [name, head] : heads) {
-        const bool leftToItsWrite = name == StatFileName || name == HiScoreFileName;
-        if (which == StatisticsFiles::AllButTheGameEndWrites && leftToItsWrite)
+        const bool isOverallScore = name == OverallScoreFileName;
+        const bool leftToItsWrite = name == StatFileName || name == HiScoreFileName || isOverallScore;
+        if ((which == StatisticsFiles::AllButTheGameEndWrites && leftToItsWrite) ||
+            (which == StatisticsFiles::AllButTheOverallScore && isOverallScore))
             continue;
         const auto path = RecordFilePathIn(folder, name);
         if (path && !StatFileExists(*path))

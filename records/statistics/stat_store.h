@@ -52,10 +52,11 @@ struct GameStatistics {
 // The share of a in a + b in percent, rounded to one decimal; 0 when both are 0.
 double Percentage(std::int64_t a, std::int64_t b);
 
-// Which statistics files a making sure of them creates. The end of a game writes "Stat.dat" and
-// the game hi-score list itself, and each of those writes creates a missing file with its head and
-// its first values in one save: made sure of before them, they are left to those writes.
-enum class StatisticsFiles { All, AllButTheGameEndWrites };
+// Which statistics files a making sure of them creates. The end of a game writes "Stat.dat", the
+// game hi-score list and, through that list, the overall score itself, and each of those writes
+// creates a missing file with its head and its first values in one save: made sure of before
+// them, they are left to those writes. The overall score's update leaves its own file to itself.
+enum class StatisticsFiles { All, AllButTheGameEndWrites, AllButTheOverallScore };
 
 // Creates the statistics files that are missing, each with its version head, and the current
 // player's progress file (built from the game log). False when the data folder is unusable.

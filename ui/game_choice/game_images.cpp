@@ -74,16 +74,20 @@ void GameImageList::ReloadShared()
 
 void GameImageList::Load()
 {
-    pictures_.clear();
-    for (const std::string& name : GameImageNames())
-        pictures_.push_back(KeyedLibraryPicture(name));
+    library_ = GetResourceLibrary();
+    pictures_.assign(GameImageNames().size(), Entry());
 }
 
 QPixmap GameImageList::Picture(int index) const
 {
     if (index < 0 || index >= Count())
         return {};
-    return pictures_[static_cast<std::size_t>(index)];
+    Entry& entry = pictures_[static_cast<std::size_t>(index)];
+    if (!entry.read) {
+        entry.picture = MaskedByTopLeftColour(LoadBitmapResource(library_, GameImageNames()[static_cast<std::size_t>(index)]));
+        entry.read = true;
+    }
+    return entry.picture;
 }
 
 QIcon GameImageList::NodeIcon(int image, int selectedImage) const

@@ -1,8 +1,9 @@
 #pragma once
 // The shared image list of the game trees: the 130 small pictures of the image library named by
 // GameImageNames(), each made transparent where it has the colour of its top-left pixel, and the
-// routines that give a tree node its picture. Loaded once, on first use, after start-up has opened
-// the image library; a picture the library lacks stays empty.
+// routines that give a tree node its picture. The list is made on first use, after start-up has
+// opened the image library, and each picture is read from that library the first time it is
+// asked for (a tree shows a few of them); a picture the library lacks stays empty.
 
 // Qt
 #include <QIcon>
@@ -30,7 +31,7 @@ class GameImageList {
 public:
     // The pictures of the main image library.
     static const GameImageList& Shared();
-    // Loads the pictures now (the main library must be open); forgets what was loaded before.
+    // Forgets what was loaded: the pictures come again from the library open now.
     static void ReloadShared();
 
     int Count() const { return static_cast<int>(pictures_.size()); }
@@ -40,7 +41,12 @@ public:
 
 private:
     void Load();
-    std::vector<QPixmap> pictures_;
+    struct Entry {
+        bool read = false;
+        QPixmap picture;
+    };
+    int library_ = 0;
+    mutable std::vector<Entry> pictures_;
 };
 
 // Gives a node the picture `image` in both states (nothing for -1).

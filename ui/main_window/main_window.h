@@ -435,6 +435,9 @@ private:
     std::map<std::string, int> buttonImages_;
     // The image lists: img_Toolbar_Large, img_Toolbar_Small and imgListMenu by index.
     std::map<int, QPixmap> imgToolbarLarge_;
+    // The look, size and library the toolbar's pictures were read for: the start sets the size
+    // twice, and pictures already read are not read again.
+    std::string toolbarPicturesKey_;
     std::map<int, QPixmap> imgToolbarSmall_;
     std::map<int, QPixmap> imgListMenu_;
     bool largeToolbar_ = true;

@@ -450,21 +450,25 @@ void TfrmMain::SetToolbarSize(bool large, bool store)
     }
     ArrangeToolbars();
 
-    imgToolbarLarge_.clear();
-    imgToolbarSmall_.clear();
     look_ = ReadToolBarXP() ? ToolbarLook::XP : ToolbarLook::Classic;
     Action("popXPstyle")->setChecked(look_ == ToolbarLook::XP);
     Action("popWin98style")->setChecked(look_ == ToolbarLook::Classic);
     const std::string prefix = LookPrefix(look_);
-    // Only the size in use holds pictures.
-    if (large) {
-        for (int i = 0; i < static_cast<int>(std::size(kLargeImageNames)); ++i)
-            imgToolbarLarge_[i] = LoadInterfacePicture(prefix + kLargeImageNames[i]);
-        tbRestoreAfterFS_Large->setIcon(LoadInterfacePicture(prefix + "TB_RESTORE_AFTER_F11_LARGE"));
-    } else {
-        for (int i = 0; i < static_cast<int>(std::size(kSmallImageNames)); ++i)
-            imgToolbarSmall_[i] = LoadInterfacePicture(prefix + kSmallImageNames[i]);
-        tbRestoreAfterFS_Small->setIcon(LoadInterfacePicture(prefix + "TB_RESTORE_AFTER_F11_SMALL"));
+    // Only the size in use holds pictures; those read already for this look, size and library stay.
+    const std::string picturesKey = prefix + (large ? "large " : "small ") + std::to_string(GetResourceLibrary());
+    if (picturesKey != toolbarPicturesKey_) {
+        toolbarPicturesKey_ = picturesKey;
+        imgToolbarLarge_.clear();
+        imgToolbarSmall_.clear();
+        if (large) {
+            for (int i = 0; i < static_cast<int>(std::size(kLargeImageNames)); ++i)
+                imgToolbarLarge_[i] = LoadInterfacePicture(prefix + kLargeImageNames[i]);
+            tbRestoreAfterFS_Large->setIcon(LoadInterfacePicture(prefix + "TB_RESTORE_AFTER_F11_LARGE"));
+        } else {
+            for (int i = 0; i < static_cast<int>(std::size(kSmallImageNames)); ++i)
+                imgToolbarSmall_[i] = LoadInterfacePicture(prefix + kSmallImageNames[i]);
+            tbRestoreAfterFS_Small->setIcon(LoadInterfacePicture(prefix + "TB_RESTORE_AFTER_F11_SMALL"));
+        }
     }
     tbRestoreAfterFS_Large->setVisible(large && IsFullScreen());
     tbRestoreAfterFS_Small->setVisible(!large && IsFullScreen());
