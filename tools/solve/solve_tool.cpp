@@ -295,7 +295,9 @@ public:
         // Parade's deal 1 is won at 5,588 positions of the best-first search), the best-first search has nine tenths (of Accordion's deals 1 to 10 at 10,000
         // positions it won 2 where with half it won 1). When the search ends without a win after
         // it passed other moves by, again over every move (only that one proves a deal
-        // unwinnable), in the budget left.
+        // unwinnable), in the budget left. Where the rows' building moves were left out
+        // (BuildsOnRowCard), that last search comes after one over every other move in half the
+        // budget left.
         forceSafe_ = true;
         foundationsKnownByTops_ = FoundationsKnownByTops();
         rowsOfAlikeColumns_ = RowsOfAlikeHomeColumns();
@@ -309,10 +311,20 @@ public:
             won = Search(SearchOrder::DepthFirst, 1.0);
             stockDealsCount_ = false;
         }
-        if (!won && !stopped_ && passedOver_) {
+        if (!won && !stopped_ && (passedOver_ || rowCardsPassed_)) {
             forceSafe_ = false;
             DealHeadlessGame(number);
-            won = Search(SearchOrder::BestFirst, 1.0);
+            // The rows' building moves, passed over until now, wait for a last search of their own:
+            // first every other move again, in half the budget left.
+            if (rowCardsPassed_) {
+                won = Search(SearchOrder::BestFirst, SpentShare() + (1.0 - SpentShare()) / 2);
+                if (!won && !stopped_)
+                    DealHeadlessGame(number);
+            }
+            if (!won && !stopped_) {
+                buildsOnRows_ = true;
+                won = Search(SearchOrder::BestFirst, 1.0);
+            }
         }
         result.nodes = nodes_;
         result.unplayed = unplayed_;
@@ -1496,6 +1508,19 @@ private:
     // and five won 2).
     static constexpr int PlaceSteps = 4;
 
+    // Where the rows of eight feed each other (a place takes a card from the row below, onto an
+    // empty place or down in the other colour): a card built onto a card. Filling the gaps alone
+    // clears the rows, and with the building moves as well the search wandered among the cards
+    // stacked in the rows and won no deal. The search over every move still makes them.
+    static bool BuildsOnRowCard(const LegalAction& action)
+    {
+        if (action.kind != ActionKind::Move || action.toKind != PileKind::Tableau || action.toIndex < 0 ||
+            action.toIndex >= MaxTableauPiles ||
+            GameParams.TableauBuildRule(0) != static_cast<int>(SpecialCode::RowsOfEightFeedEachOther))
+            return false;
+        return PileCardCount(TableauPiles[static_cast<std::size_t>(action.toIndex)]) > 0;
+    }
+
     // A card put into an empty place of a game whose places hold one card each (the places are cells
     // for the foundations), when no foundation takes it within its next four cards: it only fills
     // a place a wanted card may need. The search over every move still makes it.
@@ -1804,6 +1829,13 @@ private:
         return stopped_ || shareSpent_;
     }
 
+    // The share of the budget spent so far: of the nodes or of the seconds, whichever is more.
+    double SpentShare() const
+    {
+        return std::min(1.0, std::max(static_cast<double>(nodes_) / static_cast<double>(nodeBudget_),
+                                      Elapsed() / secondsBudget_));
+    }
+
     enum class SearchOrder { BestFirst, DepthFirst };
 
     // Best first: the most promising position reached and not yet searched is searched next (the
@@ -1899,6 +1931,10 @@ private:
                     passedOver_ = true;
                     continue;
                 }
+                if (!buildsOnRows_ && BuildsOnRowCard(action)) {
+                    rowCardsPassed_ = true;
+                    continue;
+                }
                 if (forceSafe_ && (IsSafeFoundationMove(action) || (GoesHome(action) && !contested[i]))) {
                     passedOver_ = passedOver_ || actions.size() > 1;
                     chosen.assign(1, i);
@@ -1986,6 +2022,8 @@ private:
     bool forceSafe_ = false;
     bool sidewaysOut_ = false;  // the first passes leave out the runs moved sideways (MovesSideways)
     bool passedOver_ = false;  // a safe move was made at once where there were others
+    bool buildsOnRows_ = false;  // the search makes the rows' building moves (BuildsOnRowCard)
+    bool rowCardsPassed_ = false;  // a search passed such a move over
     // The line whose history is on the table (PutHistoryOf), from a position that starts its history
     // afresh, and each position's place on it (-1: not on it).
     std::vector<int> historyPath_;

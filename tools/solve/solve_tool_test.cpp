@@ -327,6 +327,17 @@ TEST(SolveToolTest, ProvesScorpionDealsLostOnlyOverEveryMove)
     EXPECT_EQ(SummaryCount(run.out, "winnable"), 0) << run.out;
 }
 
+TEST(SolveToolTest, WinsRisingRowsByFillingTheGapsBeforeBuildingOnTheRows)
+{
+    // A card of Rising Rows goes up into a gap or down in the other colour onto a card of the row
+    // above. The gaps filled alone clear the rows; searched with the building moves as well, no
+    // deal was won in 10 s (some 20,000 positions) a deal.
+    ExpectEachDealWon({
+        {"672", "14", "8000", "Rising Rows"},
+        {"672", "15", "8000", "Rising Rows"},
+    });
+}
+
 TEST(SolveToolTest, ProvesADealLostOnlyOverEveryMoveOfPlacesThatAreNotAlike)
 {
     // Rising Gaps: every place has the same rule code, but a gap takes a card only from the row
