@@ -63,6 +63,14 @@ std::string TrimLeftSpaces(const std::string& text)
     return start == std::string::npos ? std::string() : text.substr(start);
 }
 
+std::string_view TrimSpaces(std::string_view text)
+{
+    const auto start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos)
+        return {};
+    return text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+
 std::string AsciiLower(std::string text)
 {
     for (char& c : text) {

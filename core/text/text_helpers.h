@@ -4,6 +4,7 @@
 
 // std
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The characters before the position, the new text, then the characters from position + length on.
@@ -19,6 +20,8 @@ std::string ReplaceChar(char c, const std::string& replacement, const std::strin
 // Only blanks are removed; tabs and other white space stay.
 std::string TrimRightSpaces(const std::string& text);
 std::string TrimLeftSpaces(const std::string& text);
+// The text without the blanks at either end (blanks only, as above).
+std::string_view TrimSpaces(std::string_view text);
 // Letters A-Z made lower case; every other byte (Latin-1 letters too) kept, whatever the locale.
 std::string AsciiLower(std::string text);
 // Index of the first entry equal to the text when both lose their trailing blanks; -1 when none.

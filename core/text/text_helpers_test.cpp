@@ -33,6 +33,8 @@ TEST(TextHelpers, CuttingAndFilling)
         {"TrimRightSpaces keeps tabs", TrimRightSpaces("ab \t  "), "ab \t"},
         {"TrimRightSpaces of blanks only", TrimRightSpaces("   "), ""},
         {"TrimLeftSpaces", TrimLeftSpaces("  a b "), "a b "},
+        {"TrimSpaces keeps inner blanks and tabs", std::string(TrimSpaces(" \ta b\t  ")), "\ta b\t"},
+        {"TrimSpaces of blanks only", std::string(TrimSpaces("   ")), ""},
         {"AsciiLower leaves Latin-1 letters alone", AsciiLower("Ver\xC4sION-Z"), "ver\xC4sion-z"},
     };
     for (const Case& c : cases)

@@ -1,5 +1,6 @@
 // own
 #include "core/widgets/sort_grid_compare.h"
+#include "core/text/text_helpers.h"
 
 // Qt
 #include <QString>
@@ -13,13 +14,7 @@ namespace {
 
 std::string SortGridTrimmed(const std::string& text)
 {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && text[first] == ' ')
-        ++first;
-    while (last > first && text[last - 1] == ' ')
-        --last;
-    return text.substr(first, last - first);
+    return std::string(TrimSpaces(text));
 }
 
 // Reads one or more digits at `pos` into `value`; false when there is no digit.

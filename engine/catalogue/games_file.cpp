@@ -63,22 +63,18 @@ std::string GamesFileTrim(const std::string& text)
 // hand: the matrix's two hundred thousand fields make this the start-up's busiest loop.
 std::optional<long long> ParseGamesFileNumber(std::string_view text)
 {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && text[first] == ' ')
-        ++first;
-    while (last > first && text[last - 1] == ' ')
-        --last;
+    text = TrimSpaces(text);
     // At most 18 characters: the value always fits.
-    if (first == last || last - first > 18)
+    if (text.empty() || text.size() > 18)
         return std::nullopt;
-    const bool negative = text[first] == '-';
-    std::size_t at = first + (negative ? 1 : 0);
-    if (at == last)
+    const bool negative = text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty())
         return std::nullopt;
     long long value = 0;
-    for (; at < last; ++at) {
-        const unsigned digit = static_cast<unsigned char>(text[at]) - static_cast<unsigned>('0');
+    for (const char c : text) {
+        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
         if (digit > 9)
             return std::nullopt;
         value = value * 10 + digit;

@@ -341,10 +341,9 @@ TEST(SolveToolTest, WinsRisingRowsByFillingTheGapsBeforeBuildingOnTheRows)
 TEST(SolveToolTest, ProvesADealLostOnlyOverEveryMoveOfPlacesThatAreNotAlike)
 {
     // Rising Gaps: every place has the same rule code, but a gap takes a card only from the row
-    // below. Deal 19 has an ace in the top row, so its gaps fill and the search goes on past the
-    // stock; once taken for alike places, a card moved up into a gap looked like no move and the
-    // deal was "proved" lost after 731 positions. Deal 20 has no ace in the top row: nothing ever
-    // reaches a foundation, and it is lost once the stock is dealt.
+    // below. Once places were taken for alike, a card moved up into a gap looked like no move and
+    // a deal could be "proved" lost early: deal 19 stays undecided within the budget, and deal 20,
+    // lost, is proved so only over every move.
     const ToolRun run = RunBuiltTool("quorvane-solve", {"--nodes", "2000", "--seconds", "100000", "673", "19", "2"});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find("deal 19: undecided, 2000 nodes"), std::string::npos) << run.out;
