@@ -90,6 +90,74 @@ int StockLineLength(int s) { return static_cast<int>(PileHistory[0][static_cast<
 
 bool SecondRowFull() { return SecondRowFilledAt(-1); }
 
+namespace {
+// What CheckSecondRowFilled reads of the undo history: the latest snapshot of a full row (-1: none),
+// and after it the first snapshot of each of the first four stock sizes in turn (with no full row,
+// the newest snapshot alone, whose size it reads).
+std::vector<int> SecondRowReadSnapshots(int& full)
+{
+    const int snapshots = static_cast<int>(PileHistory[0].size()) / SnapshotLines[0];
+    full = -1;
+    if (static_cast<int>(PileHistory[2].size()) < snapshots * SnapshotLines[2])
+        return {};
+    for (int s = snapshots - 1; s >= 0 && full < 0; --s) {
+        if (SecondRowFilledAt(s))
+            full = s;
+    }
+    std::vector<int> read;
+    if (full < 0) {
+        if (snapshots > 0)
+            read.push_back(snapshots - 1);
+        return read;
+    }
+    for (int s = full + 1; s < snapshots && read.size() < 4; ++s) {
+        if (read.empty() || StockLineLength(s) != StockLineLength(read.back()))
+            read.push_back(s);
+    }
+    return read;
+}
+}  // namespace
+
+void TrimSecondRowHistory()
+{
+    int full = -1;
+    std::vector<int> kept = SecondRowReadSnapshots(full);
+    if (full >= 0)
+        kept.insert(kept.begin(), full);
+    if (kept.empty() && SnapshotCount(PileHistory) > 0)
+        return;  // a history whose lists disagree is left to the rule as it is
+    // Of each snapshot kept, the rule reads the stock's line and the row's lines; the others are
+    // left empty.
+    SnapshotHistory trimmed;
+    for (std::size_t list = 0; list < PileHistory.size(); ++list) {
+        const auto lines = static_cast<std::size_t>(SnapshotLines[list]);
+        const std::size_t read = list == 0 ? 1 : list == 2 ? static_cast<std::size_t>(kSecondRowPiles) : 0;
+        for (int s : kept) {
+            const std::size_t first = static_cast<std::size_t>(s) * lines;
+            for (std::size_t k = 0; k < lines; ++k)
+                trimmed[list].push_back(k < read ? std::move(PileHistory[list][first + k]) : std::string());
+        }
+    }
+    PileHistory = std::move(trimmed);
+}
+
+std::string SecondRowHistoryState()
+{
+    if (SecondRowFull())
+        return "full";
+    int full = -1;
+    const std::vector<int> read = SecondRowReadSnapshots(full);
+    if (full < 0)
+        return "none";
+    for (std::size_t k = 1; k < read.size(); ++k) {
+        if (StockLineLength(read[k]) != StockLineLength(read[k - 1]) - 4)
+            return "free";
+    }
+    if (read.size() == 4)
+        return "stopped";
+    return std::to_string(read.size()) + (read.empty() ? "" : ":" + std::to_string(StockLineLength(read.back())));
+}
+
 bool CheckSecondRowFilled()
 {
     const int snapshots = static_cast<int>(PileHistory[0].size()) / SnapshotLines[0];

@@ -1,4 +1,8 @@
 #pragma once
+
+// std
+#include <string>
+
 // Families whose stock deals only once the player has filled the spaces the rules name: the
 // foundation-row spaces before a deal to the reserve (49), every tableau space (51), the second
 // row (60).
@@ -13,6 +17,17 @@ bool CheckSecondRowFilled();
 // Family 60: no space among tableau piles 1 to 13 now. CheckSecondRowFilled reads the undo
 // history no further back than the latest snapshot of such a table.
 bool SecondRowFull();
+// Family 60: cuts the undo history down to the snapshots CheckSecondRowFilled reads (the latest
+// one of a full row and, after it, the first one of each of the first four stock sizes), and each
+// of them to the lines it reads (the stock's and the row's; the others empty), which give it the
+// same answers now and after any moves to come.
+void TrimSecondRowHistory();
+// Family 60: what the undo history holds for CheckSecondRowFilled, as a short text: two tables
+// with the same text and the same piles get the same answers from it now and after the same
+// moves ("full" while the row is full, "none" with no full row in the history, "free" once the
+// stock sizes since it broke their run of single-card deals, "stopped" after three of them, else
+// how many sizes and the latest).
+std::string SecondRowHistoryState();
 // Family 51 (the caller tells the player): some tableau pile among the first TableauCount is
 // empty.
 bool HasEmptyTableauPile();

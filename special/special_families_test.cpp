@@ -10,6 +10,10 @@
 // std
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <iterator>
+#include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -220,6 +224,125 @@ TEST_F(SecondRowTest, TheDealGoesAheadInEveryOtherCase)
         EXPECT_TRUE(CheckSecondRowFilled());
         EXPECT_TRUE(services.messages.shown.empty());
     }
+}
+
+// Lines of play as the rule sees them: each move takes a snapshot of the table and then turns a
+// stock card, turns the waste back, takes a card out of the row, fills the row or does something
+// else. Drawn from a fixed seed, so every run plays the same lines.
+class SecondRowLinesTest : public SecondRowTest {
+protected:
+    struct Table {
+        int stock = 12;
+        bool rowFull = true;
+    };
+    enum class Step { Turn, TurnBack, Empty, Fill, Other };
+
+    Step NextStep()
+    {
+        static constexpr Step steps[] = {Step::Turn, Step::Turn, Step::Turn, Step::Turn, Step::Turn,
+                                         Step::Empty, Step::Fill, Step::Other, Step::TurnBack};
+        return steps[draw_() % std::size(steps)];
+    }
+    // The table after the move.
+    static Table After(Step step, Table table)
+    {
+        switch (step) {
+            case Step::Turn:
+                table.stock = table.stock > 0 ? table.stock - 1 : 12;
+                break;
+            case Step::TurnBack:
+                table.stock = 12;
+                break;
+            case Step::Empty:
+                table.rowFull = false;
+                break;
+            case Step::Fill:
+                table.rowFull = true;
+                break;
+            case Step::Other:
+                break;
+        }
+        return table;
+    }
+    // The snapshot the move takes of the table before it, on `history`, cut down or not.
+    void TakeSnapshot(SnapshotHistory& history, const Table& table, bool trim)
+    {
+        PileHistory = history;
+        Snapshot(table.stock, table.rowFull);
+        if (trim)
+            TrimSecondRowHistory();
+        history = PileHistory;
+    }
+    bool Verdict(const SnapshotHistory& history, const Table& table)
+    {
+        PileHistory = history;
+        Now(table.stock, table.rowFull);
+        return CheckSecondRowFilled();
+    }
+    std::mt19937 draw_{2026};
+};
+
+// The history cut down after every move, as the solver keeps it, gives the stock the same answer
+// as the whole history at every point of many lines, and stays a few snapshots long.
+TEST_F(SecondRowLinesTest, TheTrimmedHistoryAnswersAsTheWholeOne)
+{
+    int refusals = 0;
+    for (int line = 0; line < 100; ++line) {
+        SnapshotHistory whole;
+        SnapshotHistory trimmed;
+        Table table;
+        for (int move = 0; move < 50; ++move) {
+            const Step step = NextStep();
+            TakeSnapshot(whole, table, false);
+            TakeSnapshot(trimmed, table, true);
+            table = After(step, table);
+            const bool verdict = Verdict(whole, table);
+            ASSERT_EQ(Verdict(trimmed, table), verdict) << "line " << line << ", move " << move;
+            ASSERT_LE(SnapshotCount(trimmed), 5);
+            refusals += verdict ? 0 : 1;
+        }
+    }
+    EXPECT_GT(refusals, 100) << "the lines reach the refusal often";
+}
+
+// Two tables alike whose histories have the same state text get the same answers along the same
+// moves to come: the solver keys its positions by that text.
+TEST_F(SecondRowLinesTest, HistoriesOfOneStateAnswerAlikeFromThenOn)
+{
+    std::vector<std::vector<Step>> ahead(3);
+    for (std::vector<Step>& steps : ahead)
+        for (int k = 0; k < 10; ++k)
+            steps.push_back(NextStep());
+    // Each state text and table, with the answers along each line ahead.
+    std::map<std::string, std::vector<bool>> answers;
+    std::set<std::string> states;
+    for (int line = 0; line < 60; ++line) {
+        SnapshotHistory history;
+        Table table;
+        for (int move = 0; move < 30; ++move) {
+            TakeSnapshot(history, table, false);
+            table = After(NextStep(), table);
+            PileHistory = history;
+            Now(table.stock, table.rowFull);
+            const std::string state = SecondRowHistoryState();
+            states.insert(std::isdigit(static_cast<unsigned char>(state[0])) ? state.substr(0, 1) : state);
+            std::vector<bool> seen;
+            for (const std::vector<Step>& steps : ahead) {
+                SnapshotHistory after = history;
+                Table next = table;
+                for (Step step : steps) {
+                    TakeSnapshot(after, next, false);
+                    next = After(step, next);
+                    seen.push_back(Verdict(after, next));
+                }
+            }
+            const std::string key = state + "/" + std::to_string(table.stock) + (table.rowFull ? "f" : "o");
+            const auto [known, added] = answers.emplace(key, seen);
+            ASSERT_EQ(known->second, seen) << key << ", line " << line << ", move " << move;
+        }
+    }
+    // Every kind of state a line from a full row reaches came up.
+    EXPECT_EQ(states, (std::set<std::string>{"0", "1", "2", "3", "free", "full", "stopped"}));
 }
 
 }  // namespace

@@ -347,54 +347,30 @@ private:
         int parent = -1;
         LegalAction action;
         int depth = 0;
-        std::string history;  // the last undo snapshots, where the rules read them (PackHistory)
-        // Where a rule reads the whole undo history (ReadsWholeHistory): how many of its parent's
-        // snapshots the step left, and the snapshots it added (PackSnapshots).
-        int historyKept = 0;
-        std::string historyAdded;
-        // Where the rule reads the history back only to the latest snapshot of a table it names
-        // (HistoryStartsAfresh), a position of such a table starts its line's history afresh.
-        bool historyAfresh = false;
-        int historyCount = 0;  // the snapshots of its whole history
+        std::string history;  // the undo snapshots the rules read (PackHistory, PackReadHistory)
     };
-
-    // Whether the history before the table on it is read by no rule any more: Second Row's stock
-    // reads back to the latest snapshot of a full row, and the history kept before it only cost
-    // copies (the search ran at some hundreds of positions a second).
-    static bool HistoryStartsAfresh() { return ReadsWholeHistory() && SecondRowFull(); }
 
     // Whether a rule of the game reads the undo history back as far as it goes: Second Row's stock
     // stops by what was turned since its row of thirteen was last full, which may lie many moves
-    // back. Its positions carry their line's whole history, each the part its own step changed.
+    // back. What the rule reads of it is little (TrimSecondRowHistory): each position keeps only
+    // that, and its key holds what it says (SecondRowHistoryState), so that a position is searched
+    // once for each answer its history can give the stock, not once for each line that reached it.
     static bool ReadsWholeHistory() { return GameParams.SpecialFamily() == Family::FillSecondRow; }
 
-    // Whether snapshot s of two histories holds the same lines.
-    static bool SameSnapshot(const SnapshotHistory& a, const SnapshotHistory& b, int s)
+    // The undo history cut down to what the rule reads, as one text (as PackHistory's).
+    static std::string PackReadHistory()
     {
-        for (std::size_t list = 0; list < a.size(); ++list) {
-            const auto lines = static_cast<std::ptrdiff_t>(SnapshotLines[list]);
-            const auto first = static_cast<std::ptrdiff_t>(s) * lines;
-            if (!std::equal(a[list].begin() + first, a[list].begin() + first + lines, b[list].begin() + first))
-                return false;
-        }
-        return true;
-    }
-
-    // The undo history's snapshots from `first` on as one text (as PackHistory's).
-    static std::string PackSnapshots(int first)
-    {
+        TrimSecondRowHistory();
         std::string packed;
-        for (std::size_t list = 0; list < PileHistory.size(); ++list) {
-            const std::vector<std::string>& lines = PileHistory[list];
-            const std::size_t from = std::min(lines.size(), static_cast<std::size_t>(first) * SnapshotLines[list]);
-            packed += std::to_string(lines.size() - from) + '#';
-            for (std::size_t k = from; k < lines.size(); ++k)
-                packed += lines[k] + '|';
+        for (const std::vector<std::string>& lines : PileHistory) {
+            packed += std::to_string(lines.size()) + '#';
+            for (const std::string& line : lines)
+                packed += line + '|';
         }
         return packed;
     }
 
-    // Appends the snapshots PackSnapshots packed to the undo history.
+    // Appends the snapshots PackHistory packed to the undo history.
     static void AppendSnapshots(const std::string& packed)
     {
         std::size_t at = 0;
@@ -409,153 +385,6 @@ private:
             }
         }
     }
-
-    // Puts the whole undo history of position `index` on the table: its line's steps, from the deal.
-    void PutLineHistory(int index)
-    {
-        std::vector<int> line;
-        for (int k = index; k >= 0 && !reached_[static_cast<std::size_t>(k)].historyAfresh;
-             k = reached_[static_cast<std::size_t>(k)].parent)
-            line.push_back(k);
-        ClearHistory(PileHistory);
-        for (auto step = line.rbegin(); step != line.rend(); ++step) {
-            const Reached& reached = reached_[static_cast<std::size_t>(*step)];
-            for (std::size_t list = 0; list < PileHistory.size(); ++list)
-                PileHistory[list].resize(
-                    std::min(PileHistory[list].size(),
-                             static_cast<std::size_t>(reached.historyKept) * SnapshotLines[list]));
-            AppendSnapshots(reached.historyAdded);
-        }
-    }
-
-    // The latest snapshots of the history on the table, and how many it holds: what a step that
-    // takes snapshots off the end (a follow-up that shares its move's undo step) compares and puts
-    // back. A copy of the whole history, hundreds of snapshots deep, cost more than the position.
-    struct HistoryTail {
-        int count = 0;
-        int first = 0;  // the snapshot `lines` starts with
-        SnapshotHistory lines;
-    };
-
-    static void TakeHistoryTail(HistoryTail& tail)
-    {
-        constexpr int kept = 16;
-        tail.count = SnapshotCount(PileHistory);
-        tail.first = std::max(0, tail.count - kept);
-        for (std::size_t list = 0; list < PileHistory.size(); ++list) {
-            const auto from = static_cast<std::ptrdiff_t>(tail.first) * SnapshotLines[list];
-            tail.lines[list].assign(PileHistory[list].begin() + std::min<std::ptrdiff_t>(
-                                                                     from, static_cast<std::ptrdiff_t>(PileHistory[list].size())),
-                                    PileHistory[list].end());
-        }
-    }
-
-    // Whether snapshot s (at least the tail's first) of the tail and of the table's history holds the same lines.
-    static bool SameAsTail(const HistoryTail& tail, int s)
-    {
-        for (std::size_t list = 0; list < tail.lines.size(); ++list) {
-            const auto lines = static_cast<std::ptrdiff_t>(SnapshotLines[list]);
-            const auto mine = static_cast<std::ptrdiff_t>(s - tail.first) * lines;
-            const auto theirs = static_cast<std::ptrdiff_t>(s) * lines;
-            if (!std::equal(tail.lines[list].begin() + mine, tail.lines[list].begin() + mine + lines,
-                            PileHistory[list].begin() + theirs))
-                return false;
-        }
-        return true;
-    }
-
-    // What a step did to the history of position `index` (`here`, its tail, was on the table
-    // before the step): how many of its snapshots are left, and the snapshots added, packed. The
-    // history is put back to the position's.
-    std::pair<int, std::string> TakeHistoryStep(const HistoryTail& here, int index)
-    {
-        int kept = std::min(here.count, SnapshotCount(PileHistory));
-        // A step takes snapshots off the end only (a follow-up that shares its move's undo step).
-        while (kept > here.first && !SameAsTail(here, kept - 1))
-            --kept;
-        if (kept > 0 && kept == here.first) {
-            // Past the tail: the position's whole history, put together along its line.
-            const SnapshotHistory after = PileHistory;
-            PutLineHistory(index);
-            const SnapshotHistory whole = PileHistory;
-            PileHistory = after;
-            while (kept > 0 && !SameSnapshot(whole, PileHistory, kept - 1))
-                --kept;
-            std::pair<int, std::string> step{kept, PackSnapshots(kept)};
-            PileHistory = whole;
-            return step;
-        }
-        std::pair<int, std::string> step{kept, PackSnapshots(kept)};
-        for (std::size_t list = 0; list < PileHistory.size(); ++list) {
-            const auto keep = static_cast<std::ptrdiff_t>(kept) * SnapshotLines[list];
-            PileHistory[list].resize(static_cast<std::size_t>(keep));
-            const auto from = static_cast<std::ptrdiff_t>(kept - here.first) * SnapshotLines[list];
-            PileHistory[list].insert(PileHistory[list].end(), here.lines[list].begin() + from, here.lines[list].end());
-        }
-        return step;
-    }
-
-    // Puts the whole undo history of position `index` on the table. The history on the table is
-    // that of the last position put there, the steps of its line kept as a path: where the
-    // position's line meets that path and the path's steps after the meeting only added snapshots,
-    // the history is cut back to the meeting and the position's own steps are applied (in the
-    // depth-first search, one step: the parent's, or a sibling's, history is on the table); else
-    // the line's steps from the deal (PutLineHistory).
-    void PutHistoryOf(int index)
-    {
-        std::vector<int>& steps = historySteps_;
-        steps.clear();
-        int meet = index;
-        while (meet >= 0 && !OnHistoryPath(meet) && !reached_[static_cast<std::size_t>(meet)].historyAfresh) {
-            steps.push_back(meet);
-            meet = reached_[static_cast<std::size_t>(meet)].parent;
-        }
-        bool cut = meet >= 0 && OnHistoryPath(meet);
-        if (cut) {
-            const std::size_t at = static_cast<std::size_t>(pathAt_[static_cast<std::size_t>(meet)]);
-            for (std::size_t k = at + 1; k < historyPath_.size() && cut; ++k)
-                cut = reached_[static_cast<std::size_t>(historyPath_[k])].historyKept ==
-                      reached_[static_cast<std::size_t>(historyPath_[k - 1])].historyCount;
-        }
-        if (cut) {
-            const std::size_t at = static_cast<std::size_t>(pathAt_[static_cast<std::size_t>(meet)]);
-            for (std::size_t k = at + 1; k < historyPath_.size(); ++k)
-                pathAt_[static_cast<std::size_t>(historyPath_[k])] = -1;
-            historyPath_.resize(at + 1);
-            const int count = reached_[static_cast<std::size_t>(meet)].historyCount;
-            for (std::size_t list = 0; list < PileHistory.size(); ++list)
-                PileHistory[list].resize(static_cast<std::size_t>(count) * SnapshotLines[list]);
-        } else {
-            for (int k : historyPath_)
-                pathAt_[static_cast<std::size_t>(k)] = -1;
-            historyPath_.clear();
-            ClearHistory(PileHistory);
-            if (meet >= 0)
-                AddToHistoryPath(meet);
-        }
-        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-            const Reached& reached = reached_[static_cast<std::size_t>(*step)];
-            for (std::size_t list = 0; list < PileHistory.size(); ++list)
-                PileHistory[list].resize(std::min(PileHistory[list].size(),
-                                                  static_cast<std::size_t>(reached.historyKept) * SnapshotLines[list]));
-            AppendSnapshots(reached.historyAdded);
-            AddToHistoryPath(*step);
-        }
-    }
-
-    bool OnHistoryPath(int index) const
-    {
-        return static_cast<std::size_t>(index) < pathAt_.size() && pathAt_[static_cast<std::size_t>(index)] >= 0;
-    }
-
-    void AddToHistoryPath(int index)
-    {
-        if (pathAt_.size() <= static_cast<std::size_t>(index))
-            pathAt_.resize(static_cast<std::size_t>(index) + 1, -1);
-        pathAt_[static_cast<std::size_t>(index)] = static_cast<int>(historyPath_.size());
-        historyPath_.push_back(index);
-    }
-
 
     // How many of the latest undo snapshots a position keeps for the rules that read them: a grid
     // whose next card goes beside the card placed last finds that place as the latest snapshot in
@@ -1747,6 +1576,10 @@ private:
         // moves are another position: more moves are left from them.
         if (FamilyMoveLimit(GameParams.SpecialFamily()) > 0)
             text += ",m" + std::to_string(snapshot.moveCount);
+        // Where the stock reads the history, the same piles with another answer from it to come are
+        // another position; the undo history on the table is the position's.
+        if (ReadsWholeHistory())
+            text += ",h" + SecondRowHistoryState();
         return std::hash<std::string>{}(text);
     }
 
@@ -1858,12 +1691,8 @@ private:
         const bool onlyFoundationsTake = OnlyFoundationsTakeCards();
         const std::size_t kept = KeptSnapshots();
         const bool wholeHistory = ReadsWholeHistory();
-        reached_.push_back({PackPosition(start), CountersOf(start), -1, {}, 0, kept > 0 ? PackHistory(kept) : "", 0,
-                            wholeHistory ? PackSnapshots(0) : "", HistoryStartsAfresh(),
-                            HistoryStartsAfresh() ? 0 : SnapshotCount(PileHistory)});
-        HistoryTail hereHistoryTail;
-        historyPath_.clear();
-        pathAt_.clear();
+        reached_.push_back({PackPosition(start), CountersOf(start), -1, {}, 0,
+                            kept > 0 ? PackHistory(kept) : wholeHistory ? PackReadHistory() : ""});
         if (depthFirst)
             stack.push_back(0);
         else
@@ -1881,12 +1710,8 @@ private:
             }
             const TableSnapshot here = UnpackPosition(reached_[static_cast<std::size_t>(index)]);
             const std::string hereHistory = reached_[static_cast<std::size_t>(index)].history;
-            if (kept > 0)
+            if (kept > 0 || wholeHistory)
                 UnpackHistory(hereHistory);
-            if (wholeHistory) {
-                PutHistoryOf(index);
-                TakeHistoryTail(hereHistoryTail);
-            }
             const int depth = reached_[static_cast<std::size_t>(index)].depth;
             ++nodes_;
             Progress();
@@ -1943,7 +1768,7 @@ private:
                 chosen.push_back(i);
             }
             for (std::size_t i : chosen) {
-                if (kept > 0)
+                if (kept > 0 || wholeHistory)
                     UnpackHistory(hereHistory);
                 const bool played = PlayLegalAction(actions[i], actionLines_);
                 // An action listed as legal that leaves the table as it was: the list offers what
@@ -1951,13 +1776,11 @@ private:
                 if (!played)
                     ++unplayed_;
                 // The search never undoes through the history: it is kept empty (but for the latest
-                // snapshots the rules read, KeptSnapshots), and of the undo log only what the rules
-                // count is kept.
+                // snapshots the rules read, KeptSnapshots, or what a rule reads of the whole of it,
+                // PackReadHistory), and of the undo log only what the rules count is kept.
                 std::string history;
-                std::pair<int, std::string> historyStep;
-                const int historyCount = wholeHistory ? SnapshotCount(PileHistory) : 0;
                 if (wholeHistory)
-                    historyStep = TakeHistoryStep(hereHistoryTail, index);
+                    history = PackReadHistory();
                 else if (kept > 0)
                     history = PackHistory(kept);
                 else
@@ -1977,8 +1800,7 @@ private:
                         const int next = static_cast<int>(reached_.size());
                         std::string packed = PackPosition(after);
                         reached_.push_back({std::move(packed), CountersOf(after), index, actions[i], depth + 1,
-                                            std::move(history), historyStep.first, std::move(historyStep.second),
-                                            HistoryStartsAfresh(), HistoryStartsAfresh() ? 0 : historyCount});
+                                            std::move(history)});
                         children.push_back({Promise() + ActionOrder(actions[i]) / 10, depth + 1, next});
                     }
                 }
@@ -2024,11 +1846,6 @@ private:
     bool passedOver_ = false;  // a safe move was made at once where there were others
     bool buildsOnRows_ = false;  // the search makes the rows' building moves (BuildsOnRowCard)
     bool rowCardsPassed_ = false;  // a search passed such a move over
-    // The line whose history is on the table (PutHistoryOf), from a position that starts its history
-    // afresh, and each position's place on it (-1: not on it).
-    std::vector<int> historyPath_;
-    std::vector<int> pathAt_;
-    std::vector<int> historySteps_;
     // The depth-first search counts the cards dealt out of the stock onto the piles (StockDealPromise)
     static inline bool stockDealsCount_ = false;
     std::unordered_set<std::uint64_t> seen_;
