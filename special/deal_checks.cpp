@@ -90,6 +90,8 @@ int StockLineLength(int s) { return static_cast<int>(PileHistory[0][static_cast<
 
 bool SecondRowFull() { return SecondRowFilledAt(-1); }
 
+bool InSecondRow(int pile) { return pile >= 0 && pile < kSecondRowPiles; }
+
 namespace {
 // What CheckSecondRowFilled reads of the undo history: the latest snapshot of a full row (-1: none),
 // and after it the first snapshot of each of the first four stock sizes in turn (with no full row,

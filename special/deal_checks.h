@@ -17,6 +17,8 @@ bool CheckSecondRowFilled();
 // Family 60: no space among tableau piles 1 to 13 now. CheckSecondRowFilled reads the undo
 // history no further back than the latest snapshot of such a table.
 bool SecondRowFull();
+// Family 60: tableau pile `pile` (from 0) is a place of the second row.
+bool InSecondRow(int pile);
 // Family 60: cuts the undo history down to the snapshots CheckSecondRowFilled reads (the latest
 // one of a full row and, after it, the first one of each of the first four stock sizes), and each
 // of them to the lines it reads (the stock's and the row's; the others empty), which give it the

@@ -540,6 +540,7 @@ private:
             return RowPromise();
         const int tableau = std::min(GameParams.TableauCount(), MaxTableauPiles);
         const bool oneCardPlaces = KeepsPlacesForWantedCards();
+        const bool rowRefilled = ReadsWholeHistory();
         if (columnsAreHome && HomeColumnsFedByReserves())
             score += DeadSpacePromise();
         for (int p = 0; p < tableau; ++p) {
@@ -550,7 +551,10 @@ private:
             // king columns that build whole suits): it holds no run moved aside, it only waits for
             // the start of a new one, and the search had kept its kings out of it.
             const int firstRank = GameParams.TableauFirstCard(p);
-            if (count == 0 && !columnsAreHome && !(runs && firstRank >= 1 && firstRank <= 13))
+            // Nor is a place of Second Row's row: its stock stops until the space is filled again.
+            // Counted, it had the search send the row's cards away and find the stock shut.
+            if (count == 0 && !columnsAreHome && !(runs && firstRank >= 1 && firstRank <= 13) &&
+                !(rowRefilled && InSecondRow(p)))
                 score += runs ? 60 : 16;
             // A place that holds one card is a cell for the foundations: one that holds a card they
             // take within their next four counts for more than an empty one, so the search keeps

@@ -338,6 +338,19 @@ TEST(SolveToolTest, WinsRisingRowsByFillingTheGapsBeforeBuildingOnTheRows)
     });
 }
 
+TEST(SolveToolTest, WinsSecondRowWhoseStockReadsTheHistoryAndReplaysEveryStockTurn)
+{
+    // Second Row's stock stops after three turns while a space of its row stays open, by a rule
+    // that reads the undo history. Each position keeps only what the rule reads of it, and its key
+    // says what the rule will answer: mouse play, with the whole history, takes every stock turn
+    // of the line. An empty place of the row counted for the position as an empty column does, and
+    // no deal of 1 to 100 was won at 2 s a deal.
+    ExpectEachDealWon({
+        {"487", "11", "2000", "Second Row"},
+        {"487", "44", "2000", "Second Row"},
+    });
+}
+
 TEST(SolveToolTest, ProvesADealLostOnlyOverEveryMoveOfPlacesThatAreNotAlike)
 {
     // Rising Gaps: every place has the same rule code, but a gap takes a card only from the row
