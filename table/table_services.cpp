@@ -277,8 +277,12 @@ void TableLayerServices::RedrawPileAndPresent(const std::string& pileName, int p
         DrawPileTop(pileName, pileIndex, BufferCanvas());
         if (MainGame && pileIndex >= 0 && pileIndex <= 2)
             RedrawTableOverStockGroupPlace(pileIndex);
-    } else
+    } else {
         ::RedrawPile(pileName, BufferCanvas());
+        // A pile fanned over or under another (a pocket fanned down onto the first column): which
+        // card shows where they meet follows the whole table's drawing order.
+        RedrawTableIfPlaceOverlapped(PileExtent(pileName));
+    }
     ::PresentBackBuffer();
 }
 
