@@ -67,8 +67,10 @@ void RepaintReserveAfterTake(int index, const std::string& pileBefore)
         ::PresentBackBuffer();
         return;
     }
-    RepaintChangedPile(pile, pileBefore, left, name, BufferCanvas());
-    DrawPileTop(name, index, BufferCanvas());
+    // Where the table was drawn again (a reserve fanned onto a column), its top is already there
+    // in the table's own order.
+    if (!RepaintChangedPile(pile, pileBefore, left, name, BufferCanvas()))
+        DrawPileTop(name, index, BufferCanvas());
     const int fan = GameParams.ReserveFanType();
     if (fan != 3 && fan != 13)
         return;

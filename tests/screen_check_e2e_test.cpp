@@ -567,6 +567,7 @@ void PrintTo(const PocketCase& c, std::ostream* os) { *os << c.name; }
 const PocketCase kPocketCases[] = {
     {"a second card goes in and reaches over the first column", 1, true},
     {"a fourth card goes in far over the first column", 3, true},
+    {"the top card comes out of a pocket over the first column", 3, false},
 };
 
 class DeepPocketScreenTest : public ProgramFixture, public ::testing::WithParamInterface<PocketCase> {

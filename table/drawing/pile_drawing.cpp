@@ -534,11 +534,11 @@ bool RepaintChangedPile(const std::string& newPile, const std::string& oldPile, 
         const PixelRect erased{x - 2, y0, x + CardWidth + 2, y0 + step + DragRect.Height()};
         EraseFromBackground(canvas, erased);
         RedrawStackedPilesMeeting(erased, canvas);
-        if (tableau && OtherTableauPileReaches(b, erased)) {
-            // Columns that lie over one another (a staircase, each column's foot under the next):
-            // the erased place cut into neighbours both under and over this column, and which card
-            // shows where they meet follows the whole table's drawing order, so the table is drawn
-            // again over it, as for overlapping rows.
+        if (OtherTableauPileReaches(tableau ? b : -1, erased)) {
+            // Columns that lie over one another (a staircase, each column's foot under the next), or
+            // a reserve fanned down onto a column: the erased place cut into the piles both under
+            // and over this one, and which card shows where they meet follows the whole table's
+            // drawing order, so the table is drawn again over it, as for overlapping rows.
             DrawTable(canvas, false);
             if (&canvas != &TableBuffer.GetCanvas())
                 DrawTable(TableBuffer.GetCanvas(), false);
