@@ -67,8 +67,10 @@ void RepaintReserveAfterTake(int index, const std::string& pileBefore)
         ::PresentBackBuffer();
         return;
     }
-    RepaintChangedPile(pile, pileBefore, left, name, BufferCanvas());
-    DrawPileTop(name, index, BufferCanvas());
+    // Where the table was drawn again (a reserve fanned onto a column), its top is already there
+    // in the table's own order.
+    if (!RepaintChangedPile(pile, pileBefore, left, name, BufferCanvas()))
+        DrawPileTop(name, index, BufferCanvas());
     const int fan = GameParams.ReserveFanType();
     if (fan != 3 && fan != 13)
         return;
@@ -277,8 +279,12 @@ void TableLayerServices::RedrawPileAndPresent(const std::string& pileName, int p
         DrawPileTop(pileName, pileIndex, BufferCanvas());
         if (MainGame && pileIndex >= 0 && pileIndex <= 2)
             RedrawTableOverStockGroupPlace(pileIndex);
-    } else
+    } else {
         ::RedrawPile(pileName, BufferCanvas());
+        // A pile fanned over or under another (a pocket fanned down onto the first column): which
+        // card shows where they meet follows the whole table's drawing order.
+        RedrawTableIfPlaceOverlapped(PileExtent(pileName));
+    }
     ::PresentBackBuffer();
 }
 

@@ -412,6 +412,29 @@ protected:
     DiamondMineScreenTest() : ProgramFixture(749, std::string(QV_SOURCE_DIR) + "/data/games") {}
 };
 
+// Which place of a column has to meet the stock's place once a card is put on it.
+enum class MeetsTheStock { TheCard, TheNextPlace };
+
+// Puts `card` (taken off the table beforehand) face up on the first of Diamond Mine's columns
+// where that card's place, or the next place below it, meets the stock's place; the column, or -1
+// when none reaches so far (the columns tried are left as they were).
+int PutCardOnColumnReachingOver(int card, MeetsTheStock which)
+{
+    const PixelRect stock = CardRectAt(MainGame->StockLeft(0), MainGame->StockTop(0));
+    const int placesBelowTop = which == MeetsTheStock::TheCard ? 1 : 0;
+    for (int i = 0; i < 8; ++i) {
+        const std::string saved = TableauPiles[static_cast<std::size_t>(i)];
+        AppendCardToPile(TableauPiles, i, card, FaceUp);
+        const std::string name = "Fila" + std::to_string(i + 1);
+        const PixelRect place = CardRectAt(PileCardLeft(name, i, placesBelowTop, true),
+                                           PileCardTop(name, i, placesBelowTop, true));
+        if (!place.Intersected(stock).IsEmpty())
+            return i;
+        TableauPiles[static_cast<std::size_t>(i)] = saved;
+    }
+    return -1;
+}
+
 }  // namespace
 
 TEST_F(DiamondMineScreenTest, ACardSetDownOverTheStockShowsTheCornersAFullRedrawGivesIt)
@@ -421,21 +444,10 @@ TEST_F(DiamondMineScreenTest, ACardSetDownOverTheStockShowsTheCornersAFullRedraw
     // corners from the clean table. Staged: the ten of spades on top of the first column whose next
     // card lies over the stock, the nine of hearts on another column.
     const int tenOfSpades = 49, nineOfHearts = 9;
-    const PixelRect stock = CardRectAt(MainGame->StockLeft(0), MainGame->StockTop(0));
     ASSERT_FALSE(StockPiles[0].empty()) << "the stock holds cards";
     for (int card : {tenOfSpades, nineOfHearts})
         RemoveCardFromTable(card);
-    int column = -1;
-    for (int i = 0; i < 8 && column < 0; ++i) {
-        const std::string saved = TableauPiles[static_cast<std::size_t>(i)];
-        AppendCardToPile(TableauPiles, i, tenOfSpades, FaceUp);
-        const std::string name = "Fila" + std::to_string(i + 1);
-        const PixelRect next = CardRectAt(PileCardLeft(name, i, 0, true), PileCardTop(name, i, 0, true));
-        if (!next.Intersected(stock).IsEmpty())
-            column = i;
-        else
-            TableauPiles[static_cast<std::size_t>(i)] = saved;
-    }
+    const int column = PutCardOnColumnReachingOver(tenOfSpades, MeetsTheStock::TheNextPlace);
     ASSERT_GE(column, 0) << "a column reaches over the stock";
     const int other = column == 0 ? 1 : 0;
     AppendCardToPile(TableauPiles, other, nineOfHearts, FaceUp);
@@ -456,6 +468,8 @@ namespace {
 
 // Steps around a column of Diamond Mine that reaches down over the stock's place, staged on the
 // first start's deal: the column ends in the ten of spades, whose place meets the stock's.
+enum class MovedTo { Foundation, TheColumn, TheOtherColumn };
+
 struct OverStockCase {
     const char* name;
     std::vector<int> onColumn;  // cards put on the ten, in order
@@ -463,7 +477,7 @@ struct OverStockCase {
     std::vector<int> onWaste;   // cards put on the waste, the last one on top
     bool stockEmptied;          // the stock's cards go to the waste first
     int card;                   // the card moved
-    int toKind;                 // where to: 5 a foundation, 4 the other column
+    MovedTo to;
 };
 
 void PrintTo(const OverStockCase& c, std::ostream* os) { *os << c.name; }
@@ -471,11 +485,14 @@ void PrintTo(const OverStockCase& c, std::ostream* os) { *os << c.name; }
 constexpr int kHeartAce = 1, kHeartNine = 9, kClubEight = 34, kClubTen = 36, kSpadeTen = 49;
 
 const OverStockCase kOverStockCases[] = {
-    {"a card leaves the column for another", {kHeartNine}, {kClubTen}, {}, false, kHeartNine, 4},
-    {"a run leaves the column for another", {kHeartNine, kClubEight}, {kClubTen}, {}, false, kHeartNine, 4},
-    {"an ace leaves the column for a foundation", {kHeartAce}, {}, {}, false, kHeartAce, 5},
-    {"the waste card goes onto the column", {}, {}, {kHeartNine}, false, kHeartNine, 4},
-    {"the waste card goes up beside the emptied stock", {}, {}, {kHeartAce}, true, kHeartAce, 5},
+    {"a card leaves the column for another", {kHeartNine}, {kClubTen}, {}, false, kHeartNine, MovedTo::TheOtherColumn},
+    {"a run leaves the column for another", {kHeartNine, kClubEight}, {kClubTen}, {}, false, kHeartNine,
+     MovedTo::TheOtherColumn},
+    {"a run comes onto the column from another", {}, {kHeartNine, kClubEight}, {}, false, kHeartNine,
+     MovedTo::TheColumn},
+    {"an ace leaves the column for a foundation", {kHeartAce}, {}, {}, false, kHeartAce, MovedTo::Foundation},
+    {"the waste card goes onto the column", {}, {}, {kHeartNine}, false, kHeartNine, MovedTo::TheColumn},
+    {"the waste card goes up beside the emptied stock", {}, {}, {kHeartAce}, true, kHeartAce, MovedTo::Foundation},
 };
 
 class DiamondMineOverStockTest : public ProgramFixture, public ::testing::WithParamInterface<OverStockCase> {
@@ -488,7 +505,6 @@ protected:
 TEST_P(DiamondMineOverStockTest, AStepAtAColumnOverTheStockShowsWhatAFullRedrawShows)
 {
     const OverStockCase& c = GetParam();
-    const PixelRect stock = CardRectAt(MainGame->StockLeft(0), MainGame->StockTop(0));
     std::vector<int> staged{kSpadeTen};
     for (const std::vector<int>* cards : {&c.onColumn, &c.onOther, &c.onWaste})
         staged.insert(staged.end(), cards->begin(), cards->end());
@@ -501,17 +517,7 @@ TEST_P(DiamondMineOverStockTest, AStepAtAColumnOverTheStockShowsWhatAFullRedrawS
             AppendCardToPile(StockPiles, 1, card, FaceUp);
         }
     }
-    int column = -1;
-    for (int i = 0; i < 8 && column < 0; ++i) {
-        const std::string saved = TableauPiles[static_cast<std::size_t>(i)];
-        AppendCardToPile(TableauPiles, i, kSpadeTen, FaceUp);
-        const std::string name = "Fila" + std::to_string(i + 1);
-        const PixelRect ten = CardRectAt(PileCardLeft(name, i, 1, true), PileCardTop(name, i, 1, true));
-        if (!ten.Intersected(stock).IsEmpty())
-            column = i;
-        else
-            TableauPiles[static_cast<std::size_t>(i)] = saved;
-    }
+    const int column = PutCardOnColumnReachingOver(kSpadeTen, MeetsTheStock::TheCard);
     ASSERT_GE(column, 0) << "a column reaches over the stock";
     const int other = column == 0 ? 1 : 0;
     for (int card : c.onColumn)
@@ -525,8 +531,17 @@ TEST_P(DiamondMineOverStockTest, AStepAtAColumnOverTheStockShowsWhatAFullRedrawS
 
     const std::vector<LegalAction> listed = ListLegalActions();
     const auto move = std::find_if(listed.begin(), listed.end(), [&](const LegalAction& a) {
-        return a.kind == ActionKind::Move && a.card == c.card && a.toKind == c.toKind &&
-               (c.toKind != 4 || a.toIndex == (c.onOther.empty() ? column : other));
+        if (a.kind != ActionKind::Move || a.card != c.card)
+            return false;
+        switch (c.to) {
+            case MovedTo::Foundation:
+                return a.toKind == PileKind::Foundation;
+            case MovedTo::TheColumn:
+                return a.toKind == PileKind::Tableau && a.toIndex == column;
+            case MovedTo::TheOtherColumn:
+                return a.toKind == PileKind::Tableau && a.toIndex == other;
+        }
+        return false;
     });
     ASSERT_NE(move, listed.end()) << "the move is listed";
     ASSERT_TRUE(PlayLegalAction(*move));
@@ -535,6 +550,60 @@ TEST_P(DiamondMineOverStockTest, AStepAtAColumnOverTheStockShowsWhatAFullRedrawS
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, DiamondMineOverStockTest, ::testing::ValuesIn(kOverStockCases));
+
+namespace {
+
+// Deep Pocket (732): its pocket, a reserve fanned down from the top left corner, reaches over the
+// first column's top card from its second card on. Staged on the first start's deal: the pocket
+// holds the first `inPocket` cards of the last column's top, then a card goes in or comes out.
+struct PocketCase {
+    const char* name;
+    int inPocket;   // cards put into the pocket first
+    bool cardGoesIn;  // a column's top card goes into the pocket; otherwise the pocket's top comes out
+};
+
+void PrintTo(const PocketCase& c, std::ostream* os) { *os << c.name; }
+
+const PocketCase kPocketCases[] = {
+    {"a second card goes in and reaches over the first column", 1, true},
+    {"a fourth card goes in far over the first column", 3, true},
+    {"the top card comes out of a pocket over the first column", 3, false},
+};
+
+class DeepPocketScreenTest : public ProgramFixture, public ::testing::WithParamInterface<PocketCase> {
+protected:
+    DeepPocketScreenTest() : ProgramFixture(732, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+}  // namespace
+
+TEST_P(DeepPocketScreenTest, AStepAtThePocketOverTheFirstColumnShowsWhatAFullRedrawShows)
+{
+    const PocketCase& c = GetParam();
+    ASSERT_TRUE(ReservePiles[0].empty()) << "the pocket starts empty";
+    const int last = std::min(GameParams.TableauCount(), 40) - 1;
+    for (int i = 0; i < c.inPocket; ++i) {
+        const int card = PileTopCard(TableauPiles[static_cast<std::size_t>(last)]);
+        RemoveCardFromTable(card);
+        AppendCardToPile(ReservePiles, 0, card, FaceUp);
+    }
+    RedrawTable();
+    ASSERT_TRUE(CheckScreenAgainstFullRedraw(ProgramWindowSurface()).same) << "the staged table shows";
+
+    const std::vector<LegalAction> listed = ListLegalActions();
+    const auto move = std::find_if(listed.begin(), listed.end(), [&](const LegalAction& a) {
+        if (a.kind != ActionKind::Move)
+            return false;
+        return c.cardGoesIn ? a.toKind == PileKind::Reserve : a.from == "Appogg1";
+    });
+    ASSERT_NE(move, listed.end()) << "the move is listed";
+    ASSERT_TRUE(PlayLegalAction(*move));
+    ASSERT_EQ(PileCardCount(ReservePiles[0]), c.inPocket + (c.cardGoesIn ? 1 : -1));
+    const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+    EXPECT_TRUE(check.same) << check.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DeepPocketScreenTest, ::testing::ValuesIn(kPocketCases));
 
 namespace {
 

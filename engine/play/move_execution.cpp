@@ -346,6 +346,11 @@ MoveOutcome MoveToTableau(int card, int n, int runLength)
             MainGame->TableBottom() = static_cast<std::int16_t>(tableBottomBefore);
         if (!animate && !ownPlaces)
             drawing.SetDownDragImage(x, y);
+        // The run's picture, set down by its flight or here, took its corners from what lay under
+        // it: the column is drawn again, and where it reaches over another pile (the stock under
+        // a long column) the table with it, as a full redraw draws them.
+        if (!ownPlaces)
+            drawing.RedrawPile(pileName, target);
         // The pile's whole area down to its last card, so that the window shows what the buffer
         // holds wherever the run now lies.
         drawing.InvalidateArea(x - 2, TableServices::Get().TableauTop(target),

@@ -104,6 +104,23 @@ PixelRect TableauPileExtent(int j)
             std::max(TableauSlotLeft(j), lastLeft) + CardWidth, std::max(TableauSlotTop(j), lastTop) + CardHeight};
 }
 
+// The window area of a reserve on the table: its place, and down or across to its last card where
+// it fans; empty for a reserve off the table.
+PixelRect ReservePileExtent(int j)
+{
+    const int left = MainGame->ReserveLeft(j);
+    const int top = MainGame->ReserveTop(j);
+    if (!IsOnTable(left) || !IsOnTable(top))
+        return {};
+    if (PileOfList(ReservePiles, j).empty())
+        return CardRectAt(left, top);
+    const std::string name = NumberedPileName("Appogg", j + 1);
+    const int lastLeft = PileCardLeft(name, j, 0, false);
+    const int lastTop = PileCardTop(name, j, 0, false);
+    return {std::min(left, lastLeft), std::min(top, lastTop), std::max(left, lastLeft) + CardWidth,
+            std::max(top, lastTop) + CardHeight};
+}
+
 // True when another tableau pile on the table covers part of the rectangle (window coordinates).
 bool OtherTableauPileReaches(int pileIndex, const PixelRect& rect)
 {
@@ -155,7 +172,12 @@ bool CardPlaceOverlapsOtherPiles(const PixelRect& card)
         if (overlaps(TableauPileExtent(j)))
             return true;
     }
-    // The single places: the stock group, the reserves' first cards and the foundations.
+    // A reserve fanned from its place (a pocket fanned down onto the first column).
+    for (int i = 0; i < std::min(GameParams.ReserveCount(), 16); ++i) {
+        if (overlaps(ReservePileExtent(i)))
+            return true;
+    }
+    // The single places: the stock group and the foundations.
     const auto placeOverlaps = [&overlaps](int left, int top) {
         return IsOnTable(left) && IsOnTable(top) && overlaps(CardRectAt(left, top));
     };
@@ -163,15 +185,26 @@ bool CardPlaceOverlapsOtherPiles(const PixelRect& card)
         if (placeOverlaps(MainGame->StockLeft(i), MainGame->StockTop(i)))
             return true;
     }
-    for (int i = 0; i < std::min(GameParams.ReserveCount(), 16); ++i) {
-        if (placeOverlaps(MainGame->ReserveLeft(i), MainGame->ReserveTop(i)))
-            return true;
-    }
     for (int i = 0; i < std::min(GameParams.FoundationCount(), 16); ++i) {
         if (placeOverlaps(MainGame->FoundationLeft(i), MainGame->FoundationTop(i)))
             return true;
     }
     return false;
+}
+
+PixelRect PileExtent(const std::string& pileName)
+{
+    if (!MainGame)
+        return {};
+    if (PileNameStarts(pileName, "Fila")) {
+        const int i = PileNumberAfter(pileName, 4) - 1;
+        return i >= 0 && i < std::min(GameParams.TableauCount(), 40) ? TableauPileExtent(i) : PixelRect{};
+    }
+    if (PileNameStarts(pileName, "Appogg")) {
+        const int i = PileNumberAfter(pileName, 6) - 1;
+        return i >= 0 && i < std::min(GameParams.ReserveCount(), 16) ? ReservePileExtent(i) : PixelRect{};
+    }
+    return {};
 }
 
 void RedrawTableWithMarks(bool fromBackground)
@@ -501,11 +534,11 @@ bool RepaintChangedPile(const std::string& newPile, const std::string& oldPile, 
         const PixelRect erased{x - 2, y0, x + CardWidth + 2, y0 + step + DragRect.Height()};
         EraseFromBackground(canvas, erased);
         RedrawStackedPilesMeeting(erased, canvas);
-        if (tableau && OtherTableauPileReaches(b, erased)) {
-            // Columns that lie over one another (a staircase, each column's foot under the next):
-            // the erased place cut into neighbours both under and over this column, and which card
-            // shows where they meet follows the whole table's drawing order, so the table is drawn
-            // again over it, as for overlapping rows.
+        if (OtherTableauPileReaches(tableau ? b : -1, erased)) {
+            // Columns that lie over one another (a staircase, each column's foot under the next), or
+            // a reserve fanned down onto a column: the erased place cut into the piles both under
+            // and over this one, and which card shows where they meet follows the whole table's
+            // drawing order, so the table is drawn again over it, as for overlapping rows.
             DrawTable(canvas, false);
             if (&canvas != &TableBuffer.GetCanvas())
                 DrawTable(TableBuffer.GetCanvas(), false);

@@ -38,7 +38,10 @@ void DrawPileTop(const std::string& pileName, int pileIndex, Canvas& canvas);
 // a block lays over one another), drawn again on the canvas in the whole table's order, after
 // something drew over them there (a card set down, its corners); the area drawn, empty when none.
 PixelRect RedrawFoundationsOverPlace(int x, int y, Canvas& canvas);
-// Whether a pile (a tableau pile, a place of the stock group, a reserve's or a foundation's place)
+// The window area a tableau pile ("FilaNN") or a reserve ("AppoggNN") covers, from its place to its
+// last card; empty for any other pile, an empty column or a pile off the table.
+PixelRect PileExtent(const std::string& pileName);
+// Whether a pile (a tableau pile, a reserve, a place of the stock group, a foundation's place)
 // lies over or under part of the card's place (window coordinates) without holding the card whole:
 // where piles overlap (a staircase of columns, a column reaching over the stock), what shows there
 // follows the whole table's drawing order.
