@@ -11,6 +11,7 @@
 #include "table/drawing/back_buffer.h"
 #include "table/drawing/table_boxes.h"
 #include "table/drawing/table_surfaces.h"
+#include "table/layouts/label_strip.h"
 #include "table/places/card_size.h"
 #include "table/places/pile_origins.h"
 
@@ -30,7 +31,7 @@ void DrawDirectionLabel(Canvas& canvas, int dy, int pileIndex)
 {
     const int width = DirectionLabelWidth(CardWidth);
     const int left = TableauX[static_cast<std::size_t>(pileIndex)] + (CardWidth - width) / 2;
-    const int top = TableauY[static_cast<std::size_t>(pileIndex)] - 19;
+    const int top = TableauY[static_cast<std::size_t>(pileIndex)] - DirectionLabelRise;
     const PixelRect box{left, top + dy, left + width, top + dy + TextLineHeight()};
     if (PileDirection(pileIndex - kFirstReversiblePile) != 2) {
         DrawBackgroundArea(canvas, box);

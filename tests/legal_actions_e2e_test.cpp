@@ -145,6 +145,15 @@ INSTANTIATE_TEST_SUITE_P(TurnAndMatchTurnToElevenNestor, FaceDownTopProgramTest,
 class TurnaboutListProgramTest : public ProgramFixture {
 protected:
     TurnaboutListProgramTest() : ProgramFixture(700, std::string(QV_SOURCE_DIR) + "/data/games") {}
+
+    // Where a drag lets a card go over a pile: its top card, or its place when it is empty.
+    static QPoint DropPointOf(const std::string& pile)
+    {
+        const bool tableau = pile.rfind("Fila", 0) == 0;
+        const int index = std::stoi(pile.substr(4)) - 1;
+        const std::string& cards = (tableau ? TableauPiles : FoundationPiles)[static_cast<std::size_t>(index)];
+        return cards.empty() ? PilePoint(pile) : CardPoint(PileTopCard(cards));
+    }
 };
 
 std::vector<LegalAction> CtrlPressesOf(const std::vector<LegalAction>& actions)
@@ -188,6 +197,90 @@ TEST_F(TurnaboutListProgramTest, TheTurnOfAColumnIsListedOnceTheStockIsOut)
     for (int k = 0; k < PileCardCount(column); ++k)
         EXPECT_EQ(PileCardAt(turned, k), PileCardAt(column, PileCardCount(column) - 1 - k)) << "card " << k;
     EXPECT_EQ(DescribeAction(presses[0]), "Turn a column round");
+}
+
+// After a column is turned round, each column's top card dragged to each other pile: the drag is
+// taken exactly where the list offers that move. The columns are turned one after another, so
+// that columns building up and down lie side by side.
+TEST_F(TurnaboutListProgramTest, AfterAColumnTurnTheListedMovesAreTheDragsThatAreTaken)
+{
+    for (int click = 0; click < 10 && !StockPiles[0].empty(); ++click)
+        ClickAt(StockPoint());
+    ASSERT_TRUE(StockPiles[0].empty());
+    std::vector<std::string> targets;
+    for (int p = 1; p <= 10; ++p)
+        targets.push_back("Fila" + std::to_string(p));
+    for (int f = 1; f <= 8; ++f)
+        targets.push_back("Dest" + std::to_string(f));
+
+    int taken = 0;
+    for (const int turned : {2, 5, 9}) {
+        const std::string column = "Fila" + std::to_string(turned + 1);
+        ASSERT_FALSE(TableauPiles[static_cast<std::size_t>(turned)].empty()) << column;
+        const Table before = Piles();
+        ClickAt(PilePoint(column), Qt::ControlModifier);
+        ASSERT_NE(Piles(), before) << column << " turned round";
+        const Table position = Piles();
+        const TableSnapshot staged = TakeTableSnapshot();
+        const std::vector<LegalAction> actions = ListLegalActions();
+        ASSERT_EQ(Piles(), position);
+        for (int p = 0; p < 10; ++p) {
+            const int card = PileTopCard(TableauPiles[static_cast<std::size_t>(p)]);
+            if (card <= 0)
+                continue;
+            const std::string from = "Fila" + std::to_string(p + 1);
+            for (const std::string& target : targets) {
+                if (target == from)
+                    continue;
+                const int kind = target[0] == 'F' ? PileKind::Tableau : PileKind::Foundation;
+                const int index = std::stoi(target.substr(4)) - 1;
+                const bool listed = std::any_of(actions.begin(), actions.end(), [&](const LegalAction& action) {
+                    return action.kind == ActionKind::Move && action.card == card && action.from == from &&
+                           action.toKind == kind && action.toIndex == index;
+                });
+                Drag(CardPoint(card), DropPointOf(target));
+                const bool dragged = Piles() != position;
+                EXPECT_EQ(listed, dragged) << "after " << column << " turned: card " << card << " from " << from
+                                           << " to " << target << (listed ? " listed" : " not listed")
+                                           << (dragged ? ", the drag is taken" : ", the drag is refused");
+                if (dragged) {
+                    ++taken;
+                    // The position put back whole (automatic play may have followed the drag).
+                    RestoreTableSnapshot(staged);
+                    TableServices::Get().DrawTable();
+                    ASSERT_EQ(Piles(), position);
+                }
+            }
+        }
+    }
+    EXPECT_GT(taken, 0) << "some drag is taken";
+}
+
+// A column of one card turned round holds the same card and builds the other way: the list offers
+// that press too, and asking leaves the column building as it did.
+TEST_F(TurnaboutListProgramTest, TheTurnOfAColumnOfOneCardIsListedAndAskingLeavesItsDirection)
+{
+    for (int click = 0; click < 10 && !StockPiles[0].empty(); ++click)
+        ClickAt(StockPoint());
+    ASSERT_TRUE(StockPiles[0].empty());
+    // Column 5 keeps its first card; the cards over it go onto column 1.
+    const std::string column = TableauPiles[4];
+    ASSERT_GE(PileCardCount(column), 2);
+    for (int k = PileCardCount(column) - 1; k >= 1; --k) {
+        const int card = PileCardAt(column, k);
+        TakeOutOfItsPile(card);
+        TableauPiles[0] += CardCodeText(card);
+    }
+    ASSERT_EQ(PileCardCount(TableauPiles[4]), 1);
+    const int directions = MainGame->SpecialCounters(0);
+
+    const std::vector<LegalAction> presses = CtrlPressesOf(ListLegalActions());
+    EXPECT_EQ(MainGame->SpecialCounters(0), directions) << "asking turns no column";
+    const auto lone =
+        std::find_if(presses.begin(), presses.end(), [](const LegalAction& press) { return press.pile == 4; });
+    ASSERT_NE(lone, presses.end()) << "the column of one card is turned by a Ctrl press";
+    ASSERT_TRUE(PlayLegalAction(*lone));
+    EXPECT_NE(MainGame->SpecialCounters(0), directions) << "the press turned the column";
 }
 
 // Cribbage Patience, played to its end through the list alone: the press on the stock that deals

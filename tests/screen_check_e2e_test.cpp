@@ -663,3 +663,45 @@ INSTANTIATE_TEST_SUITE_P(Games, RowDealScreenTest, ::testing::ValuesIn(kRowDealC
                                      name += *c;
                              return name;
                          });
+
+namespace {
+
+// Turnabout (700: the label over a turned column says it builds up), dealt by the first start's
+// dialog.
+class TurnaboutScreenTest : public ProgramFixture {
+protected:
+    TurnaboutScreenTest() : ProgramFixture(700, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+}  // namespace
+
+TEST_F(TurnaboutScreenTest, StepsAndTurnsOfTheColumnsShowWhatAFullRedrawShows)
+{
+    // Deals on which the demonstration's first moves once put a card on a foundation whose foot the
+    // full redraw covered with a label's background.
+    ScreenWalk walk(*form_, std::string(QV_BIN_DIR) + "/screencheck-faults");
+    ScreenWalkOptions options;
+    options.demoSteps = 8;
+    options.tableClicks = 3;
+    options.resize = false;
+    for (const long long deal : {2LL, 3LL})
+        EXPECT_TRUE(walk.WalkDeal(700, deal, options)) << "deal " << deal;
+    for (const ScreenFault& fault : walk.Faults())
+        ADD_FAILURE() << fault.Describe();
+    EXPECT_GT(walk.Checks(), 2 * 8) << "every deal is checked step by step";
+
+    // Once the stock is out, each column turned round shows its label, and turned back, the
+    // label's place shows the table again.
+    for (int click = 0; click < 10 && !StockPiles[0].empty(); ++click)
+        ClickAt(StockPoint());
+    ASSERT_TRUE(StockPiles[0].empty());
+    for (const bool back : {false, true})
+        for (int column = 2; column < 10; ++column) {
+            const std::string name = "Fila" + std::to_string(column + 1);
+            if (TableauPiles[static_cast<std::size_t>(column)].empty())
+                continue;
+            ClickAt(PilePoint(name), Qt::ControlModifier);
+            const ScreenCheckResult check = CheckScreenAgainstFullRedraw(ProgramWindowSurface());
+            EXPECT_TRUE(check.same) << name << (back ? " turned back: " : " turned: ") << check.Describe();
+        }
+}

@@ -450,16 +450,19 @@ void ListCtrlTurns(std::vector<LegalAction>& out, ProbeScope& scope)
         const std::string name = "Fila" + std::to_string(p + 1);
         const int x = TableServices::Get().PileCardLeft(name, p, 0, true);
         const int y = TableServices::Get().PileCardTop(name, p, 0, true);
-        const std::vector<std::string> before = TakeTableSnapshot().lines;
+        const TableSnapshot before = TakeTableSnapshot();
         PlayMouseDown(MouseButton::Left, true, x + 1, y + 1);
-        const bool turned = MainGame->MovingCard() == 0 && TakeTableSnapshot().lines != before;
+        // A column of one card reads the same turned round: its direction (a counter) tells.
+        const TableSnapshot after = TakeTableSnapshot();
+        const bool turned = MainGame->MovingCard() == 0 &&
+                            (after.lines != before.lines || after.specialCounters != before.specialCounters);
         if (turned) {
             LegalAction press{ActionKind::PileClick, 0, name, 0, 0, p, {}};
             press.ctrl = true;
             out.push_back(press);
         }
         MainGame->MovingCard() = 0;
-        scope.RestoreTableIfChanged();
+        scope.RestoreTable();
         CallOffProbePress();
         if (turned)
             ShowTableAsItWas();
@@ -975,8 +978,10 @@ bool PlayLegalAction(const LegalAction& action, ActionLines& lines)
     if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) == 0)
         return false;
     TMainGame& game = *MainGame;
-    // Only the lines tell whether the table changed: the rest of a snapshot is not written.
+    // Only the lines tell whether the table changed: the rest of a snapshot is not written. A
+    // column turned round is told by its direction too: a column of one card reads the same.
     WritePositionLines(lines.before);
+    const int directions[] = {game.SpecialCounters(0), game.SpecialCounters(1)};
     const int tutorMode = game.TutorMode();
     game.TutorMode() = 3;
     bool released = false;  // the release of mouse play ran, its fill and automatic play with it
@@ -1053,7 +1058,9 @@ bool PlayLegalAction(const LegalAction& action, ActionLines& lines)
     }
     // What the release after the gesture runs: an emptied pile filled, automatic play when it is on.
     WritePositionLines(lines.after);
-    const bool changed = lines.after != lines.before;
+    const bool changed =
+        lines.after != lines.before ||
+        (action.ctrl && (game.SpecialCounters(0) != directions[0] || game.SpecialCounters(1) != directions[1]));
     if (changed && !released && GetSharedFlag(SharedFlags::GameInProgress) != 0)
         FillAndAutoplayAfterRelease();
     if (game.TutorMode() == 3)

@@ -1,7 +1,9 @@
 // own
 #include "table/layouts/pile_layout.h"
+#include "engine/params/family_codes.h"
 #include "engine/params/game_params.h"
 #include "engine/game/main_game.h"
+#include "table/layouts/label_strip.h"
 #include "table/layouts/layout_blocks.h"
 #include "table/places/card_size.h"
 #include "table/places/pile_origins.h"
@@ -17,6 +19,15 @@ int g_lastLayoutPassCount = 0;
 int g_lastLayoutDroppedWrites = 0;
 
 int ClampPileCount(int count, int most) { return std::clamp(count, 0, most); }
+
+// The rows from the tableau's row down move by the strip that the labels over its piles take, so
+// that the row above ends clear of them.
+void LeaveLabelStripAboveTableau(LayoutContext& c)
+{
+    int* const rows[] = {&c.Row1, &c.Row2, &c.Row3, &c.Row4};
+    for (int r = LayoutContext::DigitOf(c.tableauGroup) - '1'; r >= 0 && r < 4; ++r)
+        *rows[r] += DirectionLabelRise;
+}
 
 // The common end of every layout: the copies that the stack-depth effect and the scroll view read,
 // and the scroll shift that the y getters subtract from now on.
@@ -117,6 +128,8 @@ void ComputeLayoutValues(LayoutContext& c)
     c.Row2 = c.Row1 + c.RG + c.CH + (stockDigit == '2' || stockCode == "003" ? 15 : 0);
     c.Row3 = c.Row2 + c.RG + c.CH;
     c.Row4 = c.Row3 + c.RG + c.CH;
+    if (LayoutContext::GP(Param::SpecialFamily) == Family::AscendingDescending)
+        LeaveLabelStripAboveTableau(c);
     const int reference = c.WinH > 0.8 * c.ScreenH ? c.WinH : c.ScreenH;
     c.BotY = reference - c.FrameH - c.StatusH - c.CH - 5;
     c.MidY = c.Row2 + (c.Row3 - c.Row2) / 2;
