@@ -170,26 +170,16 @@ bool CheckSecondRowFilled()
         spaces += IsTableauSpace(p) ? 1 : 0;
     if (spaces == 0)
         return true;
-    // The stock sizes are read from the snapshot after the last one with the row complete (counted
-    // back from the table now: 1 is the newest snapshot); with none complete, from the newest.
-    int back = 1;
-    for (int n = 1; n <= snapshots; ++n) {
-        if (SecondRowFilledAt(snapshots - n)) {
-            back = n - 1;
-            break;
-        }
-    }
-    // The stock sizes from then on, each remembered with its snapshot (-1: the table now).
+    // The stock sizes from the snapshot after the latest one with the row complete (with none
+    // complete, the newest alone), each remembered with its snapshot (-1: the table now).
     struct StockSize {
         int length;
         int snapshot;
     };
+    int full = -1;
     std::vector<StockSize> sizes;
-    for (int s = snapshots - back; s < snapshots && sizes.size() < 4; ++s) {
-        const int length = StockLineLength(s);
-        if (sizes.empty() || sizes.back().length != length)
-            sizes.push_back({length, s});
-    }
+    for (int s : SecondRowReadSnapshots(full))
+        sizes.push_back({StockLineLength(s), s});
     if (sizes.size() < 4)
         sizes.push_back({PileCardCount(StockPiles[0]) * 4, -1});
     if (sizes.size() != 4)
