@@ -103,22 +103,18 @@ int OpenFileForReading(const std::string& path, FileLinks links, std::int64_t ma
     return fd;
 }
 
-FileRead ReadWholeFile(const std::string& path, FileLinks links, std::int64_t maxBytes)
+int ReadFileInPieces(const std::string& path, FileLinks links, std::int64_t maxBytes,
+                     const std::function<void(std::size_t size)>& sized,
+                     const std::function<void(const char* piece, std::size_t length)>& take)
 {
-    FileRead result;
-    const auto fail = [&result](int error) {
-        result.status = error == ENOENT ? FileReadStatus::Absent : FileReadStatus::Failed;
-        result.error = error;
-        result.bytes.clear();
-        return result;
-    };
     const int fd = OpenFileForReading(path, links, maxBytes);
     if (fd < 0)
-        return fail(errno);
+        return errno;
     struct stat st {};
     if (::fstat(fd, &st) == 0)
-        result.bytes.reserve(static_cast<std::size_t>(st.st_size));
+        sized(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
+    std::int64_t total = 0;
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
@@ -126,19 +122,38 @@ FileRead ReadWholeFile(const std::string& path, FileLinks links, std::int64_t ma
         if (n < 0) {
             const int error = errno;
             ::close(fd);
-            return fail(error);
+            return error;
         }
         if (n == 0)
             break;
         // A file that grows while it is read stays under the limit too.
-        if (static_cast<std::int64_t>(result.bytes.size()) + n > maxBytes) {
+        total += n;
+        if (total > maxBytes) {
             ::close(fd);
-            return fail(EFBIG);
+            return EFBIG;
         }
-        result.bytes.append(buffer, static_cast<std::size_t>(n));
+        take(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    result.status = FileReadStatus::Read;
+    return 0;
+}
+
+FileReadStatus FileReadStatusOf(int error)
+{
+    if (error == 0)
+        return FileReadStatus::Read;
+    return error == ENOENT ? FileReadStatus::Absent : FileReadStatus::Failed;
+}
+
+FileRead ReadWholeFile(const std::string& path, FileLinks links, std::int64_t maxBytes)
+{
+    FileRead result;
+    result.error = ReadFileInPieces(
+        path, links, maxBytes, [&result](std::size_t size) { result.bytes.reserve(size); },
+        [&result](const char* piece, std::size_t length) { result.bytes.append(piece, length); });
+    result.status = FileReadStatusOf(result.error);
+    if (!result.Ok())
+        result.bytes.clear();
     return result;
 }
 

@@ -51,6 +51,15 @@ int OpenFileForReading(const std::string& path, FileLinks links, std::int64_t ma
 // Reads the whole file, at most maxBytes of it (a larger file fails with EFBIG before it is read).
 FileRead ReadWholeFile(const std::string& path, FileLinks links, std::int64_t maxBytes);
 
+// The same read for a caller that keeps the bytes elsewhere or takes them as they come, so that a
+// big file is not held twice: `sized` gets the size the file had when it was opened, `take` each
+// piece read, in order. Answers 0 when the whole file was read, or the errno of the failure.
+int ReadFileInPieces(const std::string& path, FileLinks links, std::int64_t maxBytes,
+                     const std::function<void(std::size_t size)>& sized,
+                     const std::function<void(const char* piece, std::size_t length)>& take);
+// The status of a read that ended with this errno (0: read).
+FileReadStatus FileReadStatusOf(int error);
+
 // The message for a record file that exists and could not be read: a link as a damaged record,
 // anything else naming the file and the reason, and that the file was left as it is.
 std::string FileReadProblem(const std::string& path, int error);

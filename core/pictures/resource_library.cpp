@@ -71,10 +71,14 @@ int LoadResourceLibrary(const std::string& path)
         }
     // The bytes registered are the bytes whose digest was checked: the file is read once, and Qt
     // follows its offsets only in that copy.
-    const auto bytes = ReadFileBytes(path, FileLinks::Follow, FileReadLimit::Picture);
-    if (!bytes)
+    // The main library is the biggest file read at start: it is read straight into the one copy.
+    OpenResourceLibrary library{canonical, {}, {}, 1};
+    const int error = ReadFileInPieces(
+        path, FileLinks::Follow, FileReadLimit::Picture,
+        [&library](std::size_t size) { library.sealed.reserve(static_cast<qsizetype>(size)); },
+        [&library](const char* piece, std::size_t length) { library.sealed.append(piece, static_cast<qsizetype>(length)); });
+    if (error != 0)
         return 0;
-    OpenResourceLibrary library{canonical, {}, QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())), 1};
     if (!SealedLibraryDataOffset(library.sealed) ||
         !ResourceDataIsSound(QByteArrayView(library.sealed).sliced(kLibrarySealHeaderSize)))
         return 0;

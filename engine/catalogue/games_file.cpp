@@ -188,22 +188,40 @@ std::string CustomGamesFile() { return DataFolder() + "GAM_CUST.DAT"; }
 bool ReadGameFileLines(const std::string& path, std::vector<std::string>& lines, int* error)
 {
     lines.clear();
-    const FileRead read = ReadWholeFile(path, FileLinks::Follow, FileReadLimit::Preferences);
-    if (error)
-        *error = read.error;
-    if (!read.Ok())
-        return false;
-    std::size_t start = 0;
-    while (start < read.bytes.size()) {
-        auto end = read.bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = read.bytes.size();
-        std::string line = read.bytes.substr(start, end - start);
+    // The lines are taken as the file is read, so the games file (the biggest file read at start)
+    // is never held whole beside them.
+    std::string line;
+    bool lineOpen = false;
+    const auto endLine = [&] {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(std::move(line));
-        start = end + 1;
+        line.clear();
+        lineOpen = false;
+    };
+    const int failure = ReadFileInPieces(
+        path, FileLinks::Follow, FileReadLimit::Preferences, [](std::size_t) {},
+        [&](const char* piece, std::size_t length) {
+            const std::string_view rest(piece, length);
+            std::size_t start = 0;
+            while (start < rest.size()) {
+                const std::size_t end = rest.find('\n', start);
+                line.append(rest.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+                lineOpen = true;
+                if (end == std::string_view::npos)
+                    break;
+                endLine();
+                start = end + 1;
+            }
+        });
+    if (error)
+        *error = failure;
+    if (failure != 0) {
+        lines.clear();
+        return false;
     }
+    if (lineOpen)
+        endLine();
     return true;
 }
 
