@@ -29,9 +29,10 @@ std::string GameFolderWithSlash(std::string folder)
     return folder;
 }
 
+// A line of a section: a view of the file's line, which outlives it.
 struct GamesFileLine {
     int lineNumber;  // from 1
-    std::string text;
+    std::string_view text;
 };
 
 std::vector<GamesFileLine> GamesFileSectionLines(const std::vector<std::string>& lines, const std::string& header)
@@ -49,6 +50,8 @@ std::vector<GamesFileLine> GamesFileSectionLines(const std::vector<std::string>&
     }
     return result;
 }
+
+bool IsBlankLine(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 std::string GamesFileTrim(const std::string& text)
 {
@@ -249,7 +252,7 @@ bool GamesFile::Parse(const std::vector<std::string>& lines, const std::string& 
     std::vector<int> codes;
     for (const GamesFileLine& stored : gameSection) {
         const std::string line = SubstituteText(stored.text);
-        if (GamesFileTrim(line).empty())
+        if (IsBlankLine(line))
             continue;
         gameLines_.push_back(line);
         if (line.size() >= 8 && line[7] == '9')
@@ -270,9 +273,9 @@ bool GamesFile::Parse(const std::vector<std::string>& lines, const std::string& 
 
     // The parameter matrix: every field of every game column must be a 16-bit number.
     for (const GamesFileLine& stored : GamesFileSectionLines(lines, "[Sect2]")) {
-        if (GamesFileTrim(stored.text).empty())
+        if (IsBlankLine(stored.text))
             continue;
-        const auto number = ParseGamesFileNumber(GamesFileColumns(stored.text, 1, 4));
+        const auto number = ParseGamesFileNumber(GamesFileColumnsView(stored.text, 1, 4));
         if (!number)
             return fail(stored.lineNumber, "the parameter number in columns 1-4 is not a number.");
         if (*number < 0 || *number >= GameParamCount)
