@@ -109,6 +109,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     SetPlayRoutes(DefaultEngineRoutes());
     SetCommandRoutes(DefaultCommandRoutes());
 
+    // The look's style sheet is set before the window has children: set later, it would restyle
+    // every menu, bar and button made by then (the look set below is this one and sets nothing).
+    setStyleSheet(LookStyleSheet());
     auto* central = new QWidget(this);
     central->setObjectName("central");
     setCentralWidget(central);

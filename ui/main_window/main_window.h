@@ -407,6 +407,8 @@ private:
     void SetButtonsState(const std::vector<std::string>& names, bool enabled);
     void OnCommand(const std::string& name, void (TfrmMain::*handler)());
     void ApplyLook();
+    // The main window's style sheet for the look, the buttons' flatness and the skin.
+    QString LookStyleSheet() const;
     void sbStatusBarDrawPanel(QPainter& painter, int panel, const QRect& rect);
     // Empties the pile panels of the status bar when they describe another game than the one on
     // the table.

@@ -348,7 +348,7 @@ void TfrmMain::LoadMenuImages()
     }
 }
 
-void TfrmMain::ApplyLook()
+QString TfrmMain::LookStyleSheet() const
 {
     const QColor face = ToolbarFaceColour(look_);
     QString sheet = ToolbarLookStyleSheet(look_, flatToolbar_);
@@ -360,6 +360,15 @@ void TfrmMain::ApplyLook()
     sheet += QString("QFrame#coolBarStatusBar { background: %1; }\n").arg(face.name());
     sheet +=
         QString("QFrame#pnlToolBarTop { background: %1; }\n").arg(look_ == ToolbarLook::XP ? "#c0c0c0" : "#ffffff");
+    // A skin's rules come after the look's.
+    if (skinApplied_ && useSkins_)
+        sheet += SkinStyleSheet(SkinData1().look);
+    return sheet;
+}
+
+void TfrmMain::ApplyLook()
+{
+    const QColor face = ToolbarFaceColour(look_);
     // A style sheet set again restyles every widget below it even when it has not changed (the
     // start-up sets the look several times): only a changed sheet is set.
     for (QFrame* panel : {pnlTempo, pnlMoves, pnlScore}) {
@@ -373,10 +382,7 @@ void TfrmMain::ApplyLook()
     QPalette clockPalette = lblTempo->palette();
     clockPalette.setColor(QPalette::Window, face.lighter(104));
     lblTempo->setPalette(clockPalette);
-    // A skin's rules come after the look's.
-    if (skinApplied_ && useSkins_)
-        sheet += SkinStyleSheet(SkinData1().look);
-    if (styleSheet() != sheet)
+    if (const QString sheet = LookStyleSheet(); styleSheet() != sheet)
         setStyleSheet(sheet);
     sbStatusBar->SetBarColour(SkinStatusColor());
     PaintToolbarGradient();
