@@ -1,9 +1,13 @@
 // own
 #include "platform/toolbar_looks.h"
+#include "core/pictures/png_picture.h"
 
 // Qt
+#include <QApplication>
 #include <QBitmap>
 #include <QColor>
+#include <QDir>
+#include <QStyleOption>
 
 namespace {
 
@@ -97,4 +101,41 @@ QPixmap MaskedPixmap(const QImage& picture)
     QPixmap pixmap = QPixmap::fromImage(picture);
     pixmap.setMask(QBitmap::fromImage(picture.createMaskFromColor(picture.pixel(0, 0), Qt::MaskInColor)));
     return pixmap;
+}
+
+QIcon ToolbarStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+    QString prefix;
+    if (icon == SP_ToolBarHorizontalExtensionButton)
+        prefix = rightToLeft ? "toolbar-ext-h-rtl-" : "toolbar-ext-h-";
+    else if (icon == SP_ToolBarVerticalExtensionButton)
+        prefix = "toolbar-ext-v-";
+    if (prefix.isEmpty())
+        return QProxyStyle::standardIcon(icon, option, widget);
+    // Every menu bar and toolbar asks: the pictures are read once.
+    QIcon& pictures = extensionIcons_[prefix];
+    if (pictures.isNull()) {
+        // The pictures of each size, as Qt's own style names them ("toolbar-ext-h-16.png").
+        const QDir folder(":/qt-project.org/styles/commonstyle/images");
+        for (const QString& name : folder.entryList({prefix + "*.png"}, QDir::Files)) {
+            bool number = false;
+            name.mid(prefix.size()).chopped(4).toInt(&number);
+            if (!number)
+                continue;  // "toolbar-ext-h-rtl-16.png" under "toolbar-ext-h-"
+            const QImage picture = ReadPngFile(folder.filePath(name));
+            if (!picture.isNull())
+                pictures.addPixmap(QPixmap::fromImage(picture));
+        }
+    }
+    return pictures.isNull() ? QProxyStyle::standardIcon(icon, option, widget) : pictures;
+}
+
+void UseToolbarStyle()
+{
+    static bool used = false;
+    if (!used) {
+        used = true;
+        QApplication::setStyle(new ToolbarStyle);
+    }
 }

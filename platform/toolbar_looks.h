@@ -8,7 +8,11 @@
 // Qt
 #include <QImage>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QString>
+
+// std
+#include <map>
 
 enum class ToolbarLook { XP, Classic };
 
@@ -21,3 +25,19 @@ QColor ToolbarFaceColour(ToolbarLook look);
 // A toolbar or menu picture: a picture with transparency keeps it; an opaque one takes the colour
 // of its top-left pixel as transparent. A null image gives a null pixmap.
 QPixmap MaskedPixmap(const QImage& picture);
+
+// The application's style: Qt's default, except that the extension buttons of menu bars and
+// toolbars (the ">>" shown when the buttons do not fit) take Qt's own pictures read as PNG. The
+// default style reads them letting Qt guess their format, which loads every image-format plugin
+// while the first window is built.
+class ToolbarStyle final : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    mutable std::map<QString, QIcon> extensionIcons_;  // by the pictures' file-name prefix
+};
+
+// Makes ToolbarStyle the application's style, once: before the first window is built.
+void UseToolbarStyle();

@@ -1,6 +1,11 @@
 // own
 #include "core/pictures/png_picture.h"
 
+// Qt
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
 // std
 #include <cstdint>
 
@@ -44,13 +49,33 @@ bool PngChunksFit(const QByteArray& bytes)
     return false;
 }
 
+// Reads with Qt's own PNG reader: the format named and not detected, so that no image-format
+// plugin is loaded (each plugin would be loaded to ask whether it reads PNG).
+QImage ReadAsPng(QIODevice& device)
+{
+    QImageReader reader(&device, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 }  // namespace
 
 QImage DecodePng(const QByteArray& bytes)
 {
-    QImage picture;
-    if (!PngChunksFit(bytes) || !picture.loadFromData(bytes, "PNG"))
+    if (!PngChunksFit(bytes))
         return {};
-    return picture;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    return ReadAsPng(buffer);
+}
+
+QImage ReadPngFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ReadAsPng(file);
 }
 

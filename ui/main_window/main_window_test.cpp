@@ -14,6 +14,7 @@
 #include "platform/busy_guard.h"
 #include "platform/clock_label.h"
 #include "platform/input_gate.h"
+#include "platform/toolbar_looks.h"
 #include "tests/support/fake_advice_boxes.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
@@ -34,7 +35,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QIcon>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -43,6 +46,7 @@
 #include <initializer_list>
 #include <map>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -528,6 +532,34 @@ TEST_F(MainWindowTest, ACloseDuringABusyActionWaitsForItsEnd)
     }
     QApplication::processEvents();
     EXPECT_EQ(MainGame, nullptr) << "closed once the action ended";
+}
+
+// The extension buttons keep the pictures Qt's default style gives them, in every size, though the
+// program reads them itself; any other standard icon is the default style's.
+TEST(ToolbarStyleTest, StandardIconsAreTheDefaultStylesPictures)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    ASSERT_NE(fusion, nullptr);
+    ToolbarStyle style;
+    const QStyle::StandardPixmap icons[] = {QStyle::SP_ToolBarHorizontalExtensionButton,
+                                            QStyle::SP_ToolBarVerticalExtensionButton,
+                                            QStyle::SP_MessageBoxWarning};
+    for (const QStyle::StandardPixmap icon : icons) {
+        SCOPED_TRACE(static_cast<int>(icon));
+        const QIcon ours = style.standardIcon(icon);
+        const QIcon theirs = fusion->standardIcon(icon);
+        ASSERT_FALSE(ours.isNull());
+        const auto sorted = [](QList<QSize> sizes) {
+            std::sort(sizes.begin(), sizes.end(),
+                      [](const QSize& a, const QSize& b) { return a.width() * 10000 + a.height() < b.width() * 10000 + b.height(); });
+            return sizes;
+        };
+        EXPECT_EQ(sorted(ours.availableSizes()), sorted(theirs.availableSizes()));
+        for (const QSize& size : theirs.availableSizes())
+            EXPECT_EQ(ours.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                      theirs.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32))
+                << size.width() << "x" << size.height();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/game/game_engine.h"
 #include "engine/game/main_game.h"
 #include "platform/busy_guard.h"
+#include "platform/toolbar_looks.h"
 #include "records/statistics/game_records.h"
 #include "records/hi_scores/hi_scores.h"
 #include "records/statistics/overall_score.h"
@@ -80,6 +81,7 @@ std::unique_ptr<TfrmMain> StartProgram(bool showSplash)
     InstallOverallScoreLink();
     SetOverallChangeNotice(ShowOverallChangeNotice);
     QApplication::setApplicationName("Quorvane");
+    UseToolbarStyle();
 
     // The image library holds the splash sound: it is opened before the splash shows.
     if (!OpenMainImageLibrary()) {
