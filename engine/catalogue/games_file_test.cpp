@@ -5,7 +5,12 @@
 #include "engine/game/main_game.h"
 #include "tests/support/game_files_fixture.h"
 
+// Qt
+#include <QTemporaryDir>
+
 // std
+#include <cerrno>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +42,43 @@ struct HandWrittenGamesFile {
         return lines;
     }
 };
+
+// The lines are split as the file is read, 64 kB at a time: a line or a line end cut by the edge of
+// a piece comes out whole, a last line needs no line end, and a line end adds no empty line.
+TEST(GamesFileTest, FileLinesAreTheSameWhereverThePiecesOfTheReadEnd)
+{
+    const std::string wide(70000, 'x');
+    const std::string beforeEdge(65535, 'z');  // its "\r" is the piece's last byte, "\n" the next one's first
+    const std::string fullPiece(65536, 'w');
+    const struct {
+        std::string content;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"\n\r\n", {"", ""}},
+        {wide + "\r\ny", {wide, "y"}},
+        {beforeEdge + "\r\nq", {beforeEdge, "q"}},
+        {fullPiece + "\n" + "[Sect1]\r\n", {fullPiece, "[Sect1]"}},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.path().toStdString() + "/lines.dat";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content.size());
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.content;
+        std::vector<std::string> lines{"left from before"};
+        ASSERT_TRUE(ReadGameFileLines(path, lines));
+        EXPECT_EQ(lines, c.lines);
+    }
+    std::vector<std::string> lines{"left from before"};
+    int error = 0;
+    EXPECT_FALSE(ReadGameFileLines(path + ".missing", lines, &error));
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(error, ENOENT);
+}
 
 TEST(GamesFileTest, ReadsTheHandWrittenLayout)
 {
