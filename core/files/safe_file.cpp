@@ -138,12 +138,17 @@ int ReadFileInPieces(const std::string& path, FileLinks links, std::int64_t maxB
     return 0;
 }
 
+namespace {
+
+// The status of a read that ended with this errno (0: read).
 FileReadStatus FileReadStatusOf(int error)
 {
     if (error == 0)
         return FileReadStatus::Read;
     return error == ENOENT ? FileReadStatus::Absent : FileReadStatus::Failed;
 }
+
+}  // namespace
 
 FileRead ReadWholeFile(const std::string& path, FileLinks links, std::int64_t maxBytes)
 {

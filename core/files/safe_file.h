@@ -57,8 +57,6 @@ FileRead ReadWholeFile(const std::string& path, FileLinks links, std::int64_t ma
 int ReadFileInPieces(const std::string& path, FileLinks links, std::int64_t maxBytes,
                      const std::function<void(std::size_t size)>& sized,
                      const std::function<void(const char* piece, std::size_t length)>& take);
-// The status of a read that ended with this errno (0: read).
-FileReadStatus FileReadStatusOf(int error);
 
 // The message for a record file that exists and could not be read: a link as a damaged record,
 // anything else naming the file and the reason, and that the file was left as it is.

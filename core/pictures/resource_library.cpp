@@ -69,9 +69,9 @@ int LoadResourceLibrary(const std::string& path)
             ++library.uses;
             return handle;
         }
-    // The bytes registered are the bytes whose digest was checked: the file is read once, and Qt
-    // follows its offsets only in that copy.
-    // The main library is the biggest file read at start: it is read straight into the one copy.
+    // The bytes registered are the bytes whose digest was checked: the file is read once, straight
+    // into the one copy (the main library is the biggest file read at start), and Qt follows its
+    // offsets only in that copy.
     OpenResourceLibrary library{canonical, {}, {}, 1};
     const int error = ReadFileInPieces(
         path, FileLinks::Follow, FileReadLimit::Picture,

@@ -193,14 +193,13 @@ bool ReadGameFileLines(const std::string& path, std::vector<std::string>& lines,
     lines.clear();
     // The lines are taken as the file is read, so the games file (the biggest file read at start)
     // is never held whole beside them.
+    // The line being read: a last line without a line end is the one left when the file ends.
     std::string line;
-    bool lineOpen = false;
     const auto endLine = [&] {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(std::move(line));
         line.clear();
-        lineOpen = false;
     };
     const int failure = ReadFileInPieces(
         path, FileLinks::Follow, FileReadLimit::Preferences, [](std::size_t) {},
@@ -210,7 +209,6 @@ bool ReadGameFileLines(const std::string& path, std::vector<std::string>& lines,
             while (start < rest.size()) {
                 const std::size_t end = rest.find('\n', start);
                 line.append(rest.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-                lineOpen = true;
                 if (end == std::string_view::npos)
                     break;
                 endLine();
@@ -223,7 +221,7 @@ bool ReadGameFileLines(const std::string& path, std::vector<std::string>& lines,
         lines.clear();
         return false;
     }
-    if (lineOpen)
+    if (!line.empty())
         endLine();
     return true;
 }
