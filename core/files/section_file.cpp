@@ -49,7 +49,7 @@ bool SfStartsWith(const std::string& text, std::size_t at, const std::string& pr
 // search below serves both the in-place routines and the rewrites.
 class SfSource {
 public:
-    explicit SfSource(int descriptor) : descriptor_(descriptor) {}
+    SfSource(int descriptor, const std::string& fileName) : descriptor_(descriptor), fileName_(&fileName) {}
     explicit SfSource(const std::string* bytes) : bytes_(bytes) {}
 
     std::string ReadAt(std::int64_t offset, std::size_t size) const
@@ -62,10 +62,8 @@ public:
         std::string buffer(size, '\0');
         std::size_t done = 0;
         while (done < size) {
-            const ssize_t n = ::pread(descriptor_, buffer.data() + done, size - done,
-                                      static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
-            if (n < 0 && errno == EINTR)
-                continue;
+            const ssize_t n = ReadFromFileAt(descriptor_, *fileName_, buffer.data() + done, size - done,
+                                             offset + static_cast<std::int64_t>(done));
             if (n <= 0)
                 break;
             done += static_cast<std::size_t>(n);
@@ -76,6 +74,7 @@ public:
 
 private:
     int descriptor_ = -1;
+    const std::string* fileName_ = nullptr;
     const std::string* bytes_ = nullptr;
 };
 
@@ -207,7 +206,7 @@ bool SfCheckWrite(const std::string& fileName, const std::string& section, const
 
 class SfReadHandle {
 public:
-    SfReadHandle(SectionFileHandle* handle, const std::string& fileName)
+    SfReadHandle(SectionFileHandle* handle, const std::string& fileName) : fileName_(fileName)
     {
         if (handle) {
             descriptor_ = handle->Descriptor();
@@ -229,9 +228,10 @@ public:
     // Not opened although the file is there: its content is unknown.
     bool Failed() const { return descriptor_ < 0 && error_ != ENOENT; }
     int Error() const { return error_; }
-    SfSource Source() const { return SfSource(descriptor_); }
+    SfSource Source() const { return SfSource(descriptor_, fileName_); }
 
 private:
+    std::string fileName_;
     int descriptor_ = -1;
     int error_ = 0;
     bool owned_ = false;
@@ -248,10 +248,8 @@ bool SfWriteAt(const std::string& fileName, const std::vector<std::pair<std::int
     for (const auto& [offset, bytes] : pieces) {
         std::size_t done = 0;
         while (ok && done < bytes.size()) {
-            const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                       static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
-            if (n < 0 && errno == EINTR)
-                continue;
+            const ssize_t n = WriteToFileAt(fd, fileName, bytes.data() + done, bytes.size() - done,
+                                            offset + static_cast<std::int64_t>(done));
             if (n <= 0)
                 ok = false;
             else
@@ -616,15 +614,13 @@ bool AppendToRecordFile(const std::string& fileName, const std::string& bytes, b
     std::string text = bytes;
     if (endLastLine && st.st_size > 0) {
         char last = '\n';
-        if (::pread(fd, &last, 1, st.st_size - 1) == 1)
+        if (ReadFromFileAt(fd, fileName, &last, 1, st.st_size - 1) == 1)
             text = SfLineEndFor(std::string(1, last)) + text;
     }
     std::size_t done = 0;
     bool ok = true;
     while (ok && done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const ssize_t n = WriteToFile(fd, fileName, text.data() + done, text.size() - done);
         if (n <= 0)
             ok = false;
         else
