@@ -74,6 +74,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
@@ -903,6 +904,43 @@ TEST_F(ProgramTest, AFifoAHugeFileOrADeviceInPlaceOfTheRecordsIsReportedAndPlayG
             EXPECT_FALSE(S_ISREG(st.st_mode) && st.st_size < (1 << 30)) << name << " is left as it was";
             ::unlink((folder + name).c_str());
         }
+    }
+}
+
+// A game ends while the statistics file cannot be read: whichever call of the read fails, the
+// player's records in it stay as they were (no game counted from an empty record), the player is
+// told which file could not be read, and the game log still records the game.
+TEST_F(ProgramTest, AGameThatEndsWhileTheStatisticsCannotBeReadLeavesThemAsTheyWere)
+{
+    TurnAStockCard();
+    Menu("mnuQuitGame");
+    Menu("mnuNew");
+    const std::string stat = DataFolder() + StatFileName;
+    ASSERT_NE(DataFile(StatFileName).find("[0001]"), std::string::npos) << "a game was counted";
+    const struct {
+        const char* what;
+        FileCall call;
+        FaultOccurrence occurrence;
+    } faults[] = {
+        {"the open", FileCall::Open, FaultOccurrence::First()},
+        {"a read at an offset", FileCall::Pread, FaultOccurrence::Every()},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        services_.messages.shown.clear();
+        const std::size_t logged = GameLog().size();
+        const std::string before = DataFile(StatFileName);
+        TurnAStockCard();
+        SetFileCallFault(FaultOnFile(fault.call, stat, fault.occurrence, EIO));
+        Menu("mnuQuitGame");
+        SetFileCallFault({});
+        EXPECT_EQ(DataFile(StatFileName), before);
+        bool told = false;
+        for (const std::string& text : services_.messages.Texts())
+            told = told || (text.find(stat) != std::string::npos && text.find("could not be read") != std::string::npos);
+        EXPECT_TRUE(told);
+        EXPECT_EQ(GameLog().size(), logged + 1);
+        Menu("mnuNew");
     }
 }
 
