@@ -29,23 +29,27 @@ std::optional<GuardedValue> InternetValueOf(const std::string& stored, const std
 }
 
 // Writes a new file from the damaged one with every count whose check still holds.
-void RepairInternetValues(const std::string& damaged, const std::string& path)
+bool RepairInternetValues(const std::string& damaged, const std::string& path)
 {
+    // A read of the copy that fails writes nothing: the copy stays aside, whole.
     std::string bytes;
     std::vector<std::string> sections;
-    ListSections(damaged, sections);
+    if (ListSections(damaged, sections).Failed())
+        return false;
     for (const std::string& player : sections) {
         if (!IsValidRecordName(player))
             continue;
         std::vector<std::string> keys;
-        ReadSectionKeys(damaged, player, keys);
+        if (ReadSectionKeys(damaged, player, keys).Failed())
+            return false;
         std::string lines;
         for (const std::string& key : keys) {
             if (key.size() != 7 || (key.rfind("GW-", 0) != 0 && key.rfind("GL-", 0) != 0) ||
                 !IsAllDigits(key.substr(3)))
                 continue;
             std::string value;
-            ReadSectionValue(nullptr, damaged, player, value, "", key);
+            if (ReadSectionValue(nullptr, damaged, player, value, "", key).Failed())
+                return false;
             const auto read = InternetValueOf(value, key);
             if (read && read->checked)
                 lines += key + "=" + value + "\r\n";
@@ -53,16 +57,18 @@ void RepairInternetValues(const std::string& damaged, const std::string& path)
         if (!lines.empty())
             bytes += (bytes.empty() ? "[" : "\r\n[") + player + "]\r\n" + lines;
     }
-    ReplaceRecordFile(path, bytes);
+    return ReplaceRecordFile(path, bytes);
 }
 
 void ReportInternetValuesCorrupt(const std::string& path)
 {
     const auto moved = MoveFileAside(path);
     std::string text = "It appears as if the Internet Single Game Values are incorrect or corrupted.\r";
-    if (moved) {
-        RepairInternetValues(*moved, path);
+    if (moved && RepairInternetValues(*moved, path)) {
         text += "The file was moved aside to \"" + *moved + "\"; the counts that are still sound were kept.";
+    } else if (moved) {
+        text += "The file was moved aside to \"" + *moved + "\", where it is kept; it could not be read again to keep "
+                "the counts that are still sound.";
     } else {
         text += "The file \"" + path + "\" could not be moved aside and was left as it is.";
     }

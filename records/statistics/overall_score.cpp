@@ -128,16 +128,19 @@ std::string OverallSectionText(const std::string& player, std::int64_t score, st
 
 // Writes a new file from the damaged one: for every player, the game bests whose own checks hold,
 // with totals recomputed from them.
-void RepairOverallScoreFile(const std::string& damaged, const std::string& path)
+bool RepairOverallScoreFile(const std::string& damaged, const std::string& path)
 {
+    // A read of the copy that fails writes nothing: the copy stays aside, whole.
     std::string bytes = std::string("[Version]\r\n") + OverallVersionKey + "=" + OverallVersionValue + "\r\n";
     std::vector<std::string> sections;
-    ListSections(damaged, sections);
+    if (ListSections(damaged, sections).Failed())
+        return false;
     for (const std::string& player : sections) {
         if (!OverallIsPlayerSection(player))
             continue;
         std::vector<std::string> keys;
-        ReadSectionKeys(damaged, player, keys);
+        if (ReadSectionKeys(damaged, player, keys).Failed())
+            return false;
         std::vector<std::pair<int, OverallTotals>> games;
         std::int64_t score = 0;
         std::int64_t seconds = 0;
@@ -147,8 +150,9 @@ void RepairOverallScoreFile(const std::string& damaged, const std::string& path)
             const int code = std::atoi(key.c_str() + 3);
             std::string scoreText;
             std::string timeText;
-            ReadSectionValue(nullptr, damaged, player, scoreText, "", key);
-            ReadSectionValue(nullptr, damaged, player, timeText, "", OverallGameKey("GT-", code));
+            if (ReadSectionValue(nullptr, damaged, player, scoreText, "", key).Failed() ||
+                ReadSectionValue(nullptr, damaged, player, timeText, "", OverallGameKey("GT-", code)).Failed())
+                return false;
             const auto best = DecodeOverallGameValue(scoreText, false);
             const auto time = DecodeOverallGameValue(timeText, true);
             if (code > 7999 || !best || !time || !best->checked || !time->checked || best->value <= 0)
@@ -160,7 +164,7 @@ void RepairOverallScoreFile(const std::string& damaged, const std::string& path)
         if (!games.empty())
             bytes += OverallSectionText(player, score, seconds, games);
     }
-    ReplaceRecordFile(path, bytes);
+    return ReplaceRecordFile(path, bytes);
 }
 
 // A value failed its check or does not read: the file is moved aside, never deleted, and what can
@@ -169,10 +173,12 @@ void ReportOverallScoreCorrupt(const std::string& path)
 {
     const auto moved = MoveFileAside(path);
     std::string text = "It appears as if the Overall Score Values are incorrect or corrupted.\r";
-    if (moved) {
-        RepairOverallScoreFile(*moved, path);
+    if (moved && RepairOverallScoreFile(*moved, path)) {
         text += "The file was moved aside to \"" + *moved +
                 "\"; the scores of single games that are still sound were kept and the Overall Score recomputed.";
+    } else if (moved) {
+        text += "The file was moved aside to \"" + *moved + "\", where it is kept; it could not be read again to keep "
+                "the scores that are still sound, and the Overall Score starts again from zero.";
     } else {
         text += "The file \"" + path + "\" could not be moved aside and was left as it is.";
     }

@@ -302,7 +302,9 @@ GameStatistics ReadGameStatistics(SectionFileHandle* handle, int gameCode, const
     if (!path || gameCode < 0 || gameCode > 9999 || key.empty())
         return result;
     std::string stored;
-    ReadSectionValue(handle, *path, StatSectionOf(gameCode), stored, ZeroGameStatRecord, key);
+    result.read = ReadSectionValue(handle, *path, StatSectionOf(gameCode), stored, ZeroGameStatRecord, key);
+    if (result.read.Failed())
+        return result;
     ParseGameStatRecord(stored, result.record);
     if (key == TrimLeftSpaces(CurrentPlayer()) && gameCode == SettingInt(SettingsRecord::Game, -1)) {
         result.sessionWon = SettingInt(SettingsRecord::SessionWon, 0);

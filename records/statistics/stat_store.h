@@ -47,6 +47,7 @@ struct GameStatistics {
     GameStatRecord record;
     int sessionWon = 0;  // only for the current player in the current game, else 0
     int sessionLost = 0;
+    SectionRead read;  // Failed: the file could not be read, and the record above is no record
 };
 
 // The share of a in a + b in percent, rounded to one decimal; 0 when both are 0.

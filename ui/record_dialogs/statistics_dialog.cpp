@@ -1,6 +1,8 @@
 // own
 #include "ui/record_dialogs/statistics_dialog.h"
 #include "core/services/main_window_services.h"
+#include "core/services/message_box.h"
+#include "core/files/safe_file.h"
 #include "core/widgets/pie_chart.h"
 #include "core/settings/preferences.h"
 #include "core/files/section_file.h"
@@ -441,6 +443,10 @@ void TfrmStatistics::ShowGameTab()
     ScopedHourglassPointer pointer;
     gameCode_ = MainGame->GameCodeByName(SelectedGame());
     const GameStatistics statistics = ReadGameStatistics(nullptr, gameCode_, SelectedPlayer());
+    if (statistics.read.Failed()) {
+        if (const auto path = RecordFilePath(StatFileName))
+            ShowInfo(FileReadProblem(*path, statistics.read.error));
+    }
     const GameStatRecord& record = statistics.record;
     ShowStatWonLost(gameWonLost, record.Won, record.Lost);
 
