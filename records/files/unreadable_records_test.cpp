@@ -292,7 +292,7 @@ TEST_F(UnreadableRecordsTest, AFailureOfAnyCallOfARead)
         EXPECT_GT(faultedHere, 0) << run.what;
         faulted += faultedHere;
     }
-    std::cout << "[          ] " << faulted << " runs with a failed call, none of them changed a file\n";
+    std::cout << "[          ] " << faulted << " runs with a failed call\n";
 }
 
 TEST_F(UnreadableRecordsTest, AFifoOrAHugeFileInPlaceOfARecordFileIsRefusedWithoutWaiting)
