@@ -38,6 +38,7 @@
 #include <regex>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -486,6 +487,101 @@ TEST_F(BuiltinGamesLayoutTest, EveryTableFitsItsScreen)
             }
         }
     }
+}
+
+namespace {
+
+// The Layout section of a rules page, its tags taken out and its white space made single blanks.
+std::string LayoutSectionText(const std::string& page)
+{
+    static const std::regex section("<h2>Layout</h2>([\\s\\S]*?)<h2>");
+    static const std::regex tag("<[^>]*>");
+    static const std::regex blanks("\\s+");
+    std::smatch match;
+    if (!std::regex_search(page, match, section))
+        return {};
+    return std::regex_replace(std::regex_replace(match[1].str(), tag, " "), blanks, " ");
+}
+
+// The number a word names, "one" to "twenty" (either case) or digits; 0 for another word.
+int CountWord(const std::string& word)
+{
+    const char* words[] = {"one",    "two",     "three",    "four",     "five",    "six",     "seven",
+                           "eight",  "nine",    "ten",      "eleven",   "twelve",  "thirteen", "fourteen",
+                           "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+    for (int n = 0; n < 20; ++n)
+        if (AsciiLower(word) == words[n])
+            return n + 1;
+    if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::stoi(word);
+    return 0;
+}
+
+// The tableau piles the deal gives exactly `cards` cards.
+int PilesDealt(const TGameParams& p, int cards)
+{
+    int piles = 0;
+    for (int i = 0; i < std::min(p.TableauCount(), 40); ++i)
+        piles += DealtCardCount(p.TableauDealCount(i)) == cards ? 1 : 0;
+    return piles;
+}
+
+}  // namespace
+
+// The Layout section of a rules page says what the table deals, and the table must deal it: "Eight
+// columns of six face-up cards" is eight tableau piles dealt six cards each; "Nine cards face up in
+// a block of three rows of three" is nine piles of one card laid out in three rows of three, "in a
+// row" in one; "The remaining 24 cards form the stock" is a stock dealt 24 cards. A page is read
+// where a sentence begins with such words; the counts show the patterns still read the catalogue.
+TEST_F(BuiltinGamesLayoutTest, TheRulesPageNamesThePilesAndRowsTheTableDeals)
+{
+    static const std::regex columns("(?:^ ?|\\. )([A-Z]\\w*) columns of (\\w+) (?:face-up |face-down )?cards?\\b");
+    static const std::regex cardsInRows(
+        "(?:^ ?|\\. )([A-Z]\\w*) (?:single )?cards (?:lie )?face up in "
+        "(a row|one row|(?:(?:a block|a square|a grid) of )?(\\w+) rows(?: of (\\w+))?)(?! as the reserve)");
+    static const std::regex stock("\\b[Tt]he remaining (\\w+) cards form the stock\\b");
+    int columnsRead = 0, rowsRead = 0, stocksRead = 0;
+    for (const GameDefinition& game : LoadBuiltinGames()) {
+        if (game.hidden)
+            continue;
+        const TGameParams& p = game.params;
+        const std::string layout =
+            LayoutSectionText(ReadWholeFile(BuiltinRulesFolder() + "/" + RulesPageName(game.code)));
+        SCOPED_TRACE(game.name + " (" + std::to_string(game.code) + "): " + layout);
+        std::smatch match;
+        if (std::regex_search(layout, match, columns) && CountWord(match[1].str()) > 0 &&
+            CountWord(match[2].str()) > 0) {
+            ++columnsRead;
+            EXPECT_EQ(PilesDealt(p, CountWord(match[2].str())), CountWord(match[1].str())) << match[0].str();
+        }
+        if (std::regex_search(layout, match, stock) && CountWord(match[1].str()) > 0) {
+            ++stocksRead;
+            EXPECT_EQ(p.StockDealCount(), CountWord(match[1].str())) << match[0].str();
+        }
+        if (!std::regex_search(layout, match, cardsInRows) || CountWord(match[1].str()) == 0)
+            continue;
+        ++rowsRead;
+        const int cards = CountWord(match[1].str());
+        const bool oneRow = match[2].str() == "a row" || match[2].str() == "one row";
+        const int rows = oneRow ? 1 : CountWord(match[3].str());
+        const int perRow = oneRow ? cards : (match[4].matched ? CountWord(match[4].str()) : 0);
+        EXPECT_EQ(PilesDealt(p, 1), cards) << match[0].str() << ": piles of one card";
+        // The rows the single cards stand in, as the usual screen lays the table out.
+        LayOutBuiltinGame(game, kUsualScreen, metrics,
+                          CardSizeOnScreen(p.PreferredCardSize(), kUsualScreen.screenW));
+        std::map<int, int> cardsAtHeight;
+        for (int i = 0; i < std::min(p.TableauCount(), 40); ++i)
+            if (DealtCardCount(p.TableauDealCount(i)) == 1)
+                ++cardsAtHeight[TableauY[i]];
+        EXPECT_EQ(static_cast<int>(cardsAtHeight.size()), rows) << match[0].str() << ": rows laid out";
+        if (perRow > 0) {
+            for (const auto& [y, count] : cardsAtHeight)
+                EXPECT_EQ(count, perRow) << match[0].str() << ": the row at " << y;
+        }
+    }
+    EXPECT_GT(columnsRead, 80);
+    EXPECT_GT(rowsRead, 15);
+    EXPECT_GT(stocksRead, 5);
 }
 
 namespace {

@@ -8,11 +8,19 @@
 #include "engine/model/table_model.h"
 #include "engine/model/table_services.h"
 #include "tests/support/program_fixture.h"
+#include "engine/params/game_params.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/table_widget.h"
+
+// Qt
+#include <QApplication>
+#include <QRect>
 
 // std
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -79,3 +87,61 @@ TEST_F(DiamondProgramTest, TheSecondWasteLiesInTheWindowsLowerRightCornerAboveTh
     EXPECT_EQ(MainGame->StockLeft(2), form_->ClientWidth() - width - 25);
     EXPECT_EQ(MainGame->StockTop(2), form_->StatusBarTop() - height - 25) << "on the window, not beyond it";
 }
+
+namespace {
+
+// A game of the catalogue in a window the player makes as narrow as it goes.
+class NarrowWindowProgramTest : public ProgramFixture, public ::testing::WithParamInterface<int> {
+protected:
+    NarrowWindowProgramTest() : ProgramFixture(GetParam(), std::string(QV_SOURCE_DIR) + "/data/games") {}
+    // The first card's place of every pile in play on the table.
+    static std::vector<std::pair<std::string, QRect>> PileCards()
+    {
+        std::vector<std::pair<std::string, QRect>> cards;
+        const int width = TableServices::Get().CardWidth();
+        const int height = TableServices::Get().CardHeight();
+        const auto add = [&](const std::string& name, int x, int y) {
+            if (x > -9999 && y > -9999)
+                cards.push_back({name, QRect(x, y, width, height)});
+        };
+        if (GameParams.StockGroupCount() >= 1 && GameParams.StockShown() == 1)
+            add("stock", MainGame->StockLeft(0), MainGame->StockTop(0));
+        if (GameParams.StockGroupCount() >= 2 && GameParams.StockToWaste() == 1)
+            add("waste", MainGame->StockLeft(1), MainGame->StockTop(1));
+        for (int i = 0; i < GameParams.FoundationCount(); ++i)
+            add("Dest" + std::to_string(i + 1), MainGame->FoundationLeft(i), MainGame->FoundationTop(i));
+        for (int i = 0; i < GameParams.ReserveCount(); ++i)
+            add("Appogg" + std::to_string(i + 1), MainGame->ReserveLeft(i), MainGame->ReserveTop(i));
+        for (int i = 0; i < GameParams.TableauCount(); ++i)
+            add("Fila" + std::to_string(i + 1), TableServices::Get().TableauLeft(i), TableServices::Get().TableauTop(i));
+        return cards;
+    }
+};
+
+}  // namespace
+
+// Made narrower than its piles allow, the window stops at the narrowest table on which no pile
+// covers another and none is cut off at the right: Klondike's first foundation stays clear of the
+// waste and its seventh column stays whole.
+TEST_P(NarrowWindowProgramTest, TheNarrowestWindowCutsNoPileOffAndLaysNoneOverAnother)
+{
+    form_->resize(300, 600);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    const int table = form_->imgSfondo->width();
+    EXPECT_GT(table, 300 - (form_->width() - table)) << "the piles keep the window wider";
+    const auto cards = PileCards();
+    ASSERT_FALSE(cards.empty());
+    for (std::size_t a = 0; a < cards.size(); ++a) {
+        EXPECT_GE(cards[a].second.left(), 0) << cards[a].first;
+        EXPECT_LE(cards[a].second.right() + 1, table) << cards[a].first << " is cut off";
+        for (std::size_t b = a + 1; b < cards.size(); ++b)
+            EXPECT_FALSE(cards[a].second.intersects(cards[b].second)) << cards[a].first << " covers " << cards[b].first;
+    }
+    // And no narrower: one pixel less would have let a pile go over another or off the table.
+    form_->resize(form_->width() - 1, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(form_->imgSfondo->width(), table);
+}
+
+INSTANTIATE_TEST_SUITE_P(KlondikeFreeCellSpider, NarrowWindowProgramTest, ::testing::Values(1, 3, 18));

@@ -272,3 +272,51 @@ TEST_F(HiddenStockHintProgramTest, TheHintPointsAtTheWasteAndTheDemoTurnsTheHidd
     ClickAt({MainGame->StockLeft(1) + CardWidth / 2, MainGame->StockTop(1) + CardHeight / 2});
     EXPECT_EQ(PileCardCount(StockPiles[0]), wasteEmpty ? before - 1 : before);
 }
+
+namespace {
+
+// A game of the catalogue whose moves the list of legal actions holds though the finder's offers
+// of cards to the piles miss some: the hint and the demo are on there too.
+class ListedMovesHintProgramTest : public ProgramFixture, public ::testing::WithParamInterface<int> {
+protected:
+    ListedMovesHintProgramTest() : ProgramFixture(GetParam(), std::string(QV_SOURCE_DIR) + "/data/games") {}
+    static int CardsOnTable()
+    {
+        int cards = 0;
+        for (const auto& group : Piles())
+            for (const std::string& pile : group)
+                for (std::size_t at = 0; at + 3 <= pile.size(); at += 3)
+                    cards += pile.compare(at, 3, "000") != 0 ? 1 : 0;
+        return cards;
+    }
+};
+
+}  // namespace
+
+// Gaps (a card moved into a gap) and Runs of Four Once (the waste card laid on an empty place, the
+// stock turned): M shows a move without making it, and the demo makes moves.
+TEST_P(ListedMovesHintProgramTest, TheMKeyShowsAMoveAndTheDemoPlays)
+{
+    EXPECT_TRUE(form_->IsMenuItemEnabled(MainMenuItem::TutorSuggestMove));
+    EXPECT_TRUE(form_->IsMenuItemEnabled(MainMenuItem::TutorDemo));
+    const Table dealt = Piles();
+    const int cards = CardsOnTable();
+    const std::size_t messages = services_.messages.shown.size();
+    Shortcut(Qt::Key_M);
+    EXPECT_EQ(MainGame->TutorMode(), 1) << "a move is shown";
+    EXPECT_EQ(services_.messages.shown.size(), messages) << "no \"No other moves.\"";
+    EXPECT_EQ(Piles(), dealt) << "a hint moves nothing";
+    for (int tick = 0; tick < 3; ++tick)
+        form_->Timer1Timer();
+    ASSERT_EQ(MainGame->TutorMode(), 0);
+
+    Menu("mnuTutorDemo");
+    ASSERT_EQ(MainGame->TutorMode(), 3);
+    for (int tick = 0; tick < 3 && form_->tmrDemo->isActive(); ++tick)
+        form_->tmrDemoTimer();
+    EXPECT_EQ(MainGame->DemoStep(), 3) << "the demo made three moves";
+    EXPECT_NE(Piles(), dealt);
+    EXPECT_EQ(CardsOnTable(), cards) << "no card lost or doubled";
+}
+
+INSTANTIATE_TEST_SUITE_P(GapsAndRunsOfFourOnce, ListedMovesHintProgramTest, ::testing::Values(611, 470));

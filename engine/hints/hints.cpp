@@ -26,6 +26,21 @@ namespace {
 
 std::vector<HintMove> g_hintHistory;
 bool g_stoppingHint = false;
+// While a demonstration step runs: every card move the demonstration has made in this game. Its
+// finder never takes a card back to the place it once left, however long ago that was.
+const std::vector<HintMove>* g_demoMovesMade = nullptr;
+
+// The move that takes the card back from where the move put it to where it came from.
+HintMove ReverseOf(const HintMove& move)
+{
+    return {move.card, move.toKind, move.toIndex, move.fromKind, move.fromKind == PileKind::Reserve ? 0 : move.fromIndex};
+}
+
+bool DemoMadeTheReverseOf(const HintMove& move)
+{
+    return g_demoMovesMade != nullptr && move.card != 0 &&
+           std::find(g_demoMovesMade->begin(), g_demoMovesMade->end(), ReverseOf(move)) != g_demoMovesMade->end();
+}
 // The listed actions a hint has shown since the finder last found a move of its own, so that
 // asking again shows the next one.
 std::vector<LegalAction> g_listedShown;
@@ -331,9 +346,7 @@ bool WasHintMoveSuggested(int card, int kind, int index)
     if (kind == 3)
         return false;
     const HintMove move = MakeHintMove(card, kind, index);
-    const HintMove reverse{card, move.toKind, move.toIndex, move.fromKind,
-                           move.fromKind == PileKind::Reserve ? 0 : move.fromIndex};
-    return HistoryHolds(move) || HistoryHolds(reverse);
+    return HistoryHolds(move) || HistoryHolds(ReverseOf(move)) || DemoMadeTheReverseOf(move);
 }
 
 bool IsLastHintMove(int card, int kind, int index)
@@ -641,69 +654,91 @@ bool DemoRun::GotOn()
     return better;
 }
 
+namespace {
+
+// The position (as DemoPositionKey) that a press on the empty stock makes when it gathers the
+// waste back face down, its top card at the stock's bottom; empty while the stock holds cards or
+// the waste none.
+std::string GatheredStockKey()
+{
+    if (!StockPiles[0].empty() || StockPiles[1].empty())
+        return {};
+    std::vector<std::string> lines;
+    WritePositionLines(lines);
+    if (lines.size() < 2 || lines[1].size() % 4 != 0)
+        return {};
+    std::string stock;
+    for (std::size_t at = lines[1].size(); at >= 4; at -= 4)
+        stock += lines[1].substr(at - 4, 3) + '0';
+    lines[0] = stock;
+    lines[1].clear();
+    SortAlikePileLines(lines);
+    return JoinPositionLines(lines);
+}
+
+}  // namespace
+
 DemoStepResult DemoRun::Step()
 {
     if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) == 0 || GameParams.TutorAllowed() != 1)
         return DemoStepResult::Ended;
     if (steps_ >= stepCap_)
         return DemoStepResult::Stuck;
-    std::vector<std::string> lines;
-    WritePositionLines(lines);
-    const std::string here = JoinPositionLines(lines);
-    const bool seenBefore = ++seen_[here] > 1;
-    // Whether it has been here before up to the order of piles alike: what counts as going round.
-    SortAlikePileLines(lines);
-    const bool seenAlike = ++seenAlike_[JoinPositionLines(lines)] > 1;
-    // A run that keeps coming back to where it has been, or wanders on, without getting any further
-    // is going round: it stops rather than play on until its cap.
-    if (GotOn()) {
-        repeatsSinceProgress_ = 0;
-        stepsSinceProgress_ = 0;
-    } else {
-        repeatsSinceProgress_ += seenAlike ? 1 : 0;
-        ++stepsSinceProgress_;
-    }
-    if (repeatsSinceProgress_ > DemoRepeatLimit || stepsSinceProgress_ > DemoStallSteps) {
+    // A demonstration that is back where it has been (piles the rules treat alike taken in any
+    // order) would only play the same moves round again: it stops there.
+    if (++seen_[DemoPositionKey()] > 1) {
         DescribeDemoMove("End of the Game Demo");
         return DemoStepResult::Stuck;
     }
-    // On a new position the finder plays; on one the demonstration has passed through before (the
-    // stock went round, or moves undid each other) the finder would only go round again, so the
-    // next action of the list not yet tried from here is played instead.
-    bool moved = !seenBefore && !SelectionComesFirst() && SuggestMove(true);
-    if (moved && !g_hintHistory.empty())
-        lastMove_ = g_hintHistory.back();
+    // One that wanders on through new positions without getting any further stops too.
+    if (GotOn())
+        stepsSinceProgress_ = 0;
+    else if (++stepsSinceProgress_ > DemoStallSteps) {
+        DescribeDemoMove("End of the Game Demo");
+        return DemoStepResult::Stuck;
+    }
+    struct MovesMadeInThisStep {
+        explicit MovesMadeInThisStep(const std::vector<HintMove>& made) { g_demoMovesMade = &made; }
+        ~MovesMadeInThisStep() { g_demoMovesMade = nullptr; }
+    } madeSoFar(made_);
+    // A press on the empty stock after a pass in which no card left the stock group gathers the
+    // stock as it was at the pass's start, a position reached before: the other moves come first.
+    const bool redealWouldRepeat = seen_.count(GatheredStockKey()) > 0;
+    const std::size_t historyBefore = g_hintHistory.size();
+    const HintMove newestBefore = g_hintHistory.empty() ? HintMove{} : g_hintHistory.back();
+    bool moved = !redealWouldRepeat && !SelectionComesFirst() && SuggestMove(true);
+    // The finder's move is the newest of the history (a stock press is recorded as card 0).
+    if (moved && !g_hintHistory.empty() &&
+        (g_hintHistory.size() != historyBefore || !(g_hintHistory.back() == newestBefore)))
+        made_.push_back(g_hintHistory.back());
     if (!moved) {
-        // Neither a card taken off its foundation nor the last move taken back: both only go round.
+        // Neither a card taken off its foundation nor one taken back where it came from: both
+        // only go round.
         std::vector<LegalAction> actions = ActionsThatChangeThePosition();
         std::erase_if(actions, [&](const LegalAction& action) {
+            if (action.kind == ActionKind::StockClick)
+                return redealWouldRepeat && action.pile == 0;
             if (action.kind != ActionKind::Move)
                 return false;
-            const bool undoesLast = action.card == lastMove_.card && action.toKind == lastMove_.fromKind &&
-                                    action.toIndex == lastMove_.fromIndex;
-            return action.from.rfind("Dest", 0) == 0 || undoesLast;
+            return action.from.rfind("Dest", 0) == 0 || DemoMadeTheReverseOf(MakeHintMove(action.card, action.toKind,
+                                                                                            action.toIndex));
         });
-        std::vector<LegalAction>& tried = tried_[here];
-        bool untried = false;
         for (const LegalAction& action : actions) {
-            if (std::find(tried.begin(), tried.end(), action) != tried.end())
-                continue;
-            untried = true;
-            tried.push_back(action);
             DescribeDemoMove(DescribeAction(action));
             MainGame->HintTicks() = 0;
-            const auto [fromKind, fromIndex] = CardHintLocation(action.card);
+            const HintMove move = action.kind == ActionKind::Move
+                                      ? MakeHintMove(action.card, action.toKind, action.toIndex)
+                                      : HintMove{};
             if (PlayLegalAction(action)) {
-                lastMove_ = action.kind == ActionKind::Move
-                                ? HintMove{action.card, fromKind, fromIndex, action.toKind, action.toIndex}
-                                : HintMove{};
+                if (move.card != 0)
+                    made_.push_back(move);
                 moved = true;
                 break;
             }
         }
         if (!moved) {
             DescribeDemoMove("End of the Game Demo");
-            return actions.empty() || (!seenBefore && !untried) ? DemoStepResult::Ended : DemoStepResult::Stuck;
+            return actions.empty() ? DemoStepResult::Ended : DemoStepResult::Stuck;
         }
     }
     ++steps_;

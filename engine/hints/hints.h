@@ -77,12 +77,11 @@ void InstallHints(bool on);
 enum class DemoStepResult {
     Moved,  // one move was made
     Ended,  // no move is left, or the game is over
-    Stuck,  // the demonstration repeats a position or passed the step cap
+    Stuck,  // the demonstration came back to a position it had reached, or passed the step cap
 };
 inline constexpr int DemoStepCap = 2000;
-// The demonstration gives up as stuck when, since it last got on, it has come back this many times
-// to positions it had passed through (piles alike taken in any order), or has made this many steps.
-inline constexpr int DemoRepeatLimit = 100;
+// The demonstration gives up as stuck when it has made this many steps through new positions
+// without getting any further.
 inline constexpr int DemoStallSteps = 500;
 
 // How far a deal has got, as the demonstration judges it: cards out of play (on the foundations
@@ -100,10 +99,11 @@ class DemoRun {
 public:
     explicit DemoRun(int stepCap = DemoStepCap) : stepCap_(stepCap) {}
 
-    // Makes one demonstration move (TutorMode must be 3): the finder's on a new position; on a
-    // position passed before, the next action of the legal actions' list not yet tried from there.
-    // Stuck when every action of a repeated position has been tried, and when the run goes round
-    // without getting on (DemoRepeatLimit, DemoStallSteps).
+    // Makes one demonstration move (TutorMode must be 3): the finder's, or when it finds none the
+    // first action of the legal actions' list. It never takes a card back to a place the card left
+    // in this run, nor takes a card off a foundation; it stops as stuck when it is back at a
+    // position it has reached before (piles alike taken in any order) and when it wanders on
+    // without getting further (DemoStallSteps).
     DemoStepResult Step();
     int Steps() const { return steps_; }
 
@@ -114,13 +114,10 @@ private:
     int stepCap_;
     int steps_ = 0;
     std::map<std::string, int> seen_;
-    std::map<std::string, int> seenAlike_;
-    std::map<std::string, std::vector<LegalAction>> tried_;
-    // The newest move made (card 0 after a stock click or a selection).
-    HintMove lastMove_;
+    // Every card move made in this run, in order (the finder's and the list's).
+    std::vector<HintMove> made_;
     bool measured_ = false;
     DemoProgress best_;
-    int repeatsSinceProgress_ = 0;
     int stepsSinceProgress_ = 0;
 };
 

@@ -11,7 +11,9 @@
 // std
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -270,6 +272,45 @@ TEST_F(HintsTest, ADemoGoingRoundTheStockEndsAsStuckAndACapEndsALongOne)
     EXPECT_EQ(capped.Step(), DemoStepResult::Moved);
     EXPECT_EQ(capped.Step(), DemoStepResult::Moved);
     EXPECT_EQ(capped.Step(), DemoStepResult::Stuck);
+}
+
+// Klondike deals played by the demo to its end: it never takes a card back between two piles it
+// moved it between (a column, a cell, a foundation), and it never plays on from a position it has
+// been at before: back at one (the stock gone round with nothing played), it stops there.
+TEST_F(HintsTest, TheDemoNeitherShuttlesACardNorPlaysOnFromAPositionItReached)
+{
+    for (const char* number : {"0000000000001", "0000000000002", "0000000000003", "0000000000004"}) {
+        SCOPED_TRACE(number);
+        DealGame(number);
+        MainGame->TutorMode() = 3;
+        DemoRun demo;
+        std::set<std::string> playedFrom;
+        std::set<std::tuple<int, int, int>> moved;  // card, from, to (location codes)
+        DemoStepResult result = DemoStepResult::Moved;
+        while (result == DemoStepResult::Moved) {
+            const std::string here = DemoPositionKey();
+            std::vector<int> before(53);
+            for (int card = 1; card <= 52; ++card)
+                before[static_cast<std::size_t>(card)] = CardLocation(card);
+            result = demo.Step();
+            if (result != DemoStepResult::Moved)
+                break;
+            EXPECT_TRUE(playedFrom.insert(here).second) << "step " << demo.Steps() << " played from a position reached before";
+            for (int card = 1; card <= 52; ++card) {
+                const int from = before[static_cast<std::size_t>(card)];
+                const int to = CardLocation(card);
+                // The stock and the waste turn over and are gathered again by the rules.
+                if (from == to || from <= -97 || to <= -97)
+                    continue;
+                EXPECT_EQ(moved.count({card, to, from}), 0u)
+                    << "card " << card << " went back from " << from << " to " << to << " at step " << demo.Steps();
+                moved.insert({card, from, to});
+            }
+        }
+        EXPECT_LT(demo.Steps(), 400);
+        MainGame->TutorMode() = 0;
+        ClearHintHistory(true);
+    }
 }
 
 TEST_F(HintsTest, PilesAlikeInAnyOrderAreOnePositionToTheDemo)

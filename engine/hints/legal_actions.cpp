@@ -992,6 +992,12 @@ bool PlayLegalAction(const LegalAction& action, ActionLines& lines)
                 // there, and the family's drop rule takes it.
                 DragRect = ActionCardRect(action.card);
                 DragHeight = DragRect.Height();
+                // The picture that flies to the place is this card's, not the last one dragged.
+                const int moving = game.MovingCard();
+                game.MovingCard() = static_cast<std::int16_t>(action.card);
+                TableServices::Get().SetDragRects(DragRect.left, DragRect.top, DragRect.right, DragRect.bottom);
+                TableServices::Get().BuildDragImage();
+                game.MovingCard() = static_cast<std::int16_t>(moving);
                 DrawPilesWithoutCard(action.card, true);
                 if (!DropOnTableauPlace(action.card, action.toIndex, action.slot)) {
                     TableServices::Get().DrawTable();

@@ -301,8 +301,21 @@ bool DropOnPileKind(int card, int left, int top, int right, int bottom, bool pre
             break;
         case PileKind::Tableau:
             // The families whose cards lie in fixed places move at once: a hint shows nothing there.
-            if (IsPositionedFamily(family))
-                return game.TutorMode() != 1 && DropOnPositionedTableau(card, left, top, right, bottom, index);
+            if (IsPositionedFamily(family)) {
+                if (game.TutorMode() == 1)
+                    return false;
+                if (!prepareImage)
+                    return DropOnPositionedTableau(card, left, top, right, bottom, index);
+                // A card sent by a click or by the demo, not dragged: its place is cleared and its
+                // picture built as a drag would have done, so that its own picture flies.
+                DrawPilesWithoutCard(card, true);
+                TableServices::Get().BuildDragImage();
+                if (DropOnPositionedTableau(card, left, top, right, bottom, index))
+                    return true;
+                TableServices::Get().DrawTable();
+                TableServices::Get().PresentBackBuffer();
+                return false;
+            }
             if (index < 0 || index >= MaxTableauPiles)
                 return false;
             break;

@@ -12,6 +12,7 @@
 // std
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,6 +117,109 @@ void LayoutTable()
         MakePileGroup(GameParams.ReserveRow(), GameParams.ReserveLayout()), GameParams.ReserveCount(),
         MakePileGroup(GameParams.SecondWasteRow(), GameParams.SecondWasteLayout()), GameParams.SecondWasteCount(),
         width, winH, bottom, statusH, top);
+}
+
+namespace {
+
+struct PlacedCard {
+    int left, top, right, bottom;
+};
+
+// The first card's place of every pile in play that the layout put on the table.
+std::vector<PlacedCard> PlacedPileCards()
+{
+    std::vector<PlacedCard> cards;
+    const auto add = [&](int x, int y) {
+        if (x > NoPosition + 1 && y > NoPosition + 1 && x < -NoPosition && y < -NoPosition)
+            cards.push_back({x, y, x + CardWidth, y + CardHeight});
+    };
+    const TMainGame& game = *MainGame;
+    const int stock = std::min(GameParams.StockGroupCount(), 3);
+    if (stock >= 1 && GameParams.StockShown() == 1)
+        add(game.StockLeft(0), game.StockTop(0));
+    if (stock >= 2 && GameParams.StockToWaste() == 1)
+        add(game.StockLeft(1), game.StockTop(1));
+    if (GameParams.SecondWasteCount() >= 1)
+        add(game.StockLeft(2), game.StockTop(2));
+    for (int i = 0; i < std::min(GameParams.FoundationCount(), 16); ++i)
+        add(game.FoundationLeft(i), game.FoundationTop(i));
+    for (int i = 0; i < std::min(GameParams.ReserveCount(), 16); ++i)
+        add(game.ReserveLeft(i), game.ReserveTop(i));
+    for (int i = 0; i < std::min(GameParams.TableauCount(), TableauSlotCount); ++i)
+        add(TableauSlotLeft(i), TableauSlotTop(i));
+    return cards;
+}
+
+bool CardsOverlap(const PlacedCard& a, const PlacedCard& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The pairs of piles whose first cards lie over each other, as a flag per pair.
+std::vector<bool> OverlappingPairs(const std::vector<PlacedCard>& cards)
+{
+    std::vector<bool> pairs(cards.size() * cards.size(), false);
+    for (std::size_t a = 0; a < cards.size(); ++a)
+        for (std::size_t b = a + 1; b < cards.size(); ++b)
+            pairs[a * cards.size() + b] = CardsOverlap(cards[a], cards[b]);
+    return pairs;
+}
+
+}  // namespace
+
+int NarrowestTableWidth()
+{
+    if (!MainGame || GameParams.CardCount() == 0)
+        return 0;
+    const ITableMetrics& metrics = TableMetrics();
+    const int winH = metrics.OuterHeight();
+    int bottom = metrics.ClientHeight() - 1;
+    int statusH = 0;
+    if (metrics.StatusBarVisible()) {
+        bottom = metrics.StatusBarTop();
+        statusH = metrics.StatusBarHeight();
+    }
+    const int top = metrics.PlayAreaTop();
+    const auto tableauX = TableauX;
+    const auto tableauY = TableauY;
+    const auto entries = MainGame->P;
+    const auto layOut = [&](int width) {
+        ComputePilePositions(
+            MakePileGroup(GameParams.StockGroupRow(), GameParams.StockGroupLayout()), GameParams.StockGroupCount(),
+            MakePileGroup(GameParams.FoundationRow(), GameParams.FoundationLayout()), GameParams.FoundationCount(),
+            MakePileGroup(GameParams.TableauRow(), GameParams.TableauLayout()), GameParams.TableauCount(),
+            MakePileGroup(GameParams.ReserveRow(), GameParams.ReserveLayout()), GameParams.ReserveCount(),
+            MakePileGroup(GameParams.SecondWasteRow(), GameParams.SecondWasteLayout()), GameParams.SecondWasteCount(),
+            width, winH, bottom, statusH, top);
+        return PlacedPileCards();
+    };
+    // Piles a table as wide as the screen lays over each other are laid so by design (the rows of
+    // a pyramid, a ring's stacked foundations).
+    const int widest = std::max(metrics.ScreenWidth(), 200);
+    const std::vector<PlacedCard> wide = layOut(widest);
+    const std::vector<bool> meant = OverlappingPairs(wide);
+    const auto fits = [&](int width) {
+        const std::vector<PlacedCard> cards = layOut(width);
+        if (cards.size() != wide.size())
+            return false;
+        for (std::size_t a = 0; a < cards.size(); ++a) {
+            if (cards[a].left < 0 || cards[a].right > width)
+                return false;
+            for (std::size_t b = a + 1; b < cards.size(); ++b)
+                if (!meant[a * cards.size() + b] && CardsOverlap(cards[a], cards[b]))
+                    return false;
+        }
+        return true;
+    };
+    // Down from the screen's width to the first width that does not fit: every width above it fits.
+    int narrowest = widest;
+    while (narrowest > CardWidth && fits(narrowest - 1))
+        --narrowest;
+    // The table keeps the places it was drawn with.
+    TableauX = tableauX;
+    TableauY = tableauY;
+    MainGame->P = entries;
+    return narrowest;
 }
 
 void ComputeLayoutValues(LayoutContext& c)

@@ -21,6 +21,12 @@ void ComputePilePositions(const std::string& stockGroup, int stockCount, const s
                           const std::string& reserveGroup, int reserveCount, const std::string& secondWasteGroup,
                           int secondWasteCount, int Width, int WinH, int Bottom, int StatusH, int Top);
 
+// The narrowest table width at which the current game's layout keeps every pile it places inside
+// the table and lays no two piles over each other that a table as wide as the screen keeps apart,
+// at that width and at every width up to the screen's. The piles keep the places
+// they had before.
+int NarrowestTableWidth();
+
 // A group's text: the first character of the row number in decimal, then the code zero-padded to
 // three digits.
 std::string MakePileGroup(int row, int code);

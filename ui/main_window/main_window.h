@@ -393,6 +393,9 @@ private:
     std::unique_ptr<SeriesWindows> seriesWindows_;
     // The table's minimum width: the right edge of the piles of the current layout.
     void FitTableMinimumWidth();
+    // The narrowest table the current game's layout fits, and what it was measured for.
+    std::string narrowestTableKey_;
+    int narrowestTableWidth_ = 0;
     friend class TableWidget;
     void CreateMenus();
     void CreatePopupMenus();

@@ -13,7 +13,10 @@
 #include "table/drawing/back_buffer.h"
 #include "table/drawing/background.h"
 #include "table/drawing/table_surfaces.h"
+#include "table/layouts/pile_layout.h"
+#include "table/places/card_size.h"
 #include "table/places/pile_origins.h"
+#include "table/table_metrics.h"
 #include "ui/customizing/skins.h"
 #include "ui/game_choice/open_game_dialog.h"
 #include "ui/main_window/main_window.h"
@@ -167,16 +170,27 @@ void TfrmMain::RelayoutMainWindow()
 
 void TfrmMain::FitTableMinimumWidth()
 {
-    // The table is never narrower than the piles the layout placed, so no pile is cut off beyond
-    // reach; a screen narrower than that caps it. A layout spreads its piles over the width it is
-    // given, so the minimum is only what the piles need at their closest: it is set when they do
-    // not fit and kept while they stand as close as that, and a layout spread over a wider table
-    // sets none, or a wide window could never be made narrow again.
+    // The table is never narrower than the narrowest width at which the game's layout keeps its
+    // piles apart and inside the table; a screen narrower than that caps it. The layout spreads its
+    // piles over the width it is given, so that width is found by laying the game out at the widths
+    // in question, once for each game, card size and height of the table.
+    const ITableMetrics& metrics = TableMetrics();
+    const std::string key = GetSetting(SettingsRecord::Game) + "/" + std::to_string(CardWidth) + "x" +
+                            std::to_string(CardHeight) + "/" + std::to_string(metrics.OuterHeight()) + "/" +
+                            std::to_string(metrics.ClientHeight()) + "/" + std::to_string(metrics.ScreenWidth());
+    if (MainGame == nullptr || SettingInt(SettingsRecord::Game, -1) < 0) {
+        if (imgSfondo->minimumWidth() != 0)
+            imgSfondo->setMinimumWidth(0);
+        return;
+    }
+    if (key != narrowestTableKey_) {
+        narrowestTableKey_ = key;
+        narrowestTableWidth_ = NarrowestTableWidth();
+    }
+    const int scrollBar = metrics.VerticalScrollBarVisible() ? metrics.VerticalScrollBarWidth() : 0;
     const int screenWidth = screen() != nullptr ? screen()->availableGeometry().width() : 1024;
-    const int needed = std::min(LayoutRightEdge() + 2, screenWidth - (width() - imgSfondo->width()));
-    const bool overflows = needed > imgSfondo->width();
-    const bool stillAtTheirClosest = needed == imgSfondo->minimumWidth();
-    const int minimum = overflows || stillAtTheirClosest ? std::max(0, needed) : 0;
+    const int minimum =
+        std::max(0, std::min(narrowestTableWidth_ + scrollBar, screenWidth - (width() - imgSfondo->width())));
     if (imgSfondo->minimumWidth() != minimum)
         imgSfondo->setMinimumWidth(minimum);
 }
