@@ -1,11 +1,12 @@
 // quorvane-solve: decides deals of a game by searching the game's own legal actions.
 //
-//   quorvane-solve [--nodes N] [--seconds S] [--lines] CODE [FIRST [COUNT]]
-//   quorvane-solve --fc-solve [--nodes N] [--seconds S] CODE [FIRST [COUNT]]
-//   quorvane-solve --board CODE [FIRST [COUNT]]
+//   quorvane-solve [--list LIST] [--nodes N] [--seconds S] [--lines] CODE [FIRST [COUNT]]
+//   quorvane-solve --fc-solve [--list LIST] [--nodes N] [--seconds S] CODE [FIRST [COUNT]]
+//   quorvane-solve --board [--list LIST] CODE [FIRST [COUNT]]
 //
-// Deals game CODE of GAMES.DAT (beside the program) from game number FIRST (default 1) for COUNT
-// deals (default 1) and searches each over the actions the engine lists as legal
+// Deals game CODE of GAMES.DAT (beside the program), the FIRST (default 1) and COUNT (default 1)
+// deals of the deal list LIST (tools/solve/deal_list.h: "numbers", the default, takes FIRST as a
+// game number; the measurements use "drawn1", the numbers a player's new game draws), and searches each over the actions the engine lists as legal
 // (ListLegalActions): nothing here knows a rule of any game. The search is best first: the
 // position that looks nearest to a win (cards on the foundations, empty piles and cells, few cards
 // over those the foundations want next, in the columns and in a waste turned only once; a board of
@@ -19,7 +20,7 @@
 // only the foundations take cards a foundation counts by its size and the cards its top takes next
 // (Tam O'Shanter's, up regardless of suit from any ace, whatever their suits and order), and of
 // the empty foundations that share their rules a card goes to the first only; moves that take a
-// card back off a foundation are not searched; the first passes start only the first of empty
+// card back off a foundation are searched only in the last pass, over every move; the first passes start only the first of empty
 // foundations of the same settings even where their rule reads the foundation's number (a group
 // that takes each suit once). Where no pile but the foundations takes a card, the first passes
 // send a card home at once unless another card could go onto the same foundation. Where a foundation has a rule of its own (by
@@ -88,6 +89,10 @@
 #include "table/table_services.h"
 #include "tools/common/headless_play.h"
 #include "tools/common/headless_program.h"
+#include "tools/solve/cell_moves.h"
+#include "tools/solve/cell_search.h"
+#include "tools/solve/cell_table.h"
+#include "tools/solve/deal_list.h"
 #include "tools/solve/fc_solve_board.h"
 #include "tools/solve/memory_player.h"
 
@@ -107,6 +112,7 @@
 #include <functional>
 #include <string>
 #include <queue>
+#include <random>
 #include <tuple>
 #include <utility>
 #include <unordered_map>
@@ -120,7 +126,8 @@ int Usage(const std::string& problem)
     std::fprintf(
         stderr,
         "quorvane-solve: %s\n"
-        "usage: quorvane-solve [--fc-solve | --board] [--nodes N] [--seconds S] [--lines] CODE [FIRST [COUNT]]\n",
+        "usage: quorvane-solve [--fc-solve | --board] [--list LIST] [--nodes N] [--seconds S] [--lines] CODE "
+        "[FIRST [COUNT]]\n",
         problem.c_str());
     return 2;
 }
@@ -176,6 +183,71 @@ struct SolveResult {
     long long unplayed = 0;  // actions listed as legal that did not change the table when played
     double seconds = 0;
 };
+
+// The line of `actions` from a fresh deal, with the position after each step.
+std::vector<SolveStep> RecordLine(long long number, const std::vector<LegalAction>& actions)
+{
+    DealHeadlessGame(number);
+    std::vector<SolveStep> line;
+    for (const LegalAction& action : actions) {
+        PlayLegalAction(action);
+        line.push_back({action, TakeTableSnapshot().lines});
+    }
+    return line;
+}
+
+// A deal of a cell game searched over the game's own moves (cell_search.h); its winning line is
+// played on the table through the engine's legal actions, each step checked against the search's
+// position. A line the engine does not play as searched is a fault, told in `fault`.
+SolveResult SolveCellGame(long long number, const CellRules& rules, long long nodeBudget, double secondsBudget,
+                          std::string& fault)
+{
+    const auto start = std::chrono::steady_clock::now();
+    SolveResult result;
+    CellPosition position;
+    if (!ReadCellPosition(rules, position)) {
+        fault = "the deal is no position of the cell games";
+        return result;
+    }
+    const CellSearchResult found = SearchCellGame(position, rules, nodeBudget, secondsBudget);
+    result.nodes = found.positions;
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (found.verdict == CellVerdict::Lost)
+        result.verdict = Verdict::Unwinnable;
+    if (found.verdict != CellVerdict::Won)
+        return result;
+    std::vector<LegalAction> actions;
+    fault = PlayCellLine(rules, found.line, actions);
+    if (!fault.empty())
+        return result;
+    result.verdict = Verdict::Winnable;
+    result.line = RecordLine(number, actions);
+    return result;
+}
+
+// Walks `steps` moves at random (a fixed seed) from the deal on the table and sets the engine's
+// list of legal moves beside the generator's at every position: the differences, as text.
+std::string CheckCellMoves(const CellRules& rules, int steps, std::uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    for (int step = 0; step <= steps; ++step) {
+        const std::string difference = CompareCellMoves(rules);
+        if (!difference.empty())
+            return "after " + std::to_string(step) + " moves:\n" + difference;
+        CellPosition position;
+        std::vector<CellMove> moves;
+        if (!ReadCellPosition(rules, position))
+            return "the table is no position of the cell games";
+        ListCellMoves(position, rules, false, moves);
+        if (moves.empty())
+            break;
+        std::vector<LegalAction> played;
+        const std::string fault = PlayCellLine(rules, {moves[random() % moves.size()]}, played);
+        if (!fault.empty())
+            return "after " + std::to_string(step) + " moves: " + fault;
+    }
+    return {};
+}
 
 // Position lines: 3 of the stock group, then the foundations, the tableau piles and the reserves
 // (WritePositionLines).
@@ -1191,13 +1263,7 @@ private:
     // step left (what mouse play must leave too).
     static std::vector<SolveStep> RecordLine(long long number, const std::vector<LegalAction>& actions)
     {
-        DealHeadlessGame(number);
-        std::vector<SolveStep> line;
-        for (const LegalAction& action : actions) {
-            PlayLegalAction(action);
-            line.push_back({action, TakeTableSnapshot().lines});
-        }
-        return line;
+        return ::RecordLine(number, actions);
     }
 
     // The rank of the lowest top card of the foundations (0 while one is empty).
@@ -1730,9 +1796,13 @@ private:
             std::vector<int> startedLikeFoundations;
             for (std::size_t i = 0; i < actions.size(); ++i) {
                 const LegalAction& action = actions[i];
-                // A card taken back off a foundation only undoes what was built.
-                if (action.kind == ActionKind::Move && action.from.rfind("Dest", 0) == 0)
+                // A card taken back off a foundation (where the rules give cards back) mostly undoes
+                // what was built: the first passes leave it out, the last, which alone proves a deal
+                // lost, searches it, since it can be the only way on.
+                if (action.kind == ActionKind::Move && action.from.rfind("Dest", 0) == 0 && forceSafe_) {
+                    passedOver_ = true;
                     continue;
+                }
                 if (!ChangesPosition(action))
                     continue;
                 if (StartsAlikeFoundationAgain(action, startedFoundations))
@@ -2090,6 +2160,9 @@ int main(int argc, char** argv)
     long long nodeBudget = 200000;
     double secondsBudget = 60;
     bool printLines = false, crossCheck = false, printBoards = false;
+    std::string list = NumberedDealList;
+    bool legalActionsOnly = false;
+    int checkMoves = 0;
     while (!args.empty() && args[0].rfind("--", 0) == 0) {
         const std::string option = args[0];
         args.erase(args.begin());
@@ -2099,6 +2172,14 @@ int main(int argc, char** argv)
             printBoards = true;
         } else if (option == "--fc-solve") {
             crossCheck = true;
+        } else if (option == "--legal-actions") {
+            legalActionsOnly = true;
+        } else if (option == "--check-moves" && !args.empty()) {
+            checkMoves = std::atoi(args[0].c_str());
+            args.erase(args.begin());
+        } else if (option == "--list" && !args.empty()) {
+            list = args[0];
+            args.erase(args.begin());
         } else if ((option == "--nodes" || option == "--seconds") && !args.empty()) {
             if (option == "--nodes")
                 nodeBudget = std::atoll(args[0].c_str());
@@ -2116,6 +2197,10 @@ int main(int argc, char** argv)
     const long long count = args.size() > 2 ? std::atoll(args[2].c_str()) : 1;
     if (code <= 0 || first <= 0 || count <= 0 || nodeBudget <= 0 || secondsBudget <= 0)
         return Usage("CODE, FIRST, COUNT and the budgets are positive numbers");
+    std::vector<long long> numbers;
+    std::string listError;
+    if (!DealListNumbers(list, first, count, numbers, listError))
+        return Usage(listError);
     const FcSolveGame* fcGame = crossCheck ? FindFcSolveGame(code) : nullptr;
     if (crossCheck && fcGame == nullptr)
         return Usage("Freecell Solver does not know game " + std::to_string(code));
@@ -2130,16 +2215,29 @@ int main(int argc, char** argv)
     if (!PrepareHeadlessGame("quorvane-solve", code))
         return 1;
     const AlikePiles alike = FindAlikePiles();
+    CellRules cellRules;
+    const bool cellGame = CellRulesOfGame(cellRules);
+    if (checkMoves > 0 && !cellGame)
+        return Usage("game " + std::to_string(code) + " is searched over the engine's legal actions only");
     // The memory games are played by a player with perfect memory, not searched.
     const bool memory = IsMemoryFamily(GameParams.SpecialFamily());
 
     long long winnable = 0, unwinnable = 0, undecided = 0, nodes = 0, faults = 0;
     long long agree = 0, disagree = 0, fcWinnable = 0, fcUnwinnable = 0, fcUndecided = 0;
     double seconds = 0, slowest = 0;
-    for (long long number = first; number < first + count; ++number) {
+    for (const long long number : numbers) {
         DealHeadlessGame(number);
         if (printBoards) {
             std::printf("deal %lld:\n%s", number, TableAsFcSolveBoard().c_str());
+            continue;
+        }
+        if (checkMoves > 0) {
+            const std::string difference = CheckCellMoves(cellRules, checkMoves, static_cast<std::uint64_t>(number));
+            std::printf("deal %lld: %s\n", number, difference.empty() ? "the same moves" : "DIFFERENT moves");
+            if (!difference.empty()) {
+                std::printf("%s", difference.c_str());
+                ++faults;
+            }
             continue;
         }
         int fcVerdict = -2;
@@ -2155,6 +2253,13 @@ int main(int argc, char** argv)
                                                               : Verdict::Undecided;
             result.nodes = player.presses;
             result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        } else if (cellGame && !legalActionsOnly) {
+            std::string fault;
+            result = SolveCellGame(number, cellRules, nodeBudget, secondsBudget, fault);
+            if (!fault.empty()) {
+                ++faults;
+                std::printf("deal %lld: FAULT in the own moves' line: %s\n", number, fault.c_str());
+            }
         } else {
             const SearchTable table;
             DealSearch search(nodeBudget, secondsBudget, alike);
@@ -2201,13 +2306,14 @@ int main(int argc, char** argv)
         }
         std::fflush(stdout);
     }
-    std::printf("game %d (%s), deals %lld to %lld\n", code, MainGame->GameNameByCode(code).c_str(), first,
-                first + count - 1);
+    std::printf("game %d (%s), deals %lld to %lld of list %s\n", code, MainGame->GameNameByCode(code).c_str(), first,
+                first + count - 1, list.c_str());
     std::printf("winnable %lld, unwinnable %lld, undecided %lld, replay faults %lld\n", winnable, unwinnable, undecided,
                 faults);
-    std::printf("time per deal: mean %.2f s, max %.2f s; nodes %lld (%.0f per deal)\n",
+    std::printf("time per deal: mean %.2f s, max %.2f s; nodes %lld (%.0f per deal, %.0f a second)\n",
                 seconds / static_cast<double>(count), slowest, nodes,
-                static_cast<double>(nodes) / static_cast<double>(count));
+                static_cast<double>(nodes) / static_cast<double>(count),
+                seconds > 0 ? static_cast<double>(nodes) / seconds : 0.0);
     if (fcGame != nullptr)
         std::printf(
             "fc-solve: winnable %lld, unwinnable %lld, undecided %lld; both decided %lld, agree %lld, "
