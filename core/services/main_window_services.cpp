@@ -1,5 +1,6 @@
 // own
 #include "core/services/main_window_services.h"
+#include "core/services/game_number.h"
 #include "core/services/services.h"
 #include "core/settings/settings_record.h"
 #include "core/settings/shared_tables.h"

@@ -195,16 +195,11 @@ public:
     virtual void SetDemoPlayButtonDown(bool down) = 0;
 };
 
-// A game number as a player's new game draws it from rng: the product of two random numbers below
-// 9999999 and 999999, zero-padded to 13 digits; a draw of 0 counts as 1, so the number is never 0.
-// The solver's deal lists draw with it from a seeded source, so they are the deals players get.
-class IRandomSource;
-std::string DrawGameNumber(IRandomSource& rng);
-
-// The number part of NewGameNumber, which needs no window: DrawGameNumber from the program's
-// random source, into SettingsRecord.GameNumber. The window's NewGameNumber calls it and then
-// refreshes the caption; the closed-window default calls it alone, so a new deal gets a new number
-// also without a window.
+// The number part of NewGameNumber, which needs no window: the product of two random numbers below
+// 9999999 and 999999, zero-padded to 13 digits, into SettingsRecord.GameNumber; a draw of
+// 0 counts as 1, so the number is never 0. The window's
+// NewGameNumber calls it and then refreshes the caption; the closed-window default calls it alone,
+// so a new deal gets a new number also without a window.
 void DrawNewGameNumber();
 
 namespace Services {

@@ -9,7 +9,7 @@
 // so neighbouring numbers deal much alike.
 
 // own
-#include "core/services/main_window_services.h"
+#include "core/services/game_number.h"
 #include "core/services/mersenne_random.h"
 
 // std
