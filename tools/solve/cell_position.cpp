@@ -99,6 +99,16 @@ std::uint64_t CellPosition::Key() const
     return key;
 }
 
+std::uint64_t CellPosition::PlacedKey() const
+{
+    std::uint64_t key = 0;
+    for (int c = 0; c < columnCount; ++c)
+        key += Mix(columnKey[c] + static_cast<std::uint64_t>(c + 1) * 0x9e3779b97f4a7c15ULL);
+    for (int c = 0; c < cellCount; ++c)
+        key += Mix(cells[c] + static_cast<std::uint64_t>(c + 1) * 0x632be59bd9b4e019ULL);
+    return key;
+}
+
 bool CellPosition::SamePiles(const CellPosition& other) const
 {
     if (columnCount != other.columnCount || cellCount != other.cellCount || home != other.home ||

@@ -48,6 +48,8 @@ struct CellPosition {
     int TakeFromCell(int cell);
     // The key: equal for positions that differ only in the order of their columns or cells.
     std::uint64_t Key() const;
+    // A key that tells the columns and the cells apart by their places too.
+    std::uint64_t PlacedKey() const;
     bool Won() const { return home[0] == 13 && home[1] == 13 && home[2] == 13 && home[3] == 13; }
     // The position as lines, for a reader and a failing test: "found: ..", "cells: ..", one per column.
     std::string Text() const;

@@ -4,6 +4,7 @@
 // std
 #include <algorithm>
 #include <chrono>
+#include <unordered_map>
 
 CellKeyTable::CellKeyTable() : slots_(1u << 16, 0) {}
 
@@ -131,6 +132,9 @@ CellSearchResult SearchCellGame(const CellPosition& start, const CellRules& rule
                 result.line.push_back(frames[k].played);
             result.line.push_back(move);
             result.verdict = CellVerdict::Won;
+            // Twice: a cut can bring two positions of the line next to each other that it kept apart.
+            for (int pass = 0; pass < 2; ++pass)
+                result.line = ShortenCellLine(start, rules, result.line);
             return result;
         }
         if (!seen.Insert(position.Key())) {
@@ -148,4 +152,37 @@ CellSearchResult SearchCellGame(const CellPosition& start, const CellRules& rule
     }
     result.verdict = CellVerdict::Lost;
     return result;
+}
+
+std::vector<CellMove> ShortenCellLine(const CellPosition& start, const CellRules& rules,
+                                      const std::vector<CellMove>& line)
+{
+    // Where each position of the line is last reached.
+    std::unordered_map<std::uint64_t, std::size_t> reached;
+    CellPosition position = start;
+    reached[position.PlacedKey()] = 0;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        PlayCellMove(position, line[k]);
+        reached[position.PlacedKey()] = k + 1;
+    }
+    std::vector<CellMove> shorter, moves;
+    position = start;
+    for (std::size_t at = 0; at < line.size();) {
+        std::size_t best = at + 1;
+        CellMove bestMove = line[at];
+        ListCellMoves(position, rules, false, moves);
+        for (const CellMove& move : moves) {
+            PlayCellMove(position, move);
+            const auto found = reached.find(position.PlacedKey());
+            if (found != reached.end() && found->second > best) {
+                best = found->second;
+                bestMove = move;
+            }
+            UndoCellMove(position, move);
+        }
+        PlayCellMove(position, bestMove);
+        shorter.push_back(bestMove);
+        at = best;
+    }
+    return shorter;
 }

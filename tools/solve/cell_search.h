@@ -25,6 +25,12 @@ struct CellSearchResult {
 CellSearchResult SearchCellGame(const CellPosition& start, const CellRules& rules, long long nodeBudget,
                                 double secondsBudget);
 
+// The winning line with its detours cut out: wherever one move reaches a position the line reaches
+// later, it goes there at once. A depth-first search's line wanders (thousands of moves in
+// FreeCell); each is played again through mouse play.
+std::vector<CellMove> ShortenCellLine(const CellPosition& start, const CellRules& rules,
+                                      const std::vector<CellMove>& line);
+
 // The keys of the positions reached: open addressing, grown as it fills; key 0 stands for a key
 // of 0 kept aside.
 class CellKeyTable {

@@ -70,4 +70,32 @@ TEST(CellSearchTest, ADealLeftWhenTheBudgetIsSpentIsUndecided)
     EXPECT_EQ(SearchCellGame(position, rules, 2, 100).verdict, CellVerdict::Undecided);
 }
 
+TEST(CellSearchTest, ALineWithADetourIsCutShortAndStillWins)
+{
+    CellPosition start = AllHomeBut(Spades, 10);
+    start.Push(0, CellCardOf(Spades, 11));
+    start.Push(0, CellCardOf(Spades, 12));
+    start.Push(1, CellCardOf(Spades, 13));
+    const CellRules rules{true, false, 2, 1};
+    const auto place = [](int base, int index) { return static_cast<std::uint8_t>(base + index); };
+    const std::uint8_t queen = static_cast<std::uint8_t>(CellCardOf(Spades, 12));
+    const std::uint8_t jack = static_cast<std::uint8_t>(CellCardOf(Spades, 11));
+    const std::uint8_t king = static_cast<std::uint8_t>(CellCardOf(Spades, 13));
+    // The queen onto the king, into the cell and back onto the king before the cards go home.
+    const std::vector<CellMove> detour = {
+        {queen, place(CellPlace::Column, 0), place(CellPlace::Column, 1), 1},
+        {queen, place(CellPlace::Column, 1), place(CellPlace::Cell, 0), 1},
+        {queen, place(CellPlace::Cell, 0), place(CellPlace::Column, 1), 1},
+        {jack, place(CellPlace::Column, 0), CellPlace::Foundation, 1},
+        {queen, place(CellPlace::Column, 1), CellPlace::Foundation, 1},
+        {king, place(CellPlace::Column, 1), CellPlace::Foundation, 1},
+    };
+    const std::vector<CellMove> shorter = ShortenCellLine(start, rules, detour);
+    EXPECT_EQ(shorter.size(), 4u);
+    CellPosition position = start;
+    for (const CellMove& move : shorter)
+        PlayCellMove(position, move);
+    EXPECT_TRUE(position.Won()) << position.Text();
+}
+
 }  // namespace

@@ -93,6 +93,8 @@
 #include "tools/solve/cell_search.h"
 #include "tools/solve/cell_table.h"
 #include "tools/solve/deal_list.h"
+#include "tools/solve/discard_game.h"
+#include "tools/solve/discard_table.h"
 #include "tools/solve/fc_solve_board.h"
 #include "tools/solve/memory_player.h"
 
@@ -223,6 +225,32 @@ SolveResult SolveCellGame(long long number, const CellRules& rules, long long no
     result.verdict = Verdict::Winnable;
     result.line = RecordLine(number, actions);
     return result;
+}
+
+// A deal of Golf or its kin searched over the game's own moves (discard_game.h), its winning line
+// played on the table through the engine's legal actions. False when the deal is not one the
+// search reads (the engine's legal actions are searched then).
+bool SolveDiscardGame(long long number, long long nodeBudget, double secondsBudget, SolveResult& result,
+                      std::string& fault)
+{
+    const auto start = std::chrono::steady_clock::now();
+    DiscardDeal deal;
+    if (!ReadDiscardDeal(deal))
+        return false;
+    const DiscardSearchResult found = SearchDiscardGame(deal, nodeBudget, secondsBudget);
+    result.nodes = found.positions;
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (found.verdict == DiscardVerdict::Lost)
+        result.verdict = Verdict::Unwinnable;
+    if (found.verdict != DiscardVerdict::Won)
+        return true;
+    std::vector<LegalAction> actions;
+    fault = PlayDiscardLine(deal, found.line, actions);
+    if (!fault.empty())
+        return true;
+    result.verdict = Verdict::Winnable;
+    result.line = RecordLine(number, actions);
+    return true;
 }
 
 // Walks `steps` moves at random (a fixed seed) from the deal on the table and sets the engine's
@@ -1531,6 +1559,15 @@ private:
         return BuildingCodeReadsPlaces(GameParams.FoundationBuildRule(action.toIndex), true);
     }
 
+    // Whether a tableau top card goes onto the second waste by its rank against the waste's top
+    // (Golf, Putt Putt, Relaxed Golf): the second waste is a discard pile only its top is read of.
+    static bool BuildsOnDiscardTop()
+    {
+        const int family = GameParams.SpecialFamily();
+        return family == Family::ToWasteByRuleA || family == Family::ToWasteUpOrDown ||
+               family == Family::ToWasteByRuleB;
+    }
+
     // A press on a tableau pile whose top card lies face down, in a game not played by such presses:
     // it turns that card.
     static bool IsTurnOfFaceDownCard(const LegalAction& action)
@@ -1587,6 +1624,16 @@ private:
                     sorted += card;
                 keyOrder_[at] = &sorted;
             }
+        }
+        // The discard pile of the games that build on it (Golf and its kin) counts by its size and
+        // its top card: the rules read only its top, and no card beneath it comes back. Keyed by
+        // its whole order, every order of the same discards was a position of its own, and no deal
+        // was ever proved lost.
+        std::string& discardTop = discardTop_;
+        if (BuildsOnDiscardTop() && lines.size() > 2 && lines[2].size() % 4 == 0) {
+            const std::string& line = lines[2];
+            discardTop = std::to_string(line.size() / 4) + ':' + line.substr(line.size() >= 4 ? line.size() - 4 : 0);
+            keyOrder_[2] = &discardTop;
         }
         // The gathering games key a copy of the lines cut down to their row.
         std::vector<std::string> rowOnly;
@@ -1924,6 +1971,7 @@ private:
     static inline bool stockDealsCount_ = false;
     std::unordered_set<std::uint64_t> seen_;
     mutable std::vector<const std::string*> keyOrder_;  // PositionKey's storage, kept between keys
+    mutable std::string discardTop_;
     mutable std::string keyText_;
     bool foundationsKnownByTops_ = false;  // FoundationsKnownByTops, for the deal searched
     std::vector<int> rowsOfAlikeColumns_;  // RowsOfAlikeHomeColumns, for the deal searched
@@ -2217,7 +2265,8 @@ int main(int argc, char** argv)
     const AlikePiles alike = FindAlikePiles();
     CellRules cellRules;
     const bool cellGame = CellRulesOfGame(cellRules);
-    if (checkMoves > 0 && !cellGame)
+    const bool discardGame = !cellGame && IsDiscardGame();
+    if (checkMoves > 0 && !cellGame && !discardGame)
         return Usage("game " + std::to_string(code) + " is searched over the engine's legal actions only");
     // The memory games are played by a player with perfect memory, not searched.
     const bool memory = IsMemoryFamily(GameParams.SpecialFamily());
@@ -2232,7 +2281,11 @@ int main(int argc, char** argv)
             continue;
         }
         if (checkMoves > 0) {
-            const std::string difference = CheckCellMoves(cellRules, checkMoves, static_cast<std::uint64_t>(number));
+            DiscardDeal deal;
+            const std::string difference =
+                cellGame ? CheckCellMoves(cellRules, checkMoves, static_cast<std::uint64_t>(number))
+                : ReadDiscardDeal(deal) ? CheckDiscardMoves(deal, checkMoves, static_cast<std::uint64_t>(number))
+                                        : std::string("the deal is not one the discard search reads");
             std::printf("deal %lld: %s\n", number, difference.empty() ? "the same moves" : "DIFFERENT moves");
             if (!difference.empty()) {
                 std::printf("%s", difference.c_str());
@@ -2256,6 +2309,12 @@ int main(int argc, char** argv)
         } else if (cellGame && !legalActionsOnly) {
             std::string fault;
             result = SolveCellGame(number, cellRules, nodeBudget, secondsBudget, fault);
+            if (!fault.empty()) {
+                ++faults;
+                std::printf("deal %lld: FAULT in the own moves' line: %s\n", number, fault.c_str());
+            }
+        } else if (std::string fault;
+                   discardGame && !legalActionsOnly && SolveDiscardGame(number, nodeBudget, secondsBudget, result, fault)) {
             if (!fault.empty()) {
                 ++faults;
                 std::printf("deal %lld: FAULT in the own moves' line: %s\n", number, fault.c_str());
