@@ -64,6 +64,27 @@ int MoveOrder(const CellPosition& position, const CellMove& move)
     return left == 0 ? 1 : 2;
 }
 
+// The order of the first pass: the move that digs nearest to a card the foundations want
+// next comes first (the cards over it, counted after the move, fewest first).
+int DigOrder(const CellPosition& position, const CellMove& move)
+{
+    if (move.to == CellPlace::Foundation)
+        return 0;
+    if (move.from >= CellPlace::Cell)
+        return move.to < CellPlace::Cell && position.height[move.to] > 0 ? 1 : 30;
+    const CellCardFacts& f = CellCards();
+    const int column = move.from;
+    const int left = position.height[column] - move.count;
+    int over = 20;
+    for (int k = left - 1; k >= 0; --k)
+        if (position.home[f.suit[position.columns[column][k]]] + 1 == f.rank[position.columns[column][k]]) {
+            over = left - 1 - k;
+            break;
+        }
+    const bool toEmpty = move.to < CellPlace::Cell && position.height[move.to] == 0;
+    return 2 + over * 4 + (move.to >= CellPlace::Cell ? 2 : 0) + (toEmpty ? 1 : 0);
+}
+
 struct Frame {
     std::vector<CellMove> moves;
     std::size_t next = 0;
@@ -72,8 +93,10 @@ struct Frame {
 
 }  // namespace
 
-CellSearchResult SearchCellGame(const CellPosition& start, const CellRules& rules, long long nodeBudget,
-                                double secondsBudget)
+namespace {
+
+CellSearchResult SearchCellGameOnce(const CellPosition& start, const CellRules& rules, long long nodeBudget,
+                                    double secondsBudget, bool dig)
 {
     CellSearchResult result;
     const auto begun = std::chrono::steady_clock::now();
@@ -105,7 +128,7 @@ CellSearchResult SearchCellGame(const CellPosition& start, const CellRules& rule
         ListCellMoves(position, rules, true, frame.moves);
         ordered.clear();
         for (const CellMove& move : frame.moves)
-            ordered.push_back({MoveOrder(position, move), move});
+            ordered.push_back({dig ? DigOrder(position, move) : MoveOrder(position, move), move});
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (std::size_t k = 0; k < ordered.size(); ++k)
@@ -152,6 +175,25 @@ CellSearchResult SearchCellGame(const CellPosition& start, const CellRules& rule
     }
     result.verdict = CellVerdict::Lost;
     return result;
+}
+
+}  // namespace
+
+CellSearchResult SearchCellGame(const CellPosition& start, const CellRules& rules, long long nodeBudget,
+                                double secondsBudget)
+{
+    // Half the budget in each of two orders of the moves: first digging for the cards wanted next
+    // (short lines, most wins), then the plain order, which wins some deals where digging wanders;
+    // each alone proves a deal lost.
+    const auto begun = std::chrono::steady_clock::now();
+    CellSearchResult first = SearchCellGameOnce(start, rules, std::max(1LL, nodeBudget / 2), secondsBudget / 2, true);
+    if (first.verdict != CellVerdict::Undecided)
+        return first;
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    CellSearchResult second =
+        SearchCellGameOnce(start, rules, std::max(1LL, nodeBudget - first.positions), secondsBudget - spent, false);
+    second.positions += first.positions;
+    return second;
 }
 
 std::vector<CellMove> ShortenCellLine(const CellPosition& start, const CellRules& rules,
