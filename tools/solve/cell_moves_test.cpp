@@ -127,8 +127,8 @@ TEST(CellMovesTest, ARunGoesOntoACardByTheOneCardThatBuildsOnItAndOnlyAsFarAsItM
     EXPECT_TRUE(Lists(moves, {card(black, 8), 0, 2, 1})) << "its top card onto the 9";
     EXPECT_FALSE(Lists(moves, {card(red, 9), 0, 1, 2})) << "a red 9 does not go on a red jack";
     EXPECT_TRUE(Lists(moves, {card(black, 8), 0, CellPlace::Cell + 1, 1}));
-    EXPECT_EQ(Moves(table.position, rules, true).size() + 1, moves.size())
-        << "alike cells count as one: the second empty cell is not offered again";
+    EXPECT_EQ(Moves(table.position, rules, true).size() + 3, moves.size())
+        << "alike cells count as one: the second empty cell is not offered again to the three tops";
     table.Cell(0, card(red, 13));
     moves = Moves(table.position, rules, false);
     EXPECT_FALSE(Lists(moves, {card(black, 10), 0, 1, 3})) << "with one cell empty a run of two moves at most";

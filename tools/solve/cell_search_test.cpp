@@ -38,18 +38,18 @@ TEST(CellSearchTest, FindsTheWinAndTheLineThatPlaysIt)
 
 TEST(CellSearchTest, ProvesADealLostOnlyWhenEveryPositionWasSearched)
 {
-    CellPosition position = AllHomeBut(Spades, 0);
+    CellPosition position = AllHomeBut(Spades, 10);
     position.columnCount = 1;
     position.cellCount = 0;
-    // The ace under the two with nowhere to put the two.
-    position.Push(0, CellCardOf(Spades, 1));
-    position.Push(0, CellCardOf(Spades, 3));
-    position.Push(0, CellCardOf(Spades, 2));
+    // The jack under the king and the queen, with nowhere to put the queen.
+    position.Push(0, CellCardOf(Spades, 11));
+    position.Push(0, CellCardOf(Spades, 13));
+    position.Push(0, CellCardOf(Spades, 12));
     const CellRules rules{true, false, 1, 0};
     EXPECT_EQ(SearchCellGame(position, rules, 1000, 100).verdict, CellVerdict::Lost);
     position.cellCount = 1;
     EXPECT_EQ(SearchCellGame(position, CellRules{true, false, 1, 1}, 1000, 100).verdict, CellVerdict::Lost)
-        << "one cell: the two waits there, the three still covers the ace";
+        << "one cell: the queen waits there, the king still covers the jack";
     position.cellCount = 2;
     EXPECT_EQ(SearchCellGame(position, CellRules{true, false, 1, 2}, 1000, 100).verdict, CellVerdict::Won);
 }

@@ -422,17 +422,16 @@ TEST(SolveToolTest, GeneratesTheMovesTheEngineListsInTheGamesSearchedOverTheirOw
 // Putt and Relaxed Golf, the same rules on the same deals, get the same verdicts.
 TEST(SolveToolTest, DecidesGolfDealsAndGivesGolfsKinTheSameVerdicts)
 {
-    const std::vector<std::string> args = {"--list", "drawn1", "--nodes", "2000000", "--seconds", "100000"};
-    const auto run = [&](const char* code) {
-        std::vector<std::string> all = args;
-        all.insert(all.end(), {code, "8", "5"});
-        return RunBuiltTool("quorvane-solve", all);
+    const auto run = [](const char* code) {
+        return RunBuiltTool("quorvane-solve",
+                            {"--list", "drawn1", "--nodes", "2000000", "--seconds", "100000", code, "8", "5"});
     };
     const ToolRun golf = run("152");
     EXPECT_EQ(golf.exitCode, 0) << golf.out;
     EXPECT_EQ(SummaryCount(golf.out, "undecided"), 0) << golf.out;
     EXPECT_GE(SummaryCount(golf.out, "unwinnable"), 1) << "some deal proved lost: " << golf.out;
-    const ToolRun puttPutt = run("150"), relaxed = run("153");
+    const ToolRun puttPutt = run("150");
+    const ToolRun relaxed = run("153");
     EXPECT_EQ(SummaryCount(puttPutt.out, "winnable"), SummaryCount(relaxed.out, "winnable")) << puttPutt.out;
     EXPECT_EQ(SummaryCount(puttPutt.out, "unwinnable"), SummaryCount(relaxed.out, "unwinnable")) << relaxed.out;
     EXPECT_EQ(SummaryCount(relaxed.out, "replay faults"), 0) << relaxed.out;
