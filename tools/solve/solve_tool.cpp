@@ -6,8 +6,12 @@
 //
 // Deals game CODE of GAMES.DAT (beside the program), the FIRST (default 1) and COUNT (default 1)
 // deals of the deal list LIST (tools/solve/deal_list.h: "numbers", the default, takes FIRST as a
-// game number; the measurements use "drawn1", the numbers a player's new game draws), and searches each over the actions the engine lists as legal
-// (ListLegalActions): nothing here knows a rule of any game. The search is best first: the
+// game number; the measurements use "drawn1", the numbers a player's new game draws). Where a
+// generator knows the game's rules (the cell games, Golf and its kin: own_moves.h), each deal is
+// searched over the game's own moves; --legal-actions, and every other game, searches each over
+// the actions the engine lists as legal (ListLegalActions), where nothing here knows a rule of any
+// game. --check-moves N walks N random moves from each deal and sets the generator's moves beside
+// the engine's list at every position. The search over the engine's list is best first: the
 // position that looks nearest to a win (cards on the foundations, empty piles and cells, few cards
 // over those the foundations want next, in the columns and in a waste turned only once; a board of
 // a family of its own without foundations or stock, by the family's score) is searched next. A
@@ -90,13 +94,12 @@
 #include "tools/common/headless_play.h"
 #include "tools/common/headless_program.h"
 #include "tools/solve/cell_moves.h"
-#include "tools/solve/cell_search.h"
-#include "tools/solve/cell_table.h"
 #include "tools/solve/deal_list.h"
-#include "tools/solve/discard_game.h"
 #include "tools/solve/discard_table.h"
 #include "tools/solve/fc_solve_board.h"
 #include "tools/solve/memory_player.h"
+#include "tools/solve/own_moves.h"
+#include "tools/solve/solve_result.h"
 
 // Qt
 #include <QApplication>
@@ -128,25 +131,10 @@ int Usage(const std::string& problem)
     std::fprintf(
         stderr,
         "quorvane-solve: %s\n"
-        "usage: quorvane-solve [--fc-solve | --board] [--list LIST] [--nodes N] [--seconds S] [--lines] CODE "
-        "[FIRST [COUNT]]\n",
+        "usage: quorvane-solve [--fc-solve | --board | --check-moves N] [--legal-actions] [--list LIST] [--nodes N]\n"
+        "       [--seconds S] [--lines] CODE [FIRST [COUNT]]\n",
         problem.c_str());
     return 2;
-}
-
-enum class Verdict { Winnable, Unwinnable, Undecided };
-
-const char* VerdictText(Verdict verdict)
-{
-    switch (verdict) {
-        case Verdict::Winnable:
-            return "winnable";
-        case Verdict::Unwinnable:
-            return "unwinnable";
-        case Verdict::Undecided:
-            return "undecided";
-    }
-    return "";
 }
 
 // Whether the game on the table is won: while it goes on, by the family's win test (or the win flag
@@ -170,111 +158,6 @@ bool MovesSpent()
 {
     const int limit = FamilyMoveLimit(GameParams.SpecialFamily());
     return limit > 0 && GetSharedInt(SharedInts::MoveCount) >= limit;
-}
-
-// One step of a winning line: the action and the piles it left.
-struct SolveStep {
-    LegalAction action;
-    std::vector<std::string> after;
-};
-
-struct SolveResult {
-    Verdict verdict = Verdict::Undecided;
-    std::vector<SolveStep> line;
-    long long nodes = 0;
-    long long unplayed = 0;  // actions listed as legal that did not change the table when played
-    double seconds = 0;
-};
-
-// The line of `actions` from a fresh deal, with the position after each step.
-std::vector<SolveStep> RecordLine(long long number, const std::vector<LegalAction>& actions)
-{
-    DealHeadlessGame(number);
-    std::vector<SolveStep> line;
-    for (const LegalAction& action : actions) {
-        PlayLegalAction(action);
-        line.push_back({action, TakeTableSnapshot().lines});
-    }
-    return line;
-}
-
-// A deal of a cell game searched over the game's own moves (cell_search.h); its winning line is
-// played on the table through the engine's legal actions, each step checked against the search's
-// position. A line the engine does not play as searched is a fault, told in `fault`.
-SolveResult SolveCellGame(long long number, const CellRules& rules, long long nodeBudget, double secondsBudget,
-                          std::string& fault)
-{
-    const auto start = std::chrono::steady_clock::now();
-    SolveResult result;
-    CellPosition position;
-    if (!ReadCellPosition(rules, position)) {
-        fault = "the deal is no position of the cell games";
-        return result;
-    }
-    const CellSearchResult found = SearchCellGame(position, rules, nodeBudget, secondsBudget);
-    result.nodes = found.positions;
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (found.verdict == CellVerdict::Lost)
-        result.verdict = Verdict::Unwinnable;
-    if (found.verdict != CellVerdict::Won)
-        return result;
-    std::vector<LegalAction> actions;
-    fault = PlayCellLine(rules, found.line, actions);
-    if (!fault.empty())
-        return result;
-    result.verdict = Verdict::Winnable;
-    result.line = RecordLine(number, actions);
-    return result;
-}
-
-// A deal of Golf or its kin searched over the game's own moves (discard_game.h), its winning line
-// played on the table through the engine's legal actions. False when the deal is not one the
-// search reads (the engine's legal actions are searched then).
-bool SolveDiscardGame(long long number, long long nodeBudget, double secondsBudget, SolveResult& result,
-                      std::string& fault)
-{
-    const auto start = std::chrono::steady_clock::now();
-    DiscardDeal deal;
-    if (!ReadDiscardDeal(deal))
-        return false;
-    const DiscardSearchResult found = SearchDiscardGame(deal, nodeBudget, secondsBudget);
-    result.nodes = found.positions;
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (found.verdict == DiscardVerdict::Lost)
-        result.verdict = Verdict::Unwinnable;
-    if (found.verdict != DiscardVerdict::Won)
-        return true;
-    std::vector<LegalAction> actions;
-    fault = PlayDiscardLine(deal, found.line, actions);
-    if (!fault.empty())
-        return true;
-    result.verdict = Verdict::Winnable;
-    result.line = RecordLine(number, actions);
-    return true;
-}
-
-// Walks `steps` moves at random (a fixed seed) from the deal on the table and sets the engine's
-// list of legal moves beside the generator's at every position: the differences, as text.
-std::string CheckCellMoves(const CellRules& rules, int steps, std::uint64_t seed)
-{
-    std::mt19937_64 random(seed);
-    for (int step = 0; step <= steps; ++step) {
-        const std::string difference = CompareCellMoves(rules);
-        if (!difference.empty())
-            return "after " + std::to_string(step) + " moves:\n" + difference;
-        CellPosition position;
-        std::vector<CellMove> moves;
-        if (!ReadCellPosition(rules, position))
-            return "the table is no position of the cell games";
-        ListCellMoves(position, rules, false, moves);
-        if (moves.empty())
-            break;
-        std::vector<LegalAction> played;
-        const std::string fault = PlayCellLine(rules, {moves[random() % moves.size()]}, played);
-        if (!fault.empty())
-            return "after " + std::to_string(step) + " moves: " + fault;
-    }
-    return {};
 }
 
 // Position lines: 3 of the stock group, then the foundations, the tableau piles and the reserves
