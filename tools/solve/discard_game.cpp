@@ -6,13 +6,14 @@
 #include <chrono>
 #include <unordered_set>
 
-std::uint64_t DiscardPosition::Key() const
+std::uint64_t DiscardPosition::Key(int heightBits) const
 {
-    std::uint64_t key = top;
+    // The last column first: the columns past the deal's, always empty, shift out at the top.
+    std::uint64_t key = 0;
+    for (int c = DiscardMaxColumns - 1; c >= 0; --c)
+        key = key << heightBits | height[c];
     key = key << 6 | stockLeft;
-    for (std::uint8_t h : height)
-        key = key << 5 | h;
-    return key;
+    return key << 6 | top;
 }
 
 bool DiscardTakes(const DiscardDeal& deal, int top, int card)
@@ -75,7 +76,7 @@ DiscardSearchResult SearchDiscardGame(const DiscardDeal& deal, long long nodeBud
     std::size_t depth = 0;
     std::unordered_set<std::uint64_t> seen;
     frames[0].position = DiscardStart(deal);
-    seen.insert(frames[0].position.Key());
+    seen.insert(frames[0].position.Key(deal.heightBits));
     const auto won = [&](const DiscardPosition& position) {
         if (!DiscardColumnsCleared(deal, position))
             return false;
@@ -101,7 +102,7 @@ DiscardSearchResult SearchDiscardGame(const DiscardDeal& deal, long long nodeBud
         const int move = frame.moves[frame.next++];
         DiscardPosition next = frame.position;
         PlayDiscardMove(deal, next, move);
-        if (!seen.insert(next.Key()).second)
+        if (!seen.insert(next.Key(deal.heightBits)).second)
             continue;
         if (result.positions >= nodeBudget ||
             ((result.positions & 1023) == 0 &&

@@ -1,5 +1,5 @@
 #pragma once
-// Golf and its kin (Putt Putt, Relaxed Golf) searched over their own moves: a column's top card
+// Golf and its kin (Putt Putt, Relaxed Golf) and Black Hole searched over their own moves: a column's top card
 // goes onto the discard pile when it is a rank off the discard's top, and a press on the stock turns
 // its top card onto the discard. The columns only ever lose their top cards and the stock only its
 // top, so a position is the columns' heights, the cards left in the stock and the discard's top
@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-inline constexpr int DiscardMaxColumns = 10;
+inline constexpr int DiscardMaxColumns = 20;
 
 struct DiscardDeal {
     std::array<std::vector<int>, DiscardMaxColumns> columns;  // bottom card first
@@ -19,13 +19,15 @@ struct DiscardDeal {
     std::vector<int> stock;  // the card turned next last
     int discardTop = 0;
     bool wrap = false;  // a king and an ace are a rank apart
+    bool ontoFoundation = false;  // the discard is the one foundation (Black Hole), not the second waste
+    int heightBits = 5;  // bits of a column's height in the key
 };
 
 struct DiscardPosition {
     std::array<std::uint8_t, DiscardMaxColumns> height{};
     std::uint8_t stockLeft = 0;
     std::uint8_t top = 0;
-    std::uint64_t Key() const;
+    std::uint64_t Key(int heightBits = 5) const;
 };
 
 // A move: a column's top card onto the discard (the column's index), or the stock's top (-1).

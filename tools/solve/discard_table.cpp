@@ -5,13 +5,20 @@
 #include "engine/model/table_model.h"
 #include "engine/params/family_codes.h"
 #include "engine/params/game_params.h"
+#include "engine/rules/building_rules.h"
 
 // std
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <set>
 
 namespace {
+
+// The foundation rule that takes a card a rank above or below its top, any suit.
+constexpr int HoleFoundationRule = 68;
+
+const std::string& DiscardPile(const DiscardDeal& deal);
 
 bool ReadDiscardPosition(const DiscardDeal& deal, DiscardPosition& position)
 {
@@ -27,18 +34,37 @@ bool ReadDiscardPosition(const DiscardDeal& deal, DiscardPosition& position)
     if (stock > static_cast<int>(deal.stock.size()))
         return false;
     position.stockLeft = static_cast<std::uint8_t>(stock);
-    position.top = static_cast<std::uint8_t>(std::max(0, PileTopCard(StockPiles[2])));
+    position.top = static_cast<std::uint8_t>(std::max(0, PileTopCard(DiscardPile(deal))));
     return true;
 }
 
-bool SamePosition(const DiscardPosition& a, const DiscardPosition& b) { return a.Key() == b.Key(); }
+bool SamePosition(const DiscardPosition& a, const DiscardPosition& b)
+{
+    return a.height == b.height && a.stockLeft == b.stockLeft && a.top == b.top;
+}
+
+const std::string& DiscardPile(const DiscardDeal& deal) { return deal.ontoFoundation ? FoundationPiles[0] : StockPiles[2]; }
+
+// The column a legal action takes a card from onto the discard: a press on the column (Golf's
+// kin) or a move of its card onto the foundation (Black Hole); DiscardStockMove for the stock;
+// -100 and below for an action of a kind the search has none of.
+int DiscardMoveOf(const DiscardDeal& deal, const LegalAction& a)
+{
+    if (a.kind == ActionKind::StockClick && a.pile == 0)
+        return DiscardStockMove;
+    if (!deal.ontoFoundation && a.kind == ActionKind::PileClick && !a.ctrl)
+        return a.pile;
+    if (deal.ontoFoundation && a.kind == ActionKind::Move && a.toKind == PileKind::Foundation && a.toIndex == 0 &&
+        a.from.rfind("Fila", 0) == 0)
+        return std::atoi(a.from.c_str() + 4) - 1;
+    return -100 - static_cast<int>(a.kind);
+}
 
 // The engine's legal action for `move`; false when it lists none.
-bool FindDiscardAction(int move, const std::vector<LegalAction>& actions, LegalAction& action)
+bool FindDiscardAction(const DiscardDeal& deal, int move, const std::vector<LegalAction>& actions, LegalAction& action)
 {
     for (const LegalAction& a : actions) {
-        const bool same = move == DiscardStockMove ? a.kind == ActionKind::StockClick && a.pile == 0
-                                                   : a.kind == ActionKind::PileClick && a.pile == move && !a.ctrl;
+        const bool same = DiscardMoveOf(deal, a) == move;
         if (same) {
             action = a;
             return true;
@@ -49,8 +75,26 @@ bool FindDiscardAction(int move, const std::vector<LegalAction>& actions, LegalA
 
 }  // namespace
 
+// Black Hole: one foundation, dealt a card, that takes a card a rank off its top (HoleFoundationRule), from
+// columns that build nothing.
+static bool IsHoleGame()
+{
+    TGameParams& p = GameParams;
+    if (p.SpecialFamily() != 0 || p.CardCount() != 52 || p.JokersPresent() != 0 || p.StrippedDeck() != 0 ||
+        p.StockGroupCount() != 0 || p.FoundationCount() != 1 || p.FoundationBuildRule(0) != HoleFoundationRule ||
+        p.FoundationPickUpRule() != 0 || p.ReserveCount() != 0 || p.TargetScore() != 0 || p.TableauCount() < 1 ||
+        p.TableauCount() > DiscardMaxColumns || p.SecondWasteCount() != 0)
+        return false;
+    for (int c = 0; c < p.TableauCount(); ++c)
+        if (p.TableauBuildRule(c) != BuildingCode::NoBuilding)
+            return false;
+    return true;
+}
+
 bool IsDiscardGame()
 {
+    if (IsHoleGame())
+        return true;
     TGameParams& p = GameParams;
     const int family = p.SpecialFamily();
     if (family != Family::ToWasteByRuleA && family != Family::ToWasteUpOrDown && family != Family::ToWasteByRuleB)
@@ -64,7 +108,8 @@ bool IsDiscardGame()
 bool ReadDiscardDeal(DiscardDeal& deal)
 {
     deal = DiscardDeal{};
-    // Two of the families join a king and an ace, the first does not.
+    // Two of the families join a king and an ace, the first does not; the hole does.
+    deal.ontoFoundation = IsHoleGame();
     deal.wrap = GameParams.SpecialFamily() != Family::ToWasteByRuleA;
     deal.columnCount = GameParams.TableauCount();
     const auto card = [](const std::string& pile, int k, int& out) {
@@ -88,10 +133,17 @@ bool ReadDiscardDeal(DiscardDeal& deal)
             return false;
         deal.stock.push_back(code);
     }
-    if (deal.stock.size() > 63 || !StockPiles[1].empty() || PileCardCount(StockPiles[2]) > 1)
+    if (deal.stock.size() > 63 || !StockPiles[1].empty() || PileCardCount(DiscardPile(deal)) > 1)
         return false;
-    deal.discardTop = std::max(0, PileTopCard(StockPiles[2]));
-    return true;
+    deal.discardTop = std::max(0, PileTopCard(DiscardPile(deal)));
+    // As few bits a height as the highest column needs, so that the key holds every column.
+    std::size_t highest = 1;
+    for (int c = 0; c < deal.columnCount; ++c)
+        highest = std::max(highest, deal.columns[c].size());
+    deal.heightBits = 1;
+    while ((std::size_t{1} << deal.heightBits) <= highest)
+        ++deal.heightBits;
+    return deal.columnCount * deal.heightBits + 12 <= 64;
 }
 
 std::string PlayDiscardLine(const DiscardDeal& deal, const std::vector<int>& line, std::vector<LegalAction>& actions)
@@ -106,7 +158,7 @@ std::string PlayDiscardLine(const DiscardDeal& deal, const std::vector<int>& lin
             break;
         const std::string step = "step " + std::to_string(k + 1);
         LegalAction action;
-        if (!FindDiscardAction(line[k], ListLegalActions(), action))
+        if (!FindDiscardAction(deal, line[k], ListLegalActions(), action))
             return step + ": the engine lists no such move";
         if (!PlayLegalAction(action))
             return step + ": the engine did not play it";
@@ -129,14 +181,8 @@ std::string CheckDiscardMoves(const DiscardDeal& deal, int steps, unsigned long 
         std::vector<int> moves;
         ListDiscardMoves(deal, position, moves);
         std::set<int> ours(moves.begin(), moves.end()), engine;
-        for (const LegalAction& a : ListLegalActions()) {
-            if (a.kind == ActionKind::StockClick && a.pile == 0)
-                engine.insert(DiscardStockMove);
-            else if (a.kind == ActionKind::PileClick && !a.ctrl)
-                engine.insert(a.pile);
-            else
-                engine.insert(-100 - static_cast<int>(a.kind));  // an action of a kind the search has none of
-        }
+        for (const LegalAction& a : ListLegalActions())
+            engine.insert(DiscardMoveOf(deal, a));
         if (ours != engine) {
             std::string text = "after " + std::to_string(step) + " moves: the engine lists";
             for (int m : engine)

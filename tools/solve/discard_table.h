@@ -12,6 +12,7 @@
 #include <vector>
 
 // Whether the game in GameParams is one the discard search knows: a tableau card goes onto the
+// one foundation (Black Hole) or
 // second waste by its rank against the top, one deck, no foundations, reserves or redeals.
 bool IsDiscardGame();
 
