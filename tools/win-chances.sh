@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Measures the chance of winning of every listed built-in game with the solver (quorvane-solve:
-# a search over the engine's own legal actions) on deals 1 to DEALS of each, and writes
-# data/games/win-chances.txt ("CODE WINS DECIDED DEALS"), which the games file generator reads into
-# each game's WinChanceWins / WinChanceGames / WinChanceClass.
+# a search over the engine's own legal actions) on the first DEALS deals of a deal list, and writes
+# data/games/win-chances.txt ("CODE WINS DECIDED DEALS list=LIST budget=NODES/SECONDS"), which the
+# games file generator reads into each game's WinChanceWins / WinChanceGames / WinChanceClass.
 #
 #   tools/win-chances.sh [DEALS [CODE...]]
 #
-# DEALS defaults to 100; with codes only those games are measured. The games run niced,
+# DEALS defaults to 100; with codes only those games are measured. The deals are those of the list
+# QV_SOLVE_LIST (default drawn1: the game numbers a player's new game draws, from a fixed seed, the
+# same for every game; tools/solve/deal_list.h), so a run can be repeated. The games run niced,
 # QV_SOLVE_JOBS at a time (default: every core); each deal gets QV_SOLVE_NODES nodes (default
 # 20000) and QV_SOLVE_SECONDS seconds (default 10). The run can stop and resume: each game's
 # report is kept in QV_SOLVE_RESULTS (default build/chances), CODE-DEALS-KEY.txt, and a game whose
-# report is complete is not measured again. KEY is a digest of the solver, the budget and the
+# report is complete is not measured again. KEY is a digest of the solver, the list, the budget and the
 # game's own data file and those of the games it is based on: a game changed since its report, or
 # a rebuilt solver, is measured again. The table is written from every complete report; a game
 # without one keeps its old line. Runs at once may share the results folder and the table: each
@@ -47,7 +49,7 @@ fi
 started=$(date +%s)
 export solve deals results
 export QV_SOLVE_NODES=${QV_SOLVE_NODES:-20000} QV_SOLVE_SECONDS=${QV_SOLVE_SECONDS:-10}
-export QV_FC_SOLVE=${QV_FC_SOLVE:-0}
+export QV_FC_SOLVE=${QV_FC_SOLVE:-0} QV_SOLVE_LIST=${QV_SOLVE_LIST:-drawn1}
 
 # Each game's data file and the code it is based on, to key its report on what it measured.
 declare -A file_of base_of key_of
@@ -58,7 +60,7 @@ done < <(awk 'FNR == 1 && NR > 1 { print file, code, base }
               FNR == 1 { file = FILENAME; code = ""; base = "" }
               /^code *=/ { code = $3 } /^base *=/ { base = $3 }
               END { if (NR > 0) print file, code, base }' data/games/*.game)
-solver_key=$( { sha1sum < "$solve"; echo "$QV_SOLVE_NODES $QV_SOLVE_SECONDS $QV_FC_SOLVE"; } | sha1sum)
+solver_key=$( { sha1sum < "$solve"; echo "$QV_SOLVE_LIST $QV_SOLVE_NODES $QV_SOLVE_SECONDS $QV_FC_SOLVE"; } | sha1sum)
 for code in $codes; do
   files=() c=$code
   while [ -n "$c" ] && [ -n "${file_of[$c]:-}" ] && [ ${#files[@]} -lt 8 ]; do
@@ -78,7 +80,8 @@ for code in $codes; do echo "$code $(report_of "$code")"; done |
   flock 8
   grep -q "^winnable [0-9]*, unwinnable" "$report" 2>/dev/null && exit 0
   check=""; [ "$QV_FC_SOLVE" = 1 ] && check=--fc-solve
-  ASAN_OPTIONS=detect_leaks=0 nice -n 10 "$solve" $check --nodes "$QV_SOLVE_NODES" --seconds "$QV_SOLVE_SECONDS" \
+  ASAN_OPTIONS=detect_leaks=0 nice -n 10 "$solve" $check --list "$QV_SOLVE_LIST" \
+    --nodes "$QV_SOLVE_NODES" --seconds "$QV_SOLVE_SECONDS" \
     "$code" 1 "$deals" >"$report.part" 2>/dev/null || true
   mv "$report.part" "$report"
   echo "game $code: $(grep -m1 "^winnable" "$report" || echo "no summary")" >&2' _
@@ -89,8 +92,9 @@ flock 9
 
 declare -A line
 if [ -f "$table" ]; then
-  while read -r code wins decided played; do
-    if [[ "$code" =~ ^[0-9]+$ ]]; then line[$code]="$code $wins $decided $played"; fi
+  # A kept line keeps what it says of its list and budget.
+  while read -r code rest; do
+    if [[ "$code" =~ ^[0-9]+$ ]]; then line[$code]="$code $rest"; fi
   done < "$table"
 fi
 for code in $codes; do
@@ -110,11 +114,13 @@ for code in $codes; do
     echo "win-chances: game $code: no deal decided, its line is kept" >&2
     continue
   fi
-  line[$code]="$code $wins $((wins + lost)) $deals"
+  line[$code]="$code $wins $((wins + lost)) $deals list=$QV_SOLVE_LIST budget=$QV_SOLVE_NODES/${QV_SOLVE_SECONDS}s"
 done
 {
-  echo "# The chance of winning of each listed game: CODE WINS DECIDED DEALS over deals 1 to DEALS. Written"
-  echo "# by tools/win-chances.sh from the solver's verdicts (quorvane-solve); do not edit by hand."
+  echo "# The chance of winning of each listed game: CODE WINS DECIDED DEALS over the first DEALS deals of a"
+  echo "# deal list; a line the solver measured names its list and its budget (nodes/seconds a deal). A line"
+  echo "# without them was measured on game numbers 1 to DEALS. Written by tools/win-chances.sh from the"
+  echo "# solver's verdicts (quorvane-solve); do not edit by hand."
   for code in $(printf '%s\n' "${!line[@]}" | sort -n); do
     echo "${line[$code]}"
   done

@@ -1,5 +1,6 @@
 // own
 #include "core/services/main_window_services.h"
+#include "core/services/game_number.h"
 #include "core/services/services.h"
 #include "core/settings/settings_record.h"
 #include "core/settings/shared_tables.h"
@@ -93,15 +94,17 @@ IMainWindowServices* g_mainWindow = &g_defaultMainWindow;
 
 }  // namespace
 
-void DrawNewGameNumber()
+std::string DrawGameNumber(IRandomSource& rng)
 {
     // A draw of 0 counts as 1, so that no deal gets the number 0.
-    const std::int64_t a = std::max(1, Services::Rng().Random(9999999));
-    const std::int64_t b = std::max(1, Services::Rng().Random(999999));
+    const std::int64_t a = std::max(1, rng.Random(9999999));
+    const std::int64_t b = std::max(1, rng.Random(999999));
     char number[32];
     std::snprintf(number, sizeof number, "%013lld", static_cast<long long>(a * b));
-    SetSetting(SettingsRecord::GameNumber, number);
+    return number;
 }
+
+void DrawNewGameNumber() { SetSetting(SettingsRecord::GameNumber, DrawGameNumber(Services::Rng())); }
 
 namespace Services {
 IMainWindowServices& MainWindow() { return *g_mainWindow; }

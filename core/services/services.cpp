@@ -1,5 +1,6 @@
 // own
 #include "core/services/services.h"
+#include "core/services/mersenne_random.h"
 
 // std
 #include <cerrno>
@@ -72,20 +73,6 @@ public:
         while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
         }
     }
-};
-
-class MersenneRandom final : public IRandomSource {
-public:
-    int Random(int range) override
-    {
-        if (range <= 0)
-            return 0;
-        return std::uniform_int_distribution<int>(0, range - 1)(engine_);
-    }
-    void Seed(std::uint64_t seed) override { engine_.seed(seed); }
-
-private:
-    std::mt19937_64 engine_{std::random_device{}()};
 };
 
 StderrMessages g_defaultMessages;

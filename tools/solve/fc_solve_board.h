@@ -25,23 +25,27 @@ struct FcSolveGame {
     const char* options;
 };
 
+//
+// The cell games run with Freecell Solver's complete move set ("-to 01ABCDE", every atomic move):
+// its presets' default set leaves moves out, and their "I could not solve this game" is then no
+// proof (Baker's Game's deal 193 is called lost by the default set and won by the complete one).
 inline const std::vector<FcSolveGame>& FcSolveGames()
 {
     static const std::vector<FcSolveGame> games = {
-        {3, "FreeCell", "-g freecell"},
-        {7, "Baker's Dozen", "-g bakers_dozen"},
-        {8, "Beleaguered Castle", "-g beleaguered_castle"},
-        {13, "Fan", "-g fan"},
-        {21, "Eight Off", "-g eight_off"},
-        {22, "Seahaven Towers", "-g seahaven"},
-        {27, "Baker's Game", "-g bakers_game"},
-        {35, "Streets and Alleys", "-g streets_and_alleys"},
-        {36, "Citadel", "-g citadel"},
-        {39, "Good Measure", "-g good_measure"},
+        {3, "FreeCell", "-g freecell -to 01ABCDE"},
+        {7, "Baker's Dozen", "-g bakers_dozen -to 01ABCDE"},
+        {8, "Beleaguered Castle", "-g beleaguered_castle -to 01ABCDE"},
+        {13, "Fan", "-g fan -to 01ABCDE"},
+        {21, "Eight Off", "-g eight_off -to 01ABCDE"},
+        {22, "Seahaven Towers", "-g seahaven -to 01ABCDE"},
+        {27, "Baker's Game", "-g bakers_game -to 01ABCDE"},
+        {35, "Streets and Alleys", "-g streets_and_alleys -to 01ABCDE"},
+        {36, "Citadel", "-g citadel -to 01ABCDE"},
+        {39, "Good Measure", "-g good_measure -to 01ABCDE"},
         // Two and three cells: FreeCell's columns and runs with fewer cells.
-        {167, "Two Cell FreeCell", "-g freecell --freecells-num 2"},
-        {168, "Three Cell FreeCell", "-g freecell --freecells-num 3"},
-        {180, "ForeCell", "-g forecell"},
+        {167, "Two Cell FreeCell", "-g freecell --freecells-num 2 -to 01ABCDE"},
+        {168, "Three Cell FreeCell", "-g freecell --freecells-num 3 -to 01ABCDE"},
+        {180, "ForeCell", "-g forecell -to 01ABCDE"},
         // Its preset alone tries the moves of the cell games, which Simple Simon has none of, and
         // gives a deal up after a few positions: its own moves, a sequence to any parent included,
         // with whole suits sent home at once.

@@ -1,12 +1,17 @@
 // quorvane-solve: decides deals of a game by searching the game's own legal actions.
 //
-//   quorvane-solve [--nodes N] [--seconds S] [--lines] CODE [FIRST [COUNT]]
-//   quorvane-solve --fc-solve [--nodes N] [--seconds S] CODE [FIRST [COUNT]]
-//   quorvane-solve --board CODE [FIRST [COUNT]]
+//   quorvane-solve [--list LIST] [--nodes N] [--seconds S] [--lines] CODE [FIRST [COUNT]]
+//   quorvane-solve --fc-solve [--list LIST] [--nodes N] [--seconds S] CODE [FIRST [COUNT]]
+//   quorvane-solve --board [--list LIST] CODE [FIRST [COUNT]]
 //
-// Deals game CODE of GAMES.DAT (beside the program) from game number FIRST (default 1) for COUNT
-// deals (default 1) and searches each over the actions the engine lists as legal
-// (ListLegalActions): nothing here knows a rule of any game. The search is best first: the
+// Deals game CODE of GAMES.DAT (beside the program), the FIRST (default 1) and COUNT (default 1)
+// deals of the deal list LIST (tools/solve/deal_list.h: "numbers", the default, takes FIRST as a
+// game number; the measurements use "drawn1", the numbers a player's new game draws). Where a
+// generator knows the game's rules (the cell games, Golf and its kin: own_moves.h), each deal is
+// searched over the game's own moves; --legal-actions, and every other game, searches each over
+// the actions the engine lists as legal (ListLegalActions), where nothing here knows a rule of any
+// game. --check-moves N walks N random moves from each deal and sets the generator's moves beside
+// the engine's list at every position. The search over the engine's list is best first: the
 // position that looks nearest to a win (cards on the foundations, empty piles and cells, few cards
 // over those the foundations want next, in the columns and in a waste turned only once; a board of
 // a family of its own without foundations or stock, by the family's score) is searched next. A
@@ -19,7 +24,7 @@
 // only the foundations take cards a foundation counts by its size and the cards its top takes next
 // (Tam O'Shanter's, up regardless of suit from any ace, whatever their suits and order), and of
 // the empty foundations that share their rules a card goes to the first only; moves that take a
-// card back off a foundation are not searched; the first passes start only the first of empty
+// card back off a foundation are searched only in the last pass, over every move; the first passes start only the first of empty
 // foundations of the same settings even where their rule reads the foundation's number (a group
 // that takes each suit once). Where no pile but the foundations takes a card, the first passes
 // send a card home at once unless another card could go onto the same foundation. Where a foundation has a rule of its own (by
@@ -88,8 +93,13 @@
 #include "table/table_services.h"
 #include "tools/common/headless_play.h"
 #include "tools/common/headless_program.h"
+#include "tools/solve/cell_moves.h"
+#include "tools/solve/deal_list.h"
+#include "tools/solve/discard_table.h"
 #include "tools/solve/fc_solve_board.h"
 #include "tools/solve/memory_player.h"
+#include "tools/solve/own_moves.h"
+#include "tools/solve/solve_result.h"
 
 // Qt
 #include <QApplication>
@@ -107,6 +117,7 @@
 #include <functional>
 #include <string>
 #include <queue>
+#include <random>
 #include <tuple>
 #include <utility>
 #include <unordered_map>
@@ -120,24 +131,10 @@ int Usage(const std::string& problem)
     std::fprintf(
         stderr,
         "quorvane-solve: %s\n"
-        "usage: quorvane-solve [--fc-solve | --board] [--nodes N] [--seconds S] [--lines] CODE [FIRST [COUNT]]\n",
+        "usage: quorvane-solve [--fc-solve | --board | --check-moves N] [--legal-actions] [--list LIST] [--nodes N]\n"
+        "       [--seconds S] [--lines] CODE [FIRST [COUNT]]\n",
         problem.c_str());
     return 2;
-}
-
-enum class Verdict { Winnable, Unwinnable, Undecided };
-
-const char* VerdictText(Verdict verdict)
-{
-    switch (verdict) {
-        case Verdict::Winnable:
-            return "winnable";
-        case Verdict::Unwinnable:
-            return "unwinnable";
-        case Verdict::Undecided:
-            return "undecided";
-    }
-    return "";
 }
 
 // Whether the game on the table is won: while it goes on, by the family's win test (or the win flag
@@ -162,20 +159,6 @@ bool MovesSpent()
     const int limit = FamilyMoveLimit(GameParams.SpecialFamily());
     return limit > 0 && GetSharedInt(SharedInts::MoveCount) >= limit;
 }
-
-// One step of a winning line: the action and the piles it left.
-struct SolveStep {
-    LegalAction action;
-    std::vector<std::string> after;
-};
-
-struct SolveResult {
-    Verdict verdict = Verdict::Undecided;
-    std::vector<SolveStep> line;
-    long long nodes = 0;
-    long long unplayed = 0;  // actions listed as legal that did not change the table when played
-    double seconds = 0;
-};
 
 // Position lines: 3 of the stock group, then the foundations, the tableau piles and the reserves
 // (WritePositionLines).
@@ -1191,13 +1174,7 @@ private:
     // step left (what mouse play must leave too).
     static std::vector<SolveStep> RecordLine(long long number, const std::vector<LegalAction>& actions)
     {
-        DealHeadlessGame(number);
-        std::vector<SolveStep> line;
-        for (const LegalAction& action : actions) {
-            PlayLegalAction(action);
-            line.push_back({action, TakeTableSnapshot().lines});
-        }
-        return line;
+        return ::RecordLine(number, actions);
     }
 
     // The rank of the lowest top card of the foundations (0 while one is empty).
@@ -1465,6 +1442,15 @@ private:
         return BuildingCodeReadsPlaces(GameParams.FoundationBuildRule(action.toIndex), true);
     }
 
+    // Whether a tableau top card goes onto the second waste by its rank against the waste's top
+    // (Golf, Putt Putt, Relaxed Golf): the second waste is a discard pile only its top is read of.
+    static bool BuildsOnDiscardTop()
+    {
+        const int family = GameParams.SpecialFamily();
+        return family == Family::ToWasteByRuleA || family == Family::ToWasteUpOrDown ||
+               family == Family::ToWasteByRuleB;
+    }
+
     // A press on a tableau pile whose top card lies face down, in a game not played by such presses:
     // it turns that card.
     static bool IsTurnOfFaceDownCard(const LegalAction& action)
@@ -1521,6 +1507,16 @@ private:
                     sorted += card;
                 keyOrder_[at] = &sorted;
             }
+        }
+        // The discard pile of the games that build on it (Golf and its kin) counts by its size and
+        // its top card: the rules read only its top, and no card beneath it comes back. Keyed by
+        // its whole order, every order of the same discards was a position of its own, and no deal
+        // was ever proved lost.
+        std::string& discardTop = discardTop_;
+        if (BuildsOnDiscardTop() && lines.size() > 2 && lines[2].size() % 4 == 0) {
+            const std::string& line = lines[2];
+            discardTop = std::to_string(line.size() / 4) + ':' + line.substr(line.size() >= 4 ? line.size() - 4 : 0);
+            keyOrder_[2] = &discardTop;
         }
         // The gathering games key a copy of the lines cut down to their row.
         std::vector<std::string> rowOnly;
@@ -1730,9 +1726,13 @@ private:
             std::vector<int> startedLikeFoundations;
             for (std::size_t i = 0; i < actions.size(); ++i) {
                 const LegalAction& action = actions[i];
-                // A card taken back off a foundation only undoes what was built.
-                if (action.kind == ActionKind::Move && action.from.rfind("Dest", 0) == 0)
+                // A card taken back off a foundation (where the rules give cards back) mostly undoes
+                // what was built: the first passes leave it out, the last, which alone proves a deal
+                // lost, searches it, since it can be the only way on.
+                if (action.kind == ActionKind::Move && action.from.rfind("Dest", 0) == 0 && forceSafe_) {
+                    passedOver_ = true;
                     continue;
+                }
                 if (!ChangesPosition(action))
                     continue;
                 if (StartsAlikeFoundationAgain(action, startedFoundations))
@@ -1854,6 +1854,7 @@ private:
     static inline bool stockDealsCount_ = false;
     std::unordered_set<std::uint64_t> seen_;
     mutable std::vector<const std::string*> keyOrder_;  // PositionKey's storage, kept between keys
+    mutable std::string discardTop_;
     mutable std::string keyText_;
     bool foundationsKnownByTops_ = false;  // FoundationsKnownByTops, for the deal searched
     std::vector<int> rowsOfAlikeColumns_;  // RowsOfAlikeHomeColumns, for the deal searched
@@ -2090,6 +2091,9 @@ int main(int argc, char** argv)
     long long nodeBudget = 200000;
     double secondsBudget = 60;
     bool printLines = false, crossCheck = false, printBoards = false;
+    std::string list = NumberedDealList;
+    bool legalActionsOnly = false;
+    int checkMoves = 0;
     while (!args.empty() && args[0].rfind("--", 0) == 0) {
         const std::string option = args[0];
         args.erase(args.begin());
@@ -2099,6 +2103,14 @@ int main(int argc, char** argv)
             printBoards = true;
         } else if (option == "--fc-solve") {
             crossCheck = true;
+        } else if (option == "--legal-actions") {
+            legalActionsOnly = true;
+        } else if (option == "--check-moves" && !args.empty()) {
+            checkMoves = std::atoi(args[0].c_str());
+            args.erase(args.begin());
+        } else if (option == "--list" && !args.empty()) {
+            list = args[0];
+            args.erase(args.begin());
         } else if ((option == "--nodes" || option == "--seconds") && !args.empty()) {
             if (option == "--nodes")
                 nodeBudget = std::atoll(args[0].c_str());
@@ -2116,6 +2128,10 @@ int main(int argc, char** argv)
     const long long count = args.size() > 2 ? std::atoll(args[2].c_str()) : 1;
     if (code <= 0 || first <= 0 || count <= 0 || nodeBudget <= 0 || secondsBudget <= 0)
         return Usage("CODE, FIRST, COUNT and the budgets are positive numbers");
+    std::vector<long long> numbers;
+    std::string listError;
+    if (!DealListNumbers(list, first, count, numbers, listError))
+        return Usage(listError);
     const FcSolveGame* fcGame = crossCheck ? FindFcSolveGame(code) : nullptr;
     if (crossCheck && fcGame == nullptr)
         return Usage("Freecell Solver does not know game " + std::to_string(code));
@@ -2130,16 +2146,34 @@ int main(int argc, char** argv)
     if (!PrepareHeadlessGame("quorvane-solve", code))
         return 1;
     const AlikePiles alike = FindAlikePiles();
+    CellRules cellRules;
+    const bool cellGame = CellRulesOfGame(cellRules);
+    const bool discardGame = !cellGame && IsDiscardGame();
+    if (checkMoves > 0 && !cellGame && !discardGame)
+        return Usage("game " + std::to_string(code) + " is searched over the engine's legal actions only");
     // The memory games are played by a player with perfect memory, not searched.
     const bool memory = IsMemoryFamily(GameParams.SpecialFamily());
 
     long long winnable = 0, unwinnable = 0, undecided = 0, nodes = 0, faults = 0;
     long long agree = 0, disagree = 0, fcWinnable = 0, fcUnwinnable = 0, fcUndecided = 0;
     double seconds = 0, slowest = 0;
-    for (long long number = first; number < first + count; ++number) {
+    for (const long long number : numbers) {
         DealHeadlessGame(number);
         if (printBoards) {
             std::printf("deal %lld:\n%s", number, TableAsFcSolveBoard().c_str());
+            continue;
+        }
+        if (checkMoves > 0) {
+            DiscardDeal deal;
+            const std::string difference =
+                cellGame ? CheckCellMoves(cellRules, checkMoves, static_cast<std::uint64_t>(number))
+                : ReadDiscardDeal(deal) ? CheckDiscardMoves(deal, checkMoves, static_cast<std::uint64_t>(number))
+                                        : std::string("the deal is not one the discard search reads");
+            std::printf("deal %lld: %s\n", number, difference.empty() ? "the same moves" : "DIFFERENT moves");
+            if (!difference.empty()) {
+                std::printf("%s", difference.c_str());
+                ++faults;
+            }
             continue;
         }
         int fcVerdict = -2;
@@ -2155,6 +2189,19 @@ int main(int argc, char** argv)
                                                               : Verdict::Undecided;
             result.nodes = player.presses;
             result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        } else if (cellGame && !legalActionsOnly) {
+            std::string fault;
+            result = SolveCellGame(number, cellRules, nodeBudget, secondsBudget, fault);
+            if (!fault.empty()) {
+                ++faults;
+                std::printf("deal %lld: FAULT in the own moves' line: %s\n", number, fault.c_str());
+            }
+        } else if (std::string fault;
+                   discardGame && !legalActionsOnly && SolveDiscardGame(number, nodeBudget, secondsBudget, result, fault)) {
+            if (!fault.empty()) {
+                ++faults;
+                std::printf("deal %lld: FAULT in the own moves' line: %s\n", number, fault.c_str());
+            }
         } else {
             const SearchTable table;
             DealSearch search(nodeBudget, secondsBudget, alike);
@@ -2201,13 +2248,14 @@ int main(int argc, char** argv)
         }
         std::fflush(stdout);
     }
-    std::printf("game %d (%s), deals %lld to %lld\n", code, MainGame->GameNameByCode(code).c_str(), first,
-                first + count - 1);
+    std::printf("game %d (%s), deals %lld to %lld of list %s\n", code, MainGame->GameNameByCode(code).c_str(), first,
+                first + count - 1, list.c_str());
     std::printf("winnable %lld, unwinnable %lld, undecided %lld, replay faults %lld\n", winnable, unwinnable, undecided,
                 faults);
-    std::printf("time per deal: mean %.2f s, max %.2f s; nodes %lld (%.0f per deal)\n",
+    std::printf("time per deal: mean %.2f s, max %.2f s; nodes %lld (%.0f per deal, %.0f a second)\n",
                 seconds / static_cast<double>(count), slowest, nodes,
-                static_cast<double>(nodes) / static_cast<double>(count));
+                static_cast<double>(nodes) / static_cast<double>(count),
+                seconds > 0 ? static_cast<double>(nodes) / seconds : 0.0);
     if (fcGame != nullptr)
         std::printf(
             "fc-solve: winnable %lld, unwinnable %lld, undecided %lld; both decided %lld, agree %lld, "

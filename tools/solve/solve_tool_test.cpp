@@ -57,24 +57,35 @@ TEST(SolveToolTest, AgreesWithFreecellSolverOnEveryDealBothDecideAndEveryWinRepl
     const struct {
         const char* code;
         const char* game;
-        const char* count;  // deals from 1
+        const char* list;
+        const char* first;
+        const char* count;
         const char* nodes;
     } cases[] = {
-        {"3", "FreeCell: the cells and the columns alike", "3", "20000"},
-        {"21", "Eight Off: eight cells, columns in suit", "3", "20000"},
-        {"22", "Seahaven Towers: kings alone on empty columns", "1", "4000"},
-        {"27", "Baker's Game: FreeCell in suit", "3", "20000"},
-        {"8", "Beleaguered Castle: no cells, aces dealt out", "3", "20000"},
-        {"167", "FreeCell with two cells", "3", "20000"},
-        {"168", "FreeCell with three cells", "2", "5000"},
-        {"36", "Citadel: two deals proved unwinnable by both", "3", "5000"},
-        {"180", "ForeCell: only its third deal decided by both", "3", "5000"},
-        {"189", "Simple Simon: its own moves given to Freecell Solver", "2", "5000"},
+        {"3", "FreeCell: the cells and the columns alike", "numbers", "1", "3", "20000"},
+        {"21", "Eight Off: eight cells, columns in suit", "numbers", "1", "3", "20000"},
+        {"22", "Seahaven Towers: kings alone on empty columns", "numbers", "1", "1", "4000"},
+        {"27", "Baker's Game: FreeCell in suit", "numbers", "1", "3", "20000"},
+        {"8", "Beleaguered Castle: no cells, aces dealt out", "numbers", "1", "3", "20000"},
+        {"167", "FreeCell with two cells", "numbers", "1", "3", "20000"},
+        {"168", "FreeCell with three cells", "numbers", "1", "2", "5000"},
+        {"36", "Citadel: two deals proved unwinnable by both", "numbers", "1", "3", "5000"},
+        {"180", "ForeCell: only its third deal decided by both", "numbers", "1", "3", "5000"},
+        {"189", "Simple Simon: its own moves given to Freecell Solver", "numbers", "1", "2", "5000"},
+        // Called lost by Freecell Solver's default moves, which leave moves out; won by both with
+        // every move.
+        {"27", "Baker's Game deal 193: lost only to a solver that leaves moves out", "numbers", "193", "1", "20000"},
+        // The deals players get.
+        {"3", "FreeCell on the drawn deals", "drawn1", "4", "1", "20000"},
+        {"27", "Baker's Game on the drawn deals: two won, two proved lost", "drawn1", "1", "4", "20000"},
+        {"22", "Seahaven Towers on the drawn deals", "drawn1", "1", "4", "20000"},
+        {"21", "Eight Off on the drawn deals", "drawn1", "1", "4", "20000"},
+        {"189", "Simple Simon on the drawn deals", "drawn1", "1", "2", "5000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
-        const ToolRun run = RunBuiltTool(
-            "quorvane-solve", {"--fc-solve", "--nodes", c.nodes, "--seconds", "100000", c.code, "1", c.count});
+        const ToolRun run = RunBuiltTool("quorvane-solve", {"--fc-solve", "--list", c.list, "--nodes", c.nodes,
+                                                            "--seconds", "100000", c.code, c.first, c.count});
         EXPECT_EQ(run.exitCode, 0) << run.out;
         EXPECT_EQ(SummaryCount(run.out, "disagree"), 0) << run.out;
         EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
@@ -389,6 +400,51 @@ TEST(SolveToolTest, RefusesWhatIsNoGameOrNoBudget)
     EXPECT_EQ(RunBuiltTool("quorvane-solve", {}).exitCode, 2) << "a game code is needed";
     EXPECT_EQ(RunBuiltTool("quorvane-solve", {"--nodes", "0", "3"}).exitCode, 2) << "a budget from 1";
     EXPECT_EQ(RunBuiltTool("quorvane-solve", {"--fc-solve", "1"}).exitCode, 2) << "a game Freecell Solver lacks";
+    EXPECT_EQ(RunBuiltTool("quorvane-solve", {"--list", "drawn", "3"}).exitCode, 2) << "a list without its seed";
+    EXPECT_EQ(RunBuiltTool("quorvane-solve", {"--check-moves", "5", "1"}).exitCode, 2)
+        << "Klondike has no generator of its own to check";
+}
+
+// The cell games, Golf's kin and Black Hole are searched over moves generated from their rules: on positions
+// reached by random moves from the drawn deals, the generator lists the moves the engine lists,
+// and each move it makes leaves the table as the generator's position says.
+TEST(SolveToolTest, GeneratesTheMovesTheEngineListsInTheGamesSearchedOverTheirOwnMoves)
+{
+    for (const char* code : {"3", "27", "22", "21", "167", "152", "150", "153", "49"}) {
+        SCOPED_TRACE(code);
+        const ToolRun run = RunBuiltTool("quorvane-solve", {"--check-moves", "40", "--list", "drawn1", code, "1", "3"});
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
+    }
+}
+
+// Golf's discard pile is known by its top: every deal is decided, won or proved lost, and Putt
+// Putt and Relaxed Golf, the same rules on the same deals, get the same verdicts.
+TEST(SolveToolTest, DecidesGolfDealsAndGivesGolfsKinTheSameVerdicts)
+{
+    const auto run = [](const char* code) {
+        return RunBuiltTool("quorvane-solve",
+                            {"--list", "drawn1", "--nodes", "2000000", "--seconds", "100000", code, "8", "5"});
+    };
+    const ToolRun golf = run("152");
+    EXPECT_EQ(golf.exitCode, 0) << golf.out;
+    EXPECT_EQ(SummaryCount(golf.out, "undecided"), 0) << golf.out;
+    EXPECT_GE(SummaryCount(golf.out, "unwinnable"), 1) << "some deal proved lost: " << golf.out;
+    const ToolRun puttPutt = run("150");
+    const ToolRun relaxed = run("153");
+    EXPECT_EQ(SummaryCount(puttPutt.out, "winnable"), SummaryCount(relaxed.out, "winnable")) << puttPutt.out;
+    EXPECT_EQ(SummaryCount(puttPutt.out, "unwinnable"), SummaryCount(relaxed.out, "unwinnable")) << relaxed.out;
+    EXPECT_EQ(SummaryCount(relaxed.out, "replay faults"), 0) << relaxed.out;
+}
+
+// The search over the engine's legal actions stays for every game, the cell games too (it is the
+// one the own moves' speed is measured against): it wins FreeCell's first deal.
+TEST(SolveToolTest, SearchesACellGameOverTheEnginesLegalActionsWhenAsked)
+{
+    const ToolRun run =
+        RunBuiltTool("quorvane-solve", {"--legal-actions", "--nodes", "20000", "--seconds", "100000", "3", "1", "1"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(SummaryCount(run.out, "winnable"), 1) << run.out;
 }
 
 }  // namespace
