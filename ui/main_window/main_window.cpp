@@ -737,6 +737,9 @@ void TfrmMain::SetAppMessageFilter(AppMessageFilter filter)
         case AppMessageFilter::EndPause:
             mode = InputMode::EndPause;
             break;
+        case AppMessageFilter::HoldInput:
+            mode = InputMode::HoldInput;
+            break;
     }
     InputGate::Instance().SetMode(mode);
 }
@@ -750,6 +753,8 @@ AppMessageFilter TfrmMain::CurrentAppMessageFilter()
             return AppMessageFilter::StopOnInput;
         case InputMode::EndPause:
             return AppMessageFilter::EndPause;
+        case InputMode::HoldInput:
+            return AppMessageFilter::HoldInput;
         case InputMode::Normal:
             break;
     }
