@@ -5,6 +5,9 @@
 // Qt
 #include <QPainter>
 
+// std
+#include <cstring>
+
 namespace {
 
 QImage NewOpaqueImage(int width, int height, QRgb fill)
@@ -22,7 +25,7 @@ Bitmap::Bitmap(int width, int height) { SetSize(width, height); }
 
 Bitmap::~Bitmap() = default;
 
-void Bitmap::SetSize(int width, int height)
+void Bitmap::SetSize(int width, int height, NewArea newArea)
 {
     if (width <= 0 || height <= 0) {
         Release();
@@ -30,14 +33,26 @@ void Bitmap::SetSize(int width, int height)
     }
     if (width == image_.width() && height == image_.height())
         return;
-    QImage resized = NewOpaqueImage(width, height, 0xFFFFFFFFu);
-    if (!image_.isNull()) {
-        const int w = std::min(width, image_.width());
-        const int h = std::min(height, image_.height());
-        for (int y = 0; y < h; ++y)
-            std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), w,
-                        reinterpret_cast<QRgb*>(resized.scanLine(y)));
+    QImage resized(width, height, QImage::Format_RGB32);
+    if (image_.isNull()) {
+        if (newArea == NewArea::White)
+            resized.fill(0xFFFFFFFFu);
+        image_ = std::move(resized);
+        return;
     }
+    const int keptWidth = std::min(width, image_.width());
+    const int keptHeight = std::min(height, image_.height());
+    const std::size_t keptBytes = static_cast<std::size_t>(keptWidth) * sizeof(QRgb);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    // White is every byte 0xFF; only what the old picture does not cover is written with it.
+    const bool white = newArea == NewArea::White;
+    for (int y = 0; y < keptHeight; ++y) {
+        std::memcpy(resized.scanLine(y), image_.constScanLine(y), keptBytes);
+        if (white)
+            std::memset(resized.scanLine(y) + keptBytes, 0xFF, rowBytes - keptBytes);
+    }
+    for (int y = keptHeight; y < height && white; ++y)
+        std::memset(resized.scanLine(y), 0xFF, rowBytes);
     image_ = std::move(resized);
 }
 
