@@ -259,7 +259,10 @@ void TfrmMain::m_AppActivate()
     SetSharedFlag(SharedFlags::FirstActivation, 0);
     CreateFastSearch(this);
     UpdateMainCaption();
-    update();
+    // What waits to be painted is painted now; the window the show painted a moment ago is not
+    // painted whole again (the caption is the window manager's), so the table under the
+    // open-a-game dialog reaches the screen once.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     SetRandomGameTypeIcons();
     BuildFavoritesMenu();
     UpgradeScoreFile();
