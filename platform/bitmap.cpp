@@ -33,26 +33,15 @@ void Bitmap::SetSize(int width, int height, NewArea newArea)
     }
     if (width == image_.width() && height == image_.height())
         return;
-    QImage resized(width, height, QImage::Format_RGB32);
-    if (image_.isNull()) {
-        if (newArea == NewArea::White)
-            resized.fill(0xFFFFFFFFu);
-        image_ = std::move(resized);
-        return;
+    // A new area left to the caller is not written here at all.
+    QImage resized = newArea == NewArea::White ? NewOpaqueImage(width, height, 0xFFFFFFFFu)
+                                               : QImage(width, height, QImage::Format_RGB32);
+    if (!image_.isNull()) {
+        const std::size_t keptBytes = static_cast<std::size_t>(std::min(width, image_.width())) * sizeof(QRgb);
+        const int keptHeight = std::min(height, image_.height());
+        for (int y = 0; y < keptHeight; ++y)
+            std::memcpy(resized.scanLine(y), image_.constScanLine(y), keptBytes);
     }
-    const int keptWidth = std::min(width, image_.width());
-    const int keptHeight = std::min(height, image_.height());
-    const std::size_t keptBytes = static_cast<std::size_t>(keptWidth) * sizeof(QRgb);
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
-    // White is every byte 0xFF; only what the old picture does not cover is written with it.
-    const bool white = newArea == NewArea::White;
-    for (int y = 0; y < keptHeight; ++y) {
-        std::memcpy(resized.scanLine(y), image_.constScanLine(y), keptBytes);
-        if (white)
-            std::memset(resized.scanLine(y) + keptBytes, 0xFF, rowBytes - keptBytes);
-    }
-    for (int y = keptHeight; y < height && white; ++y)
-        std::memset(resized.scanLine(y), 0xFF, rowBytes);
     image_ = std::move(resized);
 }
 
