@@ -5,6 +5,9 @@
 // Qt
 #include <QPainter>
 
+// std
+#include <cstring>
+
 namespace {
 
 QImage NewOpaqueImage(int width, int height, QRgb fill)
@@ -22,7 +25,7 @@ Bitmap::Bitmap(int width, int height) { SetSize(width, height); }
 
 Bitmap::~Bitmap() = default;
 
-void Bitmap::SetSize(int width, int height)
+void Bitmap::SetSize(int width, int height, NewArea newArea)
 {
     if (width <= 0 || height <= 0) {
         Release();
@@ -30,13 +33,14 @@ void Bitmap::SetSize(int width, int height)
     }
     if (width == image_.width() && height == image_.height())
         return;
-    QImage resized = NewOpaqueImage(width, height, 0xFFFFFFFFu);
+    // A new area left to the caller is not written here at all.
+    QImage resized = newArea == NewArea::White ? NewOpaqueImage(width, height, 0xFFFFFFFFu)
+                                               : QImage(width, height, QImage::Format_RGB32);
     if (!image_.isNull()) {
-        const int w = std::min(width, image_.width());
-        const int h = std::min(height, image_.height());
-        for (int y = 0; y < h; ++y)
-            std::copy_n(reinterpret_cast<const QRgb*>(image_.constScanLine(y)), w,
-                        reinterpret_cast<QRgb*>(resized.scanLine(y)));
+        const std::size_t keptBytes = static_cast<std::size_t>(std::min(width, image_.width())) * sizeof(QRgb);
+        const int keptHeight = std::min(height, image_.height());
+        for (int y = 0; y < keptHeight; ++y)
+            std::memcpy(resized.scanLine(y), image_.constScanLine(y), keptBytes);
     }
     image_ = std::move(resized);
 }

@@ -29,9 +29,12 @@ public:
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
 
-    // A new size keeps the pixels of the old picture at their places; the new area is white. A
-    // width or height of 0 or less releases the picture.
-    void SetSize(int width, int height);
+    // What a new size does with the area it adds: white, or nothing (for a caller that paints
+    // every pixel of it at once, so that a large picture is not written twice).
+    enum class NewArea { White, Unpainted };
+    // A new size keeps the pixels of the old picture at their places; the new area is white unless
+    // the caller paints it. A width or height of 0 or less releases the picture.
+    void SetSize(int width, int height, NewArea newArea = NewArea::White);
     void Release();
 
     // The picture and the key colour of another bitmap.

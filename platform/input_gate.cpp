@@ -1,11 +1,20 @@
 // own
 #include "platform/input_gate.h"
+#include "platform/busy_guard.h"
 
 // Qt
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
+
+// Qt's own first step for a key from the window system: the focus object may claim the key
+// (ShortcutOverride), otherwise the shortcut map tries it; true when a shortcut took it. Exported
+// by QtGui (its test library declares it the same way), so that a key handed on later runs the
+// menu command it names, as it would have at once.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 namespace {
 
@@ -102,7 +111,63 @@ void InputGate::SetPressAction(InputMode mode, std::function<void()> action)
         endPauseAction_ = std::move(action);
 }
 
-void InputGate::SetMode(InputMode mode) { stack_.back() = Entry{mode, {}}; }
+void InputGate::SetMode(InputMode mode)
+{
+    stack_.back() = Entry{mode, {}};
+    ReleaseHeldLater();
+}
+
+bool InputGate::Hold(QObject* receiver, QEvent* event)
+{
+    held_.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
+    return true;
+}
+
+void InputGate::ReleaseHeldLater()
+{
+    if (held_.empty() || releaseQueued_ || Mode() == InputMode::HoldInput)
+        return;
+    // Not at once: the mode changes inside the routine that held the input, which finishes first,
+    // as it would have before the player's key reached the window.
+    releaseQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        releaseQueued_ = false;
+        ReleaseHeld();
+    });
+}
+
+void InputGate::ReleaseHeld()
+{
+    if (held_.empty() || Mode() == InputMode::HoldInput)
+        return;  // nothing kept, or held again meanwhile: it goes on when that hold ends
+    // Not while an action runs (automatic play after the deal): its waits let events through, and
+    // the table and the game commands start nothing then, so the input would be lost after all.
+    QPointer<InputGate> self(this);
+    if (DeferUntilIdle([self] {
+            if (self)
+                self->ReleaseHeld();
+        }))
+        return;
+    std::vector<HeldEvent> events;
+    events.swap(held_);
+    for (HeldEvent& held : events) {
+        QObject* receiver = held.receiver;
+        QEvent* event = held.event.get();
+        if (receiver == nullptr)
+            continue;
+        // Each event meets the gate again: a mode put in force by an earlier one (a new deal's
+        // animation) treats the rest as it treats the player's input then.
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            if (qt_sendShortcutOverrideEvent(receiver, key->timestamp(), key->key(), key->modifiers(), key->text(),
+                                             key->isAutoRepeat(), static_cast<ushort>(key->count())))
+                continue;
+        }
+        QCoreApplication::sendEvent(receiver, event);
+    }
+    // What the events' own actions kept meanwhile goes on in turn.
+    ReleaseHeldLater();
+}
 
 void InputGate::RunPressAction()
 {
@@ -145,6 +210,11 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             return false;
+        case InputMode::HoldInput:
+            if (IsGateButtonEvent(event) || type == QEvent::KeyPress ||
+                (type == QEvent::MouseMove && static_cast<const QMouseEvent*>(event)->buttons() != Qt::NoButton))
+                return Hold(watched, event);
+            return false;
         case InputMode::Normal:
             break;
     }
@@ -163,4 +233,5 @@ ScopedInputMode::~ScopedInputMode()
     InputGate& gate = InputGate::Instance();
     if (gate.stack_.size() > depth_)
         gate.stack_.resize(depth_);
+    gate.ReleaseHeldLater();
 }

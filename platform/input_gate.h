@@ -13,8 +13,10 @@
 
 // std
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QEvent;
 class QWidget;
 
 enum class InputMode {
@@ -22,6 +24,8 @@ enum class InputMode {
     DropInput,   // mouse-button presses, releases and double clicks and key presses are dropped
     EndDisplay,  // the first mouse-button or key press ends the display (press action) and is swallowed
     EndPause,    // the first mouse-button press, or key press without Alt, ends the pause and is swallowed
+    HoldInput,   // mouse buttons, moves with a button down and key presses are kept, and handed on in
+                 // order once this mode is no longer in force
 };
 
 class InputGate : public QObject {
@@ -42,6 +46,8 @@ public:
     // Replaces the mode in force, for callers that set and reset it by hand; the ScopedInputMode
     // in force still puts back what was before it.
     void SetMode(InputMode mode);
+    // Whether input kept while HoldInput was in force still waits to be handed on.
+    bool HoldsInput() const { return !held_.empty(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,13 +58,23 @@ private:
         InputMode mode;
         std::function<void()> onPress;
     };
+    struct HeldEvent {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;
+    };
     InputGate();
     void RunPressAction();
+    bool Hold(QObject* receiver, QEvent* event);
+    // After a change of mode: the kept input goes on from the event loop once HoldInput has ended.
+    void ReleaseHeldLater();
+    void ReleaseHeld();
 
     std::vector<Entry> stack_{{InputMode::Normal, {}}};
     std::vector<QPointer<QWidget>> guarded_;
     std::function<void()> endDisplayAction_;
     std::function<void()> endPauseAction_;
+    std::vector<HeldEvent> held_;
+    bool releaseQueued_ = false;
 };
 
 // Puts a mode in force for its lifetime; onPress, when given, is what a press does in this mode.

@@ -1,5 +1,6 @@
 // own
 #include "platform/input_gate.h"
+#include "platform/busy_guard.h"
 
 // Qt
 #include <QAction>
@@ -14,6 +15,7 @@
 // std
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -154,6 +156,47 @@ TEST_F(InputGateTest, WindowsNotGuardedAreNotTouched)
     ScopedInputMode drop(InputMode::DropInput);
     QTest::mouseClick(&other, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(other.presses, 1);
+}
+
+TEST_F(InputGateTest, HoldModeKeepsInputAndHandsItOnInOrderOnceItEndsAndTheTableIsIdle)
+{
+    // What reaches the surface, in order: 'p' a press, 'r' a release, 's' the space key.
+    std::string seen;
+    struct OrderSurface : CountingSurface {
+        std::string* seen = nullptr;
+        void mousePressEvent(QMouseEvent*) override { *seen += 'p'; }
+        void mouseReleaseEvent(QMouseEvent*) override { *seen += 'r'; }
+        void keyPressEvent(QKeyEvent* event) override
+        {
+            if (event->key() == Qt::Key_Space)
+                *seen += 's';
+        }
+    };
+    auto* surface = new OrderSurface;
+    surface->seen = &seen;
+    surface->setFocusPolicy(Qt::StrongFocus);
+    window_.setCentralWidget(surface);
+    surface->setFocus();
+    {
+        ScopedBusy busy;
+        {
+            ScopedInputMode hold(InputMode::HoldInput);
+            QTest::keyClick(surface, Qt::Key_N, Qt::ControlModifier);
+            QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(10, 10));
+            QTest::keyClick(surface, Qt::Key_Space);
+            QApplication::processEvents();
+            EXPECT_EQ(newGames_, 0) << "nothing happens while held";
+            EXPECT_EQ(seen, "");
+            EXPECT_TRUE(InputGate::Instance().HoldsInput());
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(seen, "") << "not while an action runs";
+    }
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(newGames_, 1) << "the kept Ctrl+N runs its command";
+    EXPECT_EQ(seen, "prs") << "the click, then Space, in the order made";
+    EXPECT_FALSE(InputGate::Instance().HoldsInput());
 }
 
 }  // namespace

@@ -263,7 +263,15 @@ void SurfaceWidget::PaintFrame()
     const QRegion area = FrameArea(pending_);
     pending_.clear();
     lastFrameUs_ = Services::Clock().TickUs();
-    if (isVisible() && !PresentDirectly(area))
+    if (!isVisible())
+        return;
+    if (qtPaintOwed_) {
+        // Qt paints what the resize left it to paint and the frame's area with it, now.
+        qtPaintOwed_ = false;
+        repaint(area);
+        return;
+    }
+    if (!PresentDirectly(area))
         repaint(area);
 }
 
@@ -307,6 +315,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
 {
     // What this paint covers is no longer pending (a rectangle it only partly covers stays whole).
     const QRegion& painted = event->region();
+    qtPaintOwed_ = false;
     std::erase_if(pending_, [&painted](const PendingArea& rect) { return QRegion(rect.box).subtracted(painted).isEmpty(); });
     if (pending_.empty())
         frameTimer_.stop();
@@ -322,6 +331,18 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
 
 void SurfaceWidget::resizeEvent(QResizeEvent* event)
 {
-    surface_.Resize(event->size().width(), event->size().height());
+    // Only a shown widget's owner paints at its resize; a hidden one is painted when it shows.
+    const bool ownerPaints = ownerPaintsResizedArea_ && isVisible();
+    surface_.Resize(event->size().width(), event->size().height(),
+                    ownerPaints ? Bitmap::NewArea::Unpainted : Bitmap::NewArea::White);
+    // Qt paints a resized widget whole (its contents are not static), through its backing store.
+    qtPaintOwed_ = direct_ && isVisible();
     QWidget::resizeEvent(event);
+}
+
+void SurfaceWidget::showEvent(QShowEvent* event)
+{
+    // A widget that shows is painted whole by Qt: the frames drawn meanwhile go with that paint.
+    qtPaintOwed_ = direct_;
+    QWidget::showEvent(event);
 }

@@ -45,11 +45,15 @@ public:
     std::int64_t FrameIntervalUs() const;
     // Whether a frame painted marginUs microseconds from now would be due.
     bool FrameDueWithin(std::int64_t marginUs) const;
+    // The owner paints every pixel a resize adds to the surface at once (from its own resize
+    // handler), so the surface does not paint it white first.
+    void SetOwnerPaintsResizedArea(bool paints) { ownerPaintsResizedArea_ = paints; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void MarkChanged(const QRect& area);
@@ -78,4 +82,9 @@ private:
     // The rectangle around what frames put into the window since Qt last painted it: Qt's backing
     // store may hold older pixels there.
     QRect putPastQt_;
+    // A resize has made Qt owe the widget a paint of its own: the next frame is that paint (with
+    // the frame's area added), so that a resize reaches the screen once, not once through the
+    // window and again through Qt's backing store.
+    bool qtPaintOwed_ = false;
+    bool ownerPaintsResizedArea_ = false;
 };

@@ -131,6 +131,14 @@ QIcon ToolbarStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
     return pictures.isNull() ? QProxyStyle::standardIcon(icon, option, widget) : pictures;
 }
 
+int ToolbarStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const
+{
+    if (hint == SH_Widget_Animation_Duration)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void UseToolbarStyle()
 {
     static bool used = false;

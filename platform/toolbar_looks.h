@@ -29,11 +29,15 @@ QPixmap MaskedPixmap(const QImage& picture);
 // The application's style: Qt's default, except that the extension buttons of menu bars and
 // toolbars (the ">>" shown when the buttons do not fit) take Qt's own pictures read as PNG. The
 // default style reads them letting Qt guess their format, which loads every image-format plugin
-// while the first window is built.
+// while the first window is built. Nor does it animate widgets: the main window places its panels
+// at once (it has no docks or toolbars to move), where Qt's main window would make a geometry
+// animation of no length for its table at every resize.
 class ToolbarStyle final : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 
 private:
     mutable std::map<QString, QIcon> extensionIcons_;  // by the pictures' file-name prefix

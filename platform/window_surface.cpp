@@ -27,6 +27,6 @@ WindowSurface::WindowSurface()
     });
 }
 
-void WindowSurface::Resize(int width, int height) { bitmap_.SetSize(width, height); }
+void WindowSurface::Resize(int width, int height, Bitmap::NewArea newArea) { bitmap_.SetSize(width, height, newArea); }
 
 void WindowSurface::SetRepaintHandler(std::function<void(const PixelRect&)> handler) { repaint_ = std::move(handler); }

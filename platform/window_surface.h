@@ -22,7 +22,8 @@ public:
     const Bitmap& GetBitmap() const { return bitmap_; }
     int Width() const { return bitmap_.Width(); }
     int Height() const { return bitmap_.Height(); }
-    void Resize(int width, int height);
+    // A new size; the area it adds is white, or left for the caller to paint at once.
+    void Resize(int width, int height, Bitmap::NewArea newArea = Bitmap::NewArea::White);
 
     // Called after every change with its rectangle (clipped to the surface).
     void SetRepaintHandler(std::function<void(const PixelRect&)> handler);

@@ -121,8 +121,13 @@ bool X11Presenter::SharedPictureFor(int width, int height)
 {
     if (!shareMemory_)
         return false;
-    if (shared_ != nullptr && sharedWidth_ == width && sharedHeight_ == height)
+    // The shared picture only grows: a window made smaller keeps it, and one made larger gets one
+    // as large as the largest it has had, so a resize seldom makes a new segment (each a round
+    // trip to the server and every page touched anew).
+    if (shared_ != nullptr && sharedWidth_ >= width && sharedHeight_ >= height)
         return true;
+    width = std::max(width, sharedWidth_);
+    height = std::max(height, sharedHeight_);
     ReleaseSharedPicture();
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection_, &xcb_shm_id);
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;

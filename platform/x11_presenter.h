@@ -49,8 +49,9 @@ private:
     bool BindWindow();
     void PutRect(const QImage& image, int left, int top, int width, int height);
     void PutSharedRect(const QImage& image, int left, int top, int width, int height);
-    // A shared picture of the image's size, made or remade now; false when the server cannot
-    // share memory with this program (it is on another machine), and never asked again then.
+    // A shared picture at least of the image's size (kept, or made now as large as the largest
+    // asked for); false when the server cannot share memory with this program (it is on another
+    // machine), and never asked again then.
     bool SharedPictureFor(int width, int height);
     void ReleaseSharedPicture();
 

@@ -3,7 +3,9 @@
 
 // own
 #include "core/cards/card_numbers.h"
+#include "core/services/main_window_services.h"
 #include "core/settings/preferences.h"
+#include "core/settings/settings_record.h"
 #include "core/settings/shared_tables.h"
 #include "engine/game/main_game.h"
 #include "engine/model/table_model.h"
@@ -198,6 +200,50 @@ TEST_F(PauseAndWinProgramTest, EveryDialogTheEndOfAGameOpensIsRaisedAboveTheMain
         wonDialog = wonDialog || dialog.name == "TfrmGameWon";
     }
     EXPECT_TRUE(wonDialog);
+}
+
+// The player's key or click made in the moment a new deal settles (before automatic play) is not
+// lost: it waits until the deal is done and then does what it does.
+TEST_F(PauseAndWinProgramTest, InputMadeWhileANewDealSettlesIsActedOnOnceItIsDone)
+{
+    struct Case {
+        const char* what;
+        bool key;  // F2, else a click on the stock
+    };
+    for (const Case c : {Case{"F2", true}, Case{"a click on the stock", false}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(form_->IsMenuItemChecked(MainMenuItem::AutoPlay)) << "a new deal settles before autoplay";
+        bool pressed = false;
+        bool actedAtOnce = false;
+        std::string numberThen;
+        std::size_t stockThen = 0;
+        services_.clock.afterSleep = [&] {
+            if (pressed || form_->CurrentAppMessageFilter() != AppMessageFilter::HoldInput)
+                return;
+            pressed = true;
+            numberThen = GetSetting(SettingsRecord::GameNumber);
+            stockThen = StockPiles[0].size();
+            if (c.key)
+                Shortcut(Qt::Key_F2);
+            else
+                ClickAt(StockPoint());
+            actedAtOnce = GetSetting(SettingsRecord::GameNumber) != numberThen || StockPiles[0].size() != stockThen;
+        };
+        Menu("mnuNew");
+        services_.clock.afterSleep = nullptr;
+        ASSERT_TRUE(pressed) << "the deal settles with the window taking input";
+        EXPECT_FALSE(actedAtOnce) << "nothing moves while the deal settles";
+        // Back in the event loop.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        if (c.key) {
+            EXPECT_NE(GetSetting(SettingsRecord::GameNumber), numberThen) << "F2 dealt a new game";
+        } else {
+            EXPECT_EQ(GetSetting(SettingsRecord::GameNumber), numberThen);
+            EXPECT_LT(StockPiles[0].size(), stockThen) << "the stock dealt";
+        }
+        EXPECT_EQ(form_->CurrentAppMessageFilter(), AppMessageFilter::Saved);
+    }
 }
 
 }  // namespace

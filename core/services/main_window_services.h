@@ -49,6 +49,7 @@ enum class AppMessageFilter {
     BlockInput,   // AppMessageBlockInput: drops mouse buttons and keys (deal, redeal, removals)
     EndPause,     // AppMessageEndPause: a button or key ends the pause (SetPause(false))
     StopOnInput,  // AppMessageStopOnInput: a button or key ends a winning animation or pile display
+    HoldInput,    // keeps mouse buttons and keys and hands them on, in order, once the filter changes
 };
 
 // The table's vertical scroll bar.

@@ -28,12 +28,14 @@
 namespace {
 
 
-// The input-dropping filter for the length of the animated deal; the saved handler comes back
-// also when the drawing is left by an exception.
-class DealInputBlock {
+// A message filter for the length of a step of the deal; the saved handler comes back also when
+// the step is left by an exception.
+class DealInputFilter {
 public:
-    DealInputBlock() { Services::MainWindow().SetAppMessageFilter(AppMessageFilter::BlockInput); }
-    ~DealInputBlock() { Services::MainWindow().SetAppMessageFilter(AppMessageFilter::Saved); }
+    explicit DealInputFilter(AppMessageFilter filter) { Services::MainWindow().SetAppMessageFilter(filter); }
+    ~DealInputFilter() { Services::MainWindow().SetAppMessageFilter(AppMessageFilter::Saved); }
+    DealInputFilter(const DealInputFilter&) = delete;
+    DealInputFilter& operator=(const DealInputFilter&) = delete;
 };
 
 void ResetRunStateOfTheTable(bool newDeal)
@@ -87,7 +89,7 @@ void DrawTheDealtTable(bool animate)
     drawing.HideTableScrollBar();
     if (GetSetting(SettingsRecord::Deal_Animation) != "N" && animate) {
         drawing.PresentBackBuffer();
-        DealInputBlock block;
+        DealInputFilter block(AppMessageFilter::BlockInput);
         drawing.DrawTableWithDeal();
     } else {
         drawing.DrawTable();
@@ -104,9 +106,10 @@ void RunAutoplayAfterTheDeal()
         return;
     {
         // The player sees the deal before cards move: the window keeps painting and the timers
-        // run, while the table is busy and the player's input is held back.
+        // run, while the table is busy. A key or click made meanwhile is kept, and acted on once
+        // the deal is done: a player's key is never lost.
         ScopedBusy busy;
-        DealInputBlock block;
+        DealInputFilter hold(AppMessageFilter::HoldInput);
         WaitWithMessages(800);
     }
     if (GetSharedFlag(SharedFlags::GameInProgress) != 1)

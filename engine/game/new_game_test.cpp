@@ -177,7 +177,7 @@ TEST_F(NewGameTest, ThePauseBeforeAutomaticPlayKeepsTheWindowLiveWithTheInputHel
     ASSERT_TRUE(seen.fired) << "the pause lets events through";
     EXPECT_TRUE(seen.busy) << "the table starts nothing meanwhile";
     ASSERT_FALSE(seen.filters.empty());
-    EXPECT_EQ(seen.filters.back(), "SetAppMessageFilter(filter=BlockInput)") << "the player's input is held back";
+    EXPECT_EQ(seen.filters.back(), "SetAppMessageFilter(filter=HoldInput)") << "the player's input is kept for later";
     EXPECT_FALSE(seen.autoplayStarted);
     EXPECT_LT(seen.at - before, 800);
     EXPECT_EQ(services.clock.now - before, 800);

@@ -75,8 +75,8 @@ CallLine& CallLine::Arg(std::string_view name, MainMenuItem item)
 
 CallLine& CallLine::Arg(std::string_view name, AppMessageFilter filter)
 {
-    static const char* const names[] = {"Saved", "BlockInput", "EndPause", "StopOnInput"};
-    static_assert(std::size(names) == static_cast<int>(AppMessageFilter::StopOnInput) + 1);
+    static const char* const names[] = {"Saved", "BlockInput", "EndPause", "StopOnInput", "HoldInput"};
+    static_assert(std::size(names) == static_cast<int>(AppMessageFilter::HoldInput) + 1);
     return Raw(name, names[static_cast<int>(filter)]);
 }
 

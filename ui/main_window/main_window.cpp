@@ -259,7 +259,10 @@ void TfrmMain::m_AppActivate()
     SetSharedFlag(SharedFlags::FirstActivation, 0);
     CreateFastSearch(this);
     UpdateMainCaption();
-    update();
+    // What waits to be painted is painted now; the window the show painted a moment ago is not
+    // painted whole again (the caption is the window manager's), so the table under the
+    // open-a-game dialog reaches the screen once.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     SetRandomGameTypeIcons();
     BuildFavoritesMenu();
     UpgradeScoreFile();
@@ -737,6 +740,9 @@ void TfrmMain::SetAppMessageFilter(AppMessageFilter filter)
         case AppMessageFilter::EndPause:
             mode = InputMode::EndPause;
             break;
+        case AppMessageFilter::HoldInput:
+            mode = InputMode::HoldInput;
+            break;
     }
     InputGate::Instance().SetMode(mode);
 }
@@ -750,6 +756,8 @@ AppMessageFilter TfrmMain::CurrentAppMessageFilter()
             return AppMessageFilter::StopOnInput;
         case InputMode::EndPause:
             return AppMessageFilter::EndPause;
+        case InputMode::HoldInput:
+            return AppMessageFilter::HoldInput;
         case InputMode::Normal:
             break;
     }

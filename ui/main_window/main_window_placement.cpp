@@ -134,7 +134,8 @@ bool TfrmMain::SizeTableBitmaps()
     const int oldHeight = TableBuffer.Height();
     if (oldWidth >= width && oldHeight >= height)
         return false;
-    TableBuffer.SetSize(std::max(width, oldWidth), std::max(height, oldHeight));
+    // The back buffer's new area is painted below, every pixel of it: not made white first.
+    TableBuffer.SetSize(std::max(width, oldWidth), std::max(height, oldHeight), Bitmap::NewArea::Unpainted);
     TableBackground.SetSize(std::max(width, TableBackground.Width()), std::max(height, TableBackground.Height()));
     // The clean table holds no cards: it is painted anew at its new size (the pause screen keeps
     // its own). Without a game the back buffer is that clean table (a fade follows the new

@@ -47,6 +47,8 @@ TableWidget::TableWidget(WindowSurface& surface, TfrmMain& form, QWidget* parent
     : SurfaceWidget(surface, parent), form_(form)
 {
     setObjectName("imgSfondo");
+    // What a resize adds is painted from the back buffer at once (TfrmMain::imgSfondoResize).
+    SetOwnerPaintsResizedArea(true);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 }
