@@ -182,12 +182,12 @@ constexpr std::uint64_t WindowSystemClockAhead = 5'000'000;
 class HeldBackDoubleClickTest : public FreeCellDoubleClickFixture {
 protected:
     std::uint64_t StampNow() const { return static_cast<std::uint64_t>(services_.clock.now) + WindowSystemClockAhead; }
-    QMouseEvent* StampedEvent(QEvent::Type type, QPoint at, Qt::MouseButtons held) const
+    QMouseEvent* StampedEvent(QEvent::Type type, QPoint at, Qt::MouseButtons held, std::uint64_t stamp) const
     {
         QWidget* table = form_->imgSfondo;
         auto* event = new QMouseEvent(type, at, table->mapToGlobal(at),
                                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
-        event->setTimestamp(StampNow());
+        event->setTimestamp(stamp);
         return event;
     }
 };
@@ -211,24 +211,26 @@ TEST_F(HeldBackDoubleClickTest, AClickMadeOnTheAceWhileItFliesHomeLeavesTheCardB
     const QPoint at = CardPoint(ace);
 
     // The pointer's moves before it: handled at once, they tell the two clocks apart.
-    std::unique_ptr<QMouseEvent> move(StampedEvent(QEvent::MouseMove, at, Qt::NoButton));
+    std::unique_ptr<QMouseEvent> move(StampedEvent(QEvent::MouseMove, at, Qt::NoButton, StampNow()));
     QApplication::sendEvent(form_->imgSfondo, move.get());
 
-    bool clicked = false;
+    // The clicks are made as the ace starts its flight, and handed over once the flight is done.
+    std::uint64_t madeAt = 0;
     services_.clock.afterSleep = [&] {
-        if (clicked)
-            return;
-        clicked = true;
-        QWidget* table = form_->imgSfondo;
-        QApplication::postEvent(table, StampedEvent(QEvent::MouseButtonPress, at, Qt::LeftButton));
-        QApplication::postEvent(table, StampedEvent(QEvent::MouseButtonRelease, at, Qt::NoButton));
-        QApplication::postEvent(table, StampedEvent(QEvent::MouseButtonDblClick, at, Qt::LeftButton));
-        QApplication::postEvent(table, StampedEvent(QEvent::MouseButtonRelease, at, Qt::NoButton));
+        if (madeAt == 0)
+            madeAt = StampNow();
     };
     Menu("mnuAutoPlay");
     services_.clock.afterSleep = nullptr;
+    ASSERT_NE(madeAt, 0u) << "the ace flew home";
+    for (const auto& [type, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                     std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)},
+                                     std::pair{QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)},
+                                     std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+        std::unique_ptr<QMouseEvent> event(StampedEvent(type, at, held, madeAt));
+        QApplication::sendEvent(form_->imgSfondo, event.get());
+    }
     QApplication::processEvents();
-    ASSERT_TRUE(clicked) << "the ace flew home";
 
     EXPECT_EQ(CardsMoved(before, Piles()), std::vector<int>{ace}) << "the ace went home, nothing else moved";
     EXPECT_EQ(PileTopCard(TableauPiles[0]), SevenOfSecondSuit) << "the card beneath stays on its column";
