@@ -264,6 +264,9 @@ public:
         up = FaceUpTableauCards();
         if (up.size() != 2)
             return;
+        // The two cards turned are one move: its undo step begins before the first of them, so one
+        // undo puts the pair (or the miss) back face down, not half of it.
+        PlaySteps::Get().DeleteLastSnapshots(true, 1);
         Services::MainWindow().IncMoveCounter();
         if (!MemoryCardsPair(GameParams.SpecialFamily(), up[0].card, up[1].card)) {
             TurnTableauCardsDown();

@@ -11,11 +11,15 @@
 #include "engine/game/main_game.h"
 #include "engine/model/table_model.h"
 #include "engine/model/table_services.h"
+#include "records/files/record_names.h"
 #include "special/single_row.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/scoped_modal_runner.h"
 #include "tests/support/screen_check.h"
 
 // Qt
+#include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 // std
@@ -473,6 +477,34 @@ TEST_F(ClockProgramTest, EachCardGoesUnderItsPileAndTheChainRunsToTheEnd)
         const std::vector<std::string> texts = services_.messages.Texts();
         EXPECT_NE(std::find(texts.begin(), texts.end(), "The game is lost."), texts.end());
     }
+}
+
+// The end of a lost game records it while the hi-score list it opens waits for the player, who
+// makes the window larger meanwhile: the table is drawn again under the list, the kings' pile with
+// it. The game is recorded once, and said lost once.
+TEST_F(ClockProgramTest, ALostGameDrawnAgainWhileItsEndIsRecordedIsRecordedOnce)
+{
+    int lists = 0;
+    ScopedModalDialogRunner runner([&](QDialog& dialog) {
+        if (++lists == 1) {
+            form_->resize(form_->width() + 40, form_->height() + 30);
+            QApplication::processEvents();
+        }
+        dialog.reject();
+    });
+    const auto inProgress = [] { return GetSharedFlag(SharedFlags::GameInProgress) == 1; };
+    for (int card = LooseClockCard(), moves = 0; card > 0 && inProgress() && moves <= 52;
+         card = LooseClockCard(), ++moves)
+        Drag(CardPoint(card), PilePoint("Fila" + std::to_string(CardRank(card))));
+    ASSERT_FALSE(inProgress());
+    if (CardsHome() == 52)
+        GTEST_SKIP() << "this deal is won; the case needs a lost one";
+
+    EXPECT_GE(lists, 1) << "the end opened the hi-score list";
+    EXPECT_EQ(WonAndLost(610), std::make_pair(0LL, 1LL));
+    EXPECT_EQ(DataFileLines(GameLogFileName).size(), 1u) << "one line in the game log";
+    const std::vector<std::string> texts = services_.messages.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "The game is lost."), 1);
 }
 
 namespace {

@@ -20,7 +20,9 @@
 
 // std
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,9 +42,9 @@ struct DoubleClickCase {
 
 void PrintTo(const DoubleClickCase& c, std::ostream* out) { *out << c.what; }
 
-class DoubleClickProgramTest : public ProgramFixture, public ::testing::WithParamInterface<DoubleClickCase> {
+class FreeCellDoubleClickFixture : public ProgramFixture {
 protected:
-    DoubleClickProgramTest() : ProgramFixture(FreeCellCode, std::string(QV_SOURCE_DIR) + "/data/games") {}
+    FreeCellDoubleClickFixture() : ProgramFixture(FreeCellCode, std::string(QV_SOURCE_DIR) + "/data/games") {}
 
     // Ctrl+U, the two double-click boxes set as given, OK.
     void TickDoubleClickBoxes(bool toFoundations, bool toTableaus)
@@ -123,6 +125,9 @@ protected:
     }
 };
 
+class DoubleClickProgramTest : public FreeCellDoubleClickFixture,
+                               public ::testing::WithParamInterface<DoubleClickCase> {};
+
 constexpr int SevenOfSecondSuit = FreeCellDeckCard(7, 1);
 
 TEST_P(DoubleClickProgramTest, ADoubleClickMakesOneMoveAndOneUndoTakesItBack)
@@ -167,3 +172,69 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DoubleClickCase>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
+
+namespace {
+
+// The window system's own clock, on which it stamps the events it hands over: another origin than
+// the program's clock.
+constexpr std::uint64_t WindowSystemClockAhead = 5'000'000;
+
+class HeldBackDoubleClickTest : public FreeCellDoubleClickFixture {
+protected:
+    std::uint64_t StampNow() const { return static_cast<std::uint64_t>(services_.clock.now) + WindowSystemClockAhead; }
+    QMouseEvent* StampedEvent(QEvent::Type type, QPoint at, Qt::MouseButtons held, std::uint64_t stamp) const
+    {
+        QWidget* table = form_->imgSfondo;
+        auto* event = new QMouseEvent(type, at, table->mapToGlobal(at),
+                                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        event->setTimestamp(stamp);
+        return event;
+    }
+};
+
+}  // namespace
+
+// The player double-clicks a free ace at the moment automatic play starts flying it home: the
+// flight holds the clicks back, and they reach the table when the ace is home and the card beneath
+// lies under the pointer. That card was never clicked: it stays, and one Ctrl+Z takes back the
+// one move made, the ace's.
+TEST_F(HeldBackDoubleClickTest, AClickMadeOnTheAceWhileItFliesHomeLeavesTheCardBeneath)
+{
+    const int ace = FreeCellDeckCard(1, 0);
+    if (form_->IsMenuItemChecked(MainMenuItem::AutoPlay))
+        Menu("mnuAutoPlay");
+    TickDoubleClickBoxes(true, false);
+    QApplication::processEvents();
+    StageFirstColumn(SevenOfSecondSuit, ace);
+    const Table before = Piles();
+    const int movesBefore = GetSharedInt(SharedInts::MoveCount);
+    const QPoint at = CardPoint(ace);
+
+    // The pointer's moves before it: handled at once, they tell the two clocks apart.
+    std::unique_ptr<QMouseEvent> move(StampedEvent(QEvent::MouseMove, at, Qt::NoButton, StampNow()));
+    QApplication::sendEvent(form_->imgSfondo, move.get());
+
+    // The clicks are made as the ace starts its flight, and handed over once the flight is done.
+    std::uint64_t madeAt = 0;
+    services_.clock.afterSleep = [&] {
+        if (madeAt == 0)
+            madeAt = StampNow();
+    };
+    Menu("mnuAutoPlay");
+    services_.clock.afterSleep = nullptr;
+    ASSERT_NE(madeAt, 0u) << "the ace flew home";
+    for (const auto& [type, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                     std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)},
+                                     std::pair{QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)},
+                                     std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+        std::unique_ptr<QMouseEvent> event(StampedEvent(type, at, held, madeAt));
+        QApplication::sendEvent(form_->imgSfondo, event.get());
+    }
+    QApplication::processEvents();
+
+    EXPECT_EQ(CardsMoved(before, Piles()), std::vector<int>{ace}) << "the ace went home, nothing else moved";
+    EXPECT_EQ(PileTopCard(TableauPiles[0]), SevenOfSecondSuit) << "the card beneath stays on its column";
+    EXPECT_EQ(GetSharedInt(SharedInts::MoveCount), movesBefore + 1);
+    Shortcut(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Piles(), before) << "one Ctrl+Z takes back the one move made";
+}

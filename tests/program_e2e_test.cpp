@@ -72,6 +72,7 @@
 
 // std
 #include <gtest/gtest.h>
+#include <tuple>
 #include <map>
 
 #include <cerrno>
@@ -192,6 +193,34 @@ TEST_F(ProgramTest, RestartDealsTheSameGameAgainAfterRecordingTheAbandonedOne)
     Menu("mnuRestartGame");
     EXPECT_EQ(Piles(), moved);
     EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 1LL));
+}
+
+// A deal left once is recorded once: dealt again by Restart and left untouched, however it is
+// left, it adds nothing; played, it is a game of its own again.
+TEST_F(ProgramTest, ARestartedDealLeftUntouchedAddsNothingToTheRecords)
+{
+    const auto records = [this] {
+        return std::make_tuple(WonAndLost(1), GameLog().size(), DataFile(ProgressFileName()).size());
+    };
+    TurnAStockCard();
+    Shortcut(Qt::Key_F2, Qt::ControlModifier);
+    const auto once = records();
+    ASSERT_EQ(std::get<0>(once), std::make_pair(0LL, 1LL)) << "the deal left is lost";
+    ASSERT_EQ(std::get<1>(once), 1u);
+
+    Menu("mnuRestartGame");
+    EXPECT_EQ(records(), once) << "restarting the untouched deal again";
+    Menu("mnuQuitGame");
+    EXPECT_EQ(records(), once) << "quitting the untouched restarted deal";
+
+    // The next deal is a game of its own; restarted and played, the restarted deal counts again.
+    ASSERT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1) << "the open-a-game dialog dealt the next game";
+    Menu("mnuRestartGame");
+    EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 2LL)) << "the new deal left by the restart";
+    TurnAStockCard();
+    Menu("mnuQuitGame");
+    EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 3LL)) << "the restarted deal played and left";
+    EXPECT_EQ(GameLog().size(), 3u);
 }
 
 TEST_F(ProgramTest, QuittingTheGameRecordsOneLossInEveryRecord)
@@ -599,6 +628,31 @@ TEST_F(ProgramTest, AWonGameOpensTheWonDialogWithThePlayersTotals)
               "0");
     EXPECT_TRUE(dialog->pieGameWonLost->isHidden());
     EXPECT_FALSE(dialog->imgGraphTot->isHidden());
+}
+
+// A game the demonstration wins is not counted: the won dialog shows the player's real totals,
+// none, and no percentage of a total that is not there.
+TEST_F(ProgramTest, TheWonDialogAfterTheDemonstrationsWinShowsNoPercentOfNoGames)
+{
+    std::vector<std::string> shown;
+    LeaveOnlyTheLastKing();
+    {
+        ScopedModalDialogRunner runner([&shown](QDialog& dialog) {
+            if (auto* won = qobject_cast<TfrmGameWon*>(&dialog)) {
+                for (QLabel* label : won->findChildren<QLabel*>())
+                    if (label->isVisible() && !label->text().isEmpty())
+                        shown.push_back(label->text().toStdString());
+            }
+            dialog.reject();
+        });
+        Menu("mnuTutorDemo");
+        for (int tick = 0; tick < 5 && GetSharedFlag(SharedFlags::GameInProgress) == 1; ++tick)
+            form_->tmrDemoTimer();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 0) << "the demonstration won the game";
+    EXPECT_EQ(WonAndLost(1), std::make_pair(0LL, 0LL));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Won:", "Lost:", "Total: ", "0", "0", "0"}));
 }
 
 TEST_F(ProgramTest, AutomaticPlayTickedMidGamePlaysAtOnce)

@@ -22,7 +22,10 @@
 
 // Qt
 #include <QAction>
+#include <QCursor>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -31,6 +34,7 @@
 #include <QTreeWidget>
 
 // std
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -67,17 +71,65 @@ protected:
     }
 };
 
-TEST_F(GameChoiceProgramTest, TheStatusBarForgetsThePilesOfTheGameThatLeftTheTable)
+TEST_F(GameChoiceProgramTest, TheStatusBarDescribesTheNewGamesTableUnderTheRestingPointer)
 {
-    HoverAt(PilePoint("Fila1"));
+    const QPoint resting = PilePoint("Fila1");
+    HoverAt(resting);
     ASSERT_EQ(StatusPanel(0), "Tableau");
     ASSERT_NE(StatusPanel(3), "");
 
+    // The pointer does not move while the other game is chosen and dealt.
     OpenGame(18);
+    std::vector<std::string> shown;
     for (int panel = 0; panel < 5; ++panel)
-        EXPECT_EQ(StatusPanel(panel), "") << "panel " << panel << " still describes Klondike";
-    HoverAt(PilePoint("Fila1"));
-    EXPECT_EQ(StatusPanel(4), RedealLongText()) << "the mouse back on the table shows the new game's";
+        shown.push_back(StatusPanel(panel));
+    EXPECT_EQ(shown[4], RedealLongText()) << "the redeals are the new game's at once";
+
+    // What the mouse finds there on the new table is what the bar already said.
+    HoverAt(QPoint(resting.x() + 1, resting.y() + 1));
+    HoverAt(resting);
+    for (int panel = 0; panel < 5; ++panel)
+        EXPECT_EQ(shown[static_cast<std::size_t>(panel)], StatusPanel(panel)) << "panel " << panel;
+
+    // Away from the table the bar keeps no pile of the game before.
+    QCursor::setPos(form_->mapToGlobal(QPoint(-50, -50)));
+    OpenGame(1);
+    for (int panel = 0; panel < 5; ++panel)
+        EXPECT_EQ(StatusPanel(panel), "") << "panel " << panel << " still describes the game before";
+}
+
+// The quick-search window shows its title and every game of each of its lists whole, beside room
+// for the title bar's icon and buttons and the list's pictures and scroll bar; Escape puts it away.
+TEST_F(GameChoiceProgramTest, TheQuickSearchWindowShowsItsTitleAndGamesWholeAndEscapeClosesIt)
+{
+    for (const int kind : {FastSearchRecent, FastSearchAllGames}) {
+        Menu("mnuGamesFastSearch");
+        TfrmFastSearch* window = frmFastSearch();
+        ASSERT_NE(window, nullptr);
+        window->mnuKindClick(kind);
+        window = frmFastSearch();
+        ASSERT_TRUE(window != nullptr && window->isVisible());
+        SCOPED_TRACE(window->windowTitle().toStdString());
+
+        QFont titleFont = window->font();
+        titleFont.setBold(true);
+        EXPECT_GE(window->width(), QFontMetrics(titleFont).horizontalAdvance(window->windowTitle()) + 3 * 20 + 20)
+            << "the title beside the icon and three buttons";
+        QTreeWidget* tree = window->trvFastSearch;
+        ASSERT_GT(tree->topLevelItemCount(), 0);
+        int widest = 0;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            widest = std::max(widest, tree->fontMetrics().horizontalAdvance(tree->topLevelItem(i)->text(0)));
+        const int scrollBar =
+            tree->verticalScrollBar()->isVisible() ? 0 : tree->verticalScrollBar()->sizeHint().width();
+        EXPECT_GE(tree->viewport()->width() - scrollBar, widest + tree->iconSize().width())
+            << "the longest name beside its picture, with the scroll bar shown";
+        EXPECT_GE(window->height(), 216);
+
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << "Escape puts the window away";
+    }
 }
 
 TEST_F(GameChoiceProgramTest, TheCurrentGameAddedToFavouritesStartsFromTheFavoritesMenu)

@@ -162,6 +162,28 @@ TEST_F(ConcentrationProgramTest, AMissTurnedBackLeavesNoCardShownFaceUpButTheNex
     EXPECT_TRUE(CheckScreenAgainstFullRedraw(ProgramWindowSurface()).same);
 }
 
+// One undo takes back the whole turn of two cards: a pair found goes back to its places and a miss
+// stays turned back, every card face down on the table and on the screen.
+TEST_F(ConcentrationProgramTest, OneUndoTakesBackBothCardsOfATurn)
+{
+    for (const bool pair : {true, false}) {
+        SCOPED_TRACE(pair ? "a pair found" : "a miss");
+        const Table before = Piles();
+        const auto [first, second] = TwoTableCards(pair);
+        ASSERT_NE(first, 0);
+        ClickAt(CardPoint(first));
+        ClickAt(CardPoint(second));
+        ASSERT_EQ(PileCardCount(StockPiles[2]), pair ? 2 : 0);
+
+        Shortcut(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Piles(), before) << "both cards back in their places";
+        EXPECT_TRUE(IsCardFaceDown(first));
+        EXPECT_TRUE(IsCardFaceDown(second));
+        EXPECT_TRUE(CardsShownFaceUp().empty()) << "no card shows its face";
+        EXPECT_TRUE(CheckScreenAgainstFullRedraw(ProgramWindowSurface()).same);
+    }
+}
+
 namespace {
 
 // Cribbage Patience (game 653) dealt by the first start's dialog.

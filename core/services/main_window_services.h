@@ -160,6 +160,9 @@ public:
     // Mode 0: the status bar shows the pile under (x, y); mode 1: the hint panels at the last
     // mouse position. Nothing while no game is in progress.
     virtual void ShowPileDetails(int mode, int x, int y) = 0;
+    // The status bar shows the pile under the pointer where it rests now, when that is on the
+    // table: a new deal's table is described at once, without waiting for the mouse to move.
+    virtual void ShowPileDetailsUnderPointer() {}
     // The hint panels pnlPilesSize and pnlShowRedeals.
     virtual bool IsPileHintVisible() = 0;
     virtual void HidePileHints() = 0;

@@ -15,6 +15,8 @@
 #include "engine/play/play_steps.h"
 #include "engine/model/table_services.h"
 #include "engine/game/game_won.h"
+#include "engine/model/table_model.h"
+#include "core/cards/card_numbers.h"
 
 // Qt
 #include <QFile>
@@ -29,6 +31,39 @@ namespace {
 int g_gameActionDepth = 0;
 bool g_gameEndPending = false;
 bool g_lastGameEndWon = false;
+bool g_gameEnding = false;
+// The table and the move count of a restarted deal whose result is recorded; empty when none.
+std::string g_recordedDealTable;
+
+// What tells one position of the deal from another: every pile, every card's face and the moves
+// and undos counted.
+std::string DealPosition()
+{
+    std::string position;
+    for (const PileList* piles : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles}) {
+        for (const std::string& pile : *piles)
+            position += pile + ',';
+        position += '|';
+    }
+    for (int card = 1; card <= LastCardCode; ++card)
+        position += IsCardFaceDown(card) ? '0' : '1';
+    return position + '|' + std::to_string(GetSharedInt(SharedInts::MoveCount) + GetSharedInt(SharedInts::UndoCount));
+}
+
+// The restarted deal is left as it was dealt: its result stands recorded already.
+bool RecordedDealUntouched() { return !g_recordedDealTable.empty() && g_recordedDealTable == DealPosition(); }
+
+// Marks the time from the start of EndGame until the game is no longer in progress: a second end
+// of the same game begun meanwhile is refused. A game started afterwards (from the game-won dialog,
+// a series' next game) may end in its own time.
+class EndingGame {
+public:
+    EndingGame() { g_gameEnding = true; }
+    ~EndingGame() { Over(); }
+    void Over() { g_gameEnding = false; }
+    EndingGame(const EndingGame&) = delete;
+    EndingGame& operator=(const EndingGame&) = delete;
+};
 
 // Families whose game is lost beyond a number of moves, with the box that says so.
 struct MoveLimitedFamily {
@@ -92,8 +127,9 @@ bool EndGame()
         window.CloseDemoWindow();
         window.UpdateGameWindows();
     }
-    if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) == 0)
+    if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) == 0 || g_gameEnding)
         return false;
+    EndingGame ending;
 
     const int family = GameParams.SpecialFamily();
     for (const MoveLimitedFamily& rule : kMoveLimitedFamilies) {
@@ -133,15 +169,20 @@ bool EndGame()
     const std::string player = GetSetting(SettingsRecord::UserDefault);
     const std::string scoringMode = GetSetting(SettingsRecord::ScoringMode);
     const int score = SettingInt(SettingsRecord::Score);
-    records.AppendGameLog(won, seconds, now, now);
-    records.AppendProgressRecord(won, now);
-    records.UpdateGameStatistics(won);
-    records.UpdateInternetGameValues(code, player, scoringMode, won, false);
-    records.AddHiScore(HiScoreListGame, code, player, scoringMode, score, seconds, now, now, 0, 0);
+    // A restarted deal left as dealt was recorded when it was left the first time.
+    const bool recordedAlready = RecordedDealUntouched();
+    g_recordedDealTable.clear();
+    if (!recordedAlready) {
+        records.AppendGameLog(won, seconds, now, now);
+        records.AppendProgressRecord(won, now);
+        records.UpdateGameStatistics(won);
+        records.UpdateInternetGameValues(code, player, scoringMode, won, false);
+        records.AddHiScore(HiScoreListGame, code, player, scoringMode, score, seconds, now, now, 0, 0);
+    }
 
     if (won)
         window.RemoveFastSearchGame(code);
-    if (MainGame->MultiPlayerTurn() > 0)
+    if (MainGame->MultiPlayerTurn() > 0 && !recordedAlready)
         records.AddMultiPlayerResult(player, won, score, seconds);
     if (window.IsWonLostChecked())
         window.RefreshGameImages(code);
@@ -151,6 +192,7 @@ bool EndGame()
     RefreshTimeLabel();
     SetSharedFlag(SharedFlags::GameWon, 0);
     SetSharedFlag(SharedFlags::GameInProgress, 0);
+    ending.Over();
     SetSharedFlag(SharedFlags::StopAutoplay, 1);
     MainGame->CloseAfterGame() = 0;
 
@@ -216,6 +258,12 @@ void RequestGameEnd()
 }
 
 bool IsGameEndPending() { return g_gameEndPending; }
+
+bool IsGameEnding() { return g_gameEnding; }
+
+void NoteDealResultRecorded() { g_recordedDealTable = MainGame != nullptr ? DealPosition() : std::string(); }
+
+void ForgetDealResultRecorded() { g_recordedDealTable.clear(); }
 
 bool LastGameEndWon() { return g_lastGameEndWon; }
 

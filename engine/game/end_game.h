@@ -39,5 +39,13 @@ bool IsGameActionRunning();
 void RequestGameEnd();
 // A requested end is waiting for its action to return.
 bool IsGameEndPending();
+// EndGame is recording the game that ends: its dialogs may let the table be drawn and scored again
+// meanwhile, and what that finds (a lost test) must not end the same game a second time.
+bool IsGameEnding();
+
+// A restart deals the same deal again after its result was recorded: that deal's end records
+// nothing more unless the table changed first. Every deal forgets the note.
+void NoteDealResultRecorded();
+void ForgetDealResultRecorded();
 // Forgets a waiting end and the action count (tests start from it).
 void ResetGameActions();

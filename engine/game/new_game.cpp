@@ -186,6 +186,7 @@ bool StartNewGame(bool newDeal, bool animate, int numberMode, bool quiet)
     }
 
     ResetRunStateOfTheTable(newDeal);
+    ForgetDealResultRecorded();
     if (newDeal)
         DealAnew(numberMode, keepNumber);
     // Whatever waited on the old table must not go on on the new one.
@@ -241,6 +242,10 @@ bool StartNewGame(bool newDeal, bool animate, int numberMode, bool quiet)
 
     game.ClickToMoveNow() = game.ClickToMovePref();
     CheckDragModeForFamily();
+
+    // The status bar tells at once of the new table under the pointer, not of the game before.
+    if (!quiet)
+        window.ShowPileDetailsUnderPointer();
 
     // A deal that is already solved ends as dealt.
     const int family = GameParams.SpecialFamily();

@@ -697,10 +697,11 @@ void DoubleClickMove(bool doubleClick, bool checkRules)
         return;
     }
     if (doubleClick && TableChangedSincePress()) {
-        // The first click of the double click already moved cards (the automatic play after its
-        // release took the clicked ace home, or the game plays clicked cards): what lies under
-        // the pointer now is another card, which the player never clicked. The double click adds
-        // no move of its own, and its second press picks nothing up.
+        // Cards moved after the first click of the double click was made (the automatic play
+        // after its release took the clicked ace home, the game plays clicked cards, or the
+        // clicks waited while automatic play flew the ace home): what lies under the pointer now
+        // is another card, which the player never clicked. The double click adds no move of its
+        // own, and its second press picks nothing up.
         SetSharedFlag(SharedFlags::SkipNextClick, 1);
         return;
     }

@@ -48,6 +48,9 @@ bool g_stockPressCounted = false;
 
 // The table's change count when the last press reached play.
 int g_pressTableChange = -1;
+// When the player made the press that is handled next (-1: when it is handled), and the last one.
+std::int64_t g_nextPressMadeAt = -1;
+std::int64_t g_pressMadeAt = -1;
 
 void CallOffStockPress()
 {
@@ -741,7 +744,7 @@ void StartDrag(int x, int y, const MouseHit& hit, const PickUpDecision& pick)
         game.MovingCard() = 0;
 }
 
-bool PlayMouseDownInAction(int button, bool ctrl, int x, int y)
+bool PlayMouseDownInAction(int button, bool ctrl, int x, int y, std::int64_t madeAt)
 {
     TMainGame& game = *MainGame;
     IMainWindowServices& window = Services::MainWindow();
@@ -764,6 +767,7 @@ bool PlayMouseDownInAction(int button, bool ctrl, int x, int y)
         return result;
     }
     g_pressTableChange = TableChangeCount();
+    g_pressMadeAt = madeAt;
 
     if (game.StockPressed() == 0)
         g_stockPressCounted = false;
@@ -916,11 +920,14 @@ bool StockPressPoint(int pile, int& x, int& y)
 
 bool PlayMouseDown(int button, bool ctrl, int x, int y)
 {
+    // The moment told belongs to this press alone, whatever becomes of it.
+    const std::int64_t madeAt = g_nextPressMadeAt;
+    g_nextPressMadeAt = -1;
     if (!MainGame)
         return false;
     ScopedBusy busy;
     ScopedGameAction action;
-    return PlayMouseDownInAction(button, ctrl, x, y);
+    return PlayMouseDownInAction(button, ctrl, x, y, madeAt);
 }
 
 void TableMouseMove(int x, int y)
@@ -980,7 +987,12 @@ void TableMouseMove(int x, int y)
     window.CardCounterRemoveHighlight();
 }
 
-bool TableChangedSincePress() { return g_pressTableChange != TableChangeCount(); }
+bool TableChangedSincePress()
+{
+    return g_pressTableChange != TableChangeCount() || (g_pressMadeAt >= 0 && LastTableChangeMs() > g_pressMadeAt);
+}
+
+void NotePressMadeAt(std::int64_t tickMs) { g_nextPressMadeAt = tickMs; }
 
 void PlayMouseUp(int x, int y)
 {

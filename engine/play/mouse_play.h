@@ -14,6 +14,7 @@
 #include "platform/pixel_rect.h"
 
 // std
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -40,10 +41,14 @@ void PlayMouseUp(int x, int y);
 // filled again after each pass. A move played by other means than a release runs it too.
 void FillAndAutoplayAfterRelease();
 
-// Whether the table changed since the last press that reached play: its release (or the press
-// itself) moved cards, by the automatic play after a mouse-up or in a game that plays clicked
-// cards. A double click whose first click did so makes no second move.
+// Whether the table changed since the player made the last press that reached play: its release
+// (or the press itself) moved cards, by the automatic play after a mouse-up or in a game that plays
+// clicked cards, or cards moved while the press waited to be handled (a card's flight holds the
+// player's input back). A double click whose first click came so makes no second move.
 bool TableChangedSincePress();
+// The moment on the program's clock at which the player made the press that PlayMouseDown handles
+// next; a press without it counts as made when it is handled. The window's mouse handler tells it.
+void NotePressMadeAt(std::int64_t tickMs);
 
 // A press that the player made while something else ran must not leave state behind for the next
 // gesture: a card still lifted flies home, a pressed stock comes up, a click-to-move selection

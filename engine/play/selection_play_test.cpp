@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr int H(int rank) { return PlayCard(rank, PlaySuit::Hearts); }
-constexpr int D(int rank) { return PlayCard(rank, PlaySuit::Diamonds); }
-constexpr int C(int rank) { return PlayCard(rank, PlaySuit::Clubs); }
-constexpr int S(int rank) { return PlayCard(rank, PlaySuit::Spades); }
+constexpr int InHearts(int rank) { return PlayCard(rank, PlaySuit::Hearts); }
+constexpr int InDiamonds(int rank) { return PlayCard(rank, PlaySuit::Diamonds); }
+constexpr int InClubs(int rank) { return PlayCard(rank, PlaySuit::Clubs); }
+constexpr int InSpades(int rank) { return PlayCard(rank, PlaySuit::Spades); }
 
 struct SelectionPlayPile {
     std::string pile;
@@ -73,41 +73,41 @@ std::vector<ClickPile> Singles(const std::vector<int>& cards)
 TEST_F(SelectionPlay, ClickSequencesMarkRefuseAndRemove)
 {
     const std::vector<ClickCase> cases = {
-        {"tens: a pair adding up to ten", 1, 10, Singles({H(3), C(7), S(5)}), {H(3), C(7)}, {}, {H(3), C(7)}, 0},
-        {"tens: a third number card is refused", 1, 10, Singles({H(3), C(2), S(4)}), {H(3), C(2), S(4)}, {H(3), C(2)}, {}, 1},
-        {"tens: four tens go together", 1, 10, Singles({H(10), C(10), S(10), D(10)}), {H(10), C(10), S(10), D(10)}, {},
-         {H(10), C(10), S(10), D(10)}, 0},
-        {"tens: a jack does not join a number card", 1, 10, Singles({H(3), C(11)}), {H(3), C(11)}, {H(3)}, {}, 1},
-        {"fifteens: three cards adding up to fifteen", 1, 15, Singles({H(3), C(5), S(7)}), {H(3), C(5), S(7)}, {},
-         {H(3), C(5), S(7)}, 0},
-        {"nines: a lone nine goes at once", 24, 9, Singles({H(9), C(5)}), {H(9)}, {}, {H(9)}, 0},
-        {"nines: ten, jack, queen and king go together", 24, 9, Singles({H(10), C(11), S(12), D(13)}),
-         {H(10), C(11), S(12), D(13)}, {}, {H(10), C(11), S(12), D(13)}, 0},
-        {"eighteens: an ace goes alone", 18, 18, Singles({H(1), C(5)}), {H(1)}, {}, {H(1)}, 0},
-        {"eighteens: a face card and three distinct number cards", 18, 18, Singles({H(11), C(9), S(5), D(4)}),
-         {H(11), C(9), S(5), D(4)}, {}, {H(11), C(9), S(5), D(4)}, 0},
-        {"eighteens: two cards of one rank are refused", 18, 18, Singles({H(11), C(5), S(5)}), {H(11), C(5), S(5)},
-         {H(11), C(5)}, {}, 1},
-        {"eighteens: an ace does not join another card", 18, 18, Singles({H(5), C(1)}), {H(5), C(1)}, {H(5)}, {}, 1},
-        {"elevens: jack, queen and king", 17, 11, Singles({H(11), C(12), S(13)}), {H(11), C(12), S(13)}, {},
-         {H(11), C(12), S(13)}, 0},
-        {"elevens: two jacks are refused", 17, 11, Singles({H(11), C(11)}), {H(11), C(11)}, {H(11)}, {}, 1},
-        {"runs: queen, king, ace in this order", 85, 3, Singles({H(12), C(13), S(1)}), {H(12), C(13), S(1)}, {},
-         {H(12), C(13), S(1)}, 0},
-        {"runs: ace, king is refused", 85, 3, Singles({S(1), C(13), H(12)}), {S(1), C(13)}, {S(1)}, {}, 1},
-        {"pairs: equal ranks go together", 16, 2, Singles({H(6), C(6)}), {H(6), C(6)}, {}, {H(6), C(6)}, 0},
-        {"pairs: different ranks are refused", 16, 2, Singles({H(6), C(7)}), {H(6), C(7)}, {H(6)}, {}, 1},
-        {"thirteens: a selected card clicked again leaves the selection", 7, 13, Singles({H(6), C(6)}), {H(6), H(6)},
+        {"tens: a pair adding up to ten", 1, 10, Singles({InHearts(3), InClubs(7), InSpades(5)}), {InHearts(3), InClubs(7)}, {}, {InHearts(3), InClubs(7)}, 0},
+        {"tens: a third number card is refused", 1, 10, Singles({InHearts(3), InClubs(2), InSpades(4)}), {InHearts(3), InClubs(2), InSpades(4)}, {InHearts(3), InClubs(2)}, {}, 1},
+        {"tens: four tens go together", 1, 10, Singles({InHearts(10), InClubs(10), InSpades(10), InDiamonds(10)}), {InHearts(10), InClubs(10), InSpades(10), InDiamonds(10)}, {},
+         {InHearts(10), InClubs(10), InSpades(10), InDiamonds(10)}, 0},
+        {"tens: a jack does not join a number card", 1, 10, Singles({InHearts(3), InClubs(11)}), {InHearts(3), InClubs(11)}, {InHearts(3)}, {}, 1},
+        {"fifteens: three cards adding up to fifteen", 1, 15, Singles({InHearts(3), InClubs(5), InSpades(7)}), {InHearts(3), InClubs(5), InSpades(7)}, {},
+         {InHearts(3), InClubs(5), InSpades(7)}, 0},
+        {"nines: a lone nine goes at once", 24, 9, Singles({InHearts(9), InClubs(5)}), {InHearts(9)}, {}, {InHearts(9)}, 0},
+        {"nines: ten, jack, queen and king go together", 24, 9, Singles({InHearts(10), InClubs(11), InSpades(12), InDiamonds(13)}),
+         {InHearts(10), InClubs(11), InSpades(12), InDiamonds(13)}, {}, {InHearts(10), InClubs(11), InSpades(12), InDiamonds(13)}, 0},
+        {"eighteens: an ace goes alone", 18, 18, Singles({InHearts(1), InClubs(5)}), {InHearts(1)}, {}, {InHearts(1)}, 0},
+        {"eighteens: a face card and three distinct number cards", 18, 18, Singles({InHearts(11), InClubs(9), InSpades(5), InDiamonds(4)}),
+         {InHearts(11), InClubs(9), InSpades(5), InDiamonds(4)}, {}, {InHearts(11), InClubs(9), InSpades(5), InDiamonds(4)}, 0},
+        {"eighteens: two cards of one rank are refused", 18, 18, Singles({InHearts(11), InClubs(5), InSpades(5)}), {InHearts(11), InClubs(5), InSpades(5)},
+         {InHearts(11), InClubs(5)}, {}, 1},
+        {"eighteens: an ace does not join another card", 18, 18, Singles({InHearts(5), InClubs(1)}), {InHearts(5), InClubs(1)}, {InHearts(5)}, {}, 1},
+        {"elevens: jack, queen and king", 17, 11, Singles({InHearts(11), InClubs(12), InSpades(13)}), {InHearts(11), InClubs(12), InSpades(13)}, {},
+         {InHearts(11), InClubs(12), InSpades(13)}, 0},
+        {"elevens: two jacks are refused", 17, 11, Singles({InHearts(11), InClubs(11)}), {InHearts(11), InClubs(11)}, {InHearts(11)}, {}, 1},
+        {"runs: queen, king, ace in this order", 85, 3, Singles({InHearts(12), InClubs(13), InSpades(1)}), {InHearts(12), InClubs(13), InSpades(1)}, {},
+         {InHearts(12), InClubs(13), InSpades(1)}, 0},
+        {"runs: ace, king is refused", 85, 3, Singles({InSpades(1), InClubs(13), InHearts(12)}), {InSpades(1), InClubs(13)}, {InSpades(1)}, {}, 1},
+        {"pairs: equal ranks go together", 16, 2, Singles({InHearts(6), InClubs(6)}), {InHearts(6), InClubs(6)}, {}, {InHearts(6), InClubs(6)}, 0},
+        {"pairs: different ranks are refused", 16, 2, Singles({InHearts(6), InClubs(7)}), {InHearts(6), InClubs(7)}, {InHearts(6)}, {}, 1},
+        {"thirteens: a selected card clicked again leaves the selection", 7, 13, Singles({InHearts(6), InClubs(6)}), {InHearts(6), InHearts(6)},
          {}, {}, 0},
-        {"thirteens: a king goes alone", 7, 13, Singles({H(13), C(6)}), {H(13)}, {}, {H(13)}, 0},
-        {"thirteens: a covered card is refused", 7, 13, {{"Fila1", {H(6), C(8)}}, {"Fila2", {S(7)}}}, {S(7), H(6)},
-         {S(7)}, {}, 1},
-        {"one suit: cards of one suit stay selected, another suit is refused", 55, 1, Singles({H(3), H(9), C(4)}),
-         {H(3), H(9), C(4)}, {H(3), H(9)}, {}, 1},
-        {"one suit: a selected card clicked again leaves the selection", 55, 1, Singles({H(3), H(9)}),
-         {H(3), H(9), H(3)}, {H(9)}, {}, 0},
-        {"any other family: three cards to the sum", 0, 13, Singles({H(5), C(4), S(4)}), {H(5), C(4), S(4)}, {},
-         {H(5), C(4), S(4)}, 0},
+        {"thirteens: a king goes alone", 7, 13, Singles({InHearts(13), InClubs(6)}), {InHearts(13)}, {}, {InHearts(13)}, 0},
+        {"thirteens: a covered card is refused", 7, 13, {{"Fila1", {InHearts(6), InClubs(8)}}, {"Fila2", {InSpades(7)}}}, {InSpades(7), InHearts(6)},
+         {InSpades(7)}, {}, 1},
+        {"one suit: cards of one suit stay selected, another suit is refused", 55, 1, Singles({InHearts(3), InHearts(9), InClubs(4)}),
+         {InHearts(3), InHearts(9), InClubs(4)}, {InHearts(3), InHearts(9)}, {}, 1},
+        {"one suit: a selected card clicked again leaves the selection", 55, 1, Singles({InHearts(3), InHearts(9)}),
+         {InHearts(3), InHearts(9), InHearts(3)}, {InHearts(9)}, {}, 0},
+        {"any other family: three cards to the sum", 0, 13, Singles({InHearts(5), InClubs(4), InSpades(4)}), {InHearts(5), InClubs(4), InSpades(4)}, {},
+         {InHearts(5), InClubs(4), InSpades(4)}, 0},
     };
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,17 +122,17 @@ TEST_F(SelectionPlay, ClickSequencesMarkRefuseAndRemove)
 
 TEST_F(SelectionPlay, ARemovalIsUndoneInOneStepWithAnEmptySelection)
 {
-    Play(1, 10, Singles({H(3), C(7), S(5)}));
+    Play(1, 10, Singles({InHearts(3), InClubs(7), InSpades(5)}));
     const std::vector<int> stock = CardsOf("Mazzo");
     const int undoBefore = UndoSteps();
-    Click({S(5), S(5), H(3), C(7)});
-    ASSERT_EQ(CardsOf("Mazzo_Waste"), (std::vector<int>{H(3), C(7)}));
+    Click({InSpades(5), InSpades(5), InHearts(3), InClubs(7)});
+    ASSERT_EQ(CardsOf("Mazzo_Waste"), (std::vector<int>{InHearts(3), InClubs(7)}));
     EXPECT_EQ(UndoSteps(), undoBefore + 1);
     EXPECT_EQ(CardsOf("Fila1").size(), 1u) << "the stock filled the place";
 
     UndoRedoMove(true);
-    EXPECT_EQ(CardsOf("Fila1"), std::vector<int>{H(3)});
-    EXPECT_EQ(CardsOf("Fila2"), std::vector<int>{C(7)});
+    EXPECT_EQ(CardsOf("Fila1"), std::vector<int>{InHearts(3)});
+    EXPECT_EQ(CardsOf("Fila2"), std::vector<int>{InClubs(7)});
     EXPECT_EQ(CardsOf("Mazzo"), stock);
     EXPECT_TRUE(CardsOf("Mazzo_Waste").empty());
     EXPECT_TRUE(CardsOf("Dest1").empty());
@@ -151,14 +151,14 @@ TEST_F(SelectionPlay, ExchangesTakeOnlyCardsTheyFind)
     // Pile 3's top card is not the first card of its pile: an exchange with it is refused (it
     // would otherwise write to no pile or lose a card).
     const std::vector<Case> cases = {
-        {"57: two first cards change places", 57, {H(5), C(9)}, {C(9)}, {H(5)}, {S(2), D(6)}, 0},
-        {"57: a card that starts no pile is refused", 57, {H(5), D(6)}, {H(5)}, {C(9)}, {S(2), D(6)}, 1},
-        {"81: two first cards change places", 81, {H(5), C(9)}, {C(9)}, {H(5)}, {S(2), D(6)}, 0},
-        {"81: a card that starts no pile is refused", 81, {H(5), D(6)}, {H(5)}, {C(9)}, {S(2), D(6)}, 1},
+        {"57: two first cards change places", 57, {InHearts(5), InClubs(9)}, {InClubs(9)}, {InHearts(5)}, {InSpades(2), InDiamonds(6)}, 0},
+        {"57: a card that starts no pile is refused", 57, {InHearts(5), InDiamonds(6)}, {InHearts(5)}, {InClubs(9)}, {InSpades(2), InDiamonds(6)}, 1},
+        {"81: two first cards change places", 81, {InHearts(5), InClubs(9)}, {InClubs(9)}, {InHearts(5)}, {InSpades(2), InDiamonds(6)}, 0},
+        {"81: a card that starts no pile is refused", 81, {InHearts(5), InDiamonds(6)}, {InHearts(5)}, {InClubs(9)}, {InSpades(2), InDiamonds(6)}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Play(c.family, 1, {{"Fila1", {H(5)}}, {"Fila2", {C(9)}}, {"Fila3", {S(2), D(6)}}});
+        Play(c.family, 1, {{"Fila1", {InHearts(5)}}, {"Fila2", {InClubs(9)}}, {"Fila3", {InSpades(2), InDiamonds(6)}}});
         const int beepsBefore = Beeps();
         Click(c.clicks);
         EXPECT_EQ(CardsOf("Fila1"), c.pile1);

@@ -317,7 +317,11 @@ void DeclareGameLost()
     TableServices::Get().PresentBackBuffer();
 }
 
-bool LostTestMayRun() { return GetSharedFlag(SharedFlags::GameInProgress) != 0 && !IsGameEndPending(); }
+// The game is being ended or waits for its end already: telling the loss again would end it twice.
+bool LostTestMayRun()
+{
+    return GetSharedFlag(SharedFlags::GameInProgress) != 0 && !IsGameEndPending() && !IsGameEnding();
+}
 
 void CheckFamily40Lost(int score)
 {

@@ -382,6 +382,10 @@ void RestartGame()
     StartNewGame(false, true, 1, false);
     MainGame->FillPhase() = 0;
     SetSharedInt(SharedInts::DealCounter, 0);
+    // The deal's result was recorded when it was left (or won): dealt again and left as it is, it
+    // is not counted a second time.
+    if (MainGame != nullptr && GetSharedFlag(SharedFlags::GameInProgress) == 1)
+        NoteDealResultRecorded();
 }
 
 void InsertBookmark()

@@ -21,6 +21,8 @@
 // Qt
 #include <QActionGroup>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -30,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -42,6 +45,42 @@
 namespace {
 
 const char* const kFastSearchSettings = "Settings";
+
+// The window's client area as it first opens, the least it is ever made.
+constexpr int kFastSearchClientWidth = 189;
+constexpr int kFastSearchClientHeight = 216;
+// Beside the caption the title bar holds the window's icon and its three buttons; beside a game's
+// name a line of the list holds its picture, the list's margins and its scroll bar.
+constexpr int kTitleBarRoom = 120;
+constexpr int kListLineRoom = 12;
+
+// Window managers draw their titles in a bold font of their own, seldom smaller than this.
+constexpr int kTitleFontLeastPoints = 9;
+
+// The width at which the window's title and every game of its list show whole. The title bar's
+// font is the window manager's: it is taken as the larger of the window's own font and the
+// system's title font, bold, and no smaller than title bars draw.
+int FastSearchWidthNeeded(const QWidget& window, const QTreeWidget& tree)
+{
+    int title = 0;
+    for (QFont titleFont : {window.font(), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
+        titleFont.setBold(true);
+        if (titleFont.pointSize() > 0 && titleFont.pointSize() < kTitleFontLeastPoints)
+            titleFont.setPointSize(kTitleFontLeastPoints);
+        title = std::max(title, QFontMetrics(titleFont).horizontalAdvance(window.windowTitle()) + kTitleBarRoom);
+    }
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&tree)); *it != nullptr; ++it) {
+        int depth = 0;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up != nullptr; up = up->parent())
+            ++depth;
+        const int indent = (depth + (tree.rootIsDecorated() ? 1 : 0)) * tree.indentation();
+        widest = std::max(widest, indent + tree.fontMetrics().horizontalAdvance((*it)->text(0)));
+    }
+    const int list = widest + tree.iconSize().width() + kListLineRoom + 2 * tree.frameWidth() +
+                     tree.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return std::max({kFastSearchClientWidth, title, list});
+}
 
 struct FastSearchKind {
     const char* name;
@@ -138,7 +177,7 @@ TfrmFastSearch::TfrmFastSearch(QWidget* mainWindow) : QWidget(mainWindow, Qt::To
     layout->setSpacing(0);
     layout->addWidget(trvFastSearch);
     layout->addWidget(pnlOptions);
-    resize(189, 216);
+    resize(kFastSearchClientWidth, kFastSearchClientHeight);
 }
 
 bool TfrmFastSearch::StaysOnTop() const { return mnuStayOnTop->isChecked(); }
@@ -292,6 +331,8 @@ void TfrmFastSearch::FillTree()
                 AddGame(name, MainGame->GameCodeByName(name));
             break;
     }
+    // Its title and its games show whole, at every list's own width.
+    setMinimumWidth(FastSearchWidthNeeded(*this, *trvFastSearch));
 }
 
 void TfrmFastSearch::trvFastSearchClick()

@@ -24,6 +24,8 @@ EngineRoutes DefaultEngineRoutes()
         const int engineButton = button == TableMouseButton::Left    ? MouseButton::Left
                                  : button == TableMouseButton::Right ? MouseButton::Right
                                                                      : 2;
+        if (shift.madeAtMs >= 0)
+            NotePressMadeAt(shift.madeAtMs);
         return PlayMouseDown(engineButton, shift.ctrl, x, y);
     };
     routes.playMouseUp = PlayMouseUp;

@@ -7,11 +7,12 @@
 // (DefaultEngineRoutes).
 
 // std
+#include <cstdint>
 #include <functional>
 
 enum class TableMouseButton { Left, Right, Middle };
 
-// The keys and buttons held during a mouse event.
+// The keys and buttons held during a mouse event, and when the player made it.
 struct TableShiftState {
     bool shift = false;
     bool ctrl = false;
@@ -19,6 +20,8 @@ struct TableShiftState {
     bool left = false;
     bool right = false;
     bool middle = false;
+    // The moment on the program's clock at which the player pressed; -1: when it is handled.
+    std::int64_t madeAtMs = -1;
 };
 
 struct EngineRoutes {

@@ -361,6 +361,7 @@ public:
     void SetTimerEnabled(bool enabled) override;
     void Timer1Timer() override;
     void ShowPileDetails(int mode, int x, int y) override;
+    void ShowPileDetailsUnderPointer() override;
     bool IsPileHintVisible() override;
     void HidePileHints() override;
     bool IsWonLostChecked() override;

@@ -22,6 +22,7 @@
 #include "ui/main_window/table_widget.h"
 
 // Qt
+#include <QCursor>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -208,6 +209,15 @@ void TfrmMain::ShowPileDetails(int mode, int x, int y)
     sbStatusBar->SetPanelText(4, QString::fromLatin1(RedealLongText()));
     if (!details.found)
         sbStatusBar->repaint();
+}
+
+void TfrmMain::ShowPileDetailsUnderPointer()
+{
+    if (imgSfondo == nullptr)
+        return;
+    const QPoint at = imgSfondo->mapFromGlobal(QCursor::pos());
+    if (imgSfondo->rect().contains(at))
+        ShowPileDetails(0, at.x(), at.y());
 }
 
 void TfrmMain::ForgetPileDetailsOfAnotherGame()

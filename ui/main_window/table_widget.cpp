@@ -1,5 +1,6 @@
 // own
 #include "ui/main_window/table_widget.h"
+#include "core/services/services.h"
 #include "core/settings/shared_tables.h"
 #include "ui/main_window/main_window.h"
 
@@ -58,6 +59,11 @@ bool TableWidget::IsChordPress(const QMouseEvent* event) const
     return (event->buttons() & ~Qt::MouseButtons(event->button())) != Qt::NoButton;
 }
 
+std::int64_t TableWidget::MadeAt(const QMouseEvent* event)
+{
+    return eventTimes_.MadeAt(event->timestamp(), Services::Clock().TickMs());
+}
+
 void TableWidget::mousePressEvent(QMouseEvent* event)
 {
     TableMouseButton button;
@@ -65,11 +71,16 @@ void TableWidget::mousePressEvent(QMouseEvent* event)
         return;
     gestureButton_ = event->button();
     const QPoint at = event->position().toPoint();
-    form_.imgSfondoMouseDown(button, ShiftStateOf(event), at.x(), at.y());
+    // A press held back while cards flew is played on the table as it is now; the engine knows
+    // when it was made, so that a double click begun on a card that has since moved does nothing.
+    TableShiftState shift = ShiftStateOf(event);
+    shift.madeAtMs = MadeAt(event);
+    form_.imgSfondoMouseDown(button, shift, at.x(), at.y());
 }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    MadeAt(event);
     const QPoint at = event->position().toPoint();
     form_.imgSfondoMouseMove(at.x(), at.y());
 }
@@ -80,6 +91,7 @@ void TableWidget::mouseReleaseEvent(QMouseEvent* event)
     if (!ToTableButton(event->button(), button) || event->button() != gestureButton_)
         return;
     gestureButton_ = Qt::NoButton;
+    MadeAt(event);
     const QPoint at = event->position().toPoint();
     form_.imgSfondoMouseUp(at.x(), at.y());
 }
@@ -93,10 +105,12 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (!ToTableButton(event->button(), button) || IsChordPress(event))
         return;
     gestureButton_ = event->button();
+    TableShiftState shift = ShiftStateOf(event);
+    shift.madeAtMs = MadeAt(event);
     if (button == TableMouseButton::Left)
         form_.imgSfondoDblClick();
     const QPoint at = event->position().toPoint();
-    form_.imgSfondoMouseDown(button, ShiftStateOf(event), at.x(), at.y());
+    form_.imgSfondoMouseDown(button, shift, at.x(), at.y());
     SetSharedFlag(SharedFlags::SkipNextClick, 0);
 }
 

@@ -4,6 +4,7 @@
 // coordinates are the table's: (0, 0) is its top-left corner.
 
 // own
+#include "platform/input_times.h"
 #include "platform/surface_widget.h"
 
 class TfrmMain;
@@ -26,8 +27,11 @@ private:
     // A press made while another button is held is no gesture of its own: it and its release are
     // not passed on.
     bool IsChordPress(const QMouseEvent* event) const;
+    // When the player made the event, on the program's clock; every mouse event teaches it.
+    std::int64_t MadeAt(const QMouseEvent* event);
 
     TfrmMain& form_;
     // The button whose press was passed on; only its release ends the gesture.
     Qt::MouseButton gestureButton_ = Qt::NoButton;
+    InputEventTimes eventTimes_;
 };

@@ -186,8 +186,9 @@ TfrmGameWon::TfrmGameWon(QWidget* owner) : C_TAdvancedForm(owner)
     lblGraphTotTotal = GameWonLabel(grbGame, x + 68, 103, 40, Qt::AlignRight);
     lblGraphTotPercWon = GameWonLabel(grbGame, x + 114, 43, 56);
     lblGraphTotPercLost = GameWonLabel(grbGame, x + 114, 69, 56);
-    QLabel* total = GameWonLabel(grbGame, x + 114, 103, 56);
-    total->setText("(100%)");
+    lblGraphTotPercTotal = GameWonLabel(grbGame, x + 114, 103, 56);
+    lblGraphTotPercTotal->setObjectName("lblGraphTotPercTotal");
+    lblGraphTotPercTotal->setText("(100%)");
     auto* rule = new QFrame(grbGame);
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     rule->setGeometry(x, 93, 164, 2);
@@ -245,6 +246,9 @@ void TfrmGameWon::FillTotals(const std::string& gameName, const std::string& pla
     lblGraphTotWon->setText(QString::number(record.Won));
     lblGraphTotLost->setText(QString::number(record.Lost));
     lblGraphTotTotal->setText(QString::number(record.Won + record.Lost));
+    // No game counted (the win came after a hint or the demonstration): a total of none is no
+    // hundred per cent of anything.
+    lblGraphTotPercTotal->setVisible(record.Won + record.Lost > 0);
     if (wonPercent != 0 || lostPercent != 0) {
         lblGraphTotPercWon->setText(QString::fromLatin1(PercentText(wonPercent).c_str()));
         lblGraphTotPercLost->setText(QString::fromLatin1(PercentText(lostPercent).c_str()));

@@ -47,6 +47,8 @@ public:
     QLabel* lblGraphTotTotal = nullptr;
     QLabel* lblGraphTotPercWon = nullptr;
     QLabel* lblGraphTotPercLost = nullptr;
+    // The "(100%)" beside the total: shown only while there is a total to be the whole of.
+    QLabel* lblGraphTotPercTotal = nullptr;
     QCheckBox* chkDontShow = nullptr;
 
     // The totals of the current player in the current game.
