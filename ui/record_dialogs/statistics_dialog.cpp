@@ -246,12 +246,12 @@ QWidget* TfrmStatistics::BuildGamePage()
         BuildStatChanceGroup(page, "Chance of Winning ", GraphSer, lblAverageGameYours, lblAverageGame, chanceGrid);
     lblWonChanceOfWinning = new QLabel(chance);
     lblGameChanceOfWinning = new QLabel(chance);
-    // The game's chance of winning as every window words it, under the two percentages: it takes
-    // both columns and wraps where it is long.
+    // The game's chance of winning as every window words it, under the bars and the percentages:
+    // the whole width of the group, so that a figure is not broken beside the bars.
     lblGameChanceOfWinning->setObjectName("lblGameChanceOfWinning");
     lblGameChanceOfWinning->setWordWrap(true);
-    chanceGrid->addWidget(lblGameChanceOfWinning, 2, 1, 1, 2);
-    chanceGrid->addWidget(lblWonChanceOfWinning, 3, 1);
+    chanceGrid->addWidget(lblWonChanceOfWinning, 2, 1);
+    chanceGrid->addWidget(lblGameChanceOfWinning, 4, 0, 1, 3);
     QGroupBox* progression =
         BuildStatProgressionGroup(page, "Progression % Won ", GraphProgressionGame, btnProgWonZoom, "btnProgWonZoom");
     connect(btnProgWonZoom, &QPushButton::clicked, this, [this] { ShowZoom(false); });
