@@ -228,19 +228,22 @@ TEST(BuiltinGamesTest, EachGameDeclaresWhatTheDialogsAndRecordsRead)
         }
         // The chance of winning is unset (0 in 0) until the solver has measured it
         // (data/games/win-chances.txt), then some wins in some deals dealt, and the class word
-        // never contradicts the figure.
+        // never contradicts what was proved: the class of both bounds, or none.
         EXPECT_TRUE((p.WinChanceWins() == 0 && p.WinChanceGames() == 0) ||
                     (p.WinChanceGames() > 0 && p.WinChanceWins() >= 0 && p.WinChanceWins() <= p.WinChanceGames()))
             << p.WinChanceWins() << " in " << p.WinChanceGames();
         if (p.WinChanceGames() > 0) {
-            EXPECT_EQ(p.WinChanceClass(), WinChanceClassOf(p.WinChanceWins(), p.WinChanceGames()))
-                << p.WinChanceWins() << " in " << p.WinChanceGames();
+            const int lost = game.winChanceLost.value_or(p.WinChanceGames() - p.WinChanceWins());
+            EXPECT_EQ(p.WinChanceClass(), WinChanceClassOfBounds(p.WinChanceWins(), lost, p.WinChanceGames()))
+                << p.WinChanceWins() << " won, " << lost << " lost in " << p.WinChanceGames();
         }
         // The dialog's classes within their ranges.
         EXPECT_TRUE(p.GameTimeClass() >= 0 && p.GameTimeClass() <= 2);
         EXPECT_TRUE(p.DifficultyClass() >= 0 && p.DifficultyClass() <= 2);
         EXPECT_TRUE(p.SkillClass() >= 0 && p.SkillClass() <= 4);
-        EXPECT_TRUE(p.WinChanceClass() >= 0 && p.WinChanceClass() <= 4);
+        EXPECT_TRUE((p.WinChanceClass() >= 0 && p.WinChanceClass() <= 4) ||
+                    (p.WinChanceClass() == NoWinChanceClass && game.winChanceLost))
+            << "no class only for a measure that left deals open";
         EXPECT_TRUE(p.PreferredCardSize() >= 1 && p.PreferredCardSize() <= 3);
         // The rule sentences name a relation on purpose: 0 would read "in suit" for every game.
         EXPECT_TRUE(game.setNumbers.count(Param::TableauRuleTextRelation) == 1 || game.baseCode >= 0);

@@ -104,7 +104,7 @@ TEST_F(ProgramDialogsTest, F5AfterOneLostGameShowsItForThePlayerAndForEveryone)
         {"lblGloGamesLosses", "1"},
         {"lclGloGamesLossesPercLost", "(100%)"},
         {"lblGloTotalPlayed", "1"},
-        {"lblChanceWin", "about 1 in 4"},
+        {"lblChanceWin", "Medium (1 in 4  -  25%)"},
         {"lblTotalMoves", std::to_string(GetSharedInt(SharedInts::MoveCount))},
         {"lblTotalUndo", std::to_string(GetSharedInt(SharedInts::UndoCount)) + " )"},
     };

@@ -7,6 +7,7 @@
 #include "core/settings/preferences.h"
 #include "core/settings/settings_record.h"
 #include "core/settings/shared_tables.h"
+#include "engine/catalogue/games_catalogue.h"
 #include "engine/game/main_game.h"
 #include "tests/support/fake_open_game.h"
 #include "tests/support/program_fixture.h"
@@ -19,6 +20,7 @@
 #include "ui/game_choice/favorite_dialogs.h"
 #include "ui/game_choice/open_game_dialog.h"
 #include "ui/main_window/pile_details.h"
+#include "ui/record_dialogs/statistics_dialog.h"
 
 // Qt
 #include <QAction>
@@ -36,7 +38,9 @@
 // std
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -218,16 +222,118 @@ TEST_F(GameChoiceProgramTest, ARandomGameOfAllGamesDealsTheDrawnLineOfTheGameLis
     EXPECT_EQ(MainGame->RandomGameType(), 2) << "the game-won dialog's Random repeats this mode";
 }
 
+// The chance of winning in the three windows that show it, for the current game: the open-a-game
+// dialog's description (its line break read as a blank), the game information dialog (F5) and the
+// statistics dialog's game tab.
+struct ChanceInThreeWindows {
+    std::string open;
+    std::string info;
+    std::string statistics;
+};
+
+// menu runs a menu command by name, pressF5 opens the game information (F5's menu command).
+ChanceInThreeWindows ChanceShownForTheCurrentGame(const std::function<void(const std::string&)>& menu,
+                                                  const std::function<void()>& pressF5)
+{
+    ChanceInThreeWindows shown;
+    const int code = SettingInt(SettingsRecord::Game, -1);
+    {
+        ScopedOpenGameRunner open([&shown, code](TfrmOpenGame& dialog) {
+            dialog.show();
+            dialog.tbAllGamesClick();
+            if (QTreeWidgetItem* node = TfrmOpenGame::FindNode(dialog.trvAllGames, code)) {
+                dialog.SelectNode(node);
+                // The node may be the one selected already, which changes nothing in the tree.
+                dialog.ShowGameDescription(false);
+                shown.open = dialog.lblDiffWin->text().replace('\n', ' ').toStdString();
+            }
+            dialog.btnCancelClick();
+        });
+        menu("mnuOpen");
+    }
+    {
+        ScopedModalDialogRunner runner([&shown](QDialog& dialog) {
+            if (auto* info = qobject_cast<TfrmAboutGame*>(&dialog))
+                shown.info = info->lblChanceWin->text().toStdString();
+            dialog.reject();
+        });
+        pressF5();
+    }
+    {
+        ScopedModalDialogRunner runner([&shown](QDialog& dialog) {
+            if (auto* statistics = qobject_cast<TfrmStatistics*>(&dialog))
+                shown.statistics = statistics->lblGameChanceOfWinning->text().toStdString();
+            dialog.reject();
+        });
+        menu("mnuGameStatistics");
+    }
+    return shown;
+}
+
+// Klondike's figure (1 won in 4, every deal decided) carries its class word; Spider's measure left
+// 6 of 10 deals open (3 won, 1 proved lost: 30 % to 90 %), which spans three classes: the bounds
+// without a word, and Spider is under no class of the "by Chance of Winning" views.
+TEST_F(GameChoiceProgramTest, TheThreeWindowsWordTheChanceOfWinningAlikeAndAnOpenFigureHasNoClass)
+{
+    const struct {
+        int code;
+        std::string text;
+    } cases[] = {
+        {1, "Medium (1 in 4  -  25%)"},
+        {18, "between 30% and 90%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        if (SettingInt(SettingsRecord::Game, -1) != c.code)
+            OpenGame(c.code);
+        const ChanceInThreeWindows shown = ChanceShownForTheCurrentGame([this](const std::string& name) { Menu(name); },
+                                                                        [this] { Menu("mnuGameInformation"); });
+        EXPECT_EQ(shown.open, c.text) << "open-a-game dialog";
+        EXPECT_EQ(shown.info, c.text) << "game information";
+        EXPECT_EQ(shown.statistics, c.text) << "statistics";
+    }
+
+    std::map<std::string, Lines> classes;
+    {
+        ScopedOpenGameRunner open([&classes](TfrmOpenGame& dialog) {
+            dialog.show();
+            dialog.tbGameGroupsClick();
+            for (const int id : {-206010, -206020, -206030, -206040, -206050}) {
+                QTreeWidgetItem* leaf = TfrmOpenGame::FindNode(dialog.trvGameGroups, id);
+                if (leaf == nullptr)
+                    continue;
+                dialog.FillGroupNode(leaf, -1);
+                Lines& names = classes[leaf->text(0).toStdString()];
+                for (int i = 0; i < leaf->childCount(); ++i)
+                    names.push_back(leaf->child(i)->text(0).toStdString());
+            }
+            dialog.btnCancelClick();
+        });
+        Menu("mnuOpen");
+    }
+    ASSERT_EQ(classes.size(), 5u) << "the five class views";
+    EXPECT_EQ(classes["Medium"], (Lines{"Klondike"})) << "Klondike under its word";
+    for (const auto& [word, names] : classes)
+        EXPECT_EQ(std::count(names.begin(), names.end(), "Spider"), 0) << "Spider under " << word;
+    EXPECT_EQ(classes["Low"], (Lines{"Klondike by Threes"})) << "a decided figure of no win keeps its class";
+}
+
 // The program started on the real catalogue (Klondike dealt first), whose chances of winning are
 // the ones the solver measured (data/games/win-chances.txt).
 class MeasuredChanceProgramTest : public ProgramFixture {
 protected:
     MeasuredChanceProgramTest() : ProgramFixture(1, std::string(QV_SOURCE_DIR) + "/data/games") {}
+    void OpenGame(int code)
+    {
+        ScopedOpenGameRunner open([code](TfrmOpenGame& dialog) { ChooseGameInDialog(dialog, code); });
+        Menu("mnuOpen");
+        ASSERT_EQ(SettingInt(SettingsRecord::Game, -1), code);
+    }
 };
 
-// FreeCell's line of the measured chances (winnable, decided and dealt deals) is what both dialogs
-// show: "at least" while some deals stayed undecided.
-TEST_F(MeasuredChanceProgramTest, BothDialogsShowFreeCellsMeasuredChanceOfWinning)
+// FreeCell's line of the measured chances (winnable, decided and dealt deals, then notes on how
+// they were measured) is what the three windows show, in the words of the one text.
+TEST_F(MeasuredChanceProgramTest, TheWindowsShowFreeCellsMeasuredChanceOfWinning)
 {
     std::ifstream file(std::string(QV_SOURCE_DIR) + "/data/games/win-chances.txt");
     std::string line;
@@ -238,38 +344,21 @@ TEST_F(MeasuredChanceProgramTest, BothDialogsShowFreeCellsMeasuredChanceOfWinnin
             code = 0;
     }
     ASSERT_EQ(code, 3) << "FreeCell has a measured chance";
-    const std::string figure = std::to_string(wins) + " in " + std::to_string(dealt);
-    const std::string bound = decided < dealt ? "at least " : "";
+    ASSERT_GT(decided, 0);
+    WinChanceFigure figure;
+    figure.wins = wins;
+    figure.lost = decided - wins;
+    figure.deals = dealt;
+    figure.storedClass = WinChanceClassOfBounds(wins, figure.lost, dealt);
+    const std::string expected = WinChanceText(figure);
+    EXPECT_NE(expected.find(decided < dealt ? "%" : " in " + std::to_string(dealt)), std::string::npos) << expected;
 
-    std::string openText;
-    {
-        ScopedOpenGameRunner open([&openText](TfrmOpenGame& dialog) {
-            dialog.show();
-            dialog.tbAllGamesClick();
-            QTreeWidgetItem* node = TfrmOpenGame::FindNode(dialog.trvAllGames, 3);
-            if (node != nullptr) {
-                dialog.SelectNode(node);
-                openText = dialog.lblDiffWin->text().toStdString();
-                dialog.btnOKClick();
-            }
-            if (dialog.isVisible())
-                dialog.btnCancelClick();
-        });
-        Menu("mnuOpen");
-    }
-    EXPECT_NE(openText.find("(" + bound + figure + "  -  "), std::string::npos) << openText;
-    ASSERT_EQ(SettingInt(SettingsRecord::Game, -1), 3);
-
-    std::string infoText;
-    {
-        ScopedModalDialogRunner runner([&infoText](QDialog& dialog) {
-            if (auto* info = qobject_cast<TfrmAboutGame*>(&dialog))
-                infoText = info->lblChanceWin->text().toStdString();
-            dialog.reject();
-        });
-        Menu("mnuGameInformation");
-    }
-    EXPECT_EQ(infoText, (bound.empty() ? "about " : bound) + figure);
+    OpenGame(3);
+    const ChanceInThreeWindows shown = ChanceShownForTheCurrentGame([this](const std::string& name) { Menu(name); },
+                                                                    [this] { Menu("mnuGameInformation"); });
+    EXPECT_EQ(shown.open, expected);
+    EXPECT_EQ(shown.info, expected);
+    EXPECT_EQ(shown.statistics, expected);
 }
 
 }  // namespace

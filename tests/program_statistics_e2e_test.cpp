@@ -465,7 +465,7 @@ TEST_F(StatisticsCatalogueProgramTest, TheListOfEveryGameShowsItsFiveColumnsWith
 }
 
 // The name of a listed game of the catalogue that has no measured chance of winning (no line, or
-// a line with no win); empty when every game has one.
+// a line that decided no deal); empty when every game has one.
 std::string AGameWithoutAReference()
 {
     std::vector<GameDefinition> games;
@@ -505,7 +505,16 @@ TEST_F(StatisticsCatalogueProgramTest, AGameWithoutAReferenceShowsANoteInItsChan
         });
         Menu("mnuGameStatistics");
     }
-    EXPECT_EQ(measured, (std::vector<std::string>{"Yours", "Average"})) << "Klondike has a measured chance";
+    // Klondike has a measured chance: a bar of its own where the measure decided every deal, none
+    // where it is two bounds.
+    std::vector<GameDefinition> games;
+    std::string error;
+    ASSERT_TRUE(LoadGameCatalogue(std::string(QV_SOURCE_DIR) + "/data/games", games, error)) << error;
+    const auto klondike = std::find_if(games.begin(), games.end(), [](const GameDefinition& g) { return g.code == 1; });
+    ASSERT_NE(klondike, games.end());
+    const std::vector<std::string> bars =
+        klondike->winChanceLost ? std::vector<std::string>() : std::vector<std::string>{"Yours", "Average"};
+    EXPECT_EQ(measured, bars);
     ASSERT_EQ(chance, "No reference value");
     EXPECT_TRUE(unmeasured.empty());
     EXPECT_EQ(note, "No games played yet");

@@ -357,32 +357,42 @@ bool ApplyWinChances(const std::string& text, const std::string& fileName, std::
             return false;
         };
         std::istringstream fields(line);
-        std::string codeText, winsText, decidedText, gamesText, rest;
+        std::string codeText, winsText, decidedText, gamesText, word;
         fields >> codeText >> winsText >> decidedText >> gamesText;
         const auto code = CatalogueInteger(codeText);
         const auto wins = CatalogueValue(winsText);
         const auto decided = CatalogueValue(decidedText);
         const auto played = CatalogueValue(gamesText);
-        if (!code || !wins || !decided || !played || (fields >> rest))
-            return fail("a line is a game code, its winnable, decided and dealt deals: \"" + line + "\"");
+        // After the counts, words "key=value" say how the line was measured; they are for the
+        // people and tools that repeat the measure.
+        bool onlyNotes = true;
+        while (fields >> word) {
+            const auto equals = word.find('=');
+            onlyNotes = onlyNotes && equals != std::string::npos && equals > 0 && equals + 1 < word.size();
+        }
+        if (!code || !wins || !decided || !played || !onlyNotes)
+            return fail("a line is a game code, its winnable, decided and dealt deals, then words key=value: \"" +
+                        line + "\"");
         if (*wins < 0 || *played <= 0 || *wins > *decided || *decided > *played)
-            return fail("wins must lie between 0 and the decided deals, and those between the wins and the deals "
-                        "dealt, which must be more than 0");
+            return fail(
+                "wins must lie between 0 and the decided deals, and those between the wins and the deals "
+                "dealt, which must be more than 0");
         if (!seen.insert(static_cast<int>(*code)).second)
             return fail("game " + std::to_string(*code) + " is listed twice");
-        const auto game = std::find_if(games.begin(), games.end(),
-                                       [&](const GameDefinition& g) { return g.code == *code; });
+        const auto game =
+            std::find_if(games.begin(), games.end(), [&](const GameDefinition& g) { return g.code == *code; });
         if (game == games.end())
             return fail("game " + std::to_string(*code) + " is not in the catalogue");
-        // A game that states its own chance keeps it. No win in all the deals says only that the
-        // demo never found one, not that the game cannot be won: the game keeps its class.
+        // A game that states its own chance keeps it. A measure that decided no deal proved
+        // nothing: the game keeps its class.
         if (game->setNumbers.count(static_cast<int>(Param::WinChanceWins)) != 0 ||
-            game->setNumbers.count(static_cast<int>(Param::WinChanceGames)) != 0 || *wins == 0)
+            game->setNumbers.count(static_cast<int>(Param::WinChanceGames)) != 0 || *decided == 0)
             continue;
+        const int lost = *decided - *wins;
         game->params[Param::WinChanceWins] = *wins;
         game->params[Param::WinChanceGames] = *played;
-        game->params[Param::WinChanceClass] = static_cast<std::int16_t>(WinChanceClassOf(*wins, *played));
-        game->winChanceAtLeast = *decided < *played;
+        game->params[Param::WinChanceClass] = static_cast<std::int16_t>(WinChanceClassOfBounds(*wins, lost, *played));
+        game->winChanceLost = *decided < *played ? std::optional<int>(lost) : std::nullopt;
     }
     return true;
 }
@@ -400,6 +410,72 @@ int WinChanceClassOf(int wins, int deals)
         if (static_cast<long long>(wins) * 100 >= static_cast<long long>(limit.percent) * deals)
             return limit.winChanceClass;
     return 4;
+}
+
+int WinChanceClassOfBounds(int wins, int lost, int deals)
+{
+    WinChanceFigure figure;
+    figure.wins = wins;
+    figure.lost = lost;
+    figure.deals = deals;
+    const int lower = WinChanceClassOf(wins, deals);
+    return lower == WinChanceClassOf(figure.MostWins(), deals) ? lower : NoWinChanceClass;
+}
+
+int ShownWinChanceClass(const WinChanceFigure& figure)
+{
+    if (figure.storedClass < 0 || figure.storedClass > 4)
+        return NoWinChanceClass;
+    if (figure.Measured() && !figure.Decided() &&
+        WinChanceClassOfBounds(figure.wins, figure.lost, figure.deals) == NoWinChanceClass)
+        return NoWinChanceClass;
+    return figure.storedClass;
+}
+
+const char* WinChanceClassName(int winChanceClass)
+{
+    static const char* const names[] = {"Very high", "High", "Medium", "Low", "Very low"};
+    return winChanceClass >= 0 && winChanceClass <= 4 ? names[winChanceClass] : "";
+}
+
+namespace {
+
+// count / deals as a percentage to a tenth, "#0.#" (no decimal when it is 0), whatever the
+// locale; rounded to the nearest tenth, or down or up for a bound.
+enum class PercentRounding { Nearest, Down, Up };
+std::string WinChancePercentText(int count, int deals, PercentRounding rounding)
+{
+    // Tenths of a per cent as a whole-number division, so that a bound is never rounded across.
+    const long long scaled = static_cast<long long>(count) * 1000;
+    long long tenths = scaled / deals;
+    const long long rest = scaled % deals;
+    if ((rounding == PercentRounding::Up && rest > 0) || (rounding == PercentRounding::Nearest && rest * 2 >= deals))
+        ++tenths;
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0)
+        text += "." + std::to_string(tenths % 10);
+    return text + "%";
+}
+
+}  // namespace
+
+std::string WinChanceText(const WinChanceFigure& figure)
+{
+    const std::string word = WinChanceClassName(ShownWinChanceClass(figure));
+    if (!figure.Measured())
+        return WinChanceClassName(figure.storedClass);
+    std::string count;
+    if (figure.Decided()) {
+        count = std::to_string(figure.wins) + " in " + std::to_string(figure.deals) + "  -  " +
+                WinChancePercentText(figure.wins, figure.deals, PercentRounding::Nearest);
+    } else {
+        const std::string lower = WinChancePercentText(figure.wins, figure.deals, PercentRounding::Down);
+        count = figure.MostWins() >= figure.deals
+                    ? "at least " + lower
+                    : "between " + lower + " and " +
+                          WinChancePercentText(figure.MostWins(), figure.deals, PercentRounding::Up);
+    }
+    return word.empty() ? count : word + " (" + count + ")";
 }
 
 std::vector<std::size_t> GameListOrder(const std::vector<GameDefinition>& games)
@@ -499,17 +575,18 @@ bool WriteGamesFileLines(const std::vector<GameDefinition>& games, std::vector<s
                 lines.push_back(SubstituteText(std::to_string(games[i].code)));
         }
     }
-    lines.push_back(WinChanceAtLeastSection);
+    lines.push_back(WinChanceUndecidedSection);
     for (std::size_t i : order) {
-        if (!games[i].hidden && games[i].winChanceAtLeast)
-            lines.push_back(SubstituteText(std::to_string(games[i].code)));
+        if (!games[i].hidden && games[i].winChanceLost)
+            lines.push_back(
+                SubstituteText(std::to_string(games[i].code) + " " + std::to_string(*games[i].winChanceLost)));
     }
 
     // A stored line that began with "[" would start a section of its own.
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (!lines[k].empty() && lines[k][0] == '[' && lines[k] != "[Sect1]" && lines[k] != "[Sect2]" &&
             lines[k] != "[SectS]" && lines[k] != "[SectO]" && lines[k] != "[SectK]" &&
-            lines[k] != WinChanceAtLeastSection) {
+            lines[k] != WinChanceUndecidedSection) {
             error = "line " + std::to_string(k + 1) + " of the games file would begin with \"[\"";
             return false;
         }

@@ -10,6 +10,7 @@
 #include "engine/params/game_params.h"
 
 // std
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -28,9 +29,10 @@ struct GameDefinition {
     std::set<std::string> lists;  // "popular", "original", "children"
     TGameParams params;
     std::set<int> setNumbers;  // the parameter numbers the file itself sets
-    // The measured wins are a lower bound: some deals of the measure stayed undecided, and the
-    // dialogs say "at least". Stored as the games file's section WinChanceAtLeastSection.
-    bool winChanceAtLeast = false;
+    // Set where deals of the measure of the chance of winning stayed undecided: the deals proved
+    // lost, which give the figure's upper bound. Stored in the games file's section
+    // WinChanceUndecidedSection; unset, every deal not won was proved lost.
+    std::optional<int> winChanceLost;
     // The game's own entries of the rules-text file ("rules-text.T000 = ..."): the pile part of
     // the key (a kind letter and three characters) and the plain text. A derived game does not
     // take its base's entries.
@@ -48,21 +50,60 @@ bool ParseGameSource(const std::string& text, const std::string& fileName, GameD
 // of the chances.
 bool LoadGameCatalogue(const std::string& folder, std::vector<GameDefinition>& games, std::string& error);
 
-// The measured chances of winning (tools/solve-chances.sh writes it from the solver's runs): one
-// line per game, "CODE WINS DECIDED DEALS": of DEALS deals (1 to DEALS), WINS were found winnable
-// and DECIDED were decided (found winnable or proved unwinnable); comments start with '#'. They
-// become WinChanceWins and WinChanceGames of each game that does not set those itself, its
-// WinChanceClass follows from them (WinChanceClassOf), and a game with undecided deals is marked
-// winChanceAtLeast. A line with no win is passed over (the game keeps its class). False with a
-// message naming the file and the line on a malformed line, an unknown or repeated code, or counts
-// not in the order 0 <= WINS <= DECIDED <= DEALS.
+// The measured chances of winning (tools/win-chances.sh writes it from the solver's runs): one
+// line per game, "CODE WINS DECIDED DEALS", then optionally words "key=value" that say how the line
+// was measured (which deals, what budget), read past here: of DEALS deals, WINS were won and DECIDED
+// were decided (won or proved lost); comments start with '#'. They become WinChanceWins and
+// WinChanceGames of each game that does not set those itself, its WinChanceClass the class both
+// bounds of the figure give (WinChanceClassOfBounds, NoWinChanceClass where they differ), and a
+// game with undecided deals keeps its deals proved lost (winChanceLost). A line that decided no
+// deal is passed over (the game keeps its class). False with a message naming the file and the line
+// on a malformed line, an unknown or repeated code, or counts not in the order
+// 0 <= WINS <= DECIDED <= DEALS.
 inline constexpr const char* WinChancesFileName = "win-chances.txt";
-// The games file's selection section of the games whose figure is a lower bound.
-inline constexpr const char* WinChanceAtLeastSection = "[SectC]";
+// The games file's section of the games whose measure left deals undecided: a line per game, its
+// code and its deals proved lost.
+inline constexpr const char* WinChanceUndecidedSection = "[SectC]";
 // The class of a chance of winning, 0 very high to 4 very low, from wins in deals: at least 80 %
 // very high, 50 % high, 20 % medium, 5 % low, below that very low. The one table from figure to
 // class.
 int WinChanceClassOf(int wins, int deals);
+// WinChanceClass where no class word may be given: the figure's bounds lie in different classes.
+// The open-a-game dialog's class views list only the classes 0 to 4, so such a game is in none.
+inline constexpr int NoWinChanceClass = -1;
+// The class of a figure of which wins deals were won and lost proved lost: the class of both its
+// bounds, wins / deals and (deals - lost) / deals, or NoWinChanceClass where they differ.
+int WinChanceClassOfBounds(int wins, int lost, int deals);
+
+// What a game's chance of winning says: of deals deals, wins were won and lost were proved lost
+// (the others stayed undecided), so the chance lies between wins / deals and
+// (deals - lost) / deals; storedClass is the games file's WinChanceClass. No deals: no measure,
+// only the class (if any).
+struct WinChanceFigure {
+    int storedClass = NoWinChanceClass;
+    int wins = 0;
+    int lost = 0;
+    int deals = 0;
+    bool Measured() const { return deals > 0; }
+    // Every deal was won or proved lost: the figure is the chance itself, not two bounds.
+    bool Decided() const { return deals > 0 && wins + lost >= deals; }
+    // The most deals that may be winnable: the upper bound's count.
+    int MostWins() const { return deals - lost > wins ? deals - lost : wins; }
+};
+// The class word the figure may carry: its stored class, unless that is no class of 0 to 4 or the
+// figure's bounds lie in different classes; else NoWinChanceClass.
+int ShownWinChanceClass(const WinChanceFigure& figure);
+// "Very high", "High", "Medium", "Low", "Very low" for the classes 0 to 4; "" for any other.
+const char* WinChanceClassName(int winChanceClass);
+// The one text every window shows for a game's chance of winning:
+//   decided:           "Medium (36 in 100  -  36%)"
+//   undecided:         "between 36% and 97%", or "at least 36%" where no deal was proved lost,
+//                      after the class word in brackets where both bounds have the same class:
+//                      "Very high (at least 85%)"
+//   not measured:      the class word alone, or "" without a class.
+// Bounds are rounded outwards to a tenth, so that the text never claims more than was proved.
+std::string WinChanceText(const WinChanceFigure& figure);
+
 bool ApplyWinChances(const std::string& text, const std::string& fileName, std::vector<GameDefinition>& games,
                      std::string& error);
 // The same for sources already parsed: applies the base games' parameters.

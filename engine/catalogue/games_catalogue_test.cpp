@@ -142,14 +142,38 @@ TEST(WinChancesTest, MeasuredChancesFillTheGamesThatDoNotStateTheirOwn)
     };
     std::vector<GameDefinition> games = catalogue();
     std::string error;
-    ASSERT_TRUE(ApplyWinChances("# measured\n\n1 17 90 100\n  18 0 50 50  \n40 9 10 10\n", "w.txt", games, error)) << error;
+    ASSERT_TRUE(ApplyWinChances("# measured\n\n1 17 90 100\n  18 0 0 50  \n40 9 10 10\n", "w.txt", games, error)) << error;
     EXPECT_EQ(std::make_pair(games[0].params.WinChanceWins(), games[0].params.WinChanceGames()), std::make_pair(17, 100));
-    EXPECT_EQ(games[0].params.WinChanceClass(), WinChanceClassOf(17, 100)) << "the class follows the figure";
-    EXPECT_TRUE(games[0].winChanceAtLeast) << "10 deals undecided: the wins are a lower bound";
+    EXPECT_EQ(games[0].params.WinChanceClass(), NoWinChanceClass)
+        << "17 % to 27 % spans low and medium: no class";
+    EXPECT_EQ(games[0].winChanceLost, std::optional<int>(73)) << "10 deals undecided: the deals proved lost are kept";
     EXPECT_EQ(std::make_pair(games[1].params.WinChanceWins(), games[1].params.WinChanceGames()), std::make_pair(0, 0))
-        << "no win in all the deals gives no figure";
+        << "a measure that decided no deal gives no figure";
     EXPECT_EQ(std::make_pair(games[2].params.WinChanceWins(), games[2].params.WinChanceGames()), std::make_pair(1, 3))
         << "a game's own figures stay";
+
+    // Lines as the measure writes them: the counts, then how they were measured, read past.
+    const struct {
+        const char* line;
+        int wins, deals, winChanceClass;
+        std::optional<int> lost;
+        const char* what;
+    } lines[] = {
+        {"1 36 100 100", 36, 100, 2, std::nullopt, "every deal decided: the class of the figure"},
+        {"1 85 85 100", 85, 100, 0, 0, "no deal proved lost, both bounds 80 % or more: the class stays"},
+        {"1 36 36 100 list=drawn budget=10s", 36, 100, NoWinChanceClass, 0, "notes after the counts are read past"},
+        {"1 0 96 100", 0, 100, 4, 96, "no win but deals proved lost: 0 % to 4 % is very low"},
+        {"1 0 95 100", 0, 100, NoWinChanceClass, 95, "no win and 5 % left open: very low or low"},
+    };
+    for (const auto& c : lines) {
+        std::vector<GameDefinition> one = catalogue();
+        ASSERT_TRUE(ApplyWinChances(std::string(c.line) + "\n", "w.txt", one, error)) << c.what << ": " << error;
+        EXPECT_EQ(std::make_pair(one[0].params.WinChanceWins(), one[0].params.WinChanceGames()),
+                  std::make_pair(c.wins, c.deals))
+            << c.what;
+        EXPECT_EQ(one[0].params.WinChanceClass(), c.winChanceClass) << c.what;
+        EXPECT_EQ(one[0].winChanceLost, c.lost) << c.what;
+    }
 
     const struct {
         const char* text;
@@ -157,6 +181,8 @@ TEST(WinChancesTest, MeasuredChancesFillTheGamesThatDoNotStateTheirOwn)
     } faults[] = {
         {"1 17 100\n", "w.txt:1: a line is a game code"},
         {"1 17 100 100 5\n", "w.txt:1: a line is a game code"},
+        {"1 17 100 100 list=\n", "w.txt:1: a line is a game code"},
+        {"1 17 100 100 =drawn\n", "w.txt:1: a line is a game code"},
         {"# x\n1 x 100 100\n", "w.txt:2: a line is a game code"},
         {"1 101 101 100\n", "wins must lie between 0"},
         {"1 50 40 100\n", "wins must lie between 0"},
@@ -192,6 +218,40 @@ TEST(WinChancesTest, TheClassFollowsTheFigureThroughOneTable)
     };
     for (const auto& c : cases)
         EXPECT_EQ(WinChanceClassOf(c.wins, c.deals), c.winChanceClass) << c.what;
+}
+
+// The one text of a chance of winning: a class word only where what was proved allows one.
+TEST(WinChancesTest, TheTextGivesAClassWordOnlyWhereBothBoundsHaveIt)
+{
+    const struct {
+        int storedClass, wins, lost, deals;
+        const char* text;
+        int shownClass;
+        const char* what;
+    } cases[] = {
+        {2, 36, 64, 100, "Medium (36 in 100  -  36%)", 2, "decided: the word and the figure"},
+        {3, 1, 2, 3, "Low (1 in 3  -  33.3%)", 3, "decided: the stored class stands, the figure to a tenth"},
+        {1, 2, 1, 3, "High (2 in 3  -  66.7%)", 1, "decided: rounded to the nearest tenth"},
+        {NoWinChanceClass, 36, 3, 100, "between 36% and 97%", NoWinChanceClass, "bounds in different classes"},
+        {2, 36, 3, 100, "between 36% and 97%", NoWinChanceClass, "a stored class the bounds deny is not shown"},
+        {NoWinChanceClass, 36, 0, 100, "at least 36%", NoWinChanceClass, "nothing proved lost: only the lower bound"},
+        {0, 85, 0, 100, "Very high (at least 85%)", 0, "at least, both bounds very high"},
+        {2, 21, 70, 100, "Medium (between 21% and 30%)", 2, "undecided, both bounds medium"},
+        {NoWinChanceClass, 2, 0, 3, "at least 66.6%", NoWinChanceClass, "a lower bound is rounded down"},
+        {NoWinChanceClass, 1, 1, 3, "between 33.3% and 66.7%", NoWinChanceClass, "an upper bound is rounded up"},
+        {3, 0, 0, 0, "Low", 3, "no deals: the class word alone"},
+        {NoWinChanceClass, 0, 0, 0, "", NoWinChanceClass, "no deals and no class: nothing"},
+        {7, 0, 0, 0, "", NoWinChanceClass, "a class outside 0 to 4 has no word"},
+    };
+    for (const auto& c : cases) {
+        WinChanceFigure figure;
+        figure.storedClass = c.storedClass;
+        figure.wins = c.wins;
+        figure.lost = c.lost;
+        figure.deals = c.deals;
+        EXPECT_EQ(WinChanceText(figure), c.text) << c.what;
+        EXPECT_EQ(ShownWinChanceClass(figure), c.shownClass) << c.what;
+    }
 }
 
 TEST(RulesTextWriterTest, EachGamesOwnTextsAreWrittenTogetherAndReadBackByTheProgram)
@@ -313,6 +373,12 @@ TEST(GamesFileRoundTripTest, GameListLinesAndSelections)
     EXPECT_EQ(file->Selection("[SectS]"), (std::vector<std::string>{"18", "1"})) << "hidden games are not offered";
     EXPECT_EQ(file->Selection("[SectO]"), (std::vector<std::string>{"300"}));
     EXPECT_EQ(file->Selection("[SectK]"), (std::vector<std::string>{"1"}));
+    // Spider's measure (win-chances.txt of the fixture) left 6 of 10 deals open and proved 1 lost.
+    EXPECT_EQ(file->WinChanceLost(18), std::optional<int>(1));
+    EXPECT_EQ(file->WinChanceLost(1), std::nullopt) << "Klondike states its own figure";
+    std::int16_t winChanceClass = 0;
+    ASSERT_TRUE(file->Value(Param::WinChanceClass, 0, winChanceClass));
+    EXPECT_EQ(winChanceClass, NoWinChanceClass) << "30 % to 90 % has no class";
 }
 
 TEST(GameCheckerTest, TheFixtureAndTheRealCatalogueArePlayable)

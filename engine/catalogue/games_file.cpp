@@ -303,7 +303,24 @@ bool GamesFile::Parse(const std::vector<std::string>& lines, const std::string& 
         return false;
     }
 
-    for (const char* header : {"[SectS]", "[SectO]", "[SectK]", WinChanceAtLeastSection}) {
+    // The games whose measure left deals undecided: "CODE LOST" (a code alone, as files of the
+    // time before the lost deals were kept: none proved lost).
+    for (const GamesFileLine& stored : GamesFileSectionLines(lines, WinChanceUndecidedSection)) {
+        const std::string line = SubstituteText(stored.text);
+        if (IsBlankLine(line))
+            continue;
+        const std::string trimmed = GamesFileTrim(line);
+        const std::size_t blank = trimmed.find(' ');
+        const auto code = ParseGamesFileNumber(std::string_view(trimmed).substr(0, blank));
+        const auto lost =
+            blank == std::string::npos ? std::optional<long long>(0) : ParseGamesFileNumber(trimmed.substr(blank));
+        if (!code || !lost || *code < 0 || *lost < 0 || *lost > std::numeric_limits<std::int16_t>::max())
+            return fail(stored.lineNumber, "a line of the chances of winning left open is \"" + trimmed +
+                                               "\", not a game code and its deals proved lost.");
+        winChanceLost_[static_cast<int>(*code)] = static_cast<int>(*lost);
+    }
+
+    for (const char* header : {"[SectS]", "[SectO]", "[SectK]"}) {
         std::vector<std::string>& selection = selections_[header];
         for (const std::string& stored : ExtractSection(lines, header)) {
             std::string line = SubstituteText(stored);
@@ -340,13 +357,30 @@ std::vector<std::string> GamesFile::Selection(const std::string& header) const
     return found == selections_.end() ? std::vector<std::string>() : found->second;
 }
 
-bool WinChanceIsLowerBound(int code)
+std::optional<int> GamesFile::WinChanceLost(int code) const
 {
+    const auto found = winChanceLost_.find(code);
+    return found == winChanceLost_.end() ? std::nullopt : std::optional<int>(found->second);
+}
+
+WinChanceFigure ProgramWinChanceFigure(int code)
+{
+    WinChanceFigure figure;
     const GamesFile* file = ProgramGamesFile();
-    if (file == nullptr)
-        return false;
-    const std::vector<std::string> codes = file->Selection(WinChanceAtLeastSection);
-    return std::find(codes.begin(), codes.end(), std::to_string(code)) != codes.end();
+    const int column = MainGame != nullptr ? MainGame->GameListIndex(code) : -1;
+    std::int16_t storedClass = NoWinChanceClass, wins = 0, deals = 0;
+    if (file == nullptr || column < 0 || !file->Value(Param::WinChanceClass, column, storedClass))
+        return figure;
+    figure.storedClass = storedClass;
+    if (!file->Value(Param::WinChanceWins, column, wins) || !file->Value(Param::WinChanceGames, column, deals) ||
+        deals <= 0 || wins < 0 || wins > deals)
+        return figure;
+    figure.wins = wins;
+    figure.deals = deals;
+    // Unlisted, every deal not won was proved lost.
+    const std::optional<int> lost = file->WinChanceLost(code);
+    figure.lost = lost ? std::min(*lost, deals - wins) : deals - wins;
+    return figure;
 }
 
 const GamesFile* ProgramGamesFile()

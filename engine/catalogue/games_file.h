@@ -1,15 +1,20 @@
 #pragma once
 // The games file GAMES.DAT (program folder, read only): the game list "[Sect1]", the parameter
-// matrix "[Sect2]" and the selections "[SectS]", "[SectO]", "[SectK]". Every stored line goes
+// matrix "[Sect2]", the selections "[SectS]", "[SectO]", "[SectK]" and the chances of winning that
+// their measure left open "[SectC]" (a game code and its deals proved lost per line). Every stored line goes
 // through SubstituteText, except the parameter numbers in columns 1-4 of the matrix lines.
 //
 // The file is read and checked as a whole once: a field that is not a number stops the load with
 // a message naming the line, so no later reader meets a damaged value.
 
+// own
+#include "engine/catalogue/games_catalogue.h"
+
 // std
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +56,9 @@ public:
     // A selection section ("[SectS]", "[SectO]", "[SectK]"): the decoded lines without trailing
     // blanks.
     std::vector<std::string> Selection(const std::string& header) const;
+    // The deals proved lost of a game whose measure of the chance of winning left deals
+    // undecided (WinChanceUndecidedSection); nothing for a game not listed there.
+    std::optional<int> WinChanceLost(int code) const;
 
 private:
     struct MatrixLine {
@@ -62,6 +70,7 @@ private:
     std::vector<MatrixLine> matrix_;
     std::map<int, std::size_t> lineOfNumber_;
     std::map<std::string, std::vector<std::string>> selections_;
+    std::map<int, int> winChanceLost_;
 };
 
 // The program's games file (GameFilePaths::GamesFile()), read and checked on first use and kept.
@@ -70,9 +79,10 @@ const GamesFile* ProgramGamesFile();
 const std::string& GamesFileError();
 // Forgets the kept file, so the next use reads it again (tests, a changed program folder).
 void ForgetProgramGamesFile();
-// True when the program's games file lists the game among those whose measured wins are a lower
-// bound (some deals of the measure stayed undecided): its chance of winning reads "at least".
-bool WinChanceIsLowerBound(int code);
+// A built-in game's chance of winning as the program's games file holds it (WinChanceClass,
+// WinChanceWins, WinChanceGames and its deals proved lost): what WinChanceText shows. An unknown
+// game, or one whose counts do not fit (wins outside 0 to the deals), has no measure.
+WinChanceFigure ProgramWinChanceFigure(int code);
 
 // Start-up: reads and checks the program's games file and fills MainGame->GameList from it.
 // False, with a message for the player that names the file and the line, when it is missing or

@@ -24,6 +24,8 @@ struct HandWrittenGamesFile {
         {"0024", {"0", "3"}},
         {"0386", {"104", "52"}},
     };
+    // The chances of winning left open: decoded lines.
+    std::vector<std::string> undecided;
 
     std::vector<std::string> Lines() const
     {
@@ -38,6 +40,11 @@ struct HandWrittenGamesFile {
                 line += SubstituteText(field) + " ";
             }
             lines.push_back(line);
+        }
+        if (!undecided.empty()) {
+            lines.push_back("[SectC]");
+            for (const std::string& line : undecided)
+                lines.push_back(SubstituteText(line));
         }
         return lines;
     }
@@ -96,6 +103,19 @@ TEST(GamesFileTest, ReadsTheHandWrittenLayout)
     EXPECT_FALSE(file.Value(Param::TableauCount, 0, value)) << "no line for that number";
 }
 
+TEST(GamesFileTest, ChancesLeftOpenKeepTheirDealsProvedLost)
+{
+    HandWrittenGamesFile source;
+    // A code alone is the older form, which kept no lost deals: none proved lost.
+    source.undecided = {"18 4", "  ", "1"};
+    GamesFile file;
+    std::string error;
+    ASSERT_TRUE(file.Parse(source.Lines(), "GAMES.DAT", error)) << error;
+    EXPECT_EQ(file.WinChanceLost(18), std::optional<int>(4));
+    EXPECT_EQ(file.WinChanceLost(1), std::optional<int>(0));
+    EXPECT_EQ(file.WinChanceLost(300), std::nullopt) << "not listed: every deal was decided";
+}
+
 TEST(GamesFileTest, ParametersAreFoundByTheirNumberNotTheirPosition)
 {
     HandWrittenGamesFile source;
@@ -133,6 +153,10 @@ TEST(GamesFileTest, ADamagedFileIsRefusedNamingTheLine)
         {"a game type that is not a number", [](HandWrittenGamesFile& f) { f.gameLines[0] = "abc 018000Spider"; },
          "line 2: the game type in columns 1-3 is not a number."},
         {"no game list", [](HandWrittenGamesFile& f) { f.gameLines.clear(); }, "it lists no game"},
+        {"deals proved lost that are not a number", [](HandWrittenGamesFile& f) { f.undecided = {"18 4", "1 x"}; },
+         "line 9: a line of the chances of winning left open is \"1 x\""},
+        {"a negative count of deals proved lost", [](HandWrittenGamesFile& f) { f.undecided = {"18 -4"}; },
+         "line 8: a line of the chances of winning left open"},
     };
     for (const Case& c : cases) {
         HandWrittenGamesFile source;

@@ -101,9 +101,9 @@
     X(GameTimeClass, 513)                   /* 0 long, 1 medium, 2 quick */                                  \
     X(DifficultyClass, 514)                 /* 0 easy, 1 medium, 2 hard */                                   \
     X(SkillClass, 515)                      /* 0 difficult to 4 chance only */                               \
-    X(WinChanceClass, 516)                  /* 0 very high to 4 very low */                                  \
-    X(WinChanceWins, 517)                   /* chance of winning: about this many wins ... */                \
-    X(WinChanceGames, 518)                  /* ... in this many games */
+    X(WinChanceClass, 516)                  /* 0 very high to 4 very low; -1 no class (figure too open) */   \
+    X(WinChanceWins, 517)                   /* chance of winning: this many deals won ... */                 \
+    X(WinChanceGames, 518)                  /* ... of this many dealt */
 
 // Per-pile arrays: X(name, first number, size); element i belongs to pile i, counted from 0.
 #define QV_GAME_PARAM_ARRAYS(X)                                                                        \

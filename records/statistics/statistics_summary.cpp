@@ -51,62 +51,84 @@ double ReferencePercentage(const std::string& pairLine)
     return Percentage(a, b - a);
 }
 
-bool StatListRowKept(StatListFilter filter, const GameStatRecord& record, double yours, double reference)
+StatReference StatReferenceOf(std::int64_t wins, std::int64_t mostWins, std::int64_t deals)
+{
+    if (deals <= 0 || wins < 0 || mostWins < wins || mostWins > deals)
+        return {};
+    return {Percentage(wins, deals - wins), Percentage(mostWins, deals - mostWins)};
+}
+
+std::string FormatStatReference(const StatReference& reference)
+{
+    return reference.Decided() ? FormatPercentShort(reference.low)
+                               : FormatPercentShort(reference.low) + " - " + FormatPercentShort(reference.high);
+}
+
+bool StatListRowKept(StatListFilter filter, const GameStatRecord& record, double yours, const StatReference& reference)
 {
     switch (filter) {
-    case StatListFilter::All:
-        return true;
-    case StatListFilter::Won:
-        return record.Won > 0;
-    case StatListFilter::NotWon:
-        return record.Won == 0 && record.Lost > 0;
-    case StatListFilter::OverAverage:
-        return yours >= reference;
-    case StatListFilter::UnderAverage:
-        return yours < reference;
-    case StatListFilter::NotPlayed:
-        return record.Won == 0 && record.Lost == 0;
+        case StatListFilter::All:
+            return true;
+        case StatListFilter::Won:
+            return record.Won > 0;
+        case StatListFilter::NotWon:
+            return record.Won == 0 && record.Lost > 0;
+        case StatListFilter::OverAverage:
+            return yours >= reference.high;
+        case StatListFilter::UnderAverage:
+            return yours < reference.low;
+        case StatListFilter::NotPlayed:
+            return record.Won == 0 && record.Lost == 0;
     }
     return false;
 }
 
-StatTotals SumStatTotals(const std::vector<GameStatRecord>& records, const std::vector<double>& references)
+StatTotals SumStatTotals(const std::vector<GameStatRecord>& records, const std::vector<StatReference>& references)
 {
     StatTotals totals;
     double own = 0;
-    double reference = 0;
+    StatReference reference;
     for (std::size_t i = 0; i < records.size(); ++i) {
         totals.won += records[i].Won;
         totals.lost += records[i].Lost;
         own += Percentage(records[i].Won, records[i].Lost);
-        reference += i < references.size() ? references[i] : 0;
+        if (i < references.size()) {
+            reference.low += references[i].low;
+            reference.high += references[i].high;
+        }
     }
     if (!records.empty()) {
-        totals.ownAverage = own / static_cast<double>(records.size());
-        totals.referenceAverage = reference / static_cast<double>(records.size());
+        const auto count = static_cast<double>(records.size());
+        totals.ownAverage = own / count;
+        totals.referenceAverage = {reference.low / count, reference.high / count};
     }
     return totals;
 }
 
 namespace {
 
-StatThreeShares StatSharesOfCounts(int first, int second, int third)
+StatShares StatSharesOfCounts(const std::vector<int>& counts)
 {
-    StatThreeShares shares;
-    shares.counts[0] = first;
-    shares.counts[1] = second;
-    shares.counts[2] = third;
-    if (first + second + third == 0)
+    StatShares shares;
+    shares.counts = counts;
+    shares.percents.assign(counts.size(), 0);
+    int total = 0;
+    for (int count : counts)
+        total += count;
+    if (total == 0 || counts.empty())
         return shares;
-    shares.percents[0] = Percentage(first, second + third);
-    shares.percents[1] = Percentage(second, first + third);
-    shares.percents[2] = std::round((100.0 - shares.percents[0] - shares.percents[1]) * 10.0) / 10.0;
+    double others = 0;
+    for (std::size_t i = 0; i + 1 < counts.size(); ++i) {
+        shares.percents[i] = Percentage(counts[i], total - counts[i]);
+        others += shares.percents[i];
+    }
+    shares.percents.back() = std::round((100.0 - others) * 10.0) / 10.0;
     return shares;
 }
 
 }  // namespace
 
-StatThreeShares WonShares(const std::vector<GameStatRecord>& records)
+StatShares WonShares(const std::vector<GameStatRecord>& records)
 {
     int won = 0;
     int notWon = 0;
@@ -119,38 +141,42 @@ StatThreeShares WonShares(const std::vector<GameStatRecord>& records)
         else
             ++notPlayed;
     }
-    return StatSharesOfCounts(won, notWon, notPlayed);
+    return StatSharesOfCounts({won, notWon, notPlayed});
 }
 
-StatThreeShares AverageShares(const std::vector<GameStatRecord>& records, const std::vector<double>& references)
+StatShares AverageShares(const std::vector<GameStatRecord>& records, const std::vector<StatReference>& references)
 {
     int over = 0;
     int under = 0;
+    int between = 0;
     int notPlayed = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
+        const StatReference reference = i < references.size() ? references[i] : StatReference();
+        const double yours = Percentage(records[i].Won, records[i].Lost);
         if (records[i].Won == 0 && records[i].Lost == 0)
             ++notPlayed;
-        else if (Percentage(records[i].Won, records[i].Lost) >= (i < references.size() ? references[i] : 0))
+        else if (yours >= reference.high)
             ++over;
-        else
+        else if (yours < reference.low)
             ++under;
+        else
+            ++between;
     }
-    return StatSharesOfCounts(over, under, notPlayed);
+    return StatSharesOfCounts({over, under, between, notPlayed});
 }
 
 std::int64_t PlayerComparisonValue(int kind, const GameStatRecord& record)
 {
     const std::int64_t played = record.Won + record.Lost;
     switch (kind) {
-    case 0:
-        return played > 0 ? static_cast<std::int64_t>(static_cast<double>(record.Won) * 100.0 /
-                                                           static_cast<double>(played) +
-                                                       0.5)
-                          : 0;
-    case 1:
-        return record.Won;
-    default:
-        return played > 0 ? record.TotalScore / played : 0;
+        case 0:
+            return played > 0 ? static_cast<std::int64_t>(
+                                    static_cast<double>(record.Won) * 100.0 / static_cast<double>(played) + 0.5)
+                              : 0;
+        case 1:
+            return record.Won;
+        default:
+            return played > 0 ? record.TotalScore / played : 0;
     }
 }
 

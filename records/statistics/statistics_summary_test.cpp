@@ -32,53 +32,78 @@ TEST(StatisticsPercentTexts, OneDecimalAtMostAndAPointWhateverTheLocale)
 
 TEST(StatisticsListFilter, KeepsTheRowsOfEachShowChoice)
 {
+    const StatReference quarter{25, 25};
+    const StatReference none;
+    const StatReference bounds{20, 60};  // a measure that left deals open
     struct Case {
         const char* what;
         StatListFilter filter;
         GameStatRecord record;
         double yours;
-        double reference;
+        StatReference reference;
         bool kept;
     };
     const Case cases[] = {
-        {"all games: a game never played", StatListFilter::All, WonLost(0, 0), 0, 25, true},
-        {"won: won once", StatListFilter::Won, WonLost(1, 5), 16.7, 25, true},
-        {"won: only lost", StatListFilter::Won, WonLost(0, 5), 0, 25, false},
-        {"not won: only lost", StatListFilter::NotWon, WonLost(0, 5), 0, 25, true},
-        {"not won: never played", StatListFilter::NotWon, WonLost(0, 0), 0, 25, false},
-        {"over average: equal", StatListFilter::OverAverage, WonLost(1, 3), 25, 25, true},
-        {"over average: never played, no reference (0 >= 0)", StatListFilter::OverAverage, WonLost(0, 0), 0, 0, true},
-        {"over average: below", StatListFilter::OverAverage, WonLost(1, 4), 20, 25, false},
-        {"under average: below", StatListFilter::UnderAverage, WonLost(1, 4), 20, 25, true},
-        {"under average: equal", StatListFilter::UnderAverage, WonLost(1, 3), 25, 25, false},
-        {"not played", StatListFilter::NotPlayed, WonLost(0, 0), 0, 25, true},
-        {"not played: lost once", StatListFilter::NotPlayed, WonLost(0, 1), 0, 25, false},
+        {"all games: a game never played", StatListFilter::All, WonLost(0, 0), 0, quarter, true},
+        {"won: won once", StatListFilter::Won, WonLost(1, 5), 16.7, quarter, true},
+        {"won: only lost", StatListFilter::Won, WonLost(0, 5), 0, quarter, false},
+        {"not won: only lost", StatListFilter::NotWon, WonLost(0, 5), 0, quarter, true},
+        {"not won: never played", StatListFilter::NotWon, WonLost(0, 0), 0, quarter, false},
+        {"over average: equal", StatListFilter::OverAverage, WonLost(1, 3), 25, quarter, true},
+        {"over average: never played, no reference (0 >= 0)", StatListFilter::OverAverage, WonLost(0, 0), 0, none, true},
+        {"over average: below", StatListFilter::OverAverage, WonLost(1, 4), 20, quarter, false},
+        {"under average: below", StatListFilter::UnderAverage, WonLost(1, 4), 20, quarter, true},
+        {"under average: equal", StatListFilter::UnderAverage, WonLost(1, 3), 25, quarter, false},
+        {"over bounds: at the high bound", StatListFilter::OverAverage, WonLost(3, 2), 60, bounds, true},
+        {"over bounds: between them is not over", StatListFilter::OverAverage, WonLost(1, 1), 50, bounds, false},
+        {"under bounds: between them is not under", StatListFilter::UnderAverage, WonLost(1, 1), 50, bounds, false},
+        {"under bounds: below the low bound", StatListFilter::UnderAverage, WonLost(1, 9), 10, bounds, true},
+        {"not played", StatListFilter::NotPlayed, WonLost(0, 0), 0, quarter, true},
+        {"not played: lost once", StatListFilter::NotPlayed, WonLost(0, 1), 0, quarter, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StatListRowKept(c.filter, c.record, c.yours, c.reference), c.kept) << c.what;
 }
 
+TEST(StatisticsReferences, AFigureLeftOpenIsTwoBoundsNeverOneAverage)
+{
+    const StatReference decided = StatReferenceOf(36, 36, 100);
+    EXPECT_TRUE(decided.Decided());
+    EXPECT_EQ(FormatStatReference(decided), "36");
+    const StatReference open = StatReferenceOf(36, 97, 100);
+    EXPECT_FALSE(open.Decided());
+    EXPECT_EQ(std::make_pair(open.low, open.high), std::make_pair(36.0, 97.0));
+    EXPECT_EQ(FormatStatReference(open), "36 - 97");
+    EXPECT_EQ(FormatStatReference(StatReferenceOf(1, 2, 3)), "33.3 - 66.7");
+    EXPECT_TRUE(StatReferenceOf(0, 0, 0).Decided()) << "no figure: 0, as before";
+    EXPECT_EQ(StatReferenceOf(5, 4, 10).high, 0) << "counts that do not fit give no figure";
+}
+
 TEST(StatisticsTotals, AveragesCountEveryGameOfTheList)
 {
-    const std::vector<GameStatRecord> records = {WonLost(1, 1), WonLost(0, 0), WonLost(0, 2), WonLost(3, 0)};
-    const std::vector<double> references = {50, 10, 20, 0};
+    const std::vector<GameStatRecord> records = {WonLost(1, 1), WonLost(0, 0), WonLost(0, 2), WonLost(3, 0),
+                                                 WonLost(1, 1)};
+    const std::vector<StatReference> references = {{50, 50}, {10, 10}, {20, 20}, {0, 0}, {40, 90}};
     const StatTotals totals = SumStatTotals(records, references);
-    EXPECT_EQ(totals.won, 4);
-    EXPECT_EQ(totals.lost, 3);
-    EXPECT_DOUBLE_EQ(totals.ownAverage, 150.0 / 4);
-    EXPECT_DOUBLE_EQ(totals.referenceAverage, 80.0 / 4);
+    EXPECT_EQ(totals.won, 5);
+    EXPECT_EQ(totals.lost, 4);
+    EXPECT_DOUBLE_EQ(totals.ownAverage, 200.0 / 5);
+    EXPECT_DOUBLE_EQ(totals.referenceAverage.low, 120.0 / 5) << "each bound averaged on its own";
+    EXPECT_DOUBLE_EQ(totals.referenceAverage.high, 170.0 / 5);
 
-    const StatThreeShares won = WonShares(records);
-    EXPECT_EQ(std::vector<int>(won.counts, won.counts + 3), (std::vector<int>{2, 1, 1}));
-    EXPECT_EQ(std::vector<double>(won.percents, won.percents + 3), (std::vector<double>{50, 25, 25}));
-    // Game 1 at its reference is over, game 3 under, game 4 over a reference of 0.
-    const StatThreeShares average = AverageShares(records, references);
-    EXPECT_EQ(std::vector<int>(average.counts, average.counts + 3), (std::vector<int>{2, 1, 1}));
+    const StatShares won = WonShares(records);
+    EXPECT_EQ(won.counts, (std::vector<int>{3, 1, 1}));
+    EXPECT_EQ(won.percents, (std::vector<double>{60, 20, 20}));
+    // Game 1 at its reference is over, game 3 under, game 4 over a reference of 0, game 5 (50 %)
+    // between its bounds of 40 % and 90 %: neither.
+    const StatShares average = AverageShares(records, references);
+    EXPECT_EQ(average.counts, (std::vector<int>{2, 1, 1, 1}));
+    EXPECT_EQ(average.percents, (std::vector<double>{40, 20, 20, 20}));
 
-    const StatTotals none = SumStatTotals({WonLost(0, 0), WonLost(0, 0)}, {30, 10});
+    const StatTotals none = SumStatTotals({WonLost(0, 0), WonLost(0, 0)}, {{30, 30}, {10, 10}});
     EXPECT_EQ(none.won + none.lost, 0);
-    EXPECT_DOUBLE_EQ(none.referenceAverage, 20);
-    const StatThreeShares empty = WonShares({});
+    EXPECT_DOUBLE_EQ(none.referenceAverage.low, 20);
+    const StatShares empty = WonShares({});
     EXPECT_EQ(empty.percents[2], 0) << "no game at all";
 }
 

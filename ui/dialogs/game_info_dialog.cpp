@@ -136,15 +136,9 @@ GameInformation ReadGameInformation()
     }
     info.global = GameInfoResults(won, lost);
 
-    std::array<int, 9> numbers{};
-    numbers.fill(-1);
-    numbers[0] = static_cast<int>(Param::WinChanceWins);
-    numbers[1] = static_cast<int>(Param::WinChanceGames);
-    std::array<int, 9> values{};
-    ReadGameParameters(code, numbers, values);
-    if (values[0] > 0 && values[1] > 0)
-        info.chance = (WinChanceIsLowerBound(code) ? "at least " : "about ") + std::to_string(values[0]) + " in " +
-                      std::to_string(values[1]);
+    // In the words of the open-a-game dialog and the statistics; a customized game has no figure
+    // of its own, as the open-a-game dialog says.
+    info.chance = code >= 8000 ? "Customized game" : WinChanceText(ProgramWinChanceFigure(code));
     return info;
 }
 
@@ -173,8 +167,7 @@ void GameInfoRow(QGridLayout* grid, int row, const char* caption, std::initializ
 // The won, lost, total and best rows of a group, in a grid of the group's own; the labels in the
 // order of the names.
 std::array<QLabel*, 8> GameInfoResultRows(QGroupBox* group, const std::array<const char*, 8>& names,
-                                          const GameInformation::Results& results,
-                                          const GameInformation::Best& best)
+                                          const GameInformation::Results& results, const GameInformation::Best& best)
 {
     const std::string texts[8] = {results.won,   results.wonPercent, results.lost, results.lostPercent,
                                   results.total, best.score,         best.time,    best.date};
@@ -205,27 +198,27 @@ TfrmAboutGame::TfrmAboutGame(QWidget* owner) : C_TAdvancedForm(owner)
     setWindowTitle(QString::fromLatin1(info.caption.c_str()));
     auto* layout = new QVBoxLayout(this);
 
-    auto* current = new QGroupBox(QString::fromLatin1("Current player:   ") + QString::fromLatin1(info.player.c_str()),
-                                  this);
+    auto* current =
+        new QGroupBox(QString::fromLatin1("Current player:   ") + QString::fromLatin1(info.player.c_str()), this);
     current->setObjectName("grpCurrentPlayer");
     lblCurrentPlayer = GameInfoValueLabel("lblCurrentPlayer", info.player, current);
     lblCurrentPlayer->hide();  // its text is in the group's title
-    const std::array<QLabel*, 8> mine = GameInfoResultRows(
-        current,
-        {"lblCUGamesWon", "lblCUGamesWonPercWon", "lblCUGamesLosses", "lblCUGamesLossesPercLost", "lblCUTotalPlayed",
-         "lblCUPoints", "lblCUTime", "lblCUDate"},
-        info.current, info.currentBest);
+    const std::array<QLabel*, 8> mine =
+        GameInfoResultRows(current,
+                           {"lblCUGamesWon", "lblCUGamesWonPercWon", "lblCUGamesLosses", "lblCUGamesLossesPercLost",
+                            "lblCUTotalPlayed", "lblCUPoints", "lblCUTime", "lblCUDate"},
+                           info.current, info.currentBest);
     std::tie(lblCUGamesWon, lblCUGamesWonPercWon, lblCUGamesLosses, lblCUGamesLossesPercLost, lblCUTotalPlayed,
              lblCUPoints, lblCUTime, lblCUDate) = std::tuple_cat(mine);
     layout->addWidget(current);
 
     auto* global = new QGroupBox(QString::fromLatin1("Global "), this);
     global->setObjectName("grpGlobal");
-    const std::array<QLabel*, 8> all = GameInfoResultRows(
-        global,
-        {"lblGloGamesWon", "lblGloGamesWonPercWon", "lblGloGamesLosses", "lclGloGamesLossesPercLost",
-         "lblGloTotalPlayed", "lblPoints", "lblTime", "lblDate"},
-        info.global, info.globalBest);
+    const std::array<QLabel*, 8> all =
+        GameInfoResultRows(global,
+                           {"lblGloGamesWon", "lblGloGamesWonPercWon", "lblGloGamesLosses", "lclGloGamesLossesPercLost",
+                            "lblGloTotalPlayed", "lblPoints", "lblTime", "lblDate"},
+                           info.global, info.globalBest);
     std::tie(lblGloGamesWon, lblGloGamesWonPercWon, lblGloGamesLosses, lclGloGamesLossesPercLost, lblGloTotalPlayed,
              lblPoints, lblTime, lblDate) = std::tuple_cat(all);
     auto* globalGrid = static_cast<QGridLayout*>(global->layout());

@@ -25,7 +25,7 @@ struct GameInformation {
     std::string player;   // the current player and one blank
     Results current, global;
     Best currentBest, globalBest;  // currentBest.player stays empty
-    std::string chance;            // "about 1 in 3" ("at least 1 in 3" when deals stayed undecided), or empty
+    std::string chance;            // WinChanceText of the game, "Customized game", or empty
     std::string totalMovesUndo, moves, undos;
 };
 

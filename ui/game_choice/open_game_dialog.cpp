@@ -150,7 +150,6 @@ const GameFeatureLeaf* FindGameFeatureLeaf(int id)
 // The fixed texts and rating pictures, by value.
 const std::array<const char*, 3> kOpenGameGameTimeTexts = {"Long", "Medium", "Quick"};
 const std::array<const char*, 3> kOpenGameDifficultyTexts = {"Easy", "Medium", "Hard"};
-const std::array<const char*, 5> kOpenGameWinChanceTexts = {"Very high", "High", "Medium", "Low", "Very low"};
 const std::array<const char*, 5> kOpenGameSkillTexts = {"Difficult", "Mostly skill", "Moderate", "Mostly chance",
                                                         "Chance only"};
 const std::array<const char*, 3> kOpenGameGameTimePictures = {"PROG_TIME_LONG", "PROG_TIME_MEDIUM", "PROG_TIME_QUICK"};
@@ -239,18 +238,6 @@ std::array<int, 9> ReadGameDescriptionParameters(int code)
     return values;
 }
 
-// The percentage with at most one decimal ("#0.#"), whatever the locale.
-std::string WinPercentText(int won, int played)
-{
-    const double tenths = std::round(static_cast<double>(won) * 1000.0 / played);
-    char text[32];
-    if (std::fmod(tenths, 10.0) == 0)
-        std::snprintf(text, sizeof text, "%.0f", tenths / 10);
-    else
-        std::snprintf(text, sizeof text, "%.1f", tenths / 10);
-    return text;
-}
-
 QPointer<TfrmOpenGame>& OpenGameDialogPointer()
 {
     static QPointer<TfrmOpenGame> dialog;
@@ -284,14 +271,6 @@ std::string RedealsText(int redealsAllowed)
     if (redealsAllowed <= 0)
         return "0";
     return std::to_string(redealsAllowed - 1);
-}
-
-std::string WinChanceText(const std::string& category, int won, int played, bool atLeast)
-{
-    if (played == 0)
-        return category;
-    return category + " (" + (atLeast ? "at least " : "") + std::to_string(won) + " in " + std::to_string(played) +
-           "  -  " + WinPercentText(won, played) + "%)";
 }
 
 std::string FigureOnItsOwnLine(const std::string& chance)
@@ -571,7 +550,12 @@ void TfrmOpenGame::ReserveDescriptionHeight()
     const QString chance = lblDiffWin->text();
     const bool pictureHidden = imgGame->isHidden();
     lblGameName->setText("Name\nName");
-    lblDiffWin->setText(OpenGameText(FigureOnItsOwnLine(WinChanceText("Very high", 999, 1000))));
+    WinChanceFigure longest;
+    longest.storedClass = 0;
+    longest.wins = 998;
+    longest.lost = 1;
+    longest.deals = 1000;
+    lblDiffWin->setText(OpenGameText(FigureOnItsOwnLine(WinChanceText(longest))));
     imgGame->show();
     pnlDescGame->layout()->activate();
     const int tallest = pnlDescGame->layout()->sizeHint().height();
@@ -1032,6 +1016,9 @@ void TfrmOpenGame::FillByFeature(QTreeWidgetItem* node, int selectCode)
         numbers[0] = leaf->parameter;
         std::array<int, 9> values{};
         ReadGameParameters(entry.code, numbers, values);
+        // A game is filed under a chance of winning only where its description gives that word.
+        if (leaf->parameter == Param::WinChanceClass)
+            values[0] = ShownWinChanceClass(ProgramWinChanceFigure(entry.code));
         if (values[0] != leaf->value)
             continue;
         QTreeWidgetItem* child = AddGameNode(node->treeWidget(), node, entry.name, entry.code, entry.type);
@@ -1256,9 +1243,6 @@ void TfrmOpenGame::ShowGameDescription(bool hourglass)
     const std::array<int, 9> values = ReadGameDescriptionParameters(gameCode);
     const int gameTime = values[0];
     const int difficulty = values[1];
-    const int winChance = values[2];
-    const int wins = values[3];
-    const int games = values[4];
     const int cardCount = values[5];
     const int redeals = values[6];
     const int skill = values[7];
@@ -1267,14 +1251,13 @@ void TfrmOpenGame::ShowGameDescription(bool hourglass)
         lblGameTime->setText(OpenGameTextByValue(kOpenGameGameTimeTexts, gameTime));
         lblDiffRules->setText(OpenGameTextByValue(kOpenGameDifficultyTexts, difficulty));
         lblSkill->setText(OpenGameTextByValue(kOpenGameSkillTexts, skill));
-        lblDiffWin->setText(games > 0 ? OpenGameText(FigureOnItsOwnLine(WinChanceText(
-                                            OpenGameTextByValue(kOpenGameWinChanceTexts, winChance), wins, games,
-                                            WinChanceIsLowerBound(gameCode))))
-                                      : QString(OpenGameTextByValue(kOpenGameWinChanceTexts, winChance)));
+        const WinChanceFigure chance = ProgramWinChanceFigure(gameCode);
+        lblDiffWin->setText(OpenGameText(FigureOnItsOwnLine(WinChanceText(chance))));
         ShowRatingPicture(imgGameTime, OpenGameTextByValue(kOpenGameGameTimePictures, gameTime));
         ShowRatingPicture(imgDifficult, OpenGameTextByValue(kOpenGameDifficultyPictures, difficulty));
         ShowRatingPicture(imgSkill, OpenGameTextByValue(kOpenGameSkillPictures, skill));
-        ShowRatingPicture(imgWinning, OpenGameTextByValue(kOpenGameWinChancePictures, winChance));
+        // A figure too open for a class shows no meter.
+        ShowRatingPicture(imgWinning, OpenGameTextByValue(kOpenGameWinChancePictures, ShownWinChanceClass(chance)));
         lblRedeal->setText(OpenGameText(RedealsText(redeals)));
     } else {
         for (QLabel* label : {lblGameTime, lblDiffRules, lblSkill, lblDiffWin})

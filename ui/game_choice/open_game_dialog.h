@@ -266,10 +266,6 @@ void SetOpenGameDialogRunner(OpenGameDialogRunner runner);
 
 // The redeals as the description shows them: -1 "Unlimited", 0 "0", n "n - 1".
 std::string RedealsText(int redealsAllowed);
-// The chance of winning with its count: "Low (1 in 3  -  33.3%)"; the category alone when no game
-// was counted. When the wins are a lower bound (deals of the measure stayed undecided) the count
-// says so: "Low (at least 1 in 3  -  33.3%)".
-std::string WinChanceText(const std::string& category, int won, int played, bool atLeast = false);
-// The chance as the description shows it: the count in brackets on a line of its own, under the
-// category.
+// The chance of winning (WinChanceText, engine/catalogue/games_catalogue.h) as the description
+// shows it: what follows the class word in brackets on a line of its own, under the word.
 std::string FigureOnItsOwnLine(const std::string& chance);

@@ -221,18 +221,12 @@ TEST_F(OpenGameDialogTest, TheDescriptionShowsDecksRedealsAndTheChanceOfWinning)
     }
 }
 
-TEST(OpenGameDialogTexts, RedealsAndTheWinPercentageReadAsTheDescriptionShowsThem)
+TEST(OpenGameDialogTexts, RedealsReadAsTheDescriptionShowsThem)
 {
     EXPECT_EQ(RedealsText(1), "0");
     EXPECT_EQ(RedealsText(0), "0");
     EXPECT_EQ(RedealsText(4), "3");
     EXPECT_EQ(RedealsText(-1), "Unlimited");
-    EXPECT_EQ(WinChanceText("Low", 1, 3), "Low (1 in 3  -  33.3%)");
-    EXPECT_EQ(WinChanceText("Low", 2, 3), "Low (2 in 3  -  66.7%)");
-    EXPECT_EQ(WinChanceText("Medium", 1, 2), "Medium (1 in 2  -  50%)");
-    EXPECT_EQ(WinChanceText("Low", 0, 0), "Low") << "no game counted: the category alone";
-    EXPECT_EQ(WinChanceText("High", 71, 100, true), "High (at least 71 in 100  -  71%)")
-        << "deals left undecided: the wins are a lower bound";
 }
 
 TEST_F(OpenGameDialogTest, ACustomizedGameShowsItsOriginsDecksAndItsOwnRedeals)

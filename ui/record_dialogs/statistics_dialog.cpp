@@ -9,6 +9,7 @@
 #include "core/settings/settings_record.h"
 #include "core/widgets/sort_grid.h"
 #include "core/text/text_helpers.h"
+#include "engine/catalogue/games_file.h"
 #include "engine/params/game_params.h"
 #include "engine/game/main_game.h"
 #include "records/files/record_context.h"
@@ -102,7 +103,6 @@ QPushButton* StatButton(const char* caption, QWidget* owner, const char* name)
     return button;
 }
 
-
 // A chance-of-winning group: the two bars, then "Yours:" and "Average:" with their labels.
 QGroupBox* BuildStatChanceGroup(QWidget* owner, const char* caption, StatBarChart*& bars, QLabel*& yours,
                                 QLabel*& average, QGridLayout*& grid)
@@ -124,8 +124,8 @@ QGroupBox* BuildStatChanceGroup(QWidget* owner, const char* caption, StatBarChar
 }
 
 // A progression group: the line and its Zoom button.
-QGroupBox* BuildStatProgressionGroup(QWidget* owner, const char* caption, ProgressChartView*& chart,
-                                     QPushButton*& zoom, const char* zoomName)
+QGroupBox* BuildStatProgressionGroup(QWidget* owner, const char* caption, ProgressChartView*& chart, QPushButton*& zoom,
+                                     const char* zoomName)
 {
     auto* group = new QGroupBox(caption, owner);
     chart = new ProgressChartView(group);
@@ -157,8 +157,7 @@ void ShowStatWonLost(const StatWonLostControls& controls, long long won, long lo
     controls.noValues->setVisible(nothing);
 }
 
-TfrmStatistics::TfrmStatistics(QWidget* owner, int presetCode, const std::string& presetPlayer)
-    : C_TAdvancedForm(owner)
+TfrmStatistics::TfrmStatistics(QWidget* owner, int presetCode, const std::string& presetPlayer) : C_TAdvancedForm(owner)
 {
     setObjectName("frmStatistics");
     setWindowTitle("Statistics");
@@ -249,8 +248,12 @@ QWidget* TfrmStatistics::BuildGamePage()
         BuildStatChanceGroup(page, "Chance of Winning ", GraphSer, lblAverageGameYours, lblAverageGame, chanceGrid);
     lblWonChanceOfWinning = new QLabel(chance);
     lblGameChanceOfWinning = new QLabel(chance);
+    // The game's chance of winning as every window words it, under the bars and the percentages:
+    // the whole width of the group, so that a figure is not broken beside the bars.
+    lblGameChanceOfWinning->setObjectName("lblGameChanceOfWinning");
+    lblGameChanceOfWinning->setWordWrap(true);
     chanceGrid->addWidget(lblWonChanceOfWinning, 2, 1);
-    chanceGrid->addWidget(lblGameChanceOfWinning, 2, 2);
+    chanceGrid->addWidget(lblGameChanceOfWinning, 4, 0, 1, 3);
     QGroupBox* progression =
         BuildStatProgressionGroup(page, "Progression % Won ", GraphProgressionGame, btnProgWonZoom, "btnProgWonZoom");
     connect(btnProgWonZoom, &QPushButton::clicked, this, [this] { ShowZoom(false); });
@@ -394,13 +397,21 @@ std::vector<std::string> TfrmStatistics::GameNames() const
     return names;
 }
 
-const std::vector<double>& TfrmStatistics::ReferenceChances()
+namespace {
+
+// A built-in game's chance of winning as the statistics compare with it.
+StatReference GameStatReference(const WinChanceFigure& figure)
+{
+    return StatReferenceOf(figure.wins, figure.MostWins(), figure.deals);
+}
+
+}  // namespace
+
+const std::vector<StatReference>& TfrmStatistics::ReferenceChances()
 {
     if (referenceChances_.empty() && MainGame != nullptr) {
-        referenceLines_.clear();
-        ReadGameParameterPairs(517, 518, referenceLines_);
-        for (const std::string& line : referenceLines_)
-            referenceChances_.push_back(ReferencePercentage(line));
+        for (const std::string& line : MainGame->GameList)
+            referenceChances_.push_back(GameStatReference(ProgramWinChanceFigure(CodeOfGameListLine(line))));
     }
     return referenceChances_;
 }
@@ -450,31 +461,26 @@ void TfrmStatistics::ShowGameTab()
     const GameStatRecord& record = statistics.record;
     ShowStatWonLost(gameWonLost, record.Won, record.Lost);
 
-    std::array<int, 9> values{};
-    std::array<int, 9> numbers{517, 518, -1, -1, -1, -1, -1, -1, -1};
-    std::int64_t a = 0;
-    std::int64_t b = 0;
-    if (gameCode_ >= 0 && gameCode_ < 8000) {
-        ReadGameParameters(gameCode_, numbers, values);
-        a = values[0] > 0 ? values[0] : 0;
-        b = values[1] > 0 ? values[1] : 0;
-    }
-    const double reference = b > 0 ? Percentage(a, b - a) : 0;
+    // The game's chance of winning in the words of the open-a-game dialog; the player is compared
+    // with it as an average only where it is one value, else with its bounds.
+    const WinChanceFigure figure =
+        gameCode_ >= 0 && gameCode_ < 8000 ? ProgramWinChanceFigure(gameCode_) : WinChanceFigure();
+    const StatReference reference = GameStatReference(figure);
     const double yours = Percentage(record.Won, record.Lost);
-    FillChanceChart(*GraphSer, yours, record.Won + record.Lost, b > 0, static_cast<int>(reference));
-    lblAverageGame->setText(StatLatin1(FormatPercentShort(reference) + " %"));
+    FillChanceChart(*GraphSer, yours, record.Won + record.Lost, figure.Measured() && reference.Decided(),
+                    static_cast<int>(reference.low));
+    lblAverageGame->setText(StatLatin1(FormatStatReference(reference) + " %"));
     lblAverageGameYours->setText(StatLatin1(FormatPercentShort(yours) + " %"));
     QFont bold = lblAverageGameYours->font();
-    bold.setBold(yours > reference);
+    bold.setBold(yours > reference.high);
     lblAverageGameYours->setFont(bold);
-    if (b != 0) {
-        lblWonChanceOfWinning->setText("Won:");
-        lblGameChanceOfWinning->setText(StatLatin1("About " + std::to_string(a) + " in " + std::to_string(b)));
-    } else {
-        lblWonChanceOfWinning->clear();
+    lblWonChanceOfWinning->clear();
+    const std::string chance = WinChanceText(figure);
+    if (gameCode_ >= 8000)
+        lblGameChanceOfWinning->setText("Customized game");
+    else
         // A built-in game whose chance was never measured is no customized game.
-        lblGameChanceOfWinning->setText(gameCode_ >= 8000 ? "Customized game" : "No reference value");
-    }
+        lblGameChanceOfWinning->setText(chance.empty() ? QString("No reference value") : StatLatin1(chance));
     if (chkProgression->isChecked()) {
         std::string first;
         std::string last;
@@ -487,7 +493,7 @@ void TfrmStatistics::ShowTotalTab()
     if (MainGame == nullptr)
         return;
     ScopedHourglassPointer pointer;
-    const std::vector<double>& references = ReferenceChances();
+    const std::vector<StatReference>& references = ReferenceChances();
     std::vector<GameStatRecord> records;
     const auto path = RecordFilePath(StatFileName);
     if (path) {
@@ -503,13 +509,15 @@ void TfrmStatistics::ShowTotalTab()
     const StatTotals totals = SumStatTotals(all, references);
     ShowStatWonLost(totalWonLost, totals.won, totals.lost);
     lblAverageTotalYours->setText(StatLatin1(FormatPercentShort(totals.ownAverage) + " %"));
-    lblAverageTotalAverage->setText(StatLatin1(FormatPercentShort(totals.referenceAverage) + " %"));
+    lblAverageTotalAverage->setText(StatLatin1(FormatStatReference(totals.referenceAverage) + " %"));
     QFont bold = lblAverageTotalYours->font();
-    bold.setBold(totals.ownAverage > totals.referenceAverage);
+    bold.setBold(totals.ownAverage > totals.referenceAverage.high);
     lblAverageTotalYours->setFont(bold);
     Chart1->Clear();
     Chart1->AddBar(totals.ownAverage, kStatYoursColor, "Yours");
-    Chart1->AddBar(totals.referenceAverage, kStatReferenceColor, "Average");
+    // Games whose chance is two bounds leave the average two bounds too: no one bar stands for it.
+    if (totals.referenceAverage.Decided())
+        Chart1->AddBar(totals.referenceAverage.low, kStatReferenceColor, "Average");
     if (chkProgression->isChecked()) {
         std::string first;
         std::string last;
@@ -533,7 +541,7 @@ void TfrmStatistics::ShowListTab()
     const char* headers[] = {"Game", "Won", "Lost", "%Won", "%Av"};
     for (int c = 0; c < 5; ++c)
         stgGames->SetCells(c, 0, headers[c]);
-    const std::vector<double>& references = ReferenceChances();
+    const std::vector<StatReference>& references = ReferenceChances();
     std::vector<std::string> names;
     MainGame->AllGameNames(names);
     const auto filter = static_cast<StatListFilter>(rgbType->checkedId() < 0 ? 0 : rgbType->checkedId());
@@ -545,13 +553,15 @@ void TfrmStatistics::ShowListTab()
         const GameStatRecord record = ReadGameStatistics(&handle, code, SelectedPlayer()).record;
         const double yours = Percentage(record.Won, record.Lost);
         const int index = MainGame->GameListIndex(code);
-        const double reference =
-            index >= 0 && static_cast<std::size_t>(index) < references.size() ? references[static_cast<std::size_t>(index)] : 0;
+        const StatReference reference = index >= 0 && static_cast<std::size_t>(index) < references.size()
+                                            ? references[static_cast<std::size_t>(index)]
+                                            : StatReference();
         if (!StatListRowKept(filter, record, yours, reference))
             continue;
         rows.push_back({TrimRightSpaces(name), record.Won != 0 ? std::to_string(record.Won) : "",
-                        record.Lost != 0 ? std::to_string(record.Lost) : "", yours != 0 ? FormatPercentShort(yours) : "",
-                        reference != 0 ? FormatPercentShort(reference) : ""});
+                        record.Lost != 0 ? std::to_string(record.Lost) : "",
+                        yours != 0 ? FormatPercentShort(yours) : "",
+                        reference.high != 0 ? FormatStatReference(reference) : ""});
     }
     stgGames->SetRowCount(rows.empty() ? 2 : static_cast<int>(rows.size()) + 1);
     for (int c = 0; c < 5; ++c)
@@ -612,8 +622,8 @@ void TfrmStatistics::mnuClearstatisticsClick()
 
 bool TfrmStatistics::fnShowLogStatistics(const std::string& gameName, QWidget* ownerForm, const std::string& player)
 {
-    const bool started = ShowGameLogDialog(ownerForm != nullptr ? ownerForm : this, PlayerNames(), GameNames(), gameName,
-                                           player);
+    const bool started =
+        ShowGameLogDialog(ownerForm != nullptr ? ownerForm : this, PlayerNames(), GameNames(), gameName, player);
     gameStarted_ = gameStarted_ || started;
     return started;
 }

@@ -8,6 +8,7 @@
 
 // own
 #include "core/widgets/advanced_form.h"
+#include "records/statistics/statistics_summary.h"
 
 // std
 #include <functional>
@@ -105,7 +106,7 @@ public:
     std::string SelectedGame() const;
     int GameCode() const { return gameCode_; }
     // The reference percentage of every game of the game list, in its order (filled on first need).
-    const std::vector<double>& ReferenceChances();
+    const std::vector<StatReference>& ReferenceChances();
     std::vector<std::string> PlayerNames() const;
     std::vector<std::string> GameNames() const;
     // A game was started from this dialog or the log it opened.
@@ -122,8 +123,7 @@ private:
     void ShowZoom(bool allGames);
 
     int gameCode_ = -1;
-    std::vector<std::string> referenceLines_;
-    std::vector<double> referenceChances_;
+    std::vector<StatReference> referenceChances_;
     bool totalFilled_ = false;
     bool listFilled_ = false;
     bool shownOnce_ = false;

@@ -112,8 +112,9 @@ TfrmStatSequences::TfrmStatSequences(int gameCode, const std::string& player, QW
         lblSerCur->setText(SubLatin1("Current: " + std::to_string(record.CurrentLossStreak) + " Lost"));
 }
 
-TfrmStatShares::TfrmStatShares(const char* caption, const char* const names[3], QWidget* owner)
-    : C_TAdvancedForm(owner)
+TfrmStatShares::TfrmStatShares(const char* caption, const std::vector<const char*>& names,
+                               const std::vector<QColor>& colours, QWidget* owner)
+    : C_TAdvancedForm(owner), colours_(colours)
 {
     setWindowTitle(caption);
     auto* column = new QVBoxLayout(this);
@@ -121,33 +122,35 @@ TfrmStatShares::TfrmStatShares(const char* caption, const char* const names[3], 
     auto* grid = new QGridLayout(group);
     GraphSer = new StatBarChart(group);
     GraphSer->setFixedSize(200, 120);
-    for (int i = 0; i < 4; ++i) {
-        counts[i] = new QLabel(group);
-        counts[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(new QLabel(i < 3 ? names[i] : "Total:", group), i, 0);
-        grid->addWidget(counts[i], i, 1);
-        if (i < 3) {
-            percents[i] = new QLabel(group);
-            grid->addWidget(percents[i], i, 2);
+    const int rows = static_cast<int>(names.size());
+    for (int i = 0; i <= rows; ++i) {
+        counts.push_back(new QLabel(group));
+        counts.back()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(new QLabel(i < rows ? names[static_cast<std::size_t>(i)] : "Total:", group), i, 0);
+        grid->addWidget(counts.back(), i, 1);
+        if (i < rows) {
+            percents.push_back(new QLabel(group));
+            grid->addWidget(percents.back(), i, 2);
         }
     }
-    grid->addWidget(GraphSer, 0, 3, 4, 1);
+    grid->addWidget(GraphSer, 0, 3, rows + 1, 1);
     column->addWidget(group);
     AddSubdialogClose(this, column);
 }
 
-void TfrmStatShares::ShowShares(const StatThreeShares& shares)
+void TfrmStatShares::ShowShares(const StatShares& shares)
 {
-    const QColor colours[] = {kStatWonColor, kStatLostColor, kStatNotPlayedColor};
-    const char* labels[] = {"1", "2", "3"};
     GraphSer->Clear();
-    for (int i = 0; i < 3; ++i) {
+    int total = 0;
+    for (std::size_t i = 0; i < percents.size() && i < shares.counts.size(); ++i) {
         counts[i]->setText(QString::number(shares.counts[i]));
         percents[i]->setText(shares.percents[i] == 0 ? QString()
                                                      : SubLatin1(FormatPercentInBrackets(shares.percents[i])));
-        GraphSer->AddBar(shares.counts[i], colours[i], labels[i]);
+        GraphSer->AddBar(shares.counts[i], i < colours_.size() ? colours_[i] : kStatNotPlayedColor,
+                         std::to_string(i + 1));
+        total += shares.counts[i];
     }
-    counts[3]->setText(QString::number(shares.counts[0] + shares.counts[1] + shares.counts[2]));
+    counts.back()->setText(QString::number(total));
 }
 
 std::vector<GameStatRecord> TfrmStatShares::GameListRecords(const std::string& player)
@@ -167,20 +170,20 @@ std::vector<GameStatRecord> TfrmStatShares::GameListRecords(const std::string& p
     return records;
 }
 
-namespace {
-const char* const kStatTotWonNames[] = {"Won:", "Not won:", "Not played:"};
-const char* const kStatTotAverageNames[] = {"Over average:", "Under average:", "Not played:"};
-}  // namespace
-
 TfrmStatTotWon::TfrmStatTotWon(const std::string& player, QWidget* owner)
-    : TfrmStatShares("Statistics % Won", kStatTotWonNames, owner)
+    : TfrmStatShares("Statistics % Won", {"Won:", "Not won:", "Not played:"},
+                     {kStatWonColor, kStatLostColor, kStatNotPlayedColor}, owner)
 {
     ShowShares(WonShares(GameListRecords(player)));
 }
 
-TfrmStatTotAverage::TfrmStatTotAverage(const std::string& player, const std::vector<double>& references,
+// A game whose chance of winning is two bounds compares only outside them: a player between them
+// is counted on a row of its own.
+TfrmStatTotAverage::TfrmStatTotAverage(const std::string& player, const std::vector<StatReference>& references,
                                        QWidget* owner)
-    : TfrmStatShares("Statistics % Average Won", kStatTotAverageNames, owner)
+    : TfrmStatShares("Statistics % Average Won",
+                     {"Over average:", "Under average:", "Within its bounds:", "Not played:"},
+                     {kStatWonColor, kStatLostColor, kStatReferenceColor, kStatNotPlayedColor}, owner)
 {
     ShowShares(AverageShares(GameListRecords(player), references));
 }

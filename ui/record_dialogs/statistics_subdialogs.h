@@ -8,6 +8,9 @@
 #include "records/statistics/statistics_summary.h"
 #include "ui/record_dialogs/statistics_dialog.h"
 
+// Qt
+#include <QColor>
+
 // std
 #include <string>
 #include <vector>
@@ -36,19 +39,24 @@ public:
     QLabel* lblSerCur = nullptr;
 };
 
-// The three shares of the games of the game list with their counts, percentages and bars.
+// The shares of the games of the game list with their counts, percentages and bars.
 class TfrmStatShares : public C_TAdvancedForm {
     Q_OBJECT
 public:
     StatBarChart* GraphSer = nullptr;
-    QLabel* counts[4] = {};  // the three shares and their total
-    QLabel* percents[3] = {};
+    std::vector<QLabel*> counts;  // the shares and, last, their total
+    std::vector<QLabel*> percents;
 
 protected:
-    TfrmStatShares(const char* caption, const char* const names[3], QWidget* owner);
-    void ShowShares(const StatThreeShares& shares);
+    // One row per name, in the colours given, then the total.
+    TfrmStatShares(const char* caption, const std::vector<const char*>& names, const std::vector<QColor>& colours,
+                   QWidget* owner);
+    void ShowShares(const StatShares& shares);
     // The player's records of every game of the game list, in its order.
     static std::vector<GameStatRecord> GameListRecords(const std::string& player);
+
+private:
+    std::vector<QColor> colours_;
 };
 
 class TfrmStatTotWon : public TfrmStatShares {
@@ -60,7 +68,8 @@ public:
 class TfrmStatTotAverage : public TfrmStatShares {
     Q_OBJECT
 public:
-    TfrmStatTotAverage(const std::string& player, const std::vector<double>& references, QWidget* owner = nullptr);
+    TfrmStatTotAverage(const std::string& player, const std::vector<StatReference>& references,
+                       QWidget* owner = nullptr);
 };
 
 // The players compared in one game: at most five bars, largest first.
