@@ -5,12 +5,14 @@
 
 // own
 #include "core/cards/card_numbers.h"
+#include "core/settings/settings_record.h"
 #include "engine/params/game_params.h"
 #include "engine/hints/legal_actions.h"
 #include "engine/game/main_game.h"
 #include "engine/model/table_model.h"
 #include "engine/model/table_services.h"
 #include "table/drawing/back_buffer.h"
+#include "table/drawing/card_painting.h"
 #include "table/drawing/table_painter.h"
 #include "table/drawing/table_surfaces.h"
 #include "table/layouts/pile_layout.h"
