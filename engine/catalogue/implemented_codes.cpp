@@ -82,6 +82,8 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 183, 186, "knight jacks; rank and suit by place; doubles; colour balance"},
     {CodeKind::BuildingRule, 187, 187, "a jump over a card onto an empty place of the diamond"},
     {CodeKind::BuildingRule, 188, 193, "steps by place; to seven and from eight; paired piles; sums of 13; kings only"},
+    // Codes of our own games, after the shared ones.
+    {CodeKind::BuildingRule, 194, 194, "as 135, the ace clear of every suit on the down foundations, and they wait for it: Against the Grain"},
 
     // Foundation-only rules (CanPlaceOnFoundation, engine/rules/move_legality.cpp).
     {CodeKind::FoundationOnlyRule, 10, 10, "only a queen onto the empty foundation"},
