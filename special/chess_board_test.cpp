@@ -1,5 +1,6 @@
 // own
 #include "special/chess_board.h"
+#include "engine/params/family_codes.h"
 #include "core/cards/card_numbers.h"
 #include "core/settings/settings_record.h"
 #include "core/settings/shared_tables.h"
@@ -111,34 +112,44 @@ TEST_F(ChessBoardTest, ADropTradesPlacesAsOneStepAndARefusedOneChangesNothing)
     EXPECT_EQ(SnapshotCount(PileHistory), 2) << "and no snapshot";
 }
 
-// The score counts the first row alone: a card of rank k in place k by its rank, and 3 for each
-// place still waiting that a card of its rank could trade into with one move.
-TEST_F(ChessBoardTest, TheFirstRowScoresItsPlacedCardsAndThePlacesOneMoveAway)
+// Family 96 scores every row: a card of rank k in its place k by its rank. The first-row family
+// counts the first row alone, four times, and 3 for each place still waiting that a card of its
+// rank could trade into with one move.
+TEST_F(ChessBoardTest, TheBoardScoresItsPlacedCardsAndTheFirstRowFamilyThePlacesOneMoveAway)
 {
     InstallSpecialFamilies(true);
     GameParams.Set(Param::CardCount, 52);
     struct Case {
         const char* what;
+        int family;
         std::vector<std::pair<int, int>> cards;  // card, place number
         int expected;
     };
+    const int firstRow = Family::ChessMovesFirstRow;
     const Case cases[] = {
-        {"an ace in place 1", {{CardOf(1, BoardHearts), 1}}, -52 + 12},
-        {"an ace in place 1 of the second row", {{CardOf(1, BoardHearts), BoardPlace(2, 1)}}, -52},
-        {"a rook (2) in its column, two rows down: it moves up", {{CardOf(2, BoardClubs), BoardPlace(3, 2)}},
+        {"an ace in place 1", firstRow, {{CardOf(1, BoardHearts), 1}}, -52 + 12},
+        {"an ace in place 1 of the second row", firstRow, {{CardOf(1, BoardHearts), BoardPlace(2, 1)}}, -52},
+        {"a rook (2) in its column, two rows down: it moves up", firstRow,
+         {{CardOf(2, BoardClubs), BoardPlace(3, 2)}}, -52 + 3},
+        {"a knight (3) a knight's jump from place 3", firstRow, {{CardOf(3, BoardClubs), BoardPlace(2, 1)}},
          -52 + 3},
-        {"a knight (3) a knight's jump from place 3", {{CardOf(3, BoardClubs), BoardPlace(2, 1)}}, -52 + 3},
-        {"a knight (3) a rook's move from place 3", {{CardOf(3, BoardClubs), BoardPlace(2, 3)}}, -52},
-        {"the rook in place 3 reaches the knight under it, and its own place 4 along the row",
+        {"a knight (3) a rook's move from place 3", firstRow, {{CardOf(3, BoardClubs), BoardPlace(2, 3)}}, -52},
+        {"the rook in place 3 reaches the knight under it, and its own place 4 along the row", firstRow,
          {{CardOf(3, BoardClubs), BoardPlace(2, 3)}, {CardOf(4, BoardSpades), 3}},
          -52 + 3 + 3},
-        {"a king and a queen home, a jack on a diagonal of place 11",
+        {"a king and a queen home, a jack on a diagonal of place 11", firstRow,
          {{CardOf(13, BoardHearts), 13}, {CardOf(12, BoardHearts), 12}, {CardOf(11, BoardHearts), BoardPlace(3, 9)}},
          -52 + 40 + 36 + 3},
+        {"96: an ace in place 1 of the second row, a 2 in place 2 of the third", Family::ChessMoves,
+         {{CardOf(1, BoardHearts), BoardPlace(2, 1)}, {CardOf(2, BoardClubs), BoardPlace(3, 2)}}, -52 + 3 + 5},
+        {"96: a king and a queen home, a jack out of place", Family::ChessMoves,
+         {{CardOf(13, BoardHearts), 13}, {CardOf(12, BoardHearts), 12}, {CardOf(11, BoardHearts), BoardPlace(3, 9)}},
+         -52 + 10 + 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
+        GameParams.Set(Param::SpecialFamily, c.family);
         for (const auto& [card, place] : c.cards)
             Put(card, (place - 1) / 13 + 1, (place - 1) % 13 + 1);
         UpdateScore();

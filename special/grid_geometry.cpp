@@ -112,12 +112,16 @@ int PathPlace(int card) { return CardLocation(card); }  // 1-28 on the tableau
 bool InLeftPathColumn(int place) { return place >= 1 && (place - 1) % PathColumns == 0; }
 bool InRightPathColumn(int place) { return place >= 1 && place % PathColumns == 0; }
 
+// Whether a path may step from card a to card b by rank: the same rank or one apart, a king and an
+// ace following each other both ways; the wide path family goes up to two ranks, counted round
+// the corner (a king and a 2 are two apart).
 bool RanksTouch(int a, int b)
 {
     const int ra = CardRank(a);
     const int rb = CardRank(b);
     const int apart = std::abs(ra - rb);
-    return std::min(apart, 13 - apart) <= 2;
+    const int widest = GameParams.SpecialFamily() == Family::PathSelectionWide ? 2 : 1;
+    return std::min(apart, 13 - apart) <= widest;
 }
 
 // The 32-place layout: block (0 left, 1 right), row and column of a place counted from 1.

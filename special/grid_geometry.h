@@ -44,9 +44,9 @@ bool TriangleNeighbour(int location, int to, int& over);
 // Four rows of seven (family 33): whether two cards' places touch in any of eight directions.
 bool AreGridNeighbours(int a, int b);
 // Whether the selection (the first foundation's codes, in the order clicked) is a path so far:
-// it starts in the left column, each step touches the one before and is at most two ranks apart
-// (counted round the corner: a king and an ace are one apart, a king and a 2 two), and it holds
-// at most one card of each side column.
+// it starts in the left column, each step touches the one before and goes to the same rank or one
+// rank up or down (a king and an ace follow each other both ways; in the wide family up to two
+// ranks, counted round the corner), and it holds at most one card of each side column.
 // Complete when it holds one of each.
 bool CheckPathSelection(bool& complete);
 

@@ -1,5 +1,6 @@
 // own
 #include "special/grid_geometry.h"
+#include "engine/params/family_codes.h"
 #include "engine/params/game_params.h"
 #include "engine/game/main_game.h"
 #include "engine/model/table_model.h"
@@ -164,43 +165,52 @@ TEST_F(GridGeometryTest, JumpsOverOnePlace)
 struct PathCase {
     const char* what;
     std::vector<int> places;  // 1-based places clicked, in order
-    bool valid;
+    bool valid;               // in the path family: the same rank or one apart
+    bool wideValid;           // in the wide path family: up to two ranks apart
     bool complete;
 };
 
 TEST_F(GridGeometryTest, PathsAcrossFourRowsOfSeven)
 {
     GameParams.Set(Param::TableauCount, 28);
-    // Ranks by place: row 1 runs 5 6 7 6 5 4 3, row 2 K A 2 3 4 5 6, rows 3 and 4 all nines.
-    const int ranks[28] = {5, 6, 7, 6, 5, 4, 3, 13, 1, 2, 3, 4, 5, 6, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    // Ranks by place: row 1 runs 5 6 7 6 5 4 3, row 2 K A 2 3 4 5 6, row 3 nines with a king in
+    // its third place, row 4 all nines.
+    const int ranks[28] = {5, 6, 7, 6, 5, 4, 3, 13, 1, 2, 3, 4, 5, 6, 9, 9, 13, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
     const PathCase cases[] = {
-        {"along the first row to the right column", {1, 2, 3, 4, 5, 6, 7}, true, true},
-        {"a path in progress", {1, 2, 3}, true, false},
-        {"starting in the middle", {2, 3}, false, false},
-        {"a second left-column card", {1, 8}, false, false},
-        {"king then ace", {8, 9, 10}, true, false},
-        {"places that do not touch", {1, 3}, false, false},
-        {"diagonal steps touch", {22, 16}, true, false},
-        {"touching places, ranks apart", {8, 2}, false, false},
-        {"a 3 then a 5: two ranks apart", {8, 9, 10, 11, 5}, true, false},
-        {"a 3 then a 6: three ranks apart", {8, 9, 10, 11, 4}, false, false},
-        {"the same rank on the next row", {15, 23}, true, false},
-        {"an empty selection", {}, true, false},
+        {"5, 6, 7, 6, 5, ... along the first row to the right column", {1, 2, 3, 4, 5, 6, 7}, true, true, true},
+        {"a path in progress", {1, 2, 3}, true, true, false},
+        {"starting in the middle", {2, 3}, false, false, false},
+        {"a second left-column card", {1, 8}, false, false, false},
+        {"king then ace", {8, 9, 10}, true, true, false},
+        {"ace then king", {8, 9, 17}, true, true, false},
+        {"places that do not touch", {1, 3}, false, false, false},
+        {"diagonal steps touch", {22, 16}, true, true, false},
+        {"touching places, ranks apart", {8, 2}, false, false, false},
+        {"a 3 then a 5: two ranks apart", {8, 9, 10, 11, 5}, false, true, false},
+        {"a king then a 2: two ranks round the corner", {8, 9, 17, 10}, false, true, false},
+        {"a 3 then a 6: three ranks apart", {8, 9, 10, 11, 4}, false, false, false},
+        {"the same rank on the next row", {15, 23}, true, true, false},
+        {"an empty selection", {}, true, true, false},
     };
-    for (const PathCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        ResetTableModel();
-        for (int p = 0; p < 28; ++p)
-            Put(p, ranks[p] + 13 * (p % 16));  // a deck of its own every four places
-        std::string selection;
-        for (int place : c.places)
-            selection += TableauPiles[static_cast<std::size_t>(place - 1)];
-        FoundationPiles[0] = selection;
-        bool complete = true;
-        EXPECT_EQ(CheckPathSelection(complete), c.valid);
-        EXPECT_EQ(complete, c.complete);
-        EXPECT_EQ(FoundationPiles[0], selection) << "the selection is put back";
+    for (const int family : {Family::PathSelection, Family::PathSelectionWide}) {
+        GameParams.Set(Param::SpecialFamily, family);
+        for (const PathCase& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " in family " + std::to_string(family));
+            ResetTableModel();
+            for (int p = 0; p < 28; ++p)
+                Put(p, ranks[p] + 13 * (p % 16));  // a deck of its own every four places
+            std::string selection;
+            for (int place : c.places)
+                selection += TableauPiles[static_cast<std::size_t>(place - 1)];
+            FoundationPiles[0] = selection;
+            bool complete = true;
+            const bool valid = family == Family::PathSelection ? c.valid : c.wideValid;
+            EXPECT_EQ(CheckPathSelection(complete), valid);
+            EXPECT_EQ(complete, c.complete);
+            EXPECT_EQ(FoundationPiles[0], selection) << "the selection is put back";
+        }
     }
+    GameParams.Set(Param::SpecialFamily, Family::None);
 }
 
 TEST_F(GridGeometryTest, FiveByFiveBoardGrowsFromTheLastPlaceFilled)

@@ -1379,6 +1379,32 @@ using PokerSquaresProgramTest = BuiltinGameProgramTest<463>;
 // Canfield: an empty column is filled from the reserve at once.
 using CanfieldProgramTest = BuiltinGameProgramTest<6>;
 
+// Against the Grain: the three down foundations start with a king only once the first foundation
+// holds its ace.
+using AgainstTheGrainProgramTest = BuiltinGameProgramTest<365>;
+
+// River Crossing: a path of touching cards steps up to two ranks.
+using RiverCrossingProgramTest = BuiltinGameProgramTest<622>;
+
+// Puts card a where card b lies and b where a lies, each place keeping its face.
+void SwapPlaces(int a, int b)
+{
+    const bool aDown = IsCardFaceDown(a), bDown = IsCardFaceDown(b);
+    const std::string ta = CardCodeText(a), tb = CardCodeText(b);
+    for (PileList* piles : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles}) {
+        for (std::string& pile : *piles) {
+            for (std::size_t at = 0; at + 3 <= pile.size(); at += 3) {
+                if (pile.compare(at, 3, ta) == 0)
+                    pile.replace(at, 3, tb);
+                else if (pile.compare(at, 3, tb) == 0)
+                    pile.replace(at, 3, ta);
+            }
+        }
+    }
+    SetCardFace(a, bDown ? FaceDown : FaceUp);
+    SetCardFace(b, aDown ? FaceDown : FaceUp);
+}
+
 }  // namespace
 
 TEST_F(PuttPuttProgramTest, AColumnTopARankOffTheDiscardPileGoesThere)
@@ -1501,6 +1527,59 @@ TEST_F(CanfieldProgramTest, TickingAutoplayFillsTheColumnItsPassEmptied)
     EXPECT_TRUE(fromTheReserve) << "the emptied column was filled from the reserve";
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(TableauPiles[static_cast<std::size_t>(i)].empty()) << "column " << i + 1;
+}
+
+TEST_F(AgainstTheGrainProgramTest, AKingWaitsForTheFirstFoundationsAce)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0365");
+    if (form_->IsMenuItemChecked(MainMenuItem::AutoPlay))
+        Menu("mnuAutoPlay");
+    // Whatever automatic play sent up at the deal goes back under the stock.
+    for (std::string& foundation : FoundationPiles) {
+        for (int slot = 0; slot < PileCardCount(foundation); ++slot)
+            SetCardFace(PileCardAt(foundation, slot), FaceDown);
+        StockPiles[0] = foundation + StockPiles[0];
+        foundation.clear();
+    }
+    const int king = Card(13, 2), ace = Card(1, 0);
+    for (int card : {king, ace})
+        TakeOutOfItsPile(card);
+    TableauPiles[0] += CardCodeText(king);
+    TableauPiles[1] += CardCodeText(ace);
+    SetCardFace(king, FaceUp);
+    SetCardFace(ace, FaceUp);
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
+
+    Drag(CardPoint(king), PilePoint("Dest2"));
+    EXPECT_TRUE(FoundationPiles[1].empty()) << "no king before the first foundation's ace";
+    EXPECT_EQ(PileTopCard(TableauPiles[0]), king);
+    Drag(CardPoint(ace), PilePoint("Dest1"));
+    ASSERT_EQ(FoundationPiles[0], CardCodeText(ace));
+    Drag(CardPoint(king), PilePoint("Dest2"));
+    EXPECT_EQ(FoundationPiles[1], CardCodeText(king)) << "the king starts a down foundation now";
+}
+
+TEST_F(RiverCrossingProgramTest, APathStepsTwoRanksFromTheLeftColumn)
+{
+    ASSERT_EQ(GetSetting(SettingsRecord::Game), "0622");
+    // The place right of the first card gets a card two ranks above it (counted round the corner),
+    // the place under that one's right neighbour a card three ranks above that.
+    const int first = PileTopCard(TableauPiles[0]);
+    ASSERT_GT(first, 0);
+    const auto ranksUp = [](int card, int n) { return (CardRank(card) - 1 + n) % 13 + 1; };
+    const int twoUp = Card(ranksUp(first, 2), (CardSuit(first) + 1) % 4);
+    const int threeUp = Card(ranksUp(twoUp, 3), (CardSuit(first) + 2) % 4);
+    SwapPlaces(twoUp, PileTopCard(TableauPiles[1]));
+    SwapPlaces(threeUp, PileTopCard(TableauPiles[9]));
+    TableServices::Get().DrawTable();
+    TableServices::Get().PresentBackBuffer();
+
+    ClickAt(CardPoint(first));
+    ClickAt(CardPoint(twoUp));
+    EXPECT_EQ(FoundationPiles[0], CardCodeText(first) + CardCodeText(twoUp)) << "two ranks up is a step";
+    ClickAt(CardPoint(threeUp));
+    EXPECT_EQ(FoundationPiles[0], CardCodeText(first) + CardCodeText(twoUp)) << "three ranks away is not";
 }
 
 TEST_F(PokerSquaresProgramTest, AFullRowIsScoredOnThePanel)

@@ -226,8 +226,8 @@ TEST_F(CustomGamesFileTest, AFileThatCannotBeReadIsLeftAsItIs)
 TEST_F(CustomGamesFileTest, RulesTheEngineCannotPlayAreRefusedAndNothingIsWritten)
 {
     std::string error;
-    // Tableau building code 194 names no rule.
-    EXPECT_FALSE(AddCustomGame("Odd Klondike", 1, "0010010**194*****", error));
+    // Tableau building code 195 names no rule.
+    EXPECT_FALSE(AddCustomGame("Odd Klondike", 1, "0010010**195*****", error));
     EXPECT_NE(error.find("cannot be played"), std::string::npos) << error;
     EXPECT_FALSE(AddCustomGame("From A Custom", 8000, "0010010**********", error)) << "the origin is built in";
     EXPECT_TRUE(FileLines().empty()) << "no file was created";

@@ -82,6 +82,8 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::BuildingRule, 183, 186, "knight jacks; rank and suit by place; doubles; colour balance"},
     {CodeKind::BuildingRule, 187, 187, "a jump over a card onto an empty place of the diamond"},
     {CodeKind::BuildingRule, 188, 193, "steps by place; to seven and from eight; paired piles; sums of 13; kings only"},
+    // Codes of our own games, after the shared ones.
+    {CodeKind::BuildingRule, 194, 194, "as 135, the ace clear of every suit on the down foundations, and they wait for it: Against the Grain"},
 
     // Foundation-only rules (CanPlaceOnFoundation, engine/rules/move_legality.cpp).
     {CodeKind::FoundationOnlyRule, 10, 10, "only a queen onto the empty foundation"},
@@ -189,7 +191,9 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 45, 45, "pairs of one suit in a row or column of a square of four, aces staying"},
     {CodeKind::SpecialFamily, 71, 71, "pairs to 14 in a row or column of a square of five, one exchange a game"},
     {CodeKind::SpecialFamily, 89, 89, "a grid of four rows of five that falls down and refills its top row"},
-    {CodeKind::SpecialFamily, 33, 33, "a path of touching cards a rank apart or equal across four rows of seven"},
+    // Family 33 (a path of touching cards a rank apart or equal, won with the table cleared) has
+    // its rules in place, but no listed game plays it: River Crossing plays family 106.
+    {CodeKind::SpecialFamily, 106, 106, "a path of touching cards up to two ranks apart across four rows of seven; won with the stock used up"},
     {CodeKind::SpecialFamily, 47, 47, "a pair two apart in a row of seven takes the piles right of its first card; the row closes up"},
     {CodeKind::SpecialFamily, 75, 75, "pairs to 13 in a line of a cross of 21, kings alone; the cross closes up"},
     // One long row (special/single_row.cpp).
@@ -207,7 +211,9 @@ constexpr ImplementedCodes ImplementedCodeRows[] = {
     {CodeKind::SpecialFamily, 46, 46, "a gap takes the next card in suit of either neighbour, the rows one ring; runs from the ace score"},
     {CodeKind::SpecialFamily, 74, 74, "any card into any gap; columns of four adding up to 30 boxed and scored"},
     // A board of places (special/chess_board.cpp).
-    {CodeKind::SpecialFamily, 96, 96, "cards move as the chess piece of their rank and trade places, won with every rank in its column"},
+    // Family 96 (won with every rank in its column) has its rules in place, but no listed game
+    // plays it: Chessmen plays family 105.
+    {CodeKind::SpecialFamily, 105, 105, "cards move as the chess piece of their rank and trade places, won with the first row ace to king"},
     {CodeKind::SpecialFamily, 97, 97, "one row in lines of eight: two cards trade places into columns of their own suits"},
     {CodeKind::SpecialFamily, 98, 98, "chess moves with knight jacks, won with red, black, red, black in the first four columns within eight moves"},
     // Piles of one rank each (special/rank_piles.cpp).

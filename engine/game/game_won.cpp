@@ -141,8 +141,21 @@ bool ColumnsAddUp()
     return true;
 }
 
-// Family 96: the first row holds the ace to the king in its thirteen places, any suits.
+// Family 96: in every tableau pile slot k holds a card of rank k; empty piles pass.
 bool SlotsHoldTheirRank()
+{
+    return EveryTableauPile([](const std::string& pile) {
+        for (int k = 1; k <= SlotsOf(pile); ++k) {
+            if (RankInSlot(pile, k) != k)
+                return false;
+        }
+        return true;
+    });
+}
+
+// Family 105: the first row holds the ace to the king in its thirteen places, any suits; the rows
+// under it are the cards' room to move.
+bool FirstRowHoldsItsRanks()
 {
     const std::string& row = Tableau(0);
     if (SlotsOf(row) < 13)
@@ -336,12 +349,14 @@ bool IsGameWon()
                    CountTableauPiles(HasSlot) <= 1;
         case Family::ThirteensCoveredB:
             return EveryTableauPile([](const std::string& pile) { return IsAllZeros(pile); });
-        case Family::PathSelection:
+        case Family::PathSelectionWide:
             // Every card of the deck has come onto the rows: the paths cleared made room for the
             // whole stock.
             return StockAndWasteEmpty();
         case Family::ChessMoves:
             return SlotsHoldTheirRank();
+        case Family::ChessMovesFirstRow:
+            return FirstRowHoldsItsRanks();
         case Family::ChessMovesEight:
             return RowsAlternateRedBlack();
         case Family::TwoCardPiles:

@@ -224,6 +224,42 @@ TEST_F(WinTestTest, SpecialFamiliesHaveTestsOfTheirOwn)
              TableauPiles[2] = PileOf({kQueenHearts});
          },
          false},
+        {"96: every pile ace up to its top, one empty", 96,
+         [] {
+             for (int i = 0; i < 3; ++i)
+                 for (int rank = 1; rank <= 13 - i; ++rank)
+                     TableauPiles[static_cast<std::size_t>(i)] += PileOf({CardOf(rank, i)});
+         },
+         true},
+        {"96: a first row of ace to king, a second row out of place", 96,
+         [] {
+             for (int rank = 1; rank <= 13; ++rank) {
+                 TableauPiles[0] += PileOf({CardOf(rank, 0)});
+                 TableauPiles[1] += PileOf({CardOf(14 - rank, 1)});
+             }
+         },
+         false},
+        {"96: a gap in a pile's slot", 96, [] { TableauPiles[0] = PileOf({CardOf(1, 0), 0}); }, false},
+        {"105: a first row of ace to king, a second row out of place", 105,
+         [] {
+             for (int rank = 1; rank <= 13; ++rank) {
+                 TableauPiles[0] += PileOf({CardOf(rank, 0)});
+                 TableauPiles[1] += PileOf({CardOf(14 - rank, 1)});
+             }
+         },
+         true},
+        {"105: a first row ace to queen", 105,
+         [] {
+             for (int rank = 1; rank <= 12; ++rank)
+                 TableauPiles[0] += PileOf({CardOf(rank, 0)});
+         },
+         false},
+        {"33: the stock and the waste empty, a card left on the rows", 33,
+         [] { TableauPiles[2] = PileOf({kTen}); }, false},
+        {"33: nothing left to play", 33, [] { FoundationPiles[0] = PileOf({kTen}); }, true},
+        {"106: the stock and the waste empty, cards on the rows", 106,
+         [] { TableauPiles[2] = PileOf({kTen}); }, true},
+        {"106: a card left on the waste", 106, [] { StockPiles[1] = PileOf({kTen}); }, false},
     };
     for (const Case& c : cases) {
         ResetTableModel();

@@ -44,7 +44,7 @@ constexpr std::size_t SelectionMostCards = 4;
 // that does not continue it, so its search may go as far as the table reaches.
 std::size_t MostSelectedCards(int family)
 {
-    if (family == Family::PathSelection)
+    if (IsPathFamily(family))
         return static_cast<std::size_t>(std::clamp(GameParams.TableauCount(), 0, MaxTableauPiles));
     return SelectionMostCards;
 }
@@ -52,7 +52,7 @@ std::size_t MostSelectedCards(int family)
 bool IsRemovalFamily(int family)
 {
     return family == Family::FourteenSelection || family == Family::ThirteensCoveredJoker ||
-           family == Family::PathSelection || family == Family::ThirteensCoveredA ||
+           IsPathFamily(family) || family == Family::ThirteensCoveredA ||
            family == Family::UncoveredRowsOfSeven || family == Family::ThirteensCoveredB;
 }
 
@@ -606,10 +606,10 @@ bool ReachesSelection(const SelectableCard& c, bool removal)
     if (c.pileName == "Mazzo")
         return StockTopJoinsSelection(family);
     if (c.pileName == "Mazzo_Vis")
-        return family != Family::FourteenSelection && family != Family::PathSelection;
+        return family != Family::FourteenSelection && !IsPathFamily(family);
     if (c.pileName.rfind("Fila", 0) != 0)
         return false;
-    return family == Family::PathSelection || RowCardMayBeSelected(c.card);
+    return IsPathFamily(family) || RowCardMayBeSelected(c.card);
 }
 
 struct SelectionSearch {

@@ -212,9 +212,20 @@ enum Code : int {
     TriangleNeighbourPairs = 102,
     // Top pairs of one suit adding up to 13 go to foundation 1.
     ThirteenSuitPairs = 103,
+
+    // Families of our own games, after the shared codes 1 to 103: what a shared code does stays
+    // as it is for every game that names it. Each plays as the family it names where its comment
+    // says nothing else.
+
     // Pairs adding up to ten, or two jacks, two queens or two kings; a ten never goes. Won once the
     // stock is dealt out and only tens are left on the table.
     TenPairsFaceTwins = 104,
+    // As 96; won when the first row reads ace to king, the rows under it room to move, and scored
+    // by the first row alone.
+    ChessMovesFirstRow = 105,
+    // As 33, a step going up to two ranks round the corner (a king and a 2 are two apart); won when
+    // the stock and the waste are empty: every card of the deck has come onto the rows.
+    PathSelectionWide = 106,
 };
 }  // namespace Family
 
@@ -235,6 +246,20 @@ inline bool FamilyIgnoresPilePlaces(int family)
 {
     return family == Family::FourCardPileDiscard || family == Family::EqualSequences ||
            family == Family::ThirteenSuitPairs || family == Family::PileCountScore;
+}
+
+// The path families: a selection of touching cards across four rows of seven is taken off.
+inline bool IsPathFamily(int family)
+{
+    return family == Family::PathSelection || family == Family::PathSelectionWide;
+}
+
+// The chess-board families of four rows of thirteen: a card moves as the chess piece of its rank
+// and trades places with the card it lands on.
+inline bool IsChessBoardFamily(int family)
+{
+    return family == Family::ChessMoves || family == Family::ChessMovesEight ||
+           family == Family::ChessMovesFirstRow;
 }
 
 // The family of the game being played.

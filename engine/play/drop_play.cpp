@@ -171,7 +171,7 @@ void FlyHome(int card, int x, int y, bool stamp)
 bool IsPositionedFamily(int family)
 {
     return family == Family::GapsSuitSequence || family == Family::GapsScored || family == Family::GapsColumnSums ||
-           family == Family::ChessMoves || family == Family::PairedRows || family == Family::ChessMovesEight;
+           IsChessBoardFamily(family) || family == Family::PairedRows;
 }
 
 bool DropOnTableauPlace(int card, int pile, int slot)
@@ -182,7 +182,7 @@ bool DropOnTableauPlace(int card, int pile, int slot)
         return pile == 0 && families.MoveCardOnBoard(card, 0, slot, false);
     if (family == Family::DropRuleOfItsOwn)
         return pile == 0 && DropOnRowPlaceNumber(card, slot - 1);
-    if (family == Family::ChessMoves || family == Family::ChessMovesEight)
+    if (IsChessBoardFamily(family))
         return families.MoveCardOnBoard(card, pile, slot, false);
     return IsPositionedFamily(family) && families.MoveCardIntoGap(card, pile, slot);
 }

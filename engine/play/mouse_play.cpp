@@ -236,7 +236,7 @@ PressOutcome TableauPress(int button, const MouseHit& hit, int n, PickUpDecision
             steps.toggleRemovalSelection(card, hit.Rect());
         return PressOutcome::End;
     }
-    if (family == Family::PathSelection) {
+    if (IsPathFamily(family)) {
         if (steps.toggleRemovalSelection)
             steps.toggleRemovalSelection(card, hit.Rect());
         return PressOutcome::End;
@@ -778,9 +778,9 @@ bool PlayMouseDownInAction(int button, bool ctrl, int x, int y, std::int64_t mad
     TableServices::Get().HitTestTable(x, y, hit.card, hit.pileName, false, hit.bottom, hit.right, hit.top, hit.left);
     const int family = GameParams.SpecialFamily();
 
-    if (right && !ctrl &&
+    if (right && !ctrl && !IsPathFamily(family) &&
         !FamilyIn(family, {Family::ToWasteByRuleA, Family::ToWasteByRuleB, Family::GapsSuitSequence,
-                           Family::PathSelection, Family::GapsScored, Family::GapsColumnSums})) {
+                           Family::GapsScored, Family::GapsColumnSums})) {
         RightClickMove(hit.pileName, hit.card, hit.left, hit.top, hit.right, hit.bottom);
         return result;
     }

@@ -895,7 +895,7 @@ void ToggleRemovalSelectionOfFamily(int card, const PixelRect& rect)
     }
     bool valid = true;
     bool complete = false;
-    if (family == Family::PathSelection) {
+    if (IsPathFamily(family)) {
         if (!CodeInString(CardCodeText(card), SelectedCodes())) {
             SelectedCodes() += CardCodeText(card);
             valid = Services::SpecialFamilies().CheckPathSelection(complete);

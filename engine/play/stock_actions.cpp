@@ -760,7 +760,7 @@ TableActionResult RemoveSelection(const std::string& action)
 
     if (family == Family::EqualRankPairs || family == Family::ElevensFaceDown)
         result.fromTableau = true;
-    if (family == Family::PathSelection)
+    if (IsPathFamily(family))
         PlaySteps::Get().AutoFillTableaus();
     RecomputeWon();
     if (game.GameCounted() < 1 && game.TutorMode() != 3)

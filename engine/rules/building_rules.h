@@ -19,7 +19,8 @@ inline constexpr int AnySuit = 2;
 inline constexpr int AlternateColour = 3;
 inline constexpr int NoBuilding = 4;
 inline constexpr int FirstSpecial = 5;
-inline constexpr int LastSpecial = 193;
+// The shared codes end at 193; the codes after it are our own games' (special_building_rules.h).
+inline constexpr int LastSpecial = 194;
 }  // namespace BuildingCode
 
 // Directions of building.

@@ -349,13 +349,15 @@ TEST(BuildingRuleHelpersTest, ExactlyTheListedCodesHaveNoOwnTest)
     int own = 0;
     for (int code = 0; code <= 200; ++code)
         own += HasOwnBuildingTest(code) ? 1 : 0;
-    EXPECT_EQ(own, 189 - static_cast<int>(plain.size()));
+    // Codes 5 to 193, and our own games' 194.
+    EXPECT_EQ(own, 190 - static_cast<int>(plain.size()));
     for (int code : plain)
         EXPECT_FALSE(HasOwnBuildingTest(code)) << code;
     EXPECT_TRUE(HasOwnBuildingTest(5));
     EXPECT_TRUE(HasOwnBuildingTest(193));
+    EXPECT_TRUE(HasOwnBuildingTest(194));
     EXPECT_FALSE(HasOwnBuildingTest(4));
-    EXPECT_FALSE(HasOwnBuildingTest(194));
+    EXPECT_FALSE(HasOwnBuildingTest(195));
 }
 
 TEST(BuildingRuleHelpersTest, APileThatDoesNotExistReadsEmpty)

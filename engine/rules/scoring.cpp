@@ -184,11 +184,28 @@ int ColumnSumsScore()
     return score;
 }
 
-// Family 96: a card of rank k in place k of the first row scores four times by its rank (the
+// The board value of a card of rank k standing in place k.
+int BoardValue(int rank) { return rank == 13 ? 10 : rank == 12 ? 9 : rank % 2 == 0 ? 5 : 3; }
+
+// Family 96: a card of rank k in slot k of any tableau pile scores by its rank.
+int BoardValuesScore()
+{
+    int score = 0;
+    for (int i = 0; i < TableauCountInPlay(); ++i) {
+        const std::string& pile = TableauPile(i);
+        for (int k = 1; k <= Slots(pile); ++k) {
+            if (CardAtSlot(pile, k) > 0 && RankAtSlot(pile, k) == k)
+                score += BoardValue(k);
+        }
+    }
+    return score;
+}
+
+// Family 105: a card of rank k in place k of the first row scores four times by its rank (the
 // whole row 248, as a board of four such rows would). A place of the row still waiting scores 3
 // when a card of its rank could trade into it with one move (the card moving there, or the card
 // there moving onto it): the search sees the move that readies a card as a step forward.
-int BoardValuesScore()
+int FirstRowBoardScore()
 {
     int score = 0;
     if (TableauCountInPlay() < 1)
@@ -198,7 +215,7 @@ int BoardValuesScore()
     bool waiting[14] = {};
     for (int k = 1; k <= places; ++k) {
         if (CardAtSlot(row, k) > 0 && RankAtSlot(row, k) == k) {
-            score += k == 13 ? 40 : k == 12 ? 36 : k % 2 == 0 ? 20 : 12;
+            score += 4 * BoardValue(k);
             continue;
         }
         waiting[k] = true;
@@ -443,6 +460,8 @@ int FamilyScore(int family)
             return -n + 5 * Slots(FoundationPiles[1]);
         case Family::ChessMoves:
             return -n + BoardValuesScore();
+        case Family::ChessMovesFirstRow:
+            return -n + FirstRowBoardScore();
         case Family::ChessMovesEight:
             return -52 + RedBlackScore() - 5 * moves;
         case Family::TwoCardPiles:

@@ -161,18 +161,39 @@ TEST_F(ScoringTest, SpecialFamiliesScoreByTheirOwnFormulas)
              TableauPiles[0] = PileOf({CardOf(12, 0), CardOf(1, 1), CardOf(13, 2)});
          },
          -52 + 5},
-        {"96: ace, 2, 3 in the first row's places 1 to 3", 96,
+        {"96: a row holding an ace, a 2 and a 3 in slots 1 to 3", 96,
+         [] {
+             TableauPiles[0] = PileOf({CardOf(1, 0), CardOf(2, 1), CardOf(3, 2)});
+         },
+         -52 + 3 + 5 + 3},
+        {"96: a king in slot 13 of the second pile, a queen in slot 12, other queens out of place", 96,
+         [] {
+             for (int rank = 1; rank <= 13; ++rank)
+                 TableauPiles[1] += PileOf({rank == 13 ? CardOf(13, 0) : CardOf(12, 1)});
+         },
+         -52 + 9 + 10},
+        {"96: every pile counts, ace to king on the second row and an ace on the fourth", 96,
+         [] {
+             for (int rank = 1; rank <= 13; ++rank)
+                 TableauPiles[1] += PileOf({CardOf(rank, 0)});
+             TableauPiles[3] = PileOf({CardOf(1, 1), CardOf(3, 1)});
+         },
+         -52 + 5 * 3 + 3 + 5 * 5 + 9 + 10 + 3},
+        {"96: a gap in slot 1 scores nothing, a 2 above it does", 96,
+         [] { TableauPiles[2] = "000" + PileOf({CardOf(2, 0)}); },
+         -52 + 5},
+        {"105: ace, 2, 3 in the first row's places 1 to 3", 105,
          [] {
              TableauPiles[0] = PileOf({CardOf(1, 0), CardOf(2, 1), CardOf(3, 2)});
          },
          -52 + 4 * (3 + 5 + 3)},
-        {"96: a king in place 13 of the first row, a queen in place 12, other queens out of place", 96,
+        {"105: a king in place 13 of the first row, a queen in place 12, other queens out of place", 105,
          [] {
              for (int rank = 1; rank <= 13; ++rank)
                  TableauPiles[0] += PileOf({rank == 13 ? CardOf(13, 0) : CardOf(12, 1)});
          },
          -52 + 4 * (9 + 10)},
-        {"96: a second row of ace to king scores nothing", 96,
+        {"105: a second row of ace to king scores nothing", 105,
          [] {
              for (int rank = 1; rank <= 13; ++rank)
                  TableauPiles[1] += PileOf({CardOf(rank, 0)});

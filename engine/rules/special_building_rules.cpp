@@ -238,6 +238,8 @@ SpecialRuleVerdict CheckSpecialBuildingRule(BuildingRuleQuery& query)
             return FirstPileDownOthersUp(m);
         case SpecialCode::AceFoundationAndKingFoundations:
             return AceFoundationAndKingFoundations(m);
+        case SpecialCode::AceFoundationLeadsKingFoundations:
+            return AceFoundationLeadsKingFoundations(m);
         case SpecialCode::AlternateSpacesAfterFullFoundations:
             return AlternateSpacesAfterFullFoundations(m, query);
         case SpecialCode::UpOrDownShortNotFromTableau:
@@ -421,6 +423,7 @@ bool BuildingCodeReadsPlaces(int code, bool targetNumber)
         case SpecialCode::UpWrapAnySuitToTwoSuits:
         case SpecialCode::SharedSuitUpAndDown:
         case SpecialCode::AceFoundationAndKingFoundations:
+        case SpecialCode::AceFoundationLeadsKingFoundations:
         case SpecialCode::AlternateSpacesAfterFullFoundations:
         case SpecialCode::KingsToFourthFoundation:
         case SpecialCode::PairedFoundations:

@@ -185,6 +185,11 @@ enum class SpecialCode : int {
     UpOrDownAfterStockNoSpace = 191,
     SumOfThirteenInSuit = 192,
     KingsOnly = 193,
+
+    // Codes of our own games, after the shared ones.
+    // As 135, but the up foundation's ace waits while its suit lies anywhere on foundations 1-3,
+    // and foundations 1-3 start only once foundation 0 holds its ace.
+    AceFoundationLeadsKingFoundations = 194,
 };
 
 // The own test of a special code (CheckBuildingRule calls it only for codes with HasOwnBuildingTest).

@@ -187,7 +187,7 @@ bool GameKeepsCardSelection()
 {
     const int family = GameParams.SpecialFamily();
     return GameParams.SelectionSum() != 0 || family == Family::FourteenSelection ||
-           family == Family::ThirteensCoveredJoker || family == Family::PathSelection ||
+           family == Family::ThirteensCoveredJoker || IsPathFamily(family) ||
            family == Family::ThirteensCoveredA || family == Family::UncoveredRowsOfSeven ||
            family == Family::ThirteensCoveredB;
 }
@@ -196,7 +196,7 @@ void DrawSelectedCards(Canvas& canvas, bool onWindow)
 {
     const int family = GameParams.SpecialFamily();
     const bool plainInverted = GameParams.SelectionSum() != 0 || family == Family::FourteenSelection ||
-                               family == Family::ThirteensCoveredJoker || family == Family::PathSelection ||
+                               family == Family::ThirteensCoveredJoker || IsPathFamily(family) ||
                                family == Family::UncoveredRowsOfSeven;
     if (!plainInverted) {
         // The two families whose click shows a selected card from its inverted picture (its top

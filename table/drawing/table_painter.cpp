@@ -69,8 +69,7 @@ bool StockGroupFaceDown(int i)
 bool FliesFromBelowTheWindow()
 {
     const int family = GameParams.SpecialFamily();
-    return family == Family::GapsScored || family == Family::GapsColumnSums || family == Family::ChessMoves ||
-           family == Family::ChessMovesEight;
+    return family == Family::GapsScored || family == Family::GapsColumnSums || IsChessBoardFamily(family);
 }
 
 // A white arrow pointing right, pen width 3, from x1 to x2 at height y (window coordinates), on

@@ -5,8 +5,9 @@
 // routine's own placement test (CanPlaceOnPile) is asked again whether it may lie there, on the
 // position before the step with the target pile as it stood when the card came. Cards dealt from
 // the stock, a pile that rearranges its own cards and a foundation that takes a completed run of
-// a whole suit at once are no drop and are not asked about; cards slid under cards a pile held are
-// asked against the pile as it stood. In a step that dropped no card (a click
+// a whole suit at once are no drop and are not asked about; cards slid under cards a pile held, and
+// cards laid on cards the step then sent to the waste or the discard pile, are asked against the
+// pile as it stood. In a step that dropped no card (a click
 // on the stock, a redeal, a family's own rearrangement) only the cards that went to the
 // foundations, as automatic play puts them there, are asked about; in a game of a special family
 // such a step is the family's own action and nothing is asked.
@@ -107,8 +108,28 @@ struct Arrival {
     std::size_t start;  // the place of its first card in the pile after the step
     int fromLine;
     std::vector<int> cards;
-    bool underOldCards = false;  // the cards slid under cards the pile held before the step
+    // Asked against the pile as it stood before the step: the cards slid under cards it held, or
+    // were laid on cards the step then sent off it.
+    bool underOldCards = false;
 };
+
+// The pile's cards from `kept` on, all real cards, all gone from it to the waste or the discard
+// pile by the end of the step.
+inline bool CoveredCardsLeftForTheStockGroup(const std::vector<int>& old, std::size_t kept,
+                                             const std::vector<int>& cur, const std::vector<LineCards>& now)
+{
+    if (kept >= old.size())
+        return false;
+    for (std::size_t k = kept; k < old.size(); ++k) {
+        const int card = old[k];
+        const auto lies = [card](const std::vector<int>& codes) {
+            return std::find(codes.begin(), codes.end(), card) != codes.end();
+        };
+        if (card <= 0 || lies(cur) || !(lies(now[1].codes) || lies(now[2].codes)))
+            return false;
+    }
+    return true;
+}
 
 }  // namespace step_rules_check
 
@@ -178,6 +199,14 @@ inline StepRulesCheck CheckStepRules(const std::vector<std::string>& before, con
                 continue;
             const auto held = wasAt.find(cur[next]);
             arrival.underOldCards = held != wasAt.end() && held->second.first == line;
+        }
+        // Cards laid on cards that the step then sent off the pile to the waste or the discard
+        // pile (a family that discards the card a drop covers) were laid on the pile as it stood.
+        if (CoveredCardsLeftForTheStockGroup(old, kept, cur, now)) {
+            for (Arrival& arrival : arrivals) {
+                if (arrival.line == line && arrival.start == kept)
+                    arrival.underOldCards = true;
+            }
         }
     }
     if (droppedCard > 0 && GameParams.SpecialFamily() != 0)

@@ -83,7 +83,8 @@ TEST(DemoToolTest, EveryDealEndsOnceWithEveryCardOfTheDeckOnTheTableAndNoCardAga
     };
     // The jokers of a joker game are cards of its deck.
     for (const Case& c : {Case{"109", 2, false, "jokers in the deck, pairs removed"},
-                          Case{"1", 1, true, "a plain game"}, Case{"611", 1, false, "the aces taken out by the deal"}}) {
+                          Case{"1", 1, true, "a plain game"}, Case{"611", 1, false, "the aces taken out by the deal"},
+                          Case{"481", 2, true, "the card a drop covers leaves for the discard pile"}}) {
         SCOPED_TRACE(c.what);
         const ToolRun run = RunBuiltTool("quorvane-demo", {c.code, "1", QString::number(c.deals)});
         EXPECT_EQ(run.exitCode, 0) << run.out;

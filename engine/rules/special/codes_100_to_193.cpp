@@ -1,4 +1,4 @@
-// The special building rules of codes 100 to 193.
+// The special building rules of codes 100 to 193, and the codes of our own games after them.
 
 // own
 #include "engine/rules/special/rows.h"
@@ -398,6 +398,35 @@ Verdict FirstPileDownOthersUp(const Move& m)
 }
 
 Verdict AceFoundationAndKingFoundations(const Move& m)
+{
+    if (m.I() == 0) {
+        if (!m.Empty())
+            return Decide(m.Up() && m.SameSuit());
+        if (m.C() != 1)
+            return Verdict::Refused;
+        // While the down foundations have barely started, the ace keeps clear of the suits on top
+        // of them.
+        bool downFoundationsLow = true;
+        for (int f = 1; f <= 3; ++f)
+            downFoundationsLow = downFoundationsLow && Count(Foundation(f)) <= 1;
+        if (downFoundationsLow) {
+            for (int f = 1; f <= 3; ++f) {
+                const std::string& pile = Foundation(f);
+                if (!pile.empty() && CardSuit(PileTopCard(pile)) == CardSuit(m.Card()))
+                    return Verdict::Refused;
+            }
+        }
+        return Verdict::Accepted;
+    }
+    const std::string& first = Foundation(0);
+    if (!first.empty() && CardSuit(m.Card()) == BottomSuit(first))
+        return Verdict::Refused;
+    return Decide(m.Empty() ? m.C() == 13 : m.Down());
+}
+
+// --- Codes of our own games.
+
+Verdict AceFoundationLeadsKingFoundations(const Move& m)
 {
     if (m.I() == 0) {
         if (!m.Empty())

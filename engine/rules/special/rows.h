@@ -86,6 +86,8 @@ Verdict InSuitWaitingForPiles(const Move& m);
 Verdict UpAnySuitAfterPreviousFull(const Move& m);
 Verdict FirstPileDownOthersUp(const Move& m);
 Verdict AceFoundationAndKingFoundations(const Move& m);
+// Our own games' code 194.
+Verdict AceFoundationLeadsKingFoundations(const Move& m);
 Verdict AlternateSpacesAfterFullFoundations(const Move& m, BuildingRuleQuery& q);
 Verdict UpOrDownShortNotFromTableau(const Move& m);
 Verdict UpThenDownOpenPlaces(const Move& m);
