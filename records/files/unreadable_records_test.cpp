@@ -15,7 +15,9 @@
 #include "records/hi_scores/hi_scores.h"
 #include "records/statistics/progress_file.h"
 #include "records/files/record_names.h"
+#include "records/files/record_context.h"
 #include "records/series/series.h"
+#include "records/series/series_play.h"
 #include "records/statistics/stat_store.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
@@ -147,7 +149,47 @@ protected:
             {"a player's records deleted (hi-scores)", Path(HiScoreFileName), [] { DeletePlayerRecords("Ann"); }},
             {"the game log cut to its newest game", Path(GameLogFileName), [] { KeepNewestLogRecords(1); }},
             {"the progress file rebuilt from the log", Path(GameLogFileName), [] { BuildProgressFile("Bob"); }},
+            {"a game's hi-score list shown", Path(HiScoreFileName), [] { ReadHiScoreList(HiScoreList::Game, 1, "01"); }},
+            {"an empty series hi-score list shown", Path(SeriesHiScoreFileName),
+             [] { ReadHiScoreList(HiScoreList::Series, FirstUserSeriesNumber, "01"); }},
+            {"a series' placeholders counted from its games", Path(SeriesFileName),
+             [] { ReadHiScoreList(HiScoreList::Series, FirstUserSeriesNumber, "01"); }},
+            {"a player's hi-scores removed", Path(HiScoreFileName),
+             [] { RemovePlayerHiScores(1, "Ann", "01", false); }},
+            {"a series started over the running one", Path(RunningSeriesFileName),
+             [] { StartSeries(FirstUserSeriesNumber + 1, false, "Bob"); }},
+            {"the series quit", Path(RunningSeriesFileName), [] { QuitSeries(false, false); }},
+            {"the next game of the series", Path(RunningSeriesFileName), [] { PlayNextSeriesGame(true); }},
+            {"a customized game deleted", files.DataFolder() + "GAM_CUST.DAT",
+             [] {
+                 // As the deletion of a customized game does, the refusal is shown to the player.
+                 std::string problem;
+                 if (!RemoveCustomGameRecord(FirstCustomGameCode, &problem) && !problem.empty())
+                     ShowInfo(problem);
+             }},
+            {"the customized games listed", files.DataFolder() + "GAM_CUST.DAT",
+             [this] {
+                 // As the open-a-game dialog does: a list that could not be read is not an empty one.
+                 std::vector<std::string> names, codes, bases, rules;
+                 int error = 0;
+                 MainGame->ReadCustomGames(names, codes, bases, rules, &error);
+                 if (error != 0)
+                     ShowInfo(FileReadProblem(files.DataFolder() + "GAM_CUST.DAT", error));
+             }},
         };
+    }
+
+    // Puts the folders back as they were: files written since are removed, changed ones rewritten.
+    void Restore(const FolderState& saved)
+    {
+        for (const auto& [path, bytes] : State()) {
+            if (!saved.count(path))
+                ::unlink(path.c_str());
+        }
+        for (const auto& [path, bytes] : saved) {
+            if (bytes.rfind("<", 0) != 0 && ReadFileBytes(path) != bytes)
+                ASSERT_TRUE(WriteFileAtomically(path, bytes)) << path;
+        }
     }
 
     // Runs every writer with its file spoiled by `spoil` (and put back by `restore`): nothing in
@@ -177,6 +219,109 @@ TEST_F(UnreadableRecordsTest, AFailedReadStopsEveryWriteThatWouldFollowAndTellsT
                                    [&](const std::string&) { failing.clear(); });
     for (const std::string& text : services.messages.Texts())
         EXPECT_NE(text.find("could not be read"), std::string::npos) << text;
+}
+
+// A read can fail at any of the opens a writer makes of its file: the first (the list it starts
+// from), a later one (the file read again before it is written), or every one. Wherever it fails,
+// nothing in either folder changes and the player is told.
+TEST_F(UnreadableRecordsTest, AnOpenThatFailsAtAnyOccurrenceChangesNothingAndIsTold)
+{
+    MakeRecords();
+    const struct {
+        const char* what;
+        int occurrence;  // 0: every open
+    } occurrences[] = {{"the first open", 1}, {"the second open", 2}, {"the third open", 3}, {"every open", 0}};
+    const FolderState made = State();
+    int runs = 0;
+    int faulted = 0;
+    for (const Writer& writer : WritersThatReadFirst()) {
+        for (const auto& occurrence : occurrences) {
+            SCOPED_TRACE(std::string(writer.what) + ", " + occurrence.what);
+            int opens = 0;
+            bool failed = false;
+            SetFileOpenFault([&](const std::string& path) {
+                if (path != writer.file || (occurrence.occurrence != 0 && ++opens != occurrence.occurrence))
+                    return 0;
+                failed = true;
+                return EIO;
+            });
+            const FolderState before = State();
+            services.messages.shown.clear();
+            writer.write();
+            SetFileOpenFault({});
+            ++runs;
+            if (failed) {
+                ++faulted;
+                EXPECT_EQ(State(), before);
+                bool told = false;
+                for (const std::string& text : services.messages.Texts())
+                    told = told || text.find("could not be read") != std::string::npos;
+                EXPECT_TRUE(told);
+            }
+            Restore(made);
+        }
+    }
+    // Every writer opens its file at least once.
+    EXPECT_GE(faulted, 2 * static_cast<int>(WritersThatReadFirst().size())) << runs << " runs";
+}
+
+// Each kind of record file has its own cap, near the largest file the program writes of it: a file
+// just over it is refused before it is read, and nothing is written in its place.
+TEST_F(UnreadableRecordsTest, AFileJustOverItsKindsCapIsRefused)
+{
+    MakeRecords();
+    const std::string saved = data.Root() + "saved";
+    const auto capOf = [&](const std::string& file) {
+        const std::string name = file.substr(file.find_last_of('/') + 1);
+        return name == "GAM_CUST.DAT" ? FileReadLimit::CustomGames : RecordReadLimit(name);
+    };
+    ExpectEveryWriterLeavesItAlone(
+        [&](const std::string& file) {
+            ASSERT_EQ(::rename(file.c_str(), saved.c_str()), 0);
+            const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT, 0644);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::ftruncate(fd, capOf(file) + 1), 0);
+            ::close(fd);
+        },
+        [&](const std::string& file) {
+            ::unlink(file.c_str());
+            ASSERT_EQ(::rename(saved.c_str(), file.c_str()), 0);
+        });
+}
+
+TEST(RecordReadLimitTest, EachKindHasItsCapAndTheLogTheLargest)
+{
+    const struct {
+        const char* name;
+        std::int64_t cap;
+    } cases[] = {
+        {StatFileName, FileReadLimit::Statistics},
+        {OverallScoreFileName, FileReadLimit::Statistics},
+        {InternetValuesFileName, FileReadLimit::Statistics},
+        {HiScoreFileName, FileReadLimit::HiScores},
+        {SeriesHiScoreFileName, FileReadLimit::HiScores},
+        {SeriesFileName, FileReadLimit::Series},
+        {RunningSeriesFileName, FileReadLimit::RunningSeries},
+        {GameLogFileName, FileReadLimit::GameLog},
+        {"Stat_prg_Bob.dat", FileReadLimit::Progress},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RecordReadLimit(c.name), c.cap) << c.name;
+        // The section engine and the line rewriter serve every kind, the log too.
+        EXPECT_LE(c.cap, FileReadLimit::Record) << c.name;
+        // A few megabytes at most, the log aside.
+        if (std::string(c.name) != GameLogFileName) {
+            EXPECT_LE(c.cap, 16 * 1024 * 1024) << c.name;
+        }
+    }
+    // A log of 20 MB, over every other kind's cap, is still read.
+    ScopedDataFolder data;
+    const std::string log = data.Data() + GameLogFileName;
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 20 * 1024 * 1024), 0);
+    ::close(fd);
+    EXPECT_TRUE(ReadWholeFile(log, FileLinks::Refuse, RecordReadLimit(GameLogFileName)).Ok());
 }
 
 TEST_F(UnreadableRecordsTest, AFifoOrAHugeFileInPlaceOfARecordFileIsRefusedWithoutWaiting)
