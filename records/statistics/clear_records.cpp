@@ -198,8 +198,16 @@ bool DeletePlayerRecords(const std::string& player)
         for (const char* file : {StatFileName, GameLogFileName, HiScoreFileName, SeriesHiScoreFileName,
                                  OverallScoreFileName, InternetValuesFileName}) {
             const auto path = RecordFilePathIn(folder, file);
-            if (!path || !ReadFileBytes(*path, FileLinks::Refuse, RecordReadLimit(file)))
+            if (!path)
                 continue;
+            // A file that fails now is not a missing one: without its copy nothing is deleted.
+            const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, RecordReadLimit(file));
+            if (read.Absent())
+                continue;
+            if (read.Failed()) {
+                ShowInfo("The records of " + name + " were not deleted. " + FileReadProblem(*path, read.error));
+                return false;
+            }
             if (!CopyFileAside(*path, mark)) {
                 ShowInfo("The records of " + name + " were not deleted: no copy of " + *path + " could be kept.");
                 return false;
