@@ -12,6 +12,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -26,16 +27,14 @@ std::string DirectoryOf(const std::string& nativePath)
     return slash == 0 ? "/" : nativePath.substr(0, slash);
 }
 
-bool WriteAll(int fd, const std::string& bytes)
+// Writes to a file's temporary replacement count as writes of the file (path) for the test fault.
+bool WriteAll(int fd, const std::string& path, const std::string& bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t n = WriteToFile(fd, path, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
             return false;
-        }
         done += static_cast<std::size_t>(n);
     }
     return true;
@@ -61,24 +60,105 @@ std::string NativePath(const std::string& latin1Path)
 
 namespace {
 
-FileOpenFault& InstalledFileOpenFault()
+FileCallFault& InstalledFileCallFault()
 {
-    static FileOpenFault fault;
+    static FileCallFault fault;
     return fault;
+}
+
+// True (with errno set) when the installed test fault fails this call.
+bool Faulted(FileCall call, const std::string& path)
+{
+    if (const FileCallFault& fault = InstalledFileCallFault()) {
+        if (const int error = fault(call, path)) {
+            errno = error;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
 
-void SetFileOpenFault(FileOpenFault fault) { InstalledFileOpenFault() = std::move(fault); }
+void SetFileCallFault(FileCallFault fault) { InstalledFileCallFault() = std::move(fault); }
+
+FileCallFault FaultOnFile(FileCall call, const std::string& path, FaultOccurrence occurrence, int error)
+{
+    auto count = std::make_shared<int>(0);
+    return [=](FileCall made, const std::string& on) {
+        if (made != call || on != path)
+            return 0;
+        ++*count;
+        return occurrence.nth == 0 || occurrence.nth == *count ? error : 0;
+    };
+}
+
+void SetFileOpenFault(FileOpenFault fault)
+{
+    if (!fault) {
+        SetFileCallFault({});
+        return;
+    }
+    SetFileCallFault([fault = std::move(fault)](FileCall call, const std::string& path) {
+        return call == FileCall::Open ? fault(path) : 0;
+    });
+}
+
+ssize_t ReadFromFile(int fd, const std::string& path, void* buffer, std::size_t size)
+{
+    if (Faulted(FileCall::Read, path))
+        return -1;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, size);
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
+}
+
+ssize_t ReadFromFileAt(int fd, const std::string& path, void* buffer, std::size_t size, std::int64_t offset)
+{
+    if (Faulted(FileCall::Pread, path))
+        return -1;
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, size, static_cast<off_t>(offset));
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
+}
+
+ssize_t WriteToFile(int fd, const std::string& path, const void* bytes, std::size_t size)
+{
+    if (Faulted(FileCall::Write, path))
+        return -1;
+    for (;;) {
+        const ssize_t n = ::write(fd, bytes, size);
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
+}
+
+ssize_t WriteToFileAt(int fd, const std::string& path, const void* bytes, std::size_t size, std::int64_t offset)
+{
+    if (Faulted(FileCall::Write, path))
+        return -1;
+    for (;;) {
+        const ssize_t n = ::pwrite(fd, bytes, size, static_cast<off_t>(offset));
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
+}
+
+int RenameFile(const std::string& from, const std::string& to)
+{
+    if (Faulted(FileCall::Rename, to))
+        return -1;
+    return ::rename(NativePath(from).c_str(), NativePath(to).c_str());
+}
 
 int OpenFileForReading(const std::string& path, FileLinks links, std::int64_t maxBytes)
 {
-    if (const FileOpenFault& fault = InstalledFileOpenFault()) {
-        if (const int error = fault(path)) {
-            errno = error;
-            return -1;
-        }
-    }
+    if (Faulted(FileCall::Open, path))
+        return -1;
     // Without O_NONBLOCK the open of a FIFO waits for a writer for ever.
     const int fd = ::open(NativePath(path).c_str(),
                           O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == FileLinks::Refuse ? O_NOFOLLOW : 0));
@@ -116,9 +196,7 @@ int ReadFileInPieces(const std::string& path, FileLinks links, std::int64_t maxB
     char buffer[65536];
     std::int64_t total = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const ssize_t n = ReadFromFile(fd, path, buffer, sizeof buffer);
         if (n < 0) {
             const int error = errno;
             ::close(fd);
@@ -211,7 +289,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     struct stat old {};
     const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
     ::fchmod(fd, mode);
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    if (!WriteAll(fd, path, bytes) || ::fsync(fd) != 0) {
         const int saved = errno;
         ::close(fd);
         ::unlink(temp.c_str());
@@ -224,7 +302,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
         errno = saved;
         return Fail(error, "cannot write " + path);
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
+    if (Faulted(FileCall::Rename, path) || ::rename(temp.c_str(), target.c_str()) != 0) {
         const int saved = errno;
         ::unlink(temp.c_str());
         errno = saved;

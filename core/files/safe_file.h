@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 
 // The file system's bytes for a Latin-1 path.
 std::string NativePath(const std::string& latin1Path);
@@ -86,9 +87,39 @@ std::string FileReadProblem(const std::string& path, int error);
 std::optional<std::string> ReadFileBytes(const std::string& path, FileLinks links = FileLinks::Follow,
                                          std::int64_t maxBytes = FileReadLimit::Record);
 
-// For tests: a fault put in front of every open for reading through this file layer. The hook gets
-// the Latin-1 path and answers an errno to fail that open with, or 0 to let it go ahead. An empty
-// hook removes the fault.
+// The calls through which this file layer reads and writes a player's files. Every read of a
+// record file goes through OpenFileForReading and ReadFromFile or ReadFromFileAt below, every write
+// of one through WriteToFile or WriteToFileAt, and every replacement through RenameFile, so that a
+// test can fail any of them.
+enum class FileCall { Open, Read, Pread, Write, Rename };
+
+// Reads and writes of an open file, as read(2), pread(2), write(2) and pwrite(2) (EINTR is retried
+// here); path is the file's Latin-1 name, for the test fault below.
+ssize_t ReadFromFile(int fd, const std::string& path, void* buffer, std::size_t size);
+ssize_t ReadFromFileAt(int fd, const std::string& path, void* buffer, std::size_t size, std::int64_t offset);
+ssize_t WriteToFile(int fd, const std::string& path, const void* bytes, std::size_t size);
+ssize_t WriteToFileAt(int fd, const std::string& path, const void* bytes, std::size_t size, std::int64_t offset);
+// rename(2) of two Latin-1 paths; the fault sees the target.
+int RenameFile(const std::string& from, const std::string& to);
+
+// For tests: a fault put in front of every call above. The hook gets the call and the Latin-1 path
+// and answers an errno to fail that call with, or 0 to let it go ahead (a hook may also end the
+// process there, as a kill at that call would). An empty hook removes the fault.
+using FileCallFault = std::function<int(FileCall call, const std::string& path)>;
+void SetFileCallFault(FileCallFault fault);
+
+// Which calls of a kind a fault hits: the first only, the n-th only, or every one.
+struct FaultOccurrence {
+    int nth = 1;  // 1-based; 0 stands for every call
+    static FaultOccurrence First() { return {1}; }
+    static FaultOccurrence Nth(int n) { return {n}; }
+    static FaultOccurrence Every() { return {0}; }
+};
+// A hook that fails the chosen occurrence of one kind of call on one file with the errno; the
+// calls are counted from the moment the hook is made.
+FileCallFault FaultOnFile(FileCall call, const std::string& path, FaultOccurrence occurrence, int error);
+
+// The same for opens only, as older tests put it: the hook gets the path of every open for reading.
 using FileOpenFault = std::function<int(const std::string& path)>;
 void SetFileOpenFault(FileOpenFault fault);
 

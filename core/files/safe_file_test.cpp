@@ -7,8 +7,11 @@
 #include <QTemporaryDir>
 
 // std
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -80,5 +83,58 @@ TEST_F(SafeFileTest, ACopyAsideKeepsTheFileInPlace)
 }
 
 TEST_F(SafeFileTest, ReadingAMissingFileGivesNothing) { EXPECT_FALSE(ReadFileBytes(Path("none"))); }
+
+// The test fault hits the chosen call of the chosen file at the chosen occurrence, and nothing else.
+TEST_F(SafeFileTest, TheFaultHookFailsTheChosenCallAtTheChosenOccurrence)
+{
+    const std::string path = Path("Stat.dat");
+    const std::string other = Path("Other.dat");
+    ASSERT_TRUE(WriteFileAtomically(path, "abc"));
+    ASSERT_TRUE(WriteFileAtomically(other, "xyz"));
+    // Each try opens the file, reads it whole and reads its first byte again by offset.
+    const auto attempt = [](const std::string& file) {
+        const int fd = OpenFileForReading(file, FileLinks::Refuse, 1024);
+        if (fd < 0)
+            return errno;
+        char buffer[8];
+        int error = 0;
+        if (ReadFromFile(fd, file, buffer, sizeof buffer) < 0 || ReadFromFileAt(fd, file, buffer, 1, 0) < 0)
+            error = errno;
+        ::close(fd);
+        return error;
+    };
+    struct Case {
+        const char* what;
+        FileCall call;
+        FaultOccurrence occurrence;
+        std::vector<int> errors;  // of three tries in a row
+    } cases[] = {
+        {"the first open", FileCall::Open, FaultOccurrence::First(), {EIO, 0, 0}},
+        {"the second read", FileCall::Read, FaultOccurrence::Nth(2), {0, EIO, 0}},
+        {"every pread", FileCall::Pread, FaultOccurrence::Every(), {EIO, EIO, EIO}},
+        {"a write: reads go ahead", FileCall::Write, FaultOccurrence::Every(), {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetFileCallFault(FaultOnFile(c.call, path, c.occurrence, EIO));
+        std::vector<int> errors;
+        for (int i = 0; i < 3; ++i) {
+            errors.push_back(attempt(path));
+            EXPECT_EQ(attempt(other), 0) << "another file is never faulted";
+        }
+        EXPECT_EQ(errors, c.errors);
+    }
+    // Writes and the rename of a replacement are faulted under the replaced file's name.
+    for (const FileCall call : {FileCall::Write, FileCall::Rename}) {
+        SetFileCallFault(FaultOnFile(call, path, FaultOccurrence::First(), ENOSPC));
+        EXPECT_FALSE(WriteFileAtomically(path, "new"));
+        EXPECT_EQ(ReadFileBytes(path), "abc");
+        EXPECT_EQ(Entries(), (QStringList{"Other.dat", "Stat.dat"}));
+    }
+    SetFileOpenFault([&](const std::string& file) { return file == path ? EACCES : 0; });
+    EXPECT_EQ(attempt(path), EACCES) << "the older hook of opens alone still works";
+    SetFileCallFault({});
+    EXPECT_EQ(attempt(path), 0);
+}
 
 }  // namespace

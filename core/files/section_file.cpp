@@ -6,6 +6,7 @@
 // std
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,10 +47,12 @@ bool SfStartsWith(const std::string& text, std::size_t at, const std::string& pr
 }
 
 // Reads bytes at any offset of an open file or of a text already in memory, so that the block
-// search below serves both the in-place routines and the rewrites.
+// search below serves both the in-place routines and the rewrites. A read that fails is no end of
+// the file: the source keeps the error, and gives nothing more after it, so that every search
+// ends at once and its caller sees the failure.
 class SfSource {
 public:
-    explicit SfSource(int descriptor) : descriptor_(descriptor) {}
+    SfSource(int descriptor, const std::string& fileName) : descriptor_(descriptor), fileName_(&fileName) {}
     explicit SfSource(const std::string* bytes) : bytes_(bytes) {}
 
     std::string ReadAt(std::int64_t offset, std::size_t size) const
@@ -59,24 +62,32 @@ public:
                 return {};
             return bytes_->substr(static_cast<std::size_t>(offset), size);
         }
+        if (error_ != 0 || offset < 0)
+            return {};
         std::string buffer(size, '\0');
         std::size_t done = 0;
         while (done < size) {
-            const ssize_t n = ::pread(descriptor_, buffer.data() + done, size - done,
-                                      static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
+            const ssize_t n = ReadFromFileAt(descriptor_, *fileName_, buffer.data() + done, size - done,
+                                             offset + static_cast<std::int64_t>(done));
+            if (n < 0) {
+                error_ = errno != 0 ? errno : EIO;
+                return {};
+            }
+            if (n == 0)
                 break;
             done += static_cast<std::size_t>(n);
         }
         buffer.resize(done);
         return buffer;
     }
+    // The errno of a read that failed; 0 while every read went well.
+    int Error() const { return error_; }
 
 private:
     int descriptor_ = -1;
+    const std::string* fileName_ = nullptr;
     const std::string* bytes_ = nullptr;
+    mutable int error_ = 0;
 };
 
 // The offset of the first occurrence of the text at or after `from`, or -1. The file is read in
@@ -114,7 +125,8 @@ SfHeader SfFindHeader(const SfSource& source, const std::string& name)
         const std::int64_t hit = SfFind(source, text, from);
         if (hit < 0)
             return {};
-        const bool atLineStart = hit == 0 || SfIsLineEnd(source.ReadAt(hit - 1, 1).front());
+        const std::string before = hit == 0 ? std::string() : source.ReadAt(hit - 1, 1);
+        const bool atLineStart = hit == 0 || (!before.empty() && SfIsLineEnd(before.front()));
         const std::int64_t after = hit + static_cast<std::int64_t>(text.size());
         const std::string next = source.ReadAt(after, 2);
         if (atLineStart && (next.empty() || SfIsLineEnd(next[0]))) {
@@ -207,7 +219,7 @@ bool SfCheckWrite(const std::string& fileName, const std::string& section, const
 
 class SfReadHandle {
 public:
-    SfReadHandle(SectionFileHandle* handle, const std::string& fileName)
+    SfReadHandle(SectionFileHandle* handle, const std::string& fileName) : fileName_(fileName), source_(-1, fileName_)
     {
         if (handle) {
             descriptor_ = handle->Descriptor();
@@ -217,6 +229,7 @@ public:
             error_ = descriptor_ < 0 ? errno : 0;
             owned_ = true;
         }
+        source_ = SfSource(descriptor_, fileName_);
     }
     ~SfReadHandle()
     {
@@ -226,38 +239,67 @@ public:
     SfReadHandle(const SfReadHandle&) = delete;
     SfReadHandle& operator=(const SfReadHandle&) = delete;
     bool IsOpen() const { return descriptor_ >= 0; }
-    // Not opened although the file is there: its content is unknown.
-    bool Failed() const { return descriptor_ < 0 && error_ != ENOENT; }
-    int Error() const { return error_; }
-    SfSource Source() const { return SfSource(descriptor_); }
+    // Not opened although the file is there, or a read of it failed: its content is unknown.
+    bool Failed() const { return (descriptor_ < 0 && error_ != ENOENT) || source_.Error() != 0; }
+    int Error() const { return descriptor_ < 0 ? error_ : source_.Error(); }
+    const SfSource& Source() const { return source_; }
+    // How the read went, and whether what was looked for was found.
+    SectionRead Result(bool found) const
+    {
+        SectionRead read;
+        if (Failed()) {
+            read.file = FileReadStatus::Failed;
+            read.error = Error();
+        } else {
+            read.file = IsOpen() ? FileReadStatus::Read : FileReadStatus::Absent;
+            read.found = found;
+        }
+        return read;
+    }
 
 private:
+    std::string fileName_;
+    SfSource source_;
     int descriptor_ = -1;
     int error_ = 0;
     bool owned_ = false;
 };
 
-bool SfWriteAt(const std::string& fileName, const std::vector<std::pair<std::int64_t, std::string>>& pieces)
+// The pieces (offset, bytes) laid over the section's body as one span, from the first piece's start
+// to the last one's end; nothing when the span does not lie within one page of the file, where one
+// write call could be cut by a kill.
+std::optional<std::pair<std::int64_t, std::string>> SfOneSpan(
+    const SfHeader& header, const std::string& body, const std::vector<std::pair<std::int64_t, std::string>>& pieces)
+{
+    if (pieces.empty())
+        return std::nullopt;
+    std::int64_t first = pieces.front().first;
+    std::int64_t end = first;
+    for (const auto& [offset, bytes] : pieces) {
+        first = std::min(first, offset);
+        end = std::max(end, offset + static_cast<std::int64_t>(bytes.size()));
+    }
+    const auto page = static_cast<std::int64_t>(SectionFilePageSize);
+    if (first < header.bodyStart || end > header.bodyStart + static_cast<std::int64_t>(body.size()) ||
+        first / page != (end - 1) / page)
+        return std::nullopt;
+    std::string span = body.substr(static_cast<std::size_t>(first - header.bodyStart), static_cast<std::size_t>(end - first));
+    for (const auto& [offset, bytes] : pieces)
+        span.replace(static_cast<std::size_t>(offset - first), bytes.size(), bytes);
+    return std::pair{first, std::move(span)};
+}
+
+// Writes the span in place with one write call, then flushes it to the disk.
+bool SfWriteAt(const std::string& fileName, std::int64_t offset, const std::string& bytes)
 {
     const int fd = ::open(NativePath(fileName).c_str(), O_WRONLY | SfNoLink);
     if (fd < 0) {
         SfShowOpenProblem(fileName, "Open Error: ");
         return false;
     }
-    bool ok = true;
-    for (const auto& [offset, bytes] : pieces) {
-        std::size_t done = 0;
-        while (ok && done < bytes.size()) {
-            const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                       static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                ok = false;
-            else
-                done += static_cast<std::size_t>(n);
-        }
-    }
+    // A short write is not finished with a second call: a kill between the two would leave a mix.
+    const ssize_t n = WriteToFileAt(fd, fileName, bytes.data(), bytes.size(), offset);
+    bool ok = n == static_cast<ssize_t>(bytes.size());
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
     if (!ok)
@@ -321,91 +363,113 @@ SectionFileHandle::~SectionFileHandle()
         ::close(descriptor_);
 }
 
-bool FindInFile(SectionFileHandle* handle, const std::string& fileName, const std::string& text, std::int64_t& offset)
+SectionRead FindInFile(SectionFileHandle* handle, const std::string& fileName, const std::string& text,
+                       std::int64_t& offset)
 {
     const SfReadHandle file(handle, fileName);
     if (!file.IsOpen())
-        return false;
+        return file.Result(false);
     const std::int64_t hit = SfFind(file.Source(), text, 0);
-    if (hit < 0)
-        return false;
-    offset = hit;
-    return true;
+    const SectionRead read = file.Result(hit >= 0);
+    if (read.found)
+        offset = hit;
+    return read;
 }
 
-bool ReadSectionValue(SectionFileHandle* handle, const std::string& fileName, const std::string& section,
-                      std::string& value, const std::string& defaultValue, const std::string& key)
+SectionRead ReadSectionValue(SectionFileHandle* handle, const std::string& fileName, const std::string& section,
+                             std::string& value, const std::string& defaultValue, const std::string& key)
 {
     value = defaultValue;
     const SfReadHandle file(handle, fileName);
     if (!file.IsOpen() || key.empty())
-        return false;
-    const SfSource source = file.Source();
+        return file.Result(false);
+    const SfSource& source = file.Source();
     const SfHeader header = SfFindHeader(source, section);
-    if (header.start < 0)
-        return false;
-    for (const SfLine& line : SfSplitLines(SfReadBody(source, header))) {
-        if (SfIsKeyLine(line.text, key)) {
-            value = SfTrimRightBlanks(line.text.substr(key.size() + 1));
-            return true;
+    bool found = false;
+    if (header.start >= 0) {
+        for (const SfLine& line : SfSplitLines(SfReadBody(source, header))) {
+            if (SfIsKeyLine(line.text, key)) {
+                value = SfTrimRightBlanks(line.text.substr(key.size() + 1));
+                found = true;
+                break;
+            }
         }
     }
-    return false;
+    const SectionRead read = file.Result(found);
+    if (read.Failed())
+        value = defaultValue;
+    return read;
 }
 
-bool ReadSectionValues(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
-                       std::vector<std::string>& values, const std::vector<std::string>& defaults)
+SectionRead ReadSectionValues(const std::string& fileName, const std::string& section,
+                              const std::vector<std::string>& keys, std::vector<std::string>& values,
+                              const std::vector<std::string>& defaults)
 {
     values = defaults;
     values.resize(keys.size());
     const SfReadHandle file(nullptr, fileName);
     if (!file.IsOpen())
-        return false;
-    const SfSource source = file.Source();
+        return file.Result(false);
+    const SfSource& source = file.Source();
     const SfHeader header = SfFindHeader(source, section);
-    if (header.start < 0)
-        return false;
     std::vector<bool> found(keys.size(), false);
-    for (const SfLine& line : SfSplitLines(SfReadBody(source, header))) {
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (!keys[i].empty() && SfIsKeyLine(line.text, keys[i])) {
-                if (!found[i])
-                    values[i] = line.text.substr(keys[i].size() + 1);
-                found[i] = true;
-                break;
+    if (header.start >= 0) {
+        for (const SfLine& line : SfSplitLines(SfReadBody(source, header))) {
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                if (!keys[i].empty() && SfIsKeyLine(line.text, keys[i])) {
+                    if (!found[i])
+                        values[i] = line.text.substr(keys[i].size() + 1);
+                    found[i] = true;
+                    break;
+                }
             }
         }
     }
-    return std::all_of(found.begin(), found.end(), [](bool f) { return f; });
+    const SectionRead read =
+        file.Result(header.start >= 0 && std::all_of(found.begin(), found.end(), [](bool f) { return f; }));
+    if (read.Failed()) {
+        values = defaults;
+        values.resize(keys.size());
+    }
+    return read;
 }
 
-void ReadSectionKeys(const std::string& fileName, const std::string& section, std::vector<std::string>& keys)
+SectionRead ReadSectionKeys(const std::string& fileName, const std::string& section, std::vector<std::string>& keys)
 {
     keys.clear();
     const SfReadHandle file(nullptr, fileName);
     if (!file.IsOpen())
-        return;
-    const SfSource source = file.Source();
+        return file.Result(false);
+    const SfSource& source = file.Source();
     const SfHeader header = SfFindHeader(source, section);
-    if (header.start < 0)
-        return;
-    for (const SfLine& line : SfSplitLines(SfReadBody(source, header))) {
-        const auto equals = line.text.find('=');
-        if (equals != std::string::npos)
-            keys.push_back(SfTrimRightBlanks(line.text.substr(0, equals)));
+    if (header.start >= 0) {
+        for (const SfLine& line : SfSplitLines(SfReadBody(source, header))) {
+            const auto equals = line.text.find('=');
+            if (equals != std::string::npos)
+                keys.push_back(SfTrimRightBlanks(line.text.substr(0, equals)));
+        }
     }
+    const SectionRead read = file.Result(header.start >= 0);
+    if (read.Failed())
+        keys.clear();
+    return read;
 }
 
-void ListSections(const std::string& fileName, std::vector<std::string>& sections)
+SectionRead ListSections(const std::string& fileName, std::vector<std::string>& sections)
 {
     sections.clear();
-    const auto bytes = ReadFileBytes(fileName, FileLinks::Refuse);
-    if (!bytes)
-        return;
-    for (const SfLine& line : SfSplitLines(*bytes)) {
+    const FileRead bytes = ReadWholeFile(fileName, FileLinks::Refuse, FileReadLimit::Record);
+    SectionRead read;
+    read.file = bytes.status;
+    read.error = bytes.error;
+    if (!bytes.Ok())
+        return read;
+    for (const SfLine& line : SfSplitLines(bytes.bytes)) {
         if (line.text.size() >= 2 && line.text.front() == '[' && line.text.back() == ']')
             sections.push_back(line.text.substr(1, line.text.size() - 2));
     }
+    read.found = !sections.empty();
+    return read;
 }
 
 bool WriteSectionValue(const std::string& fileName, const std::string& section, const std::string& key,
@@ -425,14 +489,14 @@ bool WriteSectionValues(const std::string& fileName, const std::string& section,
     std::string body;
     {
         const SfReadHandle file(nullptr, fileName);
-        if (file.Failed()) {
-            SfShowProblem(FileReadProblem(fileName, file.Error()));
-            return false;
-        }
         if (file.IsOpen()) {
             header = SfFindHeader(file.Source(), section);
             if (header.start >= 0)
                 body = SfReadBody(file.Source(), header);
+        }
+        if (file.Failed()) {
+            SfShowProblem(FileReadProblem(fileName, file.Error()));
+            return false;
         }
     }
     if (header.start < 0)
@@ -469,8 +533,10 @@ bool WriteSectionValues(const std::string& fileName, const std::string& section,
             lines.push_back(keys[k] + "=" + values[k]);
         }
     }
-    if (sameLengths)
-        return SfWriteAt(fileName, inPlace);
+    if (sameLengths) {
+        if (const auto span = SfOneSpan(header, body, inPlace))
+            return SfWriteAt(fileName, span->first, span->second);
+    }
     return SfRewriteSection(fileName, section, lines);
 }
 
@@ -483,14 +549,14 @@ bool WriteSectionInPlace(const std::string& fileName, const std::string& section
     std::string body;
     {
         const SfReadHandle file(nullptr, fileName);
-        if (file.Failed()) {
-            SfShowProblem(FileReadProblem(fileName, file.Error()));
-            return false;
-        }
         if (file.IsOpen()) {
             header = SfFindHeader(file.Source(), section);
             if (header.start >= 0)
                 body = SfReadBody(file.Source(), header);
+        }
+        if (file.Failed()) {
+            SfShowProblem(FileReadProblem(fileName, file.Error()));
+            return false;
         }
     }
     if (header.start < 0)
@@ -504,7 +570,8 @@ bool WriteSectionInPlace(const std::string& fileName, const std::string& section
         std::vector<std::pair<std::int64_t, std::string>> pieces;
         for (std::size_t i = 0; i < keys.size(); ++i)
             pieces.emplace_back(header.bodyStart + static_cast<std::int64_t>(old[i].start), keys[i] + "=" + values[i]);
-        return SfWriteAt(fileName, pieces);
+        if (const auto span = SfOneSpan(header, body, pieces))
+            return SfWriteAt(fileName, span->first, span->second);
     }
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < keys.size(); ++i)
@@ -616,15 +683,21 @@ bool AppendToRecordFile(const std::string& fileName, const std::string& bytes, b
     std::string text = bytes;
     if (endLastLine && st.st_size > 0) {
         char last = '\n';
-        if (::pread(fd, &last, 1, st.st_size - 1) == 1)
+        const ssize_t n = ReadFromFileAt(fd, fileName, &last, 1, st.st_size - 1);
+        if (n < 0) {
+            // Whether the last line is whole is unknown: nothing is added to it.
+            const int error = errno;
+            ::close(fd);
+            SfShowProblem(FileReadProblem(fileName, error));
+            return false;
+        }
+        if (n == 1)
             text = SfLineEndFor(std::string(1, last)) + text;
     }
     std::size_t done = 0;
     bool ok = true;
     while (ok && done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const ssize_t n = WriteToFile(fd, fileName, text.data() + done, text.size() - done);
         if (n <= 0)
             ok = false;
         else

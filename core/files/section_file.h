@@ -5,17 +5,22 @@
 // are compared exactly.
 //
 // The engine never loads a file just to find something: sections are searched in 8192-byte
-// blocks and fixed-width values are overwritten in place. Every other change goes through a
-// temporary file in the same folder that is flushed and renamed over the old file, so a crash at
-// any moment leaves the old or the new file, whole. An in-place write happens only when the new
-// bytes have exactly the old length; otherwise the section is rewritten whole.
+// blocks and fixed-width values are overwritten in place. A write in place is one write call of
+// one contiguous span that lies within one page (4096 bytes) of the file: several values of a
+// section stored together are written as the one span that holds them all, the bytes between them
+// written again as they were. A kill stops a write only between pages, so such a write leaves the
+// old bytes or the new ones, never a mix. Every other change, a write whose values lie further
+// apart included, goes through a temporary file in the same folder that is flushed and renamed
+// over the old file, so a crash at any moment leaves the old or the new file, whole.
 //
-// A header counts only at the start of a line and alone on it. Readers give their defaults for a
-// missing or unreadable file; writers report a failure in a message box and answer false. Only a
-// file that does not exist is missing: a writer never starts from nothing in place of a file that
-// is there and cannot be read (or is no regular file, or is far too large), it leaves it alone. A file
-// that is a symbolic link is never followed: readers take it for unreadable, writers report it as
-// damaged and leave it alone.
+// A header counts only at the start of a line and alone on it. Every reader says how its read
+// went (SectionRead): only a file that does not exist is absent, and its readers give their
+// defaults; a file that is there and cannot be read, or whose read fails part way, is a failure:
+// the defaults are given too, but nothing may be written from them. Writers report a failure in a
+// message box and answer false; a writer never starts from nothing in place of a file that is
+// there and cannot be read (or is no regular file, or is far too large), it leaves it alone. A
+// file that is a symbolic link is never followed: readers take it for unreadable, writers report
+// it as damaged and leave it alone.
 
 // std
 #include <cerrno>
@@ -24,7 +29,25 @@
 #include <string>
 #include <vector>
 
+// own
+#include "core/files/safe_file.h"
+
 inline constexpr std::size_t SectionFileBlockSize = 8192;
+// The span within which a write in place is one whole: a page of the file.
+inline constexpr std::size_t SectionFilePageSize = 4096;
+
+// How a read of a section file went. file is Read, Absent (there is no such file) or Failed (the
+// file is there and could not be read, or a read of it failed part way: what was given are the
+// defaults, and nothing may be written from them); found tells whether what was looked for is
+// there (every key, for several).
+struct SectionRead {
+    FileReadStatus file = FileReadStatus::Absent;
+    bool found = false;
+    int error = 0;  // the errno of a failure
+
+    bool Failed() const { return file == FileReadStatus::Failed; }
+    explicit operator bool() const { return found; }
+};
 
 // A file opened for reading, for callers that read many values of one file in a row.
 class SectionFileHandle {
@@ -49,23 +72,23 @@ private:
 
 // The 0-based byte offset of the first occurrence of the text. With a handle the file is read
 // through it (from its start) and fileName is only for messages; with none it is opened here.
-bool FindInFile(SectionFileHandle* handle, const std::string& fileName, const std::string& text, std::int64_t& offset);
+SectionRead FindInFile(SectionFileHandle* handle, const std::string& fileName, const std::string& text, std::int64_t& offset);
 
 // The value of the section's first line that begins with key + "=", cut at its line end and
-// without trailing blanks; the default and false when the file, section or key is missing.
-bool ReadSectionValue(SectionFileHandle* handle, const std::string& fileName, const std::string& section,
+// without trailing blanks; the default (and not found) when the file, section or key is missing.
+SectionRead ReadSectionValue(SectionFileHandle* handle, const std::string& fileName, const std::string& section,
                       std::string& value, const std::string& defaultValue, const std::string& key);
 
-// Several values of one section, untrimmed; a key not found keeps its default. True only when
+// Several values of one section, untrimmed; a key not found keeps its default. Found only when
 // every key was found.
-bool ReadSectionValues(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
+SectionRead ReadSectionValues(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
                        std::vector<std::string>& values, const std::vector<std::string>& defaults);
 
 // The keys of the first section of that name in file order (lines without "=" are no keys).
-void ReadSectionKeys(const std::string& fileName, const std::string& section, std::vector<std::string>& keys);
+SectionRead ReadSectionKeys(const std::string& fileName, const std::string& section, std::vector<std::string>& keys);
 
 // The names of all sections in file order.
-void ListSections(const std::string& fileName, std::vector<std::string>& sections);
+SectionRead ListSections(const std::string& fileName, std::vector<std::string>& sections);
 
 // Stores one value: in place when the key's line exists and the value keeps its length; by
 // rewriting the section when the length differs or the key is new (it then goes last); by
@@ -74,12 +97,13 @@ void ListSections(const std::string& fileName, std::vector<std::string>& section
 bool WriteSectionValue(const std::string& fileName, const std::string& section, const std::string& key,
                        const std::string& value, const std::string& newFileHead = {});
 // The same for several keys of one section, stored together: one write of the file (in place when
-// every key's line exists and keeps its length, else one rewrite of the section).
+// every key's line exists and keeps its length and the span from the first value to the last lies
+// within one page, else one rewrite of the section through a temporary file).
 bool WriteSectionValues(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
                         const std::vector<std::string>& values, const std::string& newFileHead = {});
 
 // Puts key + "=" + value lines over the first lines of the section: in place when every line
-// keeps its length, else by rewriting the section (lines after them stay); appends the section
+// keeps its length and the lines lie within one page, else by rewriting the section (lines after them stay); appends the section
 // when it is missing.
 bool WriteSectionInPlace(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
                          const std::vector<std::string>& values);

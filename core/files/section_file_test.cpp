@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 
 // std
+#include <cerrno>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -168,11 +170,22 @@ TEST_F(SectionFileTest, WriteSectionValuesStoresSeveralKeysInOneWrite)
         struct stat info {};
         return ::stat(path.c_str(), &info) == 0 ? static_cast<long long>(info.st_ino) : -1LL;
     };
+    // Ann's line a page away from Bob's: no one write in place holds both.
+    std::string apart = "\r\n[0018]\r\nBob=000001\r\n";
+    for (int i = 0; i < 300; ++i)
+        apart += "P" + std::to_string(1000 + i) + "=000000\r\n";
+    apart += "Ann=000002\r\n\r\n[0019]\r\nBob=000003\r\n";
+    std::string apartExpected = apart;
+    apartExpected.replace(apartExpected.find("Bob=000001"), 10, "Bob=999991");
+    apartExpected.replace(apartExpected.find("Ann=000002"), 10, "Ann=999992");
+    apartExpected.insert(apartExpected.find("[0019]"), "\r\n");  // the rewritten section's empty line
+    apartExpected.erase(apartExpected.find("\r\n\r\n\r\n[0019]"), 2);
     struct Case {
         const char* what;
         std::vector<std::string> keys, values;
-        const char* expected;
+        std::string expected;
         bool inPlace;
+        std::string before = {};  // the default start when empty
     } cases[] = {
         {"both lines keep their lengths: written in place", {"Bob", "Ann"}, {"999991", "999992"},
          "\r\n[0018]\r\nBob=999991\r\nAnn=999992\r\n\r\n[0019]\r\nBob=000003\r\n", true},
@@ -180,14 +193,17 @@ TEST_F(SectionFileTest, WriteSectionValuesStoresSeveralKeysInOneWrite)
          "\r\n[0018]\r\nBob=999991\r\nAnn=7\r\n\r\n[0019]\r\nBob=000003\r\n", false},
         {"a new key goes last", {"Cid", "Bob"}, {"000009", "999991"},
          "\r\n[0018]\r\nBob=999991\r\nAnn=000002\r\nCid=000009\r\n\r\n[0019]\r\nBob=000003\r\n", false},
+        {"the lines lie a page apart: one replacement of the file", {"Bob", "Ann"}, {"999991", "999992"},
+         apartExpected, false, apart},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Write(start);
+        const std::string first = c.before.empty() ? start : c.before;
+        Write(first);
         for (std::size_t k = 0; k < c.keys.size(); ++k)
             ASSERT_TRUE(WriteSectionValue(path, "0018", c.keys[k], c.values[k]));
         const std::string oneByOne = Read();
-        Write(start);
+        Write(first);
         const long long before = inode();
         ASSERT_TRUE(WriteSectionValues(path, "0018", c.keys, c.values));
         EXPECT_EQ(Read(), oneByOne) << "the same as one key after the other";
@@ -199,6 +215,113 @@ TEST_F(SectionFileTest, WriteSectionValuesStoresSeveralKeysInOneWrite)
     ASSERT_TRUE(WriteSectionValues(path, "0020", {"Bob", "Ann"}, {"1", "2"}));
     EXPECT_EQ(Read(), start + "\r\n[0020]\r\nBob=1\r\nAnn=2\r\n") << "a missing section is appended with both";
     EXPECT_FALSE(WriteSectionValues(path, "0018", {"Bob"}, {})) << "a value for every key";
+}
+
+// A read that fails is a failure, whichever call fails: never the end of the file, a missing
+// section or key. The readers give their defaults with it, and a writer that reads first writes
+// nothing.
+TEST_F(SectionFileTest, AFailedCallOfAReadIsAFailureNotAnEndOfTheFile)
+{
+    // The section starts past the first block: finding it takes a second read at an offset.
+    std::string bytes = "\r\n[Version]\r\nVersion=0300\r\n";
+    while (bytes.size() < 9000)
+        bytes += "\r\n[F" + std::to_string(bytes.size()) + "]\r\nk=v\r\n";
+    bytes += "\r\n[0018]\r\nBob=000001\r\nAnn=000002\r\n";
+    Write(bytes);
+    std::string value;
+    std::vector<std::string> values;
+    std::vector<std::string> list;
+    std::int64_t offset = 0;
+    struct Reader {
+        const char* what;
+        std::function<SectionRead()> read;
+        std::function<bool()> defaults;  // the output holds the defaults only
+    } readers[] = {
+        {"ReadSectionValue", [&] { return ReadSectionValue(nullptr, path, "0018", value, "<d>", "Ann"); },
+         [&] { return value == "<d>"; }},
+        {"ReadSectionValues", [&] { return ReadSectionValues(path, "0018", {"Bob", "Ann"}, values, {"b", "a"}); },
+         [&] { return values == std::vector<std::string>{"b", "a"}; }},
+        {"ReadSectionKeys", [&] { return ReadSectionKeys(path, "0018", list); }, [&] { return list.empty(); }},
+        {"FindInFile", [&] { return FindInFile(nullptr, path, "Ann=", offset); }, [] { return true; }},
+        {"ListSections", [&] { return ListSections(path, list); }, [&] { return list.empty(); }},
+    };
+    const struct {
+        const char* what;
+        FileCall call;
+        FaultOccurrence occurrence;
+    } faults[] = {
+        {"the open", FileCall::Open, FaultOccurrence::First()},
+        {"the second read at an offset", FileCall::Pread, FaultOccurrence::Nth(2)},
+        {"every read at an offset", FileCall::Pread, FaultOccurrence::Every()},
+        {"every read", FileCall::Read, FaultOccurrence::Every()},
+    };
+    for (const Reader& reader : readers) {
+        SetFileCallFault({});
+        const SectionRead sound = reader.read();
+        EXPECT_EQ(sound.file, FileReadStatus::Read) << reader.what;
+        EXPECT_TRUE(sound.found) << reader.what;
+        for (const auto& fault : faults) {
+            SCOPED_TRACE(std::string(reader.what) + ", " + fault.what + " failing");
+            int hits = 0;
+            SetFileCallFault([&hits, f = FaultOnFile(fault.call, path, fault.occurrence, EIO)](FileCall call,
+                                                                                               const std::string& p) {
+                const int error = f(call, p);
+                hits += error != 0;
+                return error;
+            });
+            const SectionRead read = reader.read();
+            SetFileCallFault({});
+            if (hits == 0)
+                continue;  // this reader makes no such call
+            EXPECT_TRUE(read.Failed());
+            EXPECT_FALSE(read.found);
+            EXPECT_EQ(read.error, EIO);
+            EXPECT_TRUE(reader.defaults());
+        }
+    }
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(std::string("writing, ") + fault.what + " failing");
+        services.messages.shown.clear();
+        int hits = 0;
+        SetFileCallFault([&hits, f = FaultOnFile(fault.call, path, fault.occurrence, EIO)](FileCall call,
+                                                                                           const std::string& p) {
+            const int error = f(call, p);
+            hits += error != 0;
+            return error;
+        });
+        const bool written = WriteSectionValues(path, "0018", {"Bob", "Ann"}, {"999991", "999992"});
+        SetFileCallFault({});
+        if (hits == 0) {
+            EXPECT_TRUE(written) << "a write in place reads at offsets only";
+            Write(bytes);
+            continue;
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(Read(), bytes);
+        EXPECT_EQ(services.messages.Texts().size(), 1u);
+    }
+    const SectionRead absent = ReadSectionValue(nullptr, path + ".none", "0018", value, "<d>", "Ann");
+    EXPECT_EQ(absent.file, FileReadStatus::Absent);
+    EXPECT_FALSE(absent.Failed());
+}
+
+// A write in place is one write call: when it fails, nothing of it is finished by a second call.
+TEST_F(SectionFileTest, AFailedWriteInPlaceIsReportedAndNotFinishedPieceByPiece)
+{
+    const std::string start = "\r\n[0018]\r\nBob=000001\r\nAnn=000002\r\n";
+    Write(start);
+    int writes = 0;
+    SetFileCallFault([&](FileCall call, const std::string& p) {
+        if (call != FileCall::Write || p != path)
+            return 0;
+        ++writes;
+        return ENOSPC;
+    });
+    EXPECT_FALSE(WriteSectionValues(path, "0018", {"Bob", "Ann"}, {"999991", "999992"}));
+    SetFileCallFault({});
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(Read(), start);
+    EXPECT_EQ(services.messages.Texts().size(), 1u);
 }
 
 TEST_F(SectionFileTest, WritingToAMissingFileCreatesIt)

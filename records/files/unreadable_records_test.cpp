@@ -1,7 +1,9 @@
 // Record files that are there and cannot be read. Only a file that does not exist starts from
 // nothing: every writer that reads a file first leaves one it cannot read as it is, writes nothing
-// and tells the player. The same holds for what is no ordinary file (a FIFO, which must not stop
-// the program either) and for a file far larger than any the program writes.
+// and tells the player, whichever call of its read fails (the open, a read, a read at an offset),
+// the first, a later one or every one; a display that reads one says so and writes nothing. The
+// same holds for what is no ordinary file (a FIFO, which must not stop the program either) and for
+// a file far larger than any the program writes.
 
 // own
 #include "core/services/message_box.h"
@@ -13,6 +15,8 @@
 #include "records/statistics/clear_records.h"
 #include "records/game_log/game_log.h"
 #include "records/hi_scores/hi_scores.h"
+#include "records/hi_scores/internet_values.h"
+#include "records/statistics/overall_score.h"
 #include "records/statistics/progress_file.h"
 #include "records/files/record_names.h"
 #include "records/files/record_context.h"
@@ -30,6 +34,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
+#include <iostream>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -71,12 +76,14 @@ protected:
         ResetSettings(true);
         ResetSharedTables();
         MainGame->GameCounted() = 1;
+        MainGame->FreshDealNumber() = 1;
+        MainGame->GameList = {"001 001000Klondike", "001 018000Spider"};
         Play(1, "Bob", 30);
         SetSetting(SettingsRecord::ScoringMode, "01");
     }
     void TearDown() override
     {
-        SetFileOpenFault({});
+        SetFileCallFault({});
         ResetSharedTables();
         ResetSettings(true);
     }
@@ -105,6 +112,8 @@ protected:
             UpdateGameStatistics(true);
             AppendGameLog(true, 60, day, hour);
             AddHiScore(HiScoreList::Game, code, player, "01", 40, 60, day, hour, true, false);
+            UpdateOverallScore(code, player, false, 60, 40);
+            UpdateInternetGameValues(code, player, true, false);
         }
         Play(1, "Bob", 30);
         BuildProgressFile("Bob");
@@ -122,12 +131,21 @@ protected:
         const char* what;
         std::string file;  // the file the writer reads first
         std::function<void()> write;
+        bool everyCall = false;  // in the rows where each call of the read fails in turn
     };
     std::vector<Writer> WritersThatReadFirst()
     {
         const LocalDateTime day{2025, 3, 6, 0, 0, 0, 0};
         return {
-            {"a game's statistics", Path(StatFileName), [] { UpdateGameStatistics(false); }},
+            {"a game's statistics", Path(StatFileName), [] { UpdateGameStatistics(false); }, true},
+            {"a game's overall score", Path(OverallScoreFileName),
+             [] { UpdateOverallScore(1, "Bob", false, 5, 900); }, true},
+            {"a game's best taken out of the overall score", Path(OverallScoreFileName),
+             [] { UpdateOverallScore(18, "Ann", true, 0, 0); }, true},
+            {"a game's published counts", Path(InternetValuesFileName),
+             [] { UpdateInternetGameValues(1, "Bob", true, false); }, true},
+            {"a game's published counts reset", Path(InternetValuesFileName),
+             [] { UpdateInternetGameValues(18, "Ann", false, true); }, true},
             {"a hi-score entered", Path(HiScoreFileName),
              [day] { AddHiScore(HiScoreList::Game, 1, "Cy", "01", 90, 10, day, day, true, false); }},
             {"a hi-score list cleared", Path(HiScoreFileName), [] { ClearGameHiScoreList(18, "01"); }},
@@ -192,6 +210,34 @@ protected:
         }
     }
 
+    struct Reader {
+        const char* what;
+        std::string file;  // the file it shows
+        std::function<void()> show;
+    };
+    std::vector<Reader> ReadersThatShow()
+    {
+        return {
+            {"the overall scores", Path(OverallScoreFileName),
+             [] {
+                 OverallRanking ranking;
+                 ReadOverallScores(ranking);
+             }},
+            {"a player's bests of every game", Path(OverallScoreFileName),
+             [] {
+                 std::int64_t score = 0;
+                 std::int64_t seconds = 0;
+                 std::vector<OverallGameBest> bests;
+                 ReadPlayerGameBests("Ann", score, seconds, bests);
+             }},
+            {"a player's published counts", Path(InternetValuesFileName),
+             [] {
+                 InternetGameValues values;
+                 ReadInternetGameValues(18, "Ann", values);
+             }},
+        };
+    }
+
     // Runs every writer with its file spoiled by `spoil` (and put back by `restore`): nothing in
     // either folder changes and the player is told.
     void ExpectEveryWriterLeavesItAlone(const std::function<void(const std::string&)>& spoil,
@@ -224,53 +270,138 @@ TEST_F(UnreadableRecordsTest, AFailedReadStopsEveryWriteThatWouldFollowAndTellsT
         EXPECT_NE(text.find("could not be read"), std::string::npos) << text;
 }
 
-// A read can fail at any of the opens a writer makes of its file: the first (the list it starts
-// from), a later one (the file read again before it is written), or every one. Wherever it fails,
-// nothing in either folder changes and the player is told.
-TEST_F(UnreadableRecordsTest, AnOpenThatFailsAtAnyOccurrenceChangesNothingAndIsTold)
+// Every call through which a file is read fails in turn, at its first, second or every occurrence,
+// over every writer and display of the table: where the fault hit, no file changed and the player
+// was told; where the call was not made (so often), nothing was said of an unreadable file.
+TEST_F(UnreadableRecordsTest, AFailureOfAnyCallOfARead)
 {
     MakeRecords();
     const struct {
         const char* what;
-        int occurrence;  // 0: every open
-    } occurrences[] = {{"the first open", 1}, {"the second open", 2}, {"the third open", 3}, {"every open", 0}};
+        FileCall call;
+    } calls[] = {{"open", FileCall::Open}, {"read", FileCall::Read}, {"pread", FileCall::Pread}};
+    const struct {
+        const char* what;
+        FaultOccurrence occurrence;
+    } occurrences[] = {
+        {"the first", FaultOccurrence::First()}, {"the second", FaultOccurrence::Nth(2)},
+        {"every", FaultOccurrence::Every()}};
+    struct Run {
+        std::string what;
+        std::string file;
+        std::function<void()> run;
+        bool writes;
+    };
+    std::vector<Run> runs;
+    for (const Writer& writer : WritersThatReadFirst()) {
+        if (writer.everyCall)
+            runs.push_back({writer.what, writer.file, writer.write, true});
+    }
+    for (const Reader& reader : ReadersThatShow())
+        runs.push_back({std::string("showing ") + reader.what, reader.file, reader.show, false});
+    const auto told = [this] {
+        for (const std::string& text : services.messages.Texts()) {
+            if (text.find("could not be read") != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    int faulted = 0;
+    for (const Run& run : runs) {
+        int faultedHere = 0;
+        for (const auto& call : calls) {
+            for (const auto& occurrence : occurrences) {
+                SCOPED_TRACE(run.what + ": " + occurrence.what + " " + call.what + " fails");
+                const FolderState before = State();
+                services.messages.shown.clear();
+                int hits = 0;
+                SetFileCallFault([&hits, fault = FaultOnFile(call.call, run.file, occurrence.occurrence, EIO)](
+                                     FileCall made, const std::string& path) {
+                    const int error = fault(made, path);
+                    hits += error != 0;
+                    return error;
+                });
+                run.run();
+                SetFileCallFault({});
+                if (hits > 0) {
+                    ++faultedHere;
+                    EXPECT_EQ(State(), before);
+                    EXPECT_TRUE(told()) << "the player is told";
+                } else {
+                    EXPECT_FALSE(told()) << "no call failed";
+                    if (!run.writes)
+                        EXPECT_EQ(State(), before) << "a display writes nothing";
+                }
+            }
+        }
+        EXPECT_GT(faultedHere, 0) << run.what;
+        faulted += faultedHere;
+    }
+    std::cout << "[          ] " << faulted << " runs with a failed call, none of them changed a file\n";
+}
+
+// The rest of the table (the hi-score lists, the series, the customized games, the log and the
+// player's deletion): each call of their reads fails in turn, at its first, second, third or every
+// occurrence, the folders put back after each run. Where a call failed, no file changed and the
+// player was told.
+TEST_F(UnreadableRecordsTest, AnyCallOfTheirReadsThatFailsAtAnyOccurrenceChangesNothingAndIsTold)
+{
+    MakeRecords();
+    const struct {
+        const char* what;
+        FileCall call;
+    } calls[] = {{"open", FileCall::Open}, {"read", FileCall::Read}, {"pread", FileCall::Pread}};
+    const struct {
+        const char* what;
+        FaultOccurrence occurrence;
+        int nth;
+    } occurrences[] = {{"the first", FaultOccurrence::First(), 1},
+                       {"the second", FaultOccurrence::Nth(2), 2},
+                       {"the third", FaultOccurrence::Nth(3), 3},
+                       {"every", FaultOccurrence::Every(), 0}};
     const FolderState made = State();
     int runs = 0;
     int faulted = 0;
     for (const Writer& writer : WritersThatReadFirst()) {
-        for (const auto& occurrence : occurrences) {
-            // A player's deletion looks at its files several times before it copies them aside: its
-            // first look is the one this table holds it to (a later failure keeps the records, but
-            // may leave the copies made before it).
-            if (occurrence.occurrence >= 2 && std::string(writer.what).rfind("a player's records deleted", 0) == 0)
-                continue;
-            SCOPED_TRACE(std::string(writer.what) + ", " + occurrence.what);
-            const FolderState before = State();
-            services.messages.shown.clear();
-            int opens = 0;
-            bool failed = false;
-            SetFileOpenFault([&](const std::string& path) {
-                if (path != writer.file || (occurrence.occurrence != 0 && ++opens != occurrence.occurrence))
-                    return 0;
-                failed = true;
-                return EIO;
-            });
-            writer.write();
-            SetFileOpenFault({});
-            ++runs;
-            if (failed) {
-                ++faulted;
-                EXPECT_EQ(State(), before);
-                bool told = false;
-                for (const std::string& text : services.messages.Texts())
-                    told = told || text.find("could not be read") != std::string::npos;
-                EXPECT_TRUE(told);
+        if (writer.everyCall)
+            continue;
+        int faultedHere = 0;
+        for (const auto& call : calls) {
+            for (const auto& occurrence : occurrences) {
+                // A player's deletion looks at its files several times before it copies them
+                // aside: its first look is the one this table holds it to (a later failure keeps
+                // the records, but may leave the copies made before it).
+                if (occurrence.nth != 1 && occurrence.nth != 0 &&
+                    std::string(writer.what).rfind("a player's records deleted", 0) == 0)
+                    continue;
+                SCOPED_TRACE(std::string(writer.what) + ": " + occurrence.what + " " + call.what + " fails");
+                const FolderState before = State();
+                services.messages.shown.clear();
+                int hits = 0;
+                SetFileCallFault([&hits, fault = FaultOnFile(call.call, writer.file, occurrence.occurrence, EIO)](
+                                     FileCall made, const std::string& path) {
+                    const int error = fault(made, path);
+                    hits += error != 0;
+                    return error;
+                });
+                writer.write();
+                SetFileCallFault({});
+                ++runs;
+                if (hits > 0) {
+                    ++faultedHere;
+                    EXPECT_EQ(State(), before);
+                    bool told = false;
+                    for (const std::string& text : services.messages.Texts())
+                        told = told || text.find("could not be read") != std::string::npos;
+                    EXPECT_TRUE(told);
+                }
+                Restore(made);
             }
-            Restore(made);
         }
+        EXPECT_GT(faultedHere, 0) << writer.what;
+        faulted += faultedHere;
     }
-    // Every writer opens its file at least once.
-    EXPECT_GE(faulted, 2 * static_cast<int>(WritersThatReadFirst().size())) << runs << " runs";
+    std::cout << "[          ] " << faulted << " of " << runs << " runs with a failed call, none of them changed a file\n";
 }
 
 // Each kind of record file has its own cap, near the largest file the program writes of it: a file
@@ -333,8 +464,6 @@ TEST(RecordReadLimitTest, EachKindHasItsCapAndTheLogTheLargest)
     ASSERT_EQ(::ftruncate(fd, 20 * 1024 * 1024), 0);
     ::close(fd);
     EXPECT_TRUE(ReadWholeFile(log, FileLinks::Refuse, RecordReadLimit(GameLogFileName)).Ok());
-}
-
 TEST_F(UnreadableRecordsTest, AFifoOrAHugeFileInPlaceOfARecordFileIsRefusedWithoutWaiting)
 {
     MakeRecords();

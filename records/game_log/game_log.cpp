@@ -112,7 +112,7 @@ std::int64_t LogRecordCount()
     if (file < 0)
         return 0;
     char head[4096];
-    const ssize_t n = ::read(file, head, sizeof head);
+    const ssize_t n = ReadFromFile(file, *path, head, sizeof head);
     ::close(file);
     const std::string first(head, n > 0 ? static_cast<std::size_t>(n) : 0);
     const auto lineEnd = first.find_first_of("\r\n");

@@ -72,18 +72,25 @@ void ReportInternetValuesCorrupt(const std::string& path)
 
 std::optional<std::string> InternetValuesPath()
 {
+    // Made empty when it is missing; a file that is there is left alone.
     const auto path = RecordFilePath(InternetValuesFileName);
-    if (path && !ReadFileBytes(*path, FileLinks::Refuse))
+    if (path)
         CreateEmptyFile(*path);
     return path;
 }
 
-// Both counts of a player's game; nothing after a failed check (reported).
+// Both counts of a player's game; nothing after a failed check or a failed read (both reported).
 std::optional<InternetGameValues> ReadInternetPair(const std::string& path, int code, const std::string& player)
 {
     const std::string zero = ShiftWithOverallKey(std::string(30, '0'));
     std::vector<std::string> values;
-    ReadSectionValues(path, player, {InternetKey("GW-", code), InternetKey("GL-", code)}, values, {zero, zero});
+    const SectionRead read =
+        ReadSectionValues(path, player, {InternetKey("GW-", code), InternetKey("GL-", code)}, values, {zero, zero});
+    if (read.Failed()) {
+        // Counts that could not be read are no zero counts: nothing is counted or shown from them.
+        ShowInfo(FileReadProblem(path, read.error));
+        return std::nullopt;
+    }
     const auto won = values.size() == 2 ? InternetValueOf(values[0], InternetKey("GW-", code)) : std::nullopt;
     const auto lost = values.size() == 2 ? InternetValueOf(values[1], InternetKey("GL-", code)) : std::nullopt;
     if (!won || !lost || !won->checked || !lost->checked) {

@@ -22,7 +22,8 @@ struct InternetGameValues {
     std::string plainWon;   // the 16 plain characters, random digits included
     std::string plainLost;
 };
-// False after a failed check (the file was moved aside and repaired); zero counts for codes
+// False after a failed check (the file was moved aside and repaired) or a failed read (the
+// player was told, nothing was written); zero counts for codes
 // outside 0-7999 and for a player without counts.
 bool ReadInternetGameValues(int code, const std::string& player, InternetGameValues& values);
 

@@ -21,6 +21,7 @@
 #include <array>
 #include <optional>
 #include <random>
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,13 +78,13 @@ struct OverallTotals {
     std::int64_t score = 0;
     std::int64_t seconds = 0;
 };
-std::optional<OverallTotals> ReadOverallTotals(const std::string& path, const std::string& player)
+std::optional<OverallTotals> ReadOverallTotals(const std::string& path, const std::string& player, SectionRead& read)
 {
     std::vector<std::string> values;
-    ReadSectionValues(path, player, {"T01", "T02", "T03"}, values,
-                      {OverallShift(OverallZeros(30)), OverallShift(OverallZeros(30)),
-                       OverallShift(std::string(VersionStamp) + OverallZeros(30))});
-    if (values.size() != 3)
+    read = ReadSectionValues(path, player, {"T01", "T02", "T03"}, values,
+                             {OverallShift(OverallZeros(30)), OverallShift(OverallZeros(30)),
+                              OverallShift(std::string(VersionStamp) + OverallZeros(30))});
+    if (read.Failed() || values.size() != 3)
         return std::nullopt;
     const std::string t01 = OverallUnshift(values[0]);
     const std::string t02 = OverallUnshift(values[1]);
@@ -181,11 +182,24 @@ void ReportOverallScoreCorrupt(const std::string& path)
 
 std::optional<std::string> OverallScorePath() { return RecordFilePath(OverallScoreFileName); }
 
-bool OverallFileExists(const std::string& path) { return ReadFileBytes(path, FileLinks::Refuse).has_value(); }
+// Whether the file is there (a link counts), whether or not it can be read.
+bool OverallFileExists(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(NativePath(path).c_str(), &st) == 0;
+}
+
+// Tells the player that the file could not be read; nothing was written to it.
+void ReportOverallScoreUnreadable(const std::string& path, const SectionRead& read)
+{
+    ShowInfo(FileReadProblem(path, read.error));
+}
 
 // The bests as stored, without their checks; nothing when one does not read.
-std::optional<std::vector<OverallGameBest>> ReadOverallBests(const std::string& path, const std::string& player)
+std::optional<std::vector<OverallGameBest>> ReadOverallBests(const std::string& path, const std::string& player,
+                                                             SectionRead& read)
 {
+    read = {};
     std::vector<OverallGameBest> bests;
     if (MainGame == nullptr)
         return bests;
@@ -203,8 +217,8 @@ std::optional<std::vector<OverallGameBest>> ReadOverallBests(const std::string& 
         defaults.push_back(zero);
     }
     std::vector<std::string> values;
-    ReadSectionValues(path, player, keys, values, defaults);
-    if (values.size() != keys.size())
+    read = ReadSectionValues(path, player, keys, values, defaults);
+    if (read.Failed() || values.size() != keys.size())
         return std::nullopt;
     for (std::size_t i = 0; i < bests.size(); ++i) {
         const auto score = DecodeOverallGameValue(values[2 * i], false);
@@ -307,13 +321,21 @@ void UpdateOverallScore(int code, const std::string& player, bool removal, int s
     const auto path = OverallScorePath();
     if (!path)
         return;
-    // A missing file reads as zeros: a new best makes it, its head and the values in one save.
-    const auto totals = ReadOverallTotals(*path, name);
+    // A missing file reads as zeros: a new best makes it, its head and the values in one save. A
+    // file that is there and cannot be read is no file of zeros: nothing is written.
+    SectionRead totalsRead;
+    const auto totals = ReadOverallTotals(*path, name, totalsRead);
     std::string scoreText;
     std::string timeText;
     const std::string zero = OverallShift(OverallZeros(30));
-    ReadSectionValue(nullptr, *path, name, scoreText, zero, OverallGameKey("GS-", code));
-    ReadSectionValue(nullptr, *path, name, timeText, zero, OverallGameKey("GT-", code));
+    for (const SectionRead& read :
+         {totalsRead, ReadSectionValue(nullptr, *path, name, scoreText, zero, OverallGameKey("GS-", code)),
+          ReadSectionValue(nullptr, *path, name, timeText, zero, OverallGameKey("GT-", code))}) {
+        if (read.Failed()) {
+            ReportOverallScoreUnreadable(*path, read);
+            return;
+        }
+    }
     const auto best = DecodeOverallGameValue(scoreText, false);
     const auto bestTime = DecodeOverallGameValue(timeText, true);
     if (!totals || !best || !bestTime || !best->checked || !bestTime->checked) {
@@ -331,7 +353,7 @@ void UpdateOverallScore(int code, const std::string& player, bool removal, int s
     const OverallEncodedTotals encoded =
         EncodeOverallTotals(std::max<std::int64_t>(totals->score + newScore - best->value, 0),
                             std::max<std::int64_t>(totals->seconds + newSeconds - bestTime->value, 0));
-    // The totals and the game's bests together: one write of the file.
+    // The totals and the game's bests together: one write of the file, whole.
     WriteSectionValues(*path, name,
                        {"T01", "T02", "T03", OverallGameKey("GS-", code), OverallGameKey("GT-", code)},
                        {encoded.t01, encoded.t02, encoded.t03, EncodeOverallGameValue(newScore, false),
@@ -348,7 +370,12 @@ bool ReadPlayerGameBests(const std::string& player, std::int64_t& scoreSum, std:
     const auto path = OverallScorePath();
     if (!path)
         return false;
-    auto read = ReadOverallBests(*path, TrimRightSpaces(player));
+    SectionRead status;
+    auto read = ReadOverallBests(*path, TrimRightSpaces(player), status);
+    if (status.Failed()) {
+        ReportOverallScoreUnreadable(*path, status);
+        return false;
+    }
     if (!read) {
         ReportOverallScoreCorrupt(*path);
         return false;
@@ -367,10 +394,19 @@ bool ReadOverallScores(OverallRanking& ranking)
     const auto path = OverallScorePath();
     if (!path || !OverallFileExists(*path))
         return false;
+    // Shown only: a read that fails shows nothing and writes nothing, not even the version mark.
     std::int64_t offset = 0;
-    bool marked = FindInFile(nullptr, *path, std::string(OverallVersionKey) + "=" + OverallVersionValue, offset);
+    const SectionRead markRead =
+        FindInFile(nullptr, *path, std::string(OverallVersionKey) + "=" + OverallVersionValue, offset);
+    bool marked = markRead.found;
     std::vector<std::string> sections;
-    ListSections(*path, sections);
+    const SectionRead sectionsRead = ListSections(*path, sections);
+    for (const SectionRead& read : {markRead, sectionsRead}) {
+        if (read.Failed()) {
+            ReportOverallScoreUnreadable(*path, read);
+            return true;
+        }
+    }
     struct Ranked {
         std::string name;
         std::int64_t score;
@@ -380,7 +416,12 @@ bool ReadOverallScores(OverallRanking& ranking)
     for (const std::string& player : sections) {
         if (!OverallIsPlayerSection(player))
             continue;
-        const auto totals = ReadOverallTotals(*path, player);
+        SectionRead totalsRead;
+        const auto totals = ReadOverallTotals(*path, player, totalsRead);
+        if (totalsRead.Failed()) {
+            ReportOverallScoreUnreadable(*path, totalsRead);
+            return true;
+        }
         if (!totals) {
             ReportOverallScoreCorrupt(*path);
             return true;
@@ -420,7 +461,8 @@ std::vector<std::string> OverallScorePlayers()
     if (!path || !OverallFileExists(*path))
         return players;
     std::vector<std::string> sections;
-    ListSections(*path, sections);
+    if (const SectionRead read = ListSections(*path, sections); read.Failed())
+        ReportOverallScoreUnreadable(*path, read);
     for (const std::string& section : sections) {
         if (OverallIsPlayerSection(section))
             players.push_back(section);

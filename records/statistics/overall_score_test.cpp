@@ -1,5 +1,6 @@
 // own
 #include "records/statistics/overall_score.h"
+#include "core/files/safe_file.h"
 #include "core/scramblers/scrambler_constants.h"
 #include "core/scramblers/scramblers.h"
 #include "core/files/section_file.h"
@@ -11,6 +12,8 @@
 // std
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -194,6 +197,78 @@ TEST_F(OverallScoreTest, TheHiScoreListsReachItOnceLinked)
     RemovePlayerHiScores(18, "Bob", "01", false);
     EXPECT_EQ(Ranking(), "");
     SetOverallScoreLink({});
+}
+
+// A kill at any write call of a new best (or at the rename of its replacement) leaves the old
+// values or the new ones, whole: the stored totals, their check and the game's best never come
+// from two different updates. The kill is simulated in a child process that ends at the k-th call.
+TEST_F(OverallScoreTest, AKillAtAnyWriteOfANewBestLeavesTheOldOrTheNewValues)
+{
+    const std::string file = Path(OverallScoreFileName);
+    const auto storedTotal = [this](const std::string& player) {
+        const std::string plain = UnshiftWithOverallKey(Value(player, "T01"));
+        std::int64_t total = 0;
+        for (std::size_t i = 0; i < 12 && 2 + 2 * i < plain.size(); ++i)
+            total = total * 10 + (plain[2 + 2 * i] - '0');
+        return total;
+    };
+    struct Case {
+        const char* what;
+        int games;  // bests of Bob before the new one, in games 1 to games; the new best is in the last
+        int writeCalls;
+    } cases[] = {
+        {"the values lie within one page: one write in place", 1, 1},
+        {"the game's values lie far from the totals: a replacement through a temporary file", 200, 2},
+    };
+    constexpr int Killed = 77;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyDataFolder();
+        MainGame->GameList.clear();
+        for (int code = 1; code <= c.games; ++code)
+            MainGame->GameList.push_back("001 " + std::to_string(1000 + code).substr(1) + "000Game " +
+                                         std::to_string(code));
+        for (int code = 1; code <= c.games; ++code)
+            UpdateOverallScore(code, "Bob", false, 10, 100);
+        const std::string old = Read(OverallScoreFileName);
+        const std::string oldTotals = std::to_string(100 * c.games) + "/" + std::to_string(10 * c.games);
+        ASSERT_EQ(Totals("Bob"), oldTotals);
+        const std::string newTotals = std::to_string(100 * (c.games - 1) + 500) + "/" + std::to_string(10 * (c.games - 1) + 5);
+        int kills = 0;
+        for (int k = 1;; ++k) {
+            SCOPED_TRACE("killed at write call " + std::to_string(k));
+            ASSERT_TRUE(WriteFileAtomically(file, old));
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                int calls = 0;
+                SetFileCallFault([&](FileCall call, const std::string& path) {
+                    if (path == file && (call == FileCall::Write || call == FileCall::Rename) && ++calls == k)
+                        ::_exit(Killed);
+                    return 0;
+                });
+                UpdateOverallScore(c.games, "Bob", false, 5, 500);
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            const bool killed = WEXITSTATUS(status) == Killed;
+            services.messages.shown.clear();
+            if (Read(OverallScoreFileName) == old) {
+                EXPECT_TRUE(killed) << "an update that ran to its end wrote nothing";
+            } else {
+                EXPECT_EQ(Totals("Bob"), newTotals);
+                EXPECT_EQ(storedTotal("Bob"), 100 * (c.games - 1) + 500);
+                EXPECT_EQ(Ranking(), "Bob " + newTotals + "; ");
+                EXPECT_TRUE(services.messages.Texts().empty()) << "the values read as sound";
+            }
+            if (!killed)
+                break;
+            ++kills;
+        }
+        EXPECT_EQ(kills, c.writeCalls);
+    }
 }
 
 }  // namespace

@@ -251,11 +251,11 @@ void UpdateGameStatistics(bool won)
     {
         // A file that is there and cannot be read is not a player without a record.
         SectionFileHandle file(*path);
-        if (file.Failed()) {
-            ShowInfo(FileReadProblem(*path, file.Error()) + " This game was not recorded.");
+        const SectionRead read = ReadSectionValue(&file, *path, section, stored, ZeroGameStatRecord, player);
+        if (read.Failed()) {
+            ShowInfo(FileReadProblem(*path, read.error) + " This game was not recorded.");
             return;
         }
-        ReadSectionValue(&file, *path, section, stored, ZeroGameStatRecord, player);
     }
     GameStatRecord r;
     if (!ParseGameStatRecord(stored, r)) {
@@ -286,7 +286,8 @@ void UpdateGameStatistics(bool won)
     r.WorstLossStreak = std::max(r.WorstLossStreak, r.CurrentLossStreak);
     r.TotalScore += SettingInt(SettingsRecord::Score, 0);
     // A missing file is made here, its head and the record in one save.
-    WriteSectionValue(*path, section, player, FormatGameStatRecord(r), StatFileHead);
+    if (!WriteSectionValue(*path, section, player, FormatGameStatRecord(r), StatFileHead))
+        return;  // told; the session counts the games recorded
     SetSettingPadded(SettingsRecord::SessionWon, ClampSessionCount(sessionWon));
     SetSettingPadded(SettingsRecord::SessionLost, ClampSessionCount(sessionLost));
 }
