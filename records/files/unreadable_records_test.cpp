@@ -369,9 +369,10 @@ TEST_F(UnreadableRecordsTest, AnyCallOfTheirReadsThatFailsAtAnyOccurrenceChanges
         for (const auto& call : calls) {
             for (const auto& occurrence : occurrences) {
                 // A player's deletion looks at its files several times before it copies them
-                // aside: its first look is the one this table holds it to (a later failure keeps
-                // the records, but may leave the copies made before it).
-                if (occurrence.nth != 1 && occurrence.nth != 0 &&
+                // aside: its first look (an open and a read of each whole file) is the one this
+                // table holds it to. A later failure keeps the records, but may leave the copies
+                // made before it, and the removal that follows reads the lists at offsets.
+                if ((call.call == FileCall::Pread || (occurrence.nth != 1 && occurrence.nth != 0)) &&
                     std::string(writer.what).rfind("a player's records deleted", 0) == 0)
                     continue;
                 SCOPED_TRACE(std::string(writer.what) + ": " + occurrence.what + " " + call.what + " fails");
@@ -414,8 +415,9 @@ TEST_F(UnreadableRecordsTest, AFileJustOverItsKindsCapIsRefused)
         const std::string name = file.substr(file.find_last_of('/') + 1);
         return name == "GAM_CUST.DAT" ? FileReadLimit::CustomGames : RecordReadLimit(name);
     };
-    // The statistics are read through the section engine, whose cap is the one of every record
-    // file (the log's); the other kinds are read whole by their own readers.
+    // The statistics, the overall score and the published counts are read through the section
+    // engine, whose cap is the one of every record file (the log's); the other kinds are read whole
+    // by their own readers.
     ExpectEveryWriterLeavesItAlone(
         [&](const std::string& file) {
             ASSERT_EQ(::rename(file.c_str(), saved.c_str()), 0);
@@ -428,7 +430,10 @@ TEST_F(UnreadableRecordsTest, AFileJustOverItsKindsCapIsRefused)
             ::unlink(file.c_str());
             ASSERT_EQ(::rename(saved.c_str(), file.c_str()), 0);
         },
-        [&](const Writer& writer) { return writer.file != Path(StatFileName); });
+        [&](const Writer& writer) {
+            return writer.file != Path(StatFileName) && writer.file != Path(OverallScoreFileName) &&
+                   writer.file != Path(InternetValuesFileName);
+        });
 }
 
 TEST(RecordReadLimitTest, EachKindHasItsCapAndTheLogTheLargest)
@@ -464,6 +469,8 @@ TEST(RecordReadLimitTest, EachKindHasItsCapAndTheLogTheLargest)
     ASSERT_EQ(::ftruncate(fd, 20 * 1024 * 1024), 0);
     ::close(fd);
     EXPECT_TRUE(ReadWholeFile(log, FileLinks::Refuse, RecordReadLimit(GameLogFileName)).Ok());
+}
+
 TEST_F(UnreadableRecordsTest, AFifoOrAHugeFileInPlaceOfARecordFileIsRefusedWithoutWaiting)
 {
     MakeRecords();
