@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         GetSeriesName(number);
     }
     WriteFuzzFile(RunningSeriesFileName, data, size);
-    if (const auto series = ReadRunningSeries())
-        SumSeriesResults(*series);
+    if (const RunningSeriesRead read = ReadRunningSeries(); read.Ok())
+        SumSeriesResults(read.series);
     return 0;
 }

@@ -448,7 +448,7 @@ TEST_F(ProgramTest, AWonGameIsCounted)
     // The game's hi-score list was made with its placeholders and took the result in rank order.
     const int code = SettingInt(SettingsRecord::Game, -1);
     const std::vector<std::string> list =
-        ReadHiScoreEntries(HiScoreList::Game, code, GetSetting(SettingsRecord::ScoringMode));
+        ReadHiScoreEntries(HiScoreList::Game, code, GetSetting(SettingsRecord::ScoringMode)).entries;
     ASSERT_EQ(list.size(), 20u);
     const int score = SettingInt(SettingsRecord::Score, 0);
     int place = -1;
@@ -505,6 +505,53 @@ TEST_F(ProgramTest, TheHiScoreListShowsItsCupAndANewEntryTheStarredOne)
     PlayTheLastKing();
     Menu("mnuHiScores");
     EXPECT_EQ(shown, (std::vector<std::string>{"new", "view"}));
+}
+
+// The game's list cannot be read at the first look (its file's open fails): Hi-Scores (F9) says
+// so and writes nothing, so the entries the file holds are never taken for an empty list and
+// written over with placeholders.
+TEST_F(ProgramTest, AHiScoreListThatCannotBeReadIsNamedAndItsFileLeftAsItIs)
+{
+    {
+        ScopedModalDialogRunner runner([](QDialog& dialog) { dialog.reject(); });
+        LeaveOnlyTheLastKing();
+        PlayTheLastKing();
+    }
+    const std::string before = DataFile(HiScoreFileName);
+    ASSERT_NE(before.find(CurrentPlayer()), std::string::npos) << "the won game entered the list";
+    const auto isTheList = [](const std::string& path) {
+        const std::string name = HiScoreFileName;
+        return path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0;
+    };
+    int opens = 0;
+    SetFileOpenFault([&](const std::string& path) { return isTheList(path) && ++opens == 1 ? EIO : 0; });
+    services_.messages.shown.clear();
+    {
+        ScopedModalDialogRunner runner([](QDialog& dialog) { dialog.reject(); });
+        Menu("mnuHiScores");
+    }
+    SetFileOpenFault({});
+    EXPECT_EQ(opens >= 1, true) << "the list was read";
+    EXPECT_EQ(DataFile(HiScoreFileName), before);
+    bool told = false;
+    for (const std::string& text : services_.messages.Texts())
+        told = told || (text.find(HiScoreFileName) != std::string::npos && text.find("could not be read") != std::string::npos);
+    EXPECT_TRUE(told);
+
+    // Read again, the list shows the player's entry.
+    bool shown = false;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* hiScores = qobject_cast<TfrmHiScore*>(&dialog)) {
+                for (int row = 1; row <= HiScoreListSize; ++row)
+                    shown = shown || hiScores->slScores->Cells(1, row) == CurrentPlayer();
+            }
+            dialog.reject();
+        });
+        Menu("mnuHiScores");
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(DataFile(HiScoreFileName), before);
 }
 
 TEST_F(ProgramTest, AWonGameOpensTheWonDialogWithThePlayersTotals)
@@ -898,7 +945,7 @@ TEST_F(ProgramTest, AnOldHiScoreFileIsWidenedAtTheNextStart)
 
     StartTheProgramAgain();
     EXPECT_EQ(DataFile(HiScoreFileName).rfind("[Version]\r\nVersion=0300\r\n", 0), 0u);
-    const std::vector<std::string> list = ReadHiScoreEntries(HiScoreList::Game, 1, "01");
+    const std::vector<std::string> list = ReadHiScoreEntries(HiScoreList::Game, 1, "01").entries;
     EXPECT_EQ(list[0], MakeHiScoreEntry(99, 60, when, when, "Ann", "1", true));
     EXPECT_EQ(ReadPreference("Preference", "ConfirmQuit", ""), "Y");
     for (const auto& shown : services_.messages.shown)

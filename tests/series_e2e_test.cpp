@@ -5,6 +5,8 @@
 
 // own
 #include "core/cards/card_numbers.h"
+#include "core/files/safe_file.h"
+#include "core/services/message_box.h"
 #include "core/services/records_services.h"
 #include "core/settings/settings_record.h"
 #include "core/settings/shared_tables.h"
@@ -32,6 +34,7 @@
 
 // std
 #include <algorithm>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -88,6 +91,45 @@ protected:
 };
 
 }  // namespace
+
+// The running series' file cannot be read: Next game and Quit Series say so and leave the series,
+// its file and the game on the table as they were (the file is never taken for "no series" and
+// deleted); once it reads again, the series goes on.
+TEST_F(SeriesProgramTest, ASeriesWhoseFileCannotBeReadGoesOnAndItsFileStays)
+{
+    StartSeriesFromTheManager(FreecellVariations);
+    const std::vector<int> games = GetSeriesGames(FreecellVariations);
+    ASSERT_EQ(games.size(), 3u);
+    ASSERT_EQ(CurrentGame(), games[0]);
+    const std::string before = DataFile(RunningSeriesFileName);
+    const std::string name = RunningSeriesFileName;
+    SetFileOpenFault([&name](const std::string& path) {
+        return path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 ? EIO
+                                                                                                            : 0;
+    });
+    services_.messages.shown.clear();
+    Menu("mnuSeriesNextGame");
+    services_.messages.answers = {MessageResult::Ok};  // "Quit this Series?"
+    Menu("mnuSeriesEnd");
+    SetFileOpenFault({});
+
+    EXPECT_EQ(DataFile(RunningSeriesFileName), before);
+    EXPECT_EQ(CurrentGame(), games[0]);
+    EXPECT_EQ(MainGame->SeriesPosition(), 1);
+    EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1) << "the game on the table goes on";
+    EXPECT_TRUE(Enabled("mnuSeriesNextGame"));
+    EXPECT_TRUE(Display()->isVisible());
+    std::vector<std::string> told;
+    for (const std::string& text : services_.messages.Texts()) {
+        if (text.find(RunningSeriesFileName) != std::string::npos && text.find("could not be read") != std::string::npos)
+            told.push_back(text.substr(0, text.find('.') + 1));
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"The next game of the series was not started.", "The series was not ended."}));
+
+    Menu("mnuSeriesNextGame");
+    EXPECT_EQ(CurrentGame(), games[1]) << "read again, the series goes on";
+    EXPECT_EQ(ScoreLine(1).substr(11, 5), "Lost ");
+}
 
 TEST_F(SeriesProgramTest, ABuiltInSeriesIsPlayedGameAfterGameAndItsEndEntersTheSeriesList)
 {
@@ -190,7 +232,7 @@ TEST_F(SeriesProgramTest, ABuiltInSeriesIsPlayedGameAfterGameAndItsEndEntersTheS
     EXPECT_TRUE(managerOpened);
     EXPECT_EQ(congratulation, "Your score has made the \"Freecell variations\" Series Hi-Scores list!");
     const std::vector<std::string> list =
-        ReadHiScoreEntries(HiScoreList::Series, FreecellVariations, GetSetting(SettingsRecord::ScoringMode));
+        ReadHiScoreEntries(HiScoreList::Series, FreecellVariations, GetSetting(SettingsRecord::ScoringMode)).entries;
     int entries = 0;
     for (const std::string& entry : list) {
         if (TrimRightSpaces(entry.substr(32, 30)) == CurrentPlayer()) {

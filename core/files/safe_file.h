@@ -20,13 +20,31 @@ std::string NativePath(const std::string& latin1Path);
 enum class FileLinks { Follow, Refuse };
 
 // The most a reader takes of a file of each kind: the largest file the program itself would write,
-// with a wide margin. A larger file is refused before anything of it is read.
+// with a wide margin. A larger file is refused before anything of it is read (its size is looked
+// at when it is opened), so that a huge file costs neither the time nor the memory of reading it.
+// Each caller names the kind of the file it reads.
 namespace FileReadLimit {
-inline constexpr std::int64_t Pointer = 64 * 1024;                  // the data-folder pointer
-inline constexpr std::int64_t Preferences = 16 * 1024 * 1024;       // Cfg.dat, other small settings
-inline constexpr std::int64_t Record = 256 * 1024 * 1024;           // statistics, logs, lists, series
-inline constexpr std::int64_t SavedGame = 64 * 1024 * 1024;         // saved games, bookmark, held game
-inline constexpr std::int64_t Picture = 64 * 1024 * 1024;           // pictures, sounds, libraries
+inline constexpr std::int64_t Pointer = 64 * 1024;             // the data-folder pointer
+inline constexpr std::int64_t Preferences = 16 * 1024 * 1024;  // Cfg.dat, other small settings
+// The game log grows by 156 bytes a game and is never cut by itself: room for 400000 games.
+inline constexpr std::int64_t GameLog = 64 * 1024 * 1024;
+// A record file of a kind the reader does not name (the section engine and the line rewriter
+// serve the log too): the largest kind.
+inline constexpr std::int64_t Record = GameLog;
+// Statistics: 67-character records of every player (20) in every game. Hi-scores: 20 entries of
+// 91 bytes per game. Either stays under 5 MB with every game played by every player.
+inline constexpr std::int64_t Statistics = 16 * 1024 * 1024;
+inline constexpr std::int64_t HiScores = 16 * 1024 * 1024;
+// The player's series (Series.dat): 5000 series of ten lines, a few of them long.
+inline constexpr std::int64_t Series = 8 * 1024 * 1024;
+// The running series (Series_e01.dat): at most 998 games of two short lines each.
+inline constexpr std::int64_t RunningSeries = 1024 * 1024;
+// The customized games (GAM_CUST.DAT): 2000 games of 30 lines, 28 of them empty.
+inline constexpr std::int64_t CustomGames = 4 * 1024 * 1024;
+// A progress file: 4 bytes a game.
+inline constexpr std::int64_t Progress = 16 * 1024 * 1024;
+inline constexpr std::int64_t SavedGame = 64 * 1024 * 1024;  // saved games, bookmark, held game
+inline constexpr std::int64_t Picture = 64 * 1024 * 1024;    // pictures, sounds, libraries
 }  // namespace FileReadLimit
 
 // How a whole-file read ended. Only a file that does not exist is absent; a file that exists and

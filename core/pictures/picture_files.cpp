@@ -26,6 +26,14 @@ void ShowPictureNotValid(const std::string& path) { ShowInfo("Image is not valid
 
 }  // namespace
 
+bool BmpSizeAllowed(const QSize& size, long long fileBytes)
+{
+    if (!size.isValid() || size.isEmpty())
+        return false;
+    const long long pixels = static_cast<long long>(size.width()) * size.height();
+    return pixels <= kMaxBmpPixels && pixels <= kMaxBmpPixelsPerByte * fileBytes + kBmpPixelsWithoutRatio;
+}
+
 namespace {
 
 QImage DecodePictureBytes(const std::string& path, const QByteArray& data)
@@ -41,6 +49,9 @@ QImage DecodePictureBytes(const std::string& path, const QByteArray& data)
     // Only the BMP reader: a file that is something else under a bitmap's name is not valid.
     QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
+    // The size its header claims is looked at before anything is decoded.
+    if (!BmpSizeAllowed(reader.size(), data.size()))
+        return {};
     const QImage picture = reader.read();
     return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
 }

@@ -6,9 +6,21 @@
 
 // Qt
 #include <QImage>
+#include <QSize>
 
 // std
 #include <string>
+
+// A bitmap's header can claim any size, and a few bytes of run-length codes can fill it: a
+// 126-byte file could ask for a picture of 96 MB. Refused before decoding: more pixels than
+// kMaxBmpPixels, or more than the file's bytes can describe. A run of one colour takes two bytes
+// for at most 255 pixels, so no real file holds more than 128 pixels a byte; small pictures pass
+// whatever their bytes.
+inline constexpr long long kMaxBmpPixels = 64LL * 1024 * 1024;
+inline constexpr long long kMaxBmpPixelsPerByte = 128;
+inline constexpr long long kBmpPixelsWithoutRatio = 256LL * 256;
+// Whether a bitmap of that size (as its header claims) from a file of that many bytes is decoded.
+bool BmpSizeAllowed(const QSize& size, long long fileBytes);
 
 // The path a picture name stands for (see above).
 std::string PicturePath(const std::string& fileName);

@@ -14,7 +14,9 @@
 #include <QFile>
 
 // std
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
@@ -272,3 +274,81 @@ TEST(ResourceLibraryHandles, CountUsesAndForgetTheMainLibraryWhenFreed)
 }
 
 }  // namespace
+
+namespace {
+
+// A Windows bitmap's bytes: the file and info headers, a grey palette for 8 bits or fewer, and
+// `dataBytes` zero bytes of pixels (for run-length codes, ends of lines).
+QByteArray BmpBytes(int width, int height, int bitsPerPixel, int compression, int dataBytes)
+{
+    const int paletteBytes = bitsPerPixel <= 8 ? 4 * (1 << bitsPerPixel) : 0;
+    const int offset = 14 + 40 + paletteBytes;
+    QByteArray bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.append(static_cast<char>((value >> (8 * i)) & 0xff));
+    };
+    bytes.append("BM");
+    put(static_cast<std::uint32_t>(offset + dataBytes), 4);
+    put(0, 4);
+    put(static_cast<std::uint32_t>(offset), 4);
+    put(40, 4);
+    put(static_cast<std::uint32_t>(width), 4);
+    put(static_cast<std::uint32_t>(height), 4);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(bitsPerPixel), 2);
+    put(static_cast<std::uint32_t>(compression), 4);
+    put(static_cast<std::uint32_t>(dataBytes), 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(0, 4);
+    put(0, 4);
+    for (int i = 0; i < paletteBytes / 4; ++i)
+        put(static_cast<std::uint32_t>(0x010101 * (i * 255 / std::max(1, paletteBytes / 4 - 1))), 4);
+    bytes.append(QByteArray(dataBytes, '\0'));
+    return bytes;
+}
+
+}  // namespace
+
+// A bitmap's header can claim any size and a few bytes of run-length codes can fill it: refused
+// before anything is decoded, like a JPEG or a PNG that claims more than its bytes hold. Real
+// pictures of every depth still load.
+TEST_F(PictureFiles, ABitmapClaimingMorePixelsThanItsBytesHoldIsRefusedBeforeDecoding)
+{
+    constexpr int BI_RGB = 0;
+    constexpr int BI_RLE8 = 1;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool loads;
+    } cases[] = {
+        {"126 bytes claiming 4900 x 4900 one-bit pixels", BmpBytes(4900, 4900, 1, BI_RGB, 64), false},
+        {"run-length codes claiming 8000 x 3000 pixels", BmpBytes(8000, 3000, 8, BI_RLE8, 200), false},
+        {"a header claiming 65535 x 65535 pixels", BmpBytes(65535, 65535, 24, BI_RGB, 3000), false},
+        {"more pixels than any picture of the program", BmpBytes(9000, 8000, 1, BI_RGB, 9000 / 8 * 8000), false},
+        {"a whole one-bit picture of 800 x 600", BmpBytes(800, 600, 1, BI_RGB, 800 / 8 * 600), true},
+        {"a whole 24-bit picture of 300 x 200", BmpBytes(300, 200, 24, BI_RGB, 300 * 3 * 200), true},
+        {"run-length codes of a small picture", BmpBytes(64, 64, 8, BI_RLE8, 200), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(Data("claim.bmp"), c.bytes);
+#if defined(__SANITIZE_ADDRESS__)
+        static const bool hooked = __sanitizer_install_malloc_and_free_hooks(RecordAllocation, IgnoreFree) != 0;
+        ASSERT_TRUE(hooked);
+        g_largestAllocation = 0;
+        g_recordAllocations = true;
+#endif
+        const QImage picture = ReadPictureFile(Data("claim.bmp"));
+#if defined(__SANITIZE_ADDRESS__)
+        g_recordAllocations = false;
+        if (!c.loads) {
+            EXPECT_LT(g_largestAllocation, 64u << 20) << "nothing of the claimed size was allocated";
+        }
+#endif
+        EXPECT_EQ(!picture.isNull(), c.loads);
+    }
+    EXPECT_TRUE(BmpSizeAllowed(QSize(7680, 4320), 7680 * 4320 * 3)) << "a full 8K background";
+    EXPECT_FALSE(BmpSizeAllowed(QSize(0, 10), 1000));
+}

@@ -62,8 +62,9 @@ public:
     virtual void RecordSeriesResult(int code, bool won, int seconds) = 0;
     // Starts the series' next game (skipping the current one when skip is true).
     virtual void PlayNextSeriesGame(bool skip) = 0;
-    // Ends the running series; the engine passes (false, false).
-    virtual void QuitSeries(bool confirm, bool openManager) = 0;
+    // Ends the running series; the engine passes (false, false). False when it did not end (the
+    // player cancelled, or its file could not be read and the series goes on).
+    virtual bool QuitSeries(bool confirm, bool openManager) = 0;
     // The series commands enabled (and Restart game and Multi-Player Mode the opposite).
     virtual void EnableSeriesMenus(bool on) = 0;
     // The series window (TfrmSeriesDisplay, stays on top) shown; filled from the series file.
@@ -107,7 +108,7 @@ public:
     std::string GetSeriesName(int) override { return {}; }
     void RecordSeriesResult(int, bool, int) override {}
     void PlayNextSeriesGame(bool) override {}
-    void QuitSeries(bool, bool) override {}
+    bool QuitSeries(bool, bool) override { return true; }
     void EnableSeriesMenus(bool) override {}
     void ShowSeriesDisplay() override {}
     void UpdateSeriesDisplay() override {}

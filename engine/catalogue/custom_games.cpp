@@ -14,6 +14,7 @@
 
 // std
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -106,7 +107,7 @@ std::optional<std::vector<std::string>> LoadCustomGameLines(std::string& error)
         return std::nullopt;
     }
     int readError = 0;
-    if (ReadGameFileLines(path, lines, &readError) && CustomGameLinesIntact(lines))
+    if (ReadGameFileLines(path, lines, &readError, FileReadLimit::CustomGames) && CustomGameLinesIntact(lines))
         return lines;
     // A file that could not be read may be whole: it stays where it is and nothing is written.
     if (readError != 0) {
@@ -125,6 +126,7 @@ std::optional<std::vector<std::string>> LoadCustomGameLines(std::string& error)
 
 bool SaveCustomGameLines(const std::vector<std::string>& lines, std::string& error)
 {
+    RemoveStaleTemporaryFiles(GameFilePaths::CustomGamesFile());
     return WriteFileAtomically(GameFilePaths::CustomGamesFile(), CustomGameFileBytes(lines), &error);
 }
 
@@ -210,8 +212,9 @@ std::string CustomRuleField(const CustomRuleChoices& choices)
 std::optional<int> GetNextCustomGameCode()
 {
     std::vector<std::string> lines;
-    if (!ReadGameFileLines(GameFilePaths::CustomGamesFile(), lines))
-        return FirstCustomGameCode;
+    int error = 0;
+    if (!ReadGameFileLines(GameFilePaths::CustomGamesFile(), lines, &error, FileReadLimit::CustomGames))
+        return error == ENOENT ? std::optional<int>(FirstCustomGameCode) : std::nullopt;
     return FirstFreeCustomCode(UsedCustomCodes(lines));
 }
 
@@ -285,18 +288,27 @@ std::optional<int> AddCustomGame(const std::string& name, int origin, const std:
     return code;
 }
 
-bool RemoveCustomGameRecord(int code)
+bool RemoveCustomGameRecord(int code, std::string* problem)
 {
+    const std::string path = GameFilePaths::CustomGamesFile();
     std::vector<std::string> lines;
-    if (!ReadGameFileLines(GameFilePaths::CustomGamesFile(), lines))
+    int readError = 0;
+    if (!ReadGameFileLines(path, lines, &readError, FileReadLimit::CustomGames)) {
+        if (problem && readError != ENOENT)
+            *problem = FileReadProblem(path, readError);
         return false;
+    }
     for (std::size_t first = 1; first < lines.size(); first += CustomGameBlockLines) {
         if (FourDigitNumber(lines[first], 0) != code)
             continue;
         const std::size_t last = std::min(lines.size(), first + CustomGameBlockLines);
         lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.begin() + static_cast<std::ptrdiff_t>(last));
         std::string error;
-        return SaveCustomGameLines(lines, error);
+        if (SaveCustomGameLines(lines, error))
+            return true;
+        if (problem)
+            *problem = "The customized games file " + path + " could not be written: " + error;
+        return false;
     }
     return false;
 }

@@ -80,7 +80,7 @@ struct CustomGameRecord {
 };
 
 // The code a new customized game gets: the first of 8000 to 9999 that no block uses (8000 without
-// a file); nothing when every code is taken.
+// a file); nothing when every code is taken or the file is there and could not be read.
 std::optional<int> GetNextCustomGameCode();
 
 // Why a name cannot name a new customized game, as the sentence for the message box; nothing when
@@ -94,9 +94,9 @@ std::optional<std::string> CustomGameNameProblem(const std::string& latin1Name);
 // play, the file not written). A damaged file is moved aside first and the player told.
 std::optional<int> AddCustomGame(const std::string& name, int origin, const std::string& ruleField,
                                  std::string& error);
-// Removes the first block of that code and writes the file; false when there is none or the file
-// could not be written.
-bool RemoveCustomGameRecord(int code);
+// Removes the first block of that code and writes the file; false when there is none, or (with
+// the message for the player in `problem`) when the file could not be read or written.
+bool RemoveCustomGameRecord(int code, std::string* problem = nullptr);
 
 // The origin game of the current or any game: a customized code gives its block's origin; -1 for
 // an unknown customized game.

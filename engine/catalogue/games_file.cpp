@@ -188,7 +188,7 @@ std::string CustomGamesFile() { return DataFolder() + "GAM_CUST.DAT"; }
 
 }  // namespace GameFilePaths
 
-bool ReadGameFileLines(const std::string& path, std::vector<std::string>& lines, int* error)
+bool ReadGameFileLines(const std::string& path, std::vector<std::string>& lines, int* error, std::int64_t maxBytes)
 {
     lines.clear();
     // The lines are taken as the file is read, so the games file (the biggest file read at start)
@@ -202,7 +202,7 @@ bool ReadGameFileLines(const std::string& path, std::vector<std::string>& lines,
         line.clear();
     };
     const int failure = ReadFileInPieces(
-        path, FileLinks::Follow, FileReadLimit::Preferences, [](std::size_t) {},
+        path, FileLinks::Follow, maxBytes, [](std::size_t) {},
         [&](const char* piece, std::size_t length) {
             const std::string_view rest(piece, length);
             std::size_t start = 0;

@@ -32,8 +32,10 @@ std::string CustomGamesFile();                                  // DataFolder() 
 }  // namespace GameFilePaths
 
 // Reads a text file as Latin-1 lines (CR LF or LF); false when it cannot be read (what is no
-// regular file and a file over 16 MB are refused unread). error gets the errno: ENOENT when absent.
-bool ReadGameFileLines(const std::string& path, std::vector<std::string>& lines, int* error = nullptr);
+// regular file and a file over maxBytes, 16 MB unless told, are refused unread). error gets the
+// errno: ENOENT when absent.
+bool ReadGameFileLines(const std::string& path, std::vector<std::string>& lines, int* error = nullptr,
+                       std::int64_t maxBytes = 16 * 1024 * 1024);
 
 class GamesFile {
 public:

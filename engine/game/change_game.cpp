@@ -83,8 +83,7 @@ bool QueryQuitGame(const std::string& question)
             records.PlayNextSeriesGame(true);
             return false;
         case SeriesEndChoice::QuitSeries:
-            records.QuitSeries(false, false);
-            return true;
+            return records.QuitSeries(false, false);
     }
     return true;
 }

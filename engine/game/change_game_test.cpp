@@ -111,7 +111,7 @@ public:
         recorder_.RecordSeriesResult(code, won, seconds);
     }
     void PlayNextSeriesGame(bool skip) override { recorder_.PlayNextSeriesGame(skip); }
-    void QuitSeries(bool confirm, bool openManager) override { recorder_.QuitSeries(confirm, openManager); }
+    bool QuitSeries(bool confirm, bool openManager) override { return recorder_.QuitSeries(confirm, openManager); }
     void EnableSeriesMenus(bool on) override { recorder_.EnableSeriesMenus(on); }
     void ShowSeriesDisplay() override { recorder_.ShowSeriesDisplay(); }
     void UpdateSeriesDisplay() override { recorder_.UpdateSeriesDisplay(); }
@@ -158,9 +158,12 @@ TEST_F(ChangeGameTest, InASeriesTheSeriesQuestionDecides)
         SeriesEndChoice choice;
         bool answer;
         const char* followUp;
+        int seriesEnds = 1;  // what QuitSeries answers
     } cases[] = {{SeriesEndChoice::Cancel, false, nullptr},
                  {SeriesEndChoice::NextGame, false, "PlayNextSeriesGame(skip=1)"},
-                 {SeriesEndChoice::QuitSeries, true, "QuitSeries(confirm=0,openManager=0)"}};
+                 {SeriesEndChoice::QuitSeries, true, "QuitSeries(confirm=0,openManager=0)"},
+                 // A series whose file could not be read goes on, and so does its game.
+                 {SeriesEndChoice::QuitSeries, false, "QuitSeries(confirm=0,openManager=0)", 0}};
     StartPlaying();
     MainGame->SeriesPosition() = 3;
     fakes.records.results.Always("GetRunningSeriesNumber", 4);
@@ -168,6 +171,8 @@ TEST_F(ChangeGameTest, InASeriesTheSeriesQuestionDecides)
     for (const auto& c : cases) {
         fakes.log.Clear();
         fakes.records.results.Push("AskSeriesEnd", static_cast<int>(c.choice));
+        if (c.choice == SeriesEndChoice::QuitSeries)
+            fakes.records.results.Push("QuitSeries", c.seriesEnds);
         EXPECT_EQ(QueryQuitGame(), c.answer);
         EXPECT_EQ(fakes.log.Only({"AskSeriesEnd"}),
                   (std::vector<std::string>{"AskSeriesEnd(caption=\"Series in progress: Classics\")"}));

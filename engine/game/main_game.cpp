@@ -3,6 +3,7 @@
 #include "engine/params/family_codes.h"
 #include "core/services/main_window_services.h"
 #include "core/services/message_box.h"
+#include "core/files/safe_file.h"
 #include "core/scramblers/scramblers.h"
 #include "core/settings/settings_record.h"
 #include "engine/params/game_params.h"
@@ -16,6 +17,7 @@
 // std
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -84,11 +86,12 @@ struct CustomGameBlock {
     std::string ruleLine;   // the block's second line
 };
 
-bool ReadCustomGameBlocks(std::vector<CustomGameBlock>& blocks)
+// False when there is no file or it could not be read; `error` then tells which (ENOENT: none).
+bool ReadCustomGameBlocks(std::vector<CustomGameBlock>& blocks, int* error = nullptr)
 {
     blocks.clear();
     std::vector<std::string> lines;
-    if (!ReadGameFileLines(GameFilePaths::CustomGamesFile(), lines))
+    if (!ReadGameFileLines(GameFilePaths::CustomGamesFile(), lines, error, FileReadLimit::CustomGames))
         return false;
     for (std::size_t first = 1; first < lines.size(); first += 30) {
         const std::string& line = lines[first];
@@ -301,14 +304,19 @@ bool TMainGame::CustomGameBase(int code, int& baseCode, std::string& ruleLine) c
 }
 
 bool TMainGame::ReadCustomGames(std::vector<std::string>& names, std::vector<std::string>& codes,
-                                std::vector<std::string>& baseCodes, std::vector<std::string>& shortRules) const
+                                std::vector<std::string>& baseCodes, std::vector<std::string>& shortRules,
+                                int* readError) const
 {
     names.clear();
     codes.clear();
     baseCodes.clear();
     shortRules.clear();
     std::vector<CustomGameBlock> blocks;
-    if (!ReadCustomGameBlocks(blocks))
+    int error = 0;
+    const bool read = ReadCustomGameBlocks(blocks, &error);
+    if (readError)
+        *readError = read || error == ENOENT ? 0 : error;
+    if (!read)
         return false;
     std::stable_sort(blocks.begin(), blocks.end(), [](const CustomGameBlock& a, const CustomGameBlock& b) {
         return GameNameLess(a.nameField, b.nameField);

@@ -158,8 +158,11 @@ public:
     int CustomGameCodeByName(const std::string& name) const;
     std::string CustomGameName(int code) const;
     bool CustomGameBase(int code, int& baseCode, std::string& ruleLine) const;
+    // readError, when given, gets the errno of a file that is there and could not be read (0 when
+    // read or missing): the list is then unknown, not empty.
     bool ReadCustomGames(std::vector<std::string>& names, std::vector<std::string>& codes,
-                         std::vector<std::string>& baseCodes, std::vector<std::string>& shortRules) const;
+                         std::vector<std::string>& baseCodes, std::vector<std::string>& shortRules,
+                         int* readError = nullptr) const;
 
     // Rules texts (zubr.dat in the program folder).
     void LoadRulesLines(int gameCode);

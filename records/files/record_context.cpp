@@ -3,6 +3,9 @@
 #include "core/text/record_name.h"
 #include "core/settings/settings_record.h"
 #include "core/files/data_folder.h"
+#include "core/files/safe_file.h"
+#include "core/services/records_services.h"
+#include "records/files/record_names.h"
 #include "engine/game/main_game.h"
 
 std::optional<std::string> RecordFilePath(const std::string& fileName)
@@ -16,6 +19,22 @@ std::optional<std::string> RecordFilePathIn(const std::string& folder, const std
     if (folder.empty())
         return std::nullopt;
     return PathInFolder(folder, fileName);
+}
+
+std::int64_t RecordReadLimit(const std::string& fileName)
+{
+    const std::string prefix = ProgressFilePrefix;
+    if (fileName == GameLogFileName)
+        return FileReadLimit::GameLog;
+    if (fileName == SeriesFileName)
+        return FileReadLimit::Series;
+    if (fileName == RunningSeriesFileName)
+        return FileReadLimit::RunningSeries;
+    if (fileName == HiScoreFileName || fileName == SeriesHiScoreFileName)
+        return FileReadLimit::HiScores;
+    if (fileName.compare(0, prefix.size(), prefix) == 0)
+        return FileReadLimit::Progress;
+    return FileReadLimit::Statistics;
 }
 
 std::string CurrentPlayer() { return GetSetting(SettingsRecord::UserDefault); }

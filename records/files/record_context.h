@@ -3,6 +3,7 @@
 // and whether the finished game counts.
 
 // std
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,11 @@
 std::optional<std::string> RecordFilePath(const std::string& fileName);
 // The same in a given folder (the reset and rename routines receive theirs).
 std::optional<std::string> RecordFilePathIn(const std::string& folder, const std::string& fileName);
+
+// The most a reader takes of the record file of that name (core/files/safe_file.h, FileReadLimit):
+// the game log's, a progress file's, the series' own caps, the statistics' for the other record
+// files.
+std::int64_t RecordReadLimit(const std::string& fileName);
 
 // The current player as the settings record holds it (right-trimmed, leading blanks dropped).
 std::string CurrentPlayer();

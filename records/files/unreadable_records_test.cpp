@@ -19,7 +19,9 @@
 #include "records/statistics/overall_score.h"
 #include "records/statistics/progress_file.h"
 #include "records/files/record_names.h"
+#include "records/files/record_context.h"
 #include "records/series/series.h"
+#include "records/series/series_play.h"
 #include "records/statistics/stat_store.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
@@ -165,7 +167,47 @@ protected:
             {"a player's records deleted (hi-scores)", Path(HiScoreFileName), [] { DeletePlayerRecords("Ann"); }},
             {"the game log cut to its newest game", Path(GameLogFileName), [] { KeepNewestLogRecords(1); }},
             {"the progress file rebuilt from the log", Path(GameLogFileName), [] { BuildProgressFile("Bob"); }},
+            {"a game's hi-score list shown", Path(HiScoreFileName), [] { ReadHiScoreList(HiScoreList::Game, 1, "01"); }},
+            {"an empty series hi-score list shown", Path(SeriesHiScoreFileName),
+             [] { ReadHiScoreList(HiScoreList::Series, FirstUserSeriesNumber, "01"); }},
+            {"a series' placeholders counted from its games", Path(SeriesFileName),
+             [] { ReadHiScoreList(HiScoreList::Series, FirstUserSeriesNumber, "01"); }},
+            {"a player's hi-scores removed", Path(HiScoreFileName),
+             [] { RemovePlayerHiScores(1, "Ann", "01", false); }},
+            {"a series started over the running one", Path(RunningSeriesFileName),
+             [] { StartSeries(FirstUserSeriesNumber + 1, false, "Bob"); }},
+            {"the series quit", Path(RunningSeriesFileName), [] { QuitSeries(false, false); }},
+            {"the next game of the series", Path(RunningSeriesFileName), [] { PlayNextSeriesGame(true); }},
+            {"a customized game deleted", files.DataFolder() + "GAM_CUST.DAT",
+             [] {
+                 // As the deletion of a customized game does, the refusal is shown to the player.
+                 std::string problem;
+                 if (!RemoveCustomGameRecord(FirstCustomGameCode, &problem) && !problem.empty())
+                     ShowInfo(problem);
+             }},
+            {"the customized games listed", files.DataFolder() + "GAM_CUST.DAT",
+             [this] {
+                 // As the open-a-game dialog does: a list that could not be read is not an empty one.
+                 std::vector<std::string> names, codes, bases, rules;
+                 int error = 0;
+                 MainGame->ReadCustomGames(names, codes, bases, rules, &error);
+                 if (error != 0)
+                     ShowInfo(FileReadProblem(files.DataFolder() + "GAM_CUST.DAT", error));
+             }},
         };
+    }
+
+    // Puts the folders back as they were: files written since are removed, changed ones rewritten.
+    void Restore(const FolderState& saved)
+    {
+        for (const auto& [path, bytes] : State()) {
+            if (!saved.count(path))
+                ::unlink(path.c_str());
+        }
+        for (const auto& [path, bytes] : saved) {
+            if (bytes.rfind("<", 0) != 0 && ReadFileBytes(path) != bytes)
+                ASSERT_TRUE(WriteFileAtomically(path, bytes)) << path;
+        }
     }
 
     struct Reader {
@@ -199,9 +241,12 @@ protected:
     // Runs every writer with its file spoiled by `spoil` (and put back by `restore`): nothing in
     // either folder changes and the player is told.
     void ExpectEveryWriterLeavesItAlone(const std::function<void(const std::string&)>& spoil,
-                                        const std::function<void(const std::string&)>& restore)
+                                        const std::function<void(const std::string&)>& restore,
+                                        const std::function<bool(const Writer&)>& which = {})
     {
         for (const Writer& writer : WritersThatReadFirst()) {
+            if (which && !which(writer))
+                continue;
             SCOPED_TRACE(writer.what);
             spoil(writer.file);
             const FolderState before = State();
@@ -293,6 +338,137 @@ TEST_F(UnreadableRecordsTest, AFailureOfAnyCallOfARead)
         faulted += faultedHere;
     }
     std::cout << "[          ] " << faulted << " runs with a failed call\n";
+}
+
+// The rest of the table (the hi-score lists, the series, the customized games, the log and the
+// player's deletion): each call of their reads fails in turn, at its first, second, third or every
+// occurrence, the folders put back after each run. Where a call failed, no file changed and the
+// player was told.
+TEST_F(UnreadableRecordsTest, AnyCallOfTheirReadsThatFailsAtAnyOccurrenceChangesNothingAndIsTold)
+{
+    MakeRecords();
+    const struct {
+        const char* what;
+        FileCall call;
+    } calls[] = {{"open", FileCall::Open}, {"read", FileCall::Read}, {"pread", FileCall::Pread}};
+    const struct {
+        const char* what;
+        FaultOccurrence occurrence;
+        int nth;
+    } occurrences[] = {{"the first", FaultOccurrence::First(), 1},
+                       {"the second", FaultOccurrence::Nth(2), 2},
+                       {"the third", FaultOccurrence::Nth(3), 3},
+                       {"every", FaultOccurrence::Every(), 0}};
+    const FolderState made = State();
+    int runs = 0;
+    int faulted = 0;
+    for (const Writer& writer : WritersThatReadFirst()) {
+        if (writer.everyCall)
+            continue;
+        int faultedHere = 0;
+        for (const auto& call : calls) {
+            for (const auto& occurrence : occurrences) {
+                // A player's deletion looks at its files several times before it copies them
+                // aside: its first look (an open and a read of each whole file) is the one this
+                // table holds it to. A later failure keeps the records, but may leave the copies
+                // made before it, and the removal that follows reads the lists at offsets.
+                if ((call.call == FileCall::Pread || (occurrence.nth != 1 && occurrence.nth != 0)) &&
+                    std::string(writer.what).rfind("a player's records deleted", 0) == 0)
+                    continue;
+                SCOPED_TRACE(std::string(writer.what) + ": " + occurrence.what + " " + call.what + " fails");
+                const FolderState before = State();
+                services.messages.shown.clear();
+                int hits = 0;
+                SetFileCallFault([&hits, fault = FaultOnFile(call.call, writer.file, occurrence.occurrence, EIO)](
+                                     FileCall made, const std::string& path) {
+                    const int error = fault(made, path);
+                    hits += error != 0;
+                    return error;
+                });
+                writer.write();
+                SetFileCallFault({});
+                ++runs;
+                if (hits > 0) {
+                    ++faultedHere;
+                    EXPECT_EQ(State(), before);
+                    bool told = false;
+                    for (const std::string& text : services.messages.Texts())
+                        told = told || text.find("could not be read") != std::string::npos;
+                    EXPECT_TRUE(told);
+                }
+                Restore(made);
+            }
+        }
+        EXPECT_GT(faultedHere, 0) << writer.what;
+        faulted += faultedHere;
+    }
+    std::cout << "[          ] " << faulted << " of " << runs << " runs with a failed call, none of them changed a file\n";
+}
+
+// Each kind of record file has its own cap, near the largest file the program writes of it: a file
+// just over it is refused before it is read, and nothing is written in its place.
+TEST_F(UnreadableRecordsTest, AFileJustOverItsKindsCapIsRefused)
+{
+    MakeRecords();
+    const std::string saved = data.Root() + "saved";
+    const auto capOf = [&](const std::string& file) {
+        const std::string name = file.substr(file.find_last_of('/') + 1);
+        return name == "GAM_CUST.DAT" ? FileReadLimit::CustomGames : RecordReadLimit(name);
+    };
+    // The statistics, the overall score and the published counts are read through the section
+    // engine, whose cap is the one of every record file (the log's); the other kinds are read whole
+    // by their own readers.
+    ExpectEveryWriterLeavesItAlone(
+        [&](const std::string& file) {
+            ASSERT_EQ(::rename(file.c_str(), saved.c_str()), 0);
+            const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT, 0644);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::ftruncate(fd, capOf(file) + 1), 0);
+            ::close(fd);
+        },
+        [&](const std::string& file) {
+            ::unlink(file.c_str());
+            ASSERT_EQ(::rename(saved.c_str(), file.c_str()), 0);
+        },
+        [&](const Writer& writer) {
+            return writer.file != Path(StatFileName) && writer.file != Path(OverallScoreFileName) &&
+                   writer.file != Path(InternetValuesFileName);
+        });
+}
+
+TEST(RecordReadLimitTest, EachKindHasItsCapAndTheLogTheLargest)
+{
+    const struct {
+        const char* name;
+        std::int64_t cap;
+    } cases[] = {
+        {StatFileName, FileReadLimit::Statistics},
+        {OverallScoreFileName, FileReadLimit::Statistics},
+        {InternetValuesFileName, FileReadLimit::Statistics},
+        {HiScoreFileName, FileReadLimit::HiScores},
+        {SeriesHiScoreFileName, FileReadLimit::HiScores},
+        {SeriesFileName, FileReadLimit::Series},
+        {RunningSeriesFileName, FileReadLimit::RunningSeries},
+        {GameLogFileName, FileReadLimit::GameLog},
+        {"Stat_prg_Bob.dat", FileReadLimit::Progress},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RecordReadLimit(c.name), c.cap) << c.name;
+        // The section engine and the line rewriter serve every kind, the log too.
+        EXPECT_LE(c.cap, FileReadLimit::Record) << c.name;
+        // A few megabytes at most, the log aside.
+        if (std::string(c.name) != GameLogFileName) {
+            EXPECT_LE(c.cap, 16 * 1024 * 1024) << c.name;
+        }
+    }
+    // A log of 20 MB, over every other kind's cap, is still read.
+    ScopedDataFolder data;
+    const std::string log = data.Data() + GameLogFileName;
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 20 * 1024 * 1024), 0);
+    ::close(fd);
+    EXPECT_TRUE(ReadWholeFile(log, FileLinks::Refuse, RecordReadLimit(GameLogFileName)).Ok());
 }
 
 TEST_F(UnreadableRecordsTest, AFifoOrAHugeFileInPlaceOfARecordFileIsRefusedWithoutWaiting)

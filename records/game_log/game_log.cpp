@@ -108,7 +108,7 @@ std::int64_t LogRecordCount()
     if (::stat(NativePath(*path).c_str(), &st) != 0 || st.st_size <= 0)
         return 0;
     // The first line is enough: every writer gives every line the same length.
-    const int file = OpenFileForReading(*path, FileLinks::Refuse, FileReadLimit::Record);
+    const int file = OpenFileForReading(*path, FileLinks::Refuse, FileReadLimit::GameLog);
     if (file < 0)
         return 0;
     char head[4096];

@@ -19,6 +19,7 @@
 #include "records/statistics/stat_store.h"
 
 // std
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -186,11 +187,29 @@ bool HiScoreReadInt(const std::string& text, int* value)
     return true;
 }
 
-bool HiScorePlaceholdersAllowed(HiScoreList kind, const std::vector<std::string>& entries)
+// "[Clear scores]" Cleared=Y among the file's lines.
+bool HiScoreClearedIn(const std::vector<std::string>& lines)
+{
+    const std::string key = "Cleared=";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] != "[Clear scores]")
+            continue;
+        for (std::size_t k = i + 1; k < lines.size() && (lines[k].empty() || lines[k][0] != '['); ++k) {
+            if (lines[k].compare(0, key.size(), key) == 0)
+                return TrimRightSpaces(lines[k].substr(key.size())) == "Y";
+        }
+        return false;
+    }
+    return false;
+}
+
+// Placeholders fill a list that was read empty (never one that could not be read) while the
+// finished game counts and the file's lists were not cleared.
+bool HiScorePlaceholdersAllowed(const HiScoreListRead& read)
 {
     if (MainGame == nullptr || MainGame->StatisticsDisabled() == 1 || MainGame->GameCounted() == 0)
         return false;
-    return HiScoreEntryEmpty(entries[0]) && !HiScoresCleared(kind);
+    return !read.Failed() && HiScoreEntryEmpty(read.entries[0]) && !read.cleared;
 }
 
 const std::array<const char*, HiScoreListSize> kHiScoreGameNames = {
@@ -230,11 +249,15 @@ void HiScoreGameMeasures(int code, int* cardCount, int* topScore)
 }
 
 // The placeholder scores of a game's list (its card count and top score) or a series' list (its
-// number of games).
-std::vector<int> HiScorePlaceholderScores(HiScoreList kind, int code)
+// number of games); nothing when the series file could not be read (the player was told).
+std::optional<std::vector<int>> HiScorePlaceholderScores(HiScoreList kind, int code)
 {
-    if (kind == HiScoreList::Series)
-        return PlaceholderSeriesScores(static_cast<int>(GetSeriesGames(code).size()));
+    if (kind == HiScoreList::Series) {
+        const auto games = ReadSeriesGames(code);
+        if (!games)
+            return std::nullopt;
+        return PlaceholderSeriesScores(static_cast<int>(games->size()));
+    }
     int cardCount = 52, topScore = -1;
     HiScoreGameMeasures(code, &cardCount, &topScore);
     return PlaceholderGameScores(cardCount, topScore);
@@ -339,35 +362,43 @@ bool HiScoresCleared(HiScoreList kind)
     const auto path = HiScorePath(kind);
     if (!path)
         return false;
-    std::string cleared;
-    ReadSectionValue(nullptr, *path, "Clear scores", cleared, "N", "Cleared");
-    return cleared == "Y";
+    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::HiScores);
+    return read.Ok() && HiScoreClearedIn(SplitTextLines(read.bytes));
 }
 
-std::vector<std::string> ReadHiScoreEntries(HiScoreList kind, int code, const std::string& scoringMode)
+HiScoreListRead ReadHiScoreEntries(HiScoreList kind, int code, const std::string& scoringMode)
 {
+    HiScoreListRead result;
+    result.entries.assign(HiScoreListSize, BlankHiScoreEntry());
     const auto path = HiScorePath(kind);
     const std::vector<std::string> keys = HiScoreKeys(scoringMode);
     if (!path)
-        return std::vector<std::string>(HiScoreListSize, BlankHiScoreEntry());
-    const auto bytes = ReadFileBytes(*path, FileLinks::Refuse);
-    if (!bytes)
-        return std::vector<std::string>(HiScoreListSize, BlankHiScoreEntry());
-    const std::vector<std::string> lines = SplitTextLines(*bytes);
+        return result;
+    result.path = *path;
+    // One read gives the list and the cleared mark, so that the two cannot come from different
+    // states of the file.
+    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::HiScores);
+    result.status = read.status;
+    result.error = read.error;
+    if (!read.Ok())
+        return result;
+    const std::vector<std::string> lines = SplitTextLines(read.bytes);
+    result.cleared = HiScoreClearedIn(lines);
     const std::string header = "[" + HiScoreSectionName(code) + "]";
     HiScoreSection section = HiScoreParse(lines, header, keys);
+    result.entries = section.entries;
     if (section.damaged) {
         const auto copy = CopyFileAside(*path);
         if (!copy) {
             ShowInfo("The hi-score list " + header + " in " + *path +
                      " is damaged, and no copy of the file could be kept. The list was left as it is.");
-            return section.entries;
+            return result;
         }
         ShowInfo("The hi-score list " + header + " in " + *path +
                  " was damaged; what could be read was kept. A copy of the file was saved as " + *copy + ".");
         ReplaceRecordFile(*path, HiScoreRewritten(lines, header, keys, section.entries));
     }
-    return section.entries;
+    return result;
 }
 
 bool WriteHiScoreEntries(HiScoreList kind, int code, const std::string& scoringMode,
@@ -377,7 +408,7 @@ bool WriteHiScoreEntries(HiScoreList kind, int code, const std::string& scoringM
     if (!path)
         return false;
     // The file holds the other games' lists too: one that is there and cannot be read is left alone.
-    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::Record);
+    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::HiScores);
     if (read.Failed()) {
         ShowInfo(FileReadProblem(*path, read.error));
         return false;
@@ -388,14 +419,20 @@ bool WriteHiScoreEntries(HiScoreList kind, int code, const std::string& scoringM
                                                      HiScoreKeys(scoringMode), entries));
 }
 
-std::vector<std::string> ReadHiScoreList(HiScoreList kind, int code, const std::string& scoringMode)
+HiScoreListRead ReadHiScoreList(HiScoreList kind, int code, const std::string& scoringMode)
 {
-    std::vector<std::string> entries = ReadHiScoreEntries(kind, code, scoringMode);
-    if (HiScorePlaceholdersAllowed(kind, entries)) {
-        entries = HiScorePlaceholderEntries(kind, HiScorePlaceholderScores(kind, code));
-        WriteHiScoreEntries(kind, code, scoringMode, entries);
+    HiScoreListRead read = ReadHiScoreEntries(kind, code, scoringMode);
+    if (read.Failed()) {
+        ShowInfo(FileReadProblem(read.path, read.error));
+        return read;
     }
-    return entries;
+    if (HiScorePlaceholdersAllowed(read)) {
+        if (const auto scores = HiScorePlaceholderScores(kind, code)) {
+            read.entries = HiScorePlaceholderEntries(kind, *scores);
+            WriteHiScoreEntries(kind, code, scoringMode, read.entries);
+        }
+    }
+    return read;
 }
 
 int AddHiScore(HiScoreList kind, int code, const std::string& player, const std::string& scoringMode, int score,
@@ -407,16 +444,23 @@ int AddHiScore(HiScoreList kind, int code, const std::string& player, const std:
     EnsureStatisticsFiles(writesGameList ? StatisticsFiles::AllButTheGameEndWrites : StatisticsFiles::All);
     if (!counts)
         return -1;
-    std::vector<std::string> entries = ReadHiScoreEntries(kind, code, scoringMode);
+    const HiScoreListRead read = ReadHiScoreEntries(kind, code, scoringMode);
+    std::vector<std::string> entries = read.entries;
     bool changed = false;
-    if (HiScorePlaceholdersAllowed(kind, entries)) {
-        entries = HiScorePlaceholderEntries(kind, HiScorePlaceholderScores(kind, code));
-        changed = true;
+    if (HiScorePlaceholdersAllowed(read)) {
+        if (const auto scores = HiScorePlaceholderScores(kind, code)) {
+            entries = HiScorePlaceholderEntries(kind, *scores);
+            changed = true;
+        }
     }
     const std::string numberField =
         kind == HiScoreList::Game ? GetSetting(SettingsRecord::GameNumber) : std::string(atMaximum ? "Y" : "N");
     const bool wonWord = kind == HiScoreList::Game ? GetSharedFlag(SharedFlags::GameWon) == 1 : won;
-    int rank = HiScoreInsertPlace(entries, score, seconds);
+    // The list of a file that could not be read is unknown: the result is not entered, and the
+    // file is left as it is.
+    int rank = read.Failed() ? -1 : HiScoreInsertPlace(entries, score, seconds);
+    if (read.Failed())
+        ShowInfo(FileReadProblem(read.path, read.error));
     if (rank >= 0) {
         entries.insert(entries.begin() + rank,
                        MakeHiScoreEntry(score, seconds, date, time, player, numberField, wonWord));
@@ -473,7 +517,12 @@ void RemovePlayerHiScores(HiScoreList kind, int code, const std::string& player,
     std::vector<std::string> overallPlayers;
     if (kind == HiScoreList::Game && overall.players)
         overallPlayers = overall.players();
-    std::vector<std::string> entries = ReadHiScoreEntries(kind, code, scoringMode);
+    const HiScoreListRead read = ReadHiScoreEntries(kind, code, scoringMode);
+    if (read.Failed()) {
+        ShowInfo(FileReadProblem(read.path, read.error));
+        return;
+    }
+    std::vector<std::string> entries = read.entries;
     bool held = false;
     for (const std::string& entry : entries)
         held = held || entry.substr(0, 30).find_first_not_of(' ') != std::string::npos;
@@ -516,10 +565,19 @@ bool ClearSeriesHiScores(bool confirm)
 void UpgradeScoreFile()
 {
     const auto path = HiScorePath(HiScoreList::Game);
-    const auto bytes = path ? ReadFileBytes(*path, FileLinks::Refuse) : std::nullopt;
+    const auto bytes = path ? ReadFileBytes(*path, FileLinks::Refuse, FileReadLimit::HiScores) : std::nullopt;
     if (bytes) {
-        std::string version;
-        ReadSectionValue(nullptr, *path, "Version", version, "0000", "Version");
+        // The version comes from the bytes that are upgraded, never from a second read.
+        std::string version = "0000";
+        const std::vector<std::string> lines = SplitTextLines(*bytes);
+        const auto head = std::find(lines.begin(), lines.end(), "[Version]");
+        for (auto it = head == lines.end() ? head : head + 1; it != lines.end() && (it->empty() || (*it)[0] != '[');
+             ++it) {
+            if (it->rfind("Version=", 0) == 0) {
+                version = TrimRightSpaces(it->substr(8));
+                break;
+            }
+        }
         if (version < "0300") {
             std::string upgraded = "[Version]\r\nVersion=0300\r\n\r\n";
             for (const std::string& line : SplitTextLines(*bytes)) {

@@ -16,6 +16,7 @@
 // list.
 
 // own
+#include "core/files/safe_file.h"
 #include "core/services/services.h"
 
 // std
@@ -53,20 +54,35 @@ int HiScoreRankSeconds(const std::string& entry);
 // and a strictly longer time; -1 when it ranks after all 20.
 int HiScoreInsertPlace(const std::vector<std::string>& list, int score, int seconds);
 
+// A list as read. Only a missing file (or section) reads as blank entries; a file that is there
+// and cannot be read is Failed: its entries are unknown, so nothing may be written from them.
+struct HiScoreListRead {
+    FileReadStatus status = FileReadStatus::Absent;
+    std::vector<std::string> entries;  // 20, blank where there is none
+    bool cleared = false;              // the file's lists were all cleared ("[Clear scores]" Cleared=Y)
+    int error = 0;                     // the errno of a failed read
+    std::string path;
+    bool Failed() const { return status == FileReadStatus::Failed; }
+};
+
 // The 20 entries of a list (blank entries where there is none), repaired first when damaged.
-std::vector<std::string> ReadHiScoreEntries(HiScoreList kind, int code, const std::string& scoringMode);
-// Rewrites the list's section with these 20 entries (cut or padded to the entry width).
+HiScoreListRead ReadHiScoreEntries(HiScoreList kind, int code, const std::string& scoringMode);
+// Rewrites the list's section with these 20 entries (cut or padded to the entry width). A file
+// that is there and cannot be read is left alone (the player is told) and false returned.
 bool WriteHiScoreEntries(HiScoreList kind, int code, const std::string& scoringMode,
                          const std::vector<std::string>& entries);
 // Whether the file's lists were all cleared ("[Clear scores]" Cleared=Y): no placeholders then.
 bool HiScoresCleared(HiScoreList kind);
 
-// ReadHiScoreEntries, with an empty list filled with its placeholders (and then written) while
-// the finished game counts and the lists were not cleared.
-std::vector<std::string> ReadHiScoreList(HiScoreList kind, int code, const std::string& scoringMode);
+// ReadHiScoreEntries for a list that is shown, with an empty list filled with its placeholders
+// (and then written) while the finished game counts and the lists were not cleared. A file that
+// cannot be read is named to the player and nothing is written; the list shows blank.
+HiScoreListRead ReadHiScoreList(HiScoreList kind, int code, const std::string& scoringMode);
 
 // Offers a result (the engine's end of a game: kind Game, won from the shared won flag; the end
-// of a series: kind Series, won and at-maximum from the caller). The 0-based rank it took, or -1.
+// of a series: kind Series, won and at-maximum from the caller). The 0-based rank it took, or -1;
+// -1 also when the list's file is there and cannot be read (the player is told, nothing is written
+// to it).
 // A game result also updates the player's overall score, entered or not. An entered result is
 // congratulated and shown through the hi-score window installed by the program, unless the
 // player turned that off.
@@ -78,7 +94,8 @@ bool ClearGameHiScoreList(int code, const std::string& scoringMode);
 
 // Takes one player's entries (every entry with allPlayers) out of a game's list, the removed
 // players' best of that game out of their overall scores, and fills the list up with blank
-// entries. The list is written only when it held an entry and something was removed.
+// entries. The list is written only when it held an entry and something was removed; a file that
+// cannot be read is named to the player and nothing changes, the overall scores neither.
 void RemovePlayerHiScores(int code, const std::string& player, const std::string& scoringMode, bool allPlayers);
 // The same for either kind of list; only a game list touches the overall scores.
 void RemovePlayerHiScores(HiScoreList kind, int code, const std::string& player, const std::string& scoringMode,

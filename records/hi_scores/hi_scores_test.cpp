@@ -119,7 +119,7 @@ TEST_F(HiScoreFileTest, AResultEntersInRankOrderAndTheListStaysTwenty)
     const LocalDateTime when{2026, 12, 14, 10, 30, 0, 0};
     EXPECT_EQ(AddHiScore(HiScoreList::Game, 18, "Bob", "01", 50, 42, when, when, false, false), 1)
         << "after the placeholders' 52, before their 49";
-    const std::vector<std::string> list = ReadHiScoreEntries(HiScoreList::Game, 18, "01");
+    const std::vector<std::string> list = ReadHiScoreEntries(HiScoreList::Game, 18, "01").entries;
     ASSERT_EQ(list.size(), 20u);
     EXPECT_EQ(list[1].substr(0, 13), "000050 000042");
     EXPECT_EQ(list[1].substr(32, 3), "Bob");
@@ -132,7 +132,7 @@ TEST_F(HiScoreFileTest, AResultEntersInRankOrderAndTheListStaysTwenty)
     SetSharedFlag(SharedFlags::GameWon, 0);
     shown.clear();
     EXPECT_EQ(AddHiScore(HiScoreList::Game, 18, "Bob", "01", 51, 42, when, when, false, false), 1);
-    EXPECT_EQ(ReadHiScoreEntries(HiScoreList::Game, 18, "01")[1].substr(79, 4), "Lost");
+    EXPECT_EQ(ReadHiScoreEntries(HiScoreList::Game, 18, "01").entries[1].substr(79, 4), "Lost");
     EXPECT_EQ(shown, std::vector<std::string>{"1 Your score has made the \"Klondike\" Hi-Scores list!"});
 
     SetSetting(SettingsRecord::ConfirmEnterHiScores, "N");
@@ -154,7 +154,7 @@ TEST_F(HiScoreFileTest, ReadingAGoodListWritesNothing)
 {
     const std::string bytes = head + Section(18) + Section(19);
     Write(HiScoreFileName, bytes);
-    const auto list = ReadHiScoreList(HiScoreList::Game, 18, "01");
+    const auto list = ReadHiScoreList(HiScoreList::Game, 18, "01").entries;
     EXPECT_EQ(list[0].substr(0, 6), "000500");
     EXPECT_EQ(Read(HiScoreFileName), bytes);
     EXPECT_TRUE(Entries().filter(".bad-").isEmpty());
@@ -183,7 +183,7 @@ TEST_F(HiScoreFileTest, ADamagedSectionNeverSpillsAndIsRepairedWithACopyKept)
         const std::string after = Read(HiScoreFileName);
         EXPECT_NE(after.find(next), std::string::npos) << c.what << ": the next section is untouched";
         EXPECT_EQ(after.find("[0018]"), after.rfind("[0018]")) << c.what;
-        const auto list = ReadHiScoreEntries(HiScoreList::Game, 18, "01");
+        const auto list = ReadHiScoreEntries(HiScoreList::Game, 18, "01").entries;
         EXPECT_EQ(list[0].substr(0, 6), "001000") << c.what;
         EXPECT_EQ(list[1].substr(0, 6), "000500") << c.what << ": what could be read was kept";
         for (const std::string& entry : list)
@@ -248,7 +248,7 @@ TEST_F(HiScoreFileTest, APlayersRemovalTakesEveryEntryOfTheNameAndFillsUpWithBla
         taken.clear();
         ASSERT_TRUE(WriteHiScoreEntries(HiScoreList::Game, 18, "01", list));
         RemovePlayerHiScores(18, c.player, "01", c.all);
-        const auto after = ReadHiScoreEntries(HiScoreList::Game, 18, "01");
+        const auto after = ReadHiScoreEntries(HiScoreList::Game, 18, "01").entries;
         ASSERT_EQ(after.size(), 20u) << c.what;
         std::vector<std::string> left;
         for (const std::string& entry : after) {
@@ -295,7 +295,7 @@ TEST_F(HiScoreFileTest, AnOldFileIsWidenedOnceAndTheOldPreferenceMarksMended)
     const std::string upgraded = Read(HiScoreFileName);
     EXPECT_EQ(upgraded.rfind("[Version]\r\nVersion=0300\r\n\r\n", 0), 0u);
     EXPECT_EQ(upgraded.find("0200"), std::string::npos);
-    const auto list = ReadHiScoreEntries(HiScoreList::Game, 18, "01");
+    const auto list = ReadHiScoreEntries(HiScoreList::Game, 18, "01").entries;
     EXPECT_EQ(list[0], MakeHiScoreEntry(99, 60, when, when, "Ann", "1", true));
     EXPECT_TRUE(services.messages.shown.empty()) << "the widened list reads as sound";
     EXPECT_EQ(ReadPreference("Preference", "Cards_Animate", ""), "Y");

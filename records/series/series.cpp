@@ -108,7 +108,7 @@ SeriesFileContent ReadSeriesFile()
     if (!path)
         return content;
     content.path = *path;
-    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::Record);
+    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::Series);
     if (read.Failed())
         content.readError = read.error;
     if (!read.Ok())
@@ -196,6 +196,16 @@ const SeriesBlock* FindSeriesBlock(const SeriesFileContent& content, int number)
             return &block;
     }
     return nullptr;
+}
+
+// The first number no block of these uses; 10000 when all are taken.
+int FirstFreeSeriesNumber(const std::vector<SeriesBlock>& blocks)
+{
+    for (int number = FirstUserSeriesNumber; number <= LastUserSeriesNumber; ++number) {
+        if (std::none_of(blocks.begin(), blocks.end(), [number](const SeriesBlock& b) { return b.number == number; }))
+            return number;
+    }
+    return LastUserSeriesNumber + 1;
 }
 
 std::string SeriesLower(std::string text)
@@ -354,14 +364,27 @@ std::string GetSeriesName(int number)
     return block != nullptr && block->wellFormed ? block->name : std::string();
 }
 
+std::optional<std::vector<int>> ReadSeriesGames(int number)
+{
+    if (const BuiltinSeriesRow* row = FindBuiltinSeries(number))
+        return row->codes;
+    if (number < FirstUserSeriesNumber || number > LastUserSeriesNumber)
+        return std::vector<int>{};
+    const SeriesFileContent content = ReadSeriesFile();
+    if (content.readError != 0) {
+        ShowInfo(FileReadProblem(content.path, content.readError));
+        return std::nullopt;
+    }
+    const SeriesBlock* block = FindSeriesBlock(content, number);
+    return block != nullptr && block->wellFormed ? block->codes : std::vector<int>{};
+}
+
 int GetNextSeriesNumber()
 {
     const SeriesFileContent content = ReadSeriesFile();
-    for (int number = FirstUserSeriesNumber; number <= LastUserSeriesNumber; ++number) {
-        if (FindSeriesBlock(content, number) == nullptr)
-            return number;
-    }
-    return LastUserSeriesNumber + 1;
+    if (content.readError != 0)
+        return -1;
+    return FirstFreeSeriesNumber(content.blocks);
 }
 
 std::vector<UserSeries> ListUserSeries()
@@ -429,7 +452,12 @@ SeriesSaveResult SaveUserSeries(int& number, const std::string& name, const std:
     std::vector<SeriesBlock> blocks = content.blocks;
     auto found = std::find_if(blocks.begin(), blocks.end(), [&](const SeriesBlock& b) { return b.number == number; });
     if (found == blocks.end()) {
-        number = GetNextSeriesNumber();
+        // From the blocks just read: a second read could fail, or find another file.
+        number = content.readError != 0 ? -1 : FirstFreeSeriesNumber(content.blocks);
+        if (content.readError != 0) {
+            ShowInfo(FileReadProblem(content.path, content.readError));
+            return SeriesSaveResult::NotWritten;
+        }
         if (number > LastUserSeriesNumber)
             return SeriesSaveResult::NotWritten;
         blocks.push_back({});
@@ -444,28 +472,31 @@ SeriesSaveResult SaveUserSeries(int& number, const std::string& name, const std:
 
 // --- The running series
 
-std::optional<RunningSeries> ReadRunningSeries()
+std::string RunningSeriesRead::Problem() const { return FileReadProblem(path, error); }
+
+RunningSeriesRead ReadRunningSeries()
 {
+    RunningSeriesRead result;
     const auto path = RunningSeriesPath();
-    if (!path || !QFile::exists(QString::fromLatin1(path->c_str())))
-        return std::nullopt;
-    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::Record);
-    if (read.Failed()) {
-        // A file that could not be read may be whole: it stays where it is.
-        ShowInfo("The running series cannot go on: " + FileReadProblem(*path, read.error));
-        return std::nullopt;
-    }
+    if (!path)
+        return result;
+    result.path = *path;
+    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::RunningSeries);
+    result.status = read.status;
+    result.error = read.error;
+    if (!read.Ok())
+        return result;
     RunningSeries series;
     bool repairable = false;
-    const std::string problem = read.Ok() ? SeriesParseRunning(SplitTextLines(read.bytes), series, &repairable)
-                                          : "it cannot be read";
+    const std::string problem = SeriesParseRunning(SplitTextLines(read.bytes), series, &repairable);
     if (!problem.empty()) {
         const auto aside = MoveFileAside(*path);
         ShowInfo("The running series cannot go on: " + problem + "." +
                  (aside ? " The series file was saved as " + *aside + "." : std::string()));
         if (!aside)
             QFile::remove(QString::fromLatin1(path->c_str()));
-        return std::nullopt;
+        result.status = FileReadStatus::Absent;
+        return result;
     }
     if (repairable) {
         const auto copy = CopyFileAside(*path);
@@ -473,7 +504,8 @@ std::optional<RunningSeries> ReadRunningSeries()
                  (copy ? " A copy of the series file was saved as " + *copy + "." : std::string()));
         WriteRunningSeries(series);
     }
-    return series;
+    result.series = std::move(series);
+    return result;
 }
 
 bool WriteRunningSeries(const RunningSeries& series)
@@ -490,8 +522,8 @@ void DeleteRunningSeries()
 
 int GetRunningSeriesNumber()
 {
-    const auto series = ReadRunningSeries();
-    return series ? series->number : -1;
+    const RunningSeriesRead read = ReadRunningSeries();
+    return read.Ok() ? read.series.number : -1;
 }
 
 int StartSeries(int number, bool shuffle, const std::string& player)
@@ -505,6 +537,11 @@ int StartSeries(int number, bool shuffle, const std::string& player)
                      IntToStrPadded(code, 4) + "). Edit the series and choose its games again.");
             return -1;
         }
+    }
+    // A running series that could not be read may be whole: it is not written over.
+    if (const RunningSeriesRead running = ReadRunningSeries(); running.Failed()) {
+        ShowInfo("The series was not started. " + running.Problem());
+        return -1;
     }
     RunningSeries series;
     series.number = number;
@@ -563,9 +600,12 @@ bool SeriesResultAtMaximum(const std::string& result) { return result.size() >= 
 
 int RecordSeriesResult(int code, bool won, int seconds)
 {
-    std::optional<RunningSeries> series = ReadRunningSeries();
-    if (!series)
+    RunningSeriesRead read = ReadRunningSeries();
+    if (read.Failed())
+        ShowInfo("The result of this game was not recorded in the series. " + read.Problem());
+    if (!read.Ok())
         return 0;
+    RunningSeries* series = &read.series;
     const int place = std::min(series->played, series->NumGames());
     if (series->played > series->NumGames())
         return series->played;

@@ -21,6 +21,7 @@
 //   built-in game only.
 
 // own
+#include "core/files/safe_file.h"
 #include "core/services/records_services.h"
 
 // std
@@ -39,9 +40,13 @@ inline constexpr const char* SeriesFileHead = "[R-0530]";
 // --- The series themselves (built-in and "Series.dat")
 // The game codes in stored order; empty for a number that names no series.
 std::vector<int> GetSeriesGames(int number);
+// The same for a caller that writes from the answer: nothing when Series.dat is there and could
+// not be read (the player is told).
+std::optional<std::vector<int>> ReadSeriesGames(int number);
 // Right-trimmed; empty for a number that names no series.
 std::string GetSeriesName(int number);
-// The first number from 5000 that no block uses (10000 when all are taken).
+// The first number from 5000 that no block uses (10000 when all are taken); -1 when Series.dat is
+// there and could not be read, since any number could then be in use.
 int GetNextSeriesNumber();
 struct UserSeries {
     int number = 0;
@@ -72,11 +77,26 @@ struct RunningSeries {
     int NumGames() const { return static_cast<int>(games.size()); }
 };
 
-// Reads the running series. Nothing when no series runs. A file that cannot be trusted (a key
-// missing or not a number, NumGames above 998, Played outside 1 to NumGames + 1, places missing,
-// doubled or out of order, an unknown game) is moved aside, the player is told and nothing is
-// returned; a file whose [Scores] is missing or short is repaired (with a copy kept) and told.
-std::optional<RunningSeries> ReadRunningSeries();
+// How reading the running series ended. Read: `series` holds it. Absent: no series runs (also
+// when a file that could not be trusted was moved aside). Failed: the file is there and could not
+// be read; it may be whole, so it is left as it is: no caller deletes, replaces or ends it.
+struct RunningSeriesRead {
+    FileReadStatus status = FileReadStatus::Absent;
+    RunningSeries series;
+    int error = 0;  // the errno of a failed read
+    std::string path;
+    bool Ok() const { return status == FileReadStatus::Read; }
+    bool Failed() const { return status == FileReadStatus::Failed; }
+    // The message that names the file that could not be read.
+    std::string Problem() const;
+};
+
+// Reads the running series. A file that cannot be trusted (a key missing or not a number,
+// NumGames above 998, Played outside 1 to NumGames + 1, places missing, doubled or out of order,
+// an unknown game) is moved aside, the player is told and it reads as absent; a file whose
+// [Scores] is missing or short is repaired (with a copy kept) and told. A failed read tells
+// nobody: the caller says what it did not do.
+RunningSeriesRead ReadRunningSeries();
 // Replaces the running-series file; false when it could not be written.
 bool WriteRunningSeries(const RunningSeries& series);
 void DeleteRunningSeries();
@@ -85,7 +105,8 @@ int GetRunningSeriesNumber();
 
 // Writes a new running series with the series' games (shuffled with the program's random source
 // when asked) and returns the first game's code; -1 for a series without games, one whose game is
-// not in the catalogue (the player is told) or a file that could not be written.
+// not in the catalogue (the player is told), a running-series file that is there and could not be
+// read (it is never written over; the player is told) or a file that could not be written.
 int StartSeries(int number, bool shuffle, const std::string& player);
 
 // A game's maximum score: its top score, or 4 x its card count when it has none; -1 for a game
@@ -100,7 +121,8 @@ bool SeriesResultWon(const std::string& result);
 bool SeriesResultAtMaximum(const std::string& result);
 
 // Records the current game's result (score and scoring mode from the settings) at the place being
-// played and moves on to the next place. The new place, or 0 when no series runs.
+// played and moves on to the next place. The new place, or 0 when no series runs or its file could
+// not be read (the player is told, the file is left as it is).
 int RecordSeriesResult(int code, bool won, int seconds);
 
 struct SeriesTotals {

@@ -84,18 +84,25 @@ void RecordSeriesGame(int code, bool won, int seconds)
     // The window shows the result at once; the next-game command keeps its state, since the next
     // game is still to be opened (a won game opens it right away).
     if (ISeriesWindows* windows = InstalledSeriesWindows()) {
-        if (const std::optional<RunningSeries> series = ReadRunningSeries())
-            windows->FillDisplay(MakeSeriesDisplayState(*series));
+        if (const RunningSeriesRead read = ReadRunningSeries(); read.Ok())
+            windows->FillDisplay(MakeSeriesDisplayState(read.series));
     }
 }
 
 void PlayNextSeriesGame(bool skip)
 {
     ISeriesWindows* windows = InstalledSeriesWindows();
-    const std::optional<RunningSeries> series = ReadRunningSeries();
+    const RunningSeriesRead read = ReadRunningSeries();
+    // A series whose file could not be read is not ended (that would delete the file): it stays
+    // as it is, and so does the game on the table.
+    if (read.Failed()) {
+        ShowInfo("The next game of the series was not started. " + read.Problem());
+        return;
+    }
+    const RunningSeries* series = read.Ok() ? &read.series : nullptr;
     int code = -1;
     int place = 0;
-    if (series && (windows == nullptr || windows->IsNextGameEnabled())) {
+    if (series != nullptr && (windows == nullptr || windows->IsNextGameEnabled())) {
         place = series->played;
         if (skip && GetSharedFlag(SharedFlags::GameInProgress) == 1)
             ++place;
@@ -120,17 +127,31 @@ void PlayNextSeriesGame(bool skip)
     SetSeriesPosition(position);
 }
 
-void QuitSeries(bool confirm, bool openManager)
+bool QuitSeries(bool confirm, bool openManager)
 {
     if (confirm && Services::Messages().Show("Quit this Series?", ProgramTitle, MessageButtons::OkCancel,
                                              MessageIcon::Question) == MessageResult::Cancel)
-        return;
+        return false;
+    // The series' file is read before anything is ended, and again after the game in progress was
+    // recorded in it: when it cannot be read, the series goes on and its file stays as it is.
+    const auto unreadable = [](const RunningSeriesRead& read) {
+        if (read.Failed())
+            ShowInfo("The series was not ended. " + read.Problem());
+        return read.Failed();
+    };
+    if (unreadable(ReadRunningSeries()))
+        return false;
     EnableSeriesMenus(false);
     EndGame();
-    if (const std::optional<RunningSeries> series = ReadRunningSeries()) {
-        const SeriesTotals totals = SumSeriesResults(*series);
+    const RunningSeriesRead read = ReadRunningSeries();
+    if (unreadable(read)) {
+        EnableSeriesMenus(true);
+        return false;
+    }
+    if (read.Ok()) {
+        const SeriesTotals totals = SumSeriesResults(read.series);
         const LocalDateTime now = Services::Clock().Now();
-        AddHiScore(HiScoreList::Series, series->number, CurrentPlayer(), GetSetting(SettingsRecord::ScoringMode),
+        AddHiScore(HiScoreList::Series, read.series.number, CurrentPlayer(), GetSetting(SettingsRecord::ScoringMode),
                    totals.score, totals.seconds, now, now, totals.allWon, totals.allAtMaximum);
     }
     TableServices::Get().PaintConfiguredBackground();
@@ -142,6 +163,7 @@ void QuitSeries(bool confirm, bool openManager)
     Services::MainWindow().UpdateGameWindows();
     if (openManager && InstalledSeriesWindows() != nullptr)
         InstalledSeriesWindows()->OpenManager();
+    return true;
 }
 
 void EnableSeriesMenus(bool on)
@@ -161,10 +183,15 @@ void UpdateSeriesDisplay()
     ISeriesWindows* windows = InstalledSeriesWindows();
     if (windows == nullptr)
         return;
-    const std::optional<RunningSeries> series = ReadRunningSeries();
-    const SeriesDisplayState state = series ? MakeSeriesDisplayState(*series) : SeriesDisplayState{};
+    const RunningSeriesRead read = ReadRunningSeries();
+    // The window keeps what it shows when the file could not be read; the player is told.
+    if (read.Failed()) {
+        ShowInfo(read.Problem());
+        return;
+    }
+    const SeriesDisplayState state = read.Ok() ? MakeSeriesDisplayState(read.series) : SeriesDisplayState{};
     windows->FillDisplay(state);
-    if (series)
+    if (read.Ok())
         windows->SetNextGameEnabled(state.nextEnabled);
     UpdateSeriesTotalScore();
 }
@@ -174,9 +201,11 @@ void UpdateSeriesTotalScore()
     ISeriesWindows* windows = InstalledSeriesWindows();
     if (windows == nullptr || SeriesPosition() <= 0)
         return;
-    const std::optional<RunningSeries> series = ReadRunningSeries();
-    if (series)
-        windows->ShowTotalScore(RecordedSeriesScore(*series) + SettingInt(SettingsRecord::Score, 0));
+    // Called at every change of the score: a file that could not be read leaves the total as it
+    // is, without a message each time (the window's refill says it).
+    const RunningSeriesRead read = ReadRunningSeries();
+    if (read.Ok())
+        windows->ShowTotalScore(RecordedSeriesScore(read.series) + SettingInt(SettingsRecord::Score, 0));
 }
 
 SeriesEndChoice AskSeriesEnd(const std::string& caption)

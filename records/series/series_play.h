@@ -71,8 +71,9 @@ void RecordSeriesGame(int code, bool won, int seconds);
 void PlayNextSeriesGame(bool skip);
 // Ends the running series: the game in progress is recorded as lost, the summed results go to the
 // series' hi-score list, the file is deleted, the window hidden; with openManager the manager
-// opens.
-void QuitSeries(bool confirm, bool openManager);
+// opens. False when the player cancelled, or when the series' file is there and could not be read
+// (the series then goes on, its file as it was; the player is told).
+bool QuitSeries(bool confirm, bool openManager);
 // Turns the series commands on or off (the windows' menus; nothing while none are installed).
 void EnableSeriesMenus(bool on);
 void ShowSeriesDisplay();

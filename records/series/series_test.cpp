@@ -23,6 +23,13 @@
 
 namespace {
 
+// The running series when it was read; nothing when absent or unreadable.
+std::optional<RunningSeries> RunningSeriesIfRead()
+{
+    RunningSeriesRead read = ReadRunningSeries();
+    return read.Ok() ? std::optional<RunningSeries>(std::move(read.series)) : std::nullopt;
+}
+
 // The fixture catalogue's games (1, 2, 5, 18, 300), a data folder and a player.
 class SeriesTest : public ::testing::Test {
 protected:
@@ -91,7 +98,7 @@ TEST_F(SeriesTest, ASeriesOfThreeGamesPlayedToItsEndRecordsItsTotals)
     PlayAndRecord(1, true, 30, 95);
     PlayAndRecord(18, true, spiderMaximum, 600);
     PlayAndRecord(1, false, 12, 40);
-    const std::optional<RunningSeries> series = ReadRunningSeries();
+    const std::optional<RunningSeries> series = RunningSeriesIfRead();
     ASSERT_TRUE(series);
     EXPECT_EQ(series->played, 4);
     EXPECT_EQ(series->results[1], SeriesGameResult(600, true, "01", spiderMaximum, spiderMaximum));
@@ -107,7 +114,7 @@ TEST_F(SeriesTest, ASeriesOfThreeGamesPlayedToItsEndRecordsItsTotals)
     // Quitting offers the sums to the series' list and ends the series.
     QuitSeries(false, false);
     EXPECT_FALSE(Exists(RunningSeriesFileName));
-    const std::vector<std::string> list = ReadHiScoreEntries(HiScoreList::Series, number, "01");
+    const std::vector<std::string> list = ReadHiScoreEntries(HiScoreList::Series, number, "01").entries;
     const int expected = 30 + spiderMaximum + 12;
     bool found = false;
     for (const std::string& entry : list) {
@@ -197,7 +204,7 @@ TEST_F(SeriesTest, ShuffledOrderDrawsFromTheGamesLeft)
     ASSERT_EQ(SaveUserSeries(number, "Mix", {1, 2, 18, 300}), SeriesSaveResult::Saved);
     services.rng.script = {2, 2, 0, 0};  // 18 from (1 2 18 300), then 300 from (1 2 300), then 1, then 2
     EXPECT_EQ(StartSeries(number, true, "Bob"), 18);
-    const std::optional<RunningSeries> series = ReadRunningSeries();
+    const std::optional<RunningSeries> series = RunningSeriesIfRead();
     ASSERT_TRUE(series);
     EXPECT_EQ(series->games, (std::vector<int>{18, 300, 1, 2}));
     EXPECT_EQ(series->played, 1);
@@ -261,7 +268,7 @@ TEST_F(SeriesTest, DamagedSeriesFilesAreRefusedOrRepairedWithAMessage)
         }
         Write(RunningSeriesFileName, text);
         services.messages.shown.clear();
-        const std::optional<RunningSeries> series = ReadRunningSeries();
+        const std::optional<RunningSeries> series = RunningSeriesIfRead();
         EXPECT_EQ(!series, c.refused) << c.what;
         EXPECT_EQ(Exists(RunningSeriesFileName), !c.refused) << c.what;
         const std::size_t told = c.refused || c.to.empty() ? 1u : 0u;  // a refusal or a repair is told
@@ -271,7 +278,7 @@ TEST_F(SeriesTest, DamagedSeriesFilesAreRefusedOrRepairedWithAMessage)
         if (series) {
             EXPECT_EQ(series->NumGames(), 2) << c.what;
             EXPECT_EQ(series->results.size(), 2u) << c.what;
-            const std::optional<RunningSeries> again = ReadRunningSeries();
+            const std::optional<RunningSeries> again = RunningSeriesIfRead();
             EXPECT_TRUE(again) << c.what;
             EXPECT_EQ(services.messages.shown.size(), c.from.empty() ? 0u : told) << c.what << ": repaired once";
         }

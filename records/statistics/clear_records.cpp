@@ -43,7 +43,7 @@ std::vector<std::size_t> ClearLogLineStarts(const std::string& bytes)
 FileRead ClearLogRead()
 {
     const auto path = RecordFilePath(GameLogFileName);
-    return path ? ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::Record) : FileRead{};
+    return path ? ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::GameLog) : FileRead{};
 }
 
 std::string ClearLogBytes() { return ClearLogRead().bytes; }
@@ -98,7 +98,7 @@ void ClearHiScores(const std::string& folder, const std::string& gameCode, const
     const auto scores = RecordFilePathIn(folder, HiScoreFileName);
     if (!scores)
         return;
-    if (const FileRead read = ReadWholeFile(*scores, FileLinks::Refuse, FileReadLimit::Record); !read.Ok()) {
+    if (const FileRead read = ReadWholeFile(*scores, FileLinks::Refuse, FileReadLimit::HiScores); !read.Ok()) {
         if (read.Failed())
             ShowInfo(FileReadProblem(*scores, read.error));
         return;
@@ -189,7 +189,7 @@ bool DeletePlayerRecords(const std::string& player)
         const auto path = RecordFilePathIn(folder, file);
         if (!path)
             continue;
-        if (const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::Record); read.Failed()) {
+        if (const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, RecordReadLimit(file)); read.Failed()) {
             ShowInfo("The records of " + name + " were not deleted. " + FileReadProblem(*path, read.error));
             return false;
         }
@@ -198,8 +198,16 @@ bool DeletePlayerRecords(const std::string& player)
         for (const char* file : {StatFileName, GameLogFileName, HiScoreFileName, SeriesHiScoreFileName,
                                  OverallScoreFileName, InternetValuesFileName}) {
             const auto path = RecordFilePathIn(folder, file);
-            if (!path || !ReadFileBytes(*path, FileLinks::Refuse))
+            if (!path)
                 continue;
+            // A file that fails now is not a missing one: without its copy nothing is deleted.
+            const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, RecordReadLimit(file));
+            if (read.Absent())
+                continue;
+            if (read.Failed()) {
+                ShowInfo("The records of " + name + " were not deleted. " + FileReadProblem(*path, read.error));
+                return false;
+            }
             if (!CopyFileAside(*path, mark)) {
                 ShowInfo("The records of " + name + " were not deleted: no copy of " + *path + " could be kept.");
                 return false;
@@ -239,7 +247,7 @@ bool DeletePlayerRecords(const std::string& player)
             RemovePlayerSection(*path, name);
     }
     if (const auto progress = RecordFilePathIn(folder, ProgressFileName(name))) {
-        if (ReadFileBytes(*progress, FileLinks::Refuse))
+        if (ReadFileBytes(*progress, FileLinks::Refuse, FileReadLimit::Progress))
             MoveFileAside(*progress, mark);
     }
     return true;

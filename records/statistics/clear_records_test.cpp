@@ -39,7 +39,7 @@ protected:
     std::vector<std::string> Names(int code, const std::string& kind, HiScoreList which = HiScoreList::Game)
     {
         std::vector<std::string> names;
-        for (const std::string& entry : ReadHiScoreEntries(which, code, kind)) {
+        for (const std::string& entry : ReadHiScoreEntries(which, code, kind).entries) {
             if (!HiScoreEntryEmpty(entry))
                 names.push_back(entry.substr(32, entry.find(' ', 32) - 32));
         }

@@ -57,7 +57,7 @@ public:
     std::string GetSeriesName(int number) override { return ::GetSeriesName(number); }
     void RecordSeriesResult(int code, bool won, int seconds) override { RecordSeriesGame(code, won, seconds); }
     void PlayNextSeriesGame(bool skip) override { ::PlayNextSeriesGame(skip); }
-    void QuitSeries(bool confirm, bool openManager) override { ::QuitSeries(confirm, openManager); }
+    bool QuitSeries(bool confirm, bool openManager) override { return ::QuitSeries(confirm, openManager); }
     void EnableSeriesMenus(bool on) override { ::EnableSeriesMenus(on); }
     void ShowSeriesDisplay() override { ::ShowSeriesDisplay(); }
     void UpdateSeriesDisplay() override { ::UpdateSeriesDisplay(); }

@@ -50,7 +50,7 @@ std::string ProgressFileBytesOf(const std::string& player)
     struct stat st {};
     if (::stat(NativePath(*path).c_str(), &st) != 0)
         BuildProgressFile(player);
-    return ReadFileBytes(*path, FileLinks::Refuse).value_or(std::string());
+    return ReadFileBytes(*path, FileLinks::Refuse, FileReadLimit::Progress).value_or(std::string());
 }
 
 }  // namespace

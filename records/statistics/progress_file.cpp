@@ -118,7 +118,7 @@ bool BuildProgressFile(const std::string& player)
     if (!path || !logPath)
         return false;
     // A log that is there and cannot be read would give an empty chart: the old file stays.
-    const FileRead log = ReadWholeFile(*logPath, FileLinks::Refuse, FileReadLimit::Record);
+    const FileRead log = ReadWholeFile(*logPath, FileLinks::Refuse, FileReadLimit::GameLog);
     if (log.Failed()) {
         ShowInfo(FileReadProblem(*logPath, log.error));
         return false;

@@ -158,7 +158,7 @@ std::string StatLineWithoutEnd(const std::string& line)
 void FilterGameLogForReset(const std::string& logPath, const std::string& gameCode, const std::string& player,
                            bool allGames, bool allPlayers)
 {
-    const FileRead read = ReadWholeFile(logPath, FileLinks::Refuse, FileReadLimit::Record);
+    const FileRead read = ReadWholeFile(logPath, FileLinks::Refuse, FileReadLimit::GameLog);
     if (read.Failed())
         ShowInfo(FileReadProblem(logPath, read.error));
     if (!read.Ok())
@@ -418,7 +418,7 @@ bool PlayerHasRecords(const std::string& folder, const std::string& player)
         const auto path = RecordFilePathIn(folder, file);
         FileRead read;
         if (path)
-            read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::Record);
+            read = ReadWholeFile(*path, FileLinks::Refuse, RecordReadLimit(file));
         unreadable = unreadable || read.Failed();
         return SplitTextLines(read.bytes);
     };

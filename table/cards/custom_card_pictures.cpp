@@ -26,6 +26,7 @@ bool SaveCustomPictureFile(const std::string& name, const std::string& folder, c
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     std::string reason;
+    RemoveStaleTemporaryFiles(path);
     if (!picture.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP")) {
         reason = "the picture cannot be written as a bitmap";
     } else if (WriteFileAtomically(path, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),

@@ -75,9 +75,10 @@ void FakeRecords::RecordSeriesResult(int code, bool won, int seconds)
 
 void FakeRecords::PlayNextSeriesGame(bool skip) { log_.Add(CallLine("PlayNextSeriesGame").Arg("skip", skip)); }
 
-void FakeRecords::QuitSeries(bool confirm, bool openManager)
+bool FakeRecords::QuitSeries(bool confirm, bool openManager)
 {
     log_.Add(CallLine("QuitSeries").Arg("confirm", confirm).Arg("openManager", openManager));
+    return results.Next("QuitSeries", 1) != 0;
 }
 
 void FakeRecords::EnableSeriesMenus(bool on) { log_.Add(CallLine("EnableSeriesMenus").Arg("on", on)); }

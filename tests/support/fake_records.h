@@ -32,7 +32,8 @@ public:
     std::string GetSeriesName(int number) override;
     void RecordSeriesResult(int code, bool won, int seconds) override;
     void PlayNextSeriesGame(bool skip) override;
-    void QuitSeries(bool confirm, bool openManager) override;
+    // Answers the next "QuitSeries" result, true by default.
+    bool QuitSeries(bool confirm, bool openManager) override;
     void EnableSeriesMenus(bool on) override;
     void ShowSeriesDisplay() override;
     void UpdateSeriesDisplay() override;

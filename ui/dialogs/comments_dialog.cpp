@@ -95,6 +95,7 @@ bool SaveCommentHtml(const std::string& gameName, const std::string& html, bool 
         return false;
     }
     std::string error;
+    RemoveStaleTemporaryFiles(path);
     if (WriteFileAtomically(path, html, &error))
         return true;
     ShowInfo("Error saving the file: " + path + "\r" + error);

@@ -113,7 +113,7 @@ GameInformation ReadGameInformation()
     info.caption = MainGame->GameNameByCode(code);
 
     const std::vector<std::string> list =
-        ReadHiScoreList(HiScoreList::Game, code, GetSetting(SettingsRecord::ScoringMode));
+        ReadHiScoreList(HiScoreList::Game, code, GetSetting(SettingsRecord::ScoringMode)).entries;
     for (const std::string& entry : list) {
         if (!HiScoreEntryEmpty(entry) && TrimRightSpaces(GameInfoEntryPlayer(entry)) == player) {
             info.currentBest = GameInfoBestOf(entry);

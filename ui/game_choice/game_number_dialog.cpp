@@ -39,7 +39,7 @@ std::vector<std::string> GameNumberLogLines()
     const auto path = RecordFilePath(GameLogFileName);
     if (!path)
         return {};
-    return SplitTextLines(ReadFileBytes(*path, FileLinks::Refuse).value_or(std::string()));
+    return SplitTextLines(ReadFileBytes(*path, FileLinks::Refuse, FileReadLimit::GameLog).value_or(std::string()));
 }
 
 void FillGameNumberGames(QComboBox* box)

@@ -2,6 +2,7 @@
 #include "ui/game_choice/open_game_dialog.h"
 #include "core/services/main_window_services.h"
 #include "core/services/message_box.h"
+#include "core/files/safe_file.h"
 #include "core/settings/preferences.h"
 #include "core/services/records_services.h"
 #include "core/pictures/resource_library.h"
@@ -1066,8 +1067,12 @@ void TfrmOpenGame::FillCustomizedGames(QTreeWidgetItem* node, int selectCode)
         return;
     customGameInfo_.clear();
     std::vector<std::string> names, codes, bases, rules;
+    int readError = 0;
     if (MainGame != nullptr)
-        MainGame->ReadCustomGames(names, codes, bases, rules);
+        MainGame->ReadCustomGames(names, codes, bases, rules, &readError);
+    // A file that could not be read is not an empty list: the player is told.
+    if (readError != 0)
+        ShowInfo(FileReadProblem(GameFilePaths::CustomGamesFile(), readError));
     RemovePlaceholder(node);
     if (QTreeWidgetItem* hint = node->childCount() > 0 && NodeStateIndex(node->child(0)) == kOpenGameCustomizeHintId
                                     ? node->child(0)

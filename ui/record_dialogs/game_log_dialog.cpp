@@ -168,7 +168,7 @@ void TfrmStatisLog::LoadLog()
     };
     const auto path = RecordFilePath(GameLogFileName);
     const std::string bytes =
-        path ? ReadFileBytes(*path, FileLinks::Refuse).value_or(std::string()) : std::string();
+        path ? ReadFileBytes(*path, FileLinks::Refuse, FileReadLimit::GameLog).value_or(std::string()) : std::string();
     lblRecCount->hide();
     lblRecCount2->hide();
     progressBar->setValue(0);

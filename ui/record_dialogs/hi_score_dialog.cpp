@@ -168,7 +168,7 @@ void TfrmHiScore::FillGrid()
     std::vector<std::string> list(HiScoreListSize, BlankHiScoreEntry());
     if (code >= 0) {
         code_ = code;
-        list = ReadHiScoreList(HiScoreList::Game, code, GetSetting(SettingsRecord::ScoringMode));
+        list = ReadHiScoreList(HiScoreList::Game, code, GetSetting(SettingsRecord::ScoringMode)).entries;
     }
     for (int r = 1; r <= HiScoreListSize; ++r) {
         const std::string& entry = list[static_cast<std::size_t>(r - 1)];

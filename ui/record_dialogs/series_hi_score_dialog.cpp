@@ -49,7 +49,7 @@ void TfrmSeriesHiScore::FillGrid()
     TakeCaption("Series Hi-Scores [" + lsbSeries->currentItem()->text().toLatin1().toStdString() + "]");
     StartGrid({"N.", "Player", "Score", "Max", "Time", "W/L", "Date"});
     const std::vector<std::string> list =
-        ReadHiScoreList(HiScoreList::Series, number_, GetSetting(SettingsRecord::ScoringMode));
+        ReadHiScoreList(HiScoreList::Series, number_, GetSetting(SettingsRecord::ScoringMode)).entries;
     for (int r = 1; r <= HiScoreListSize; ++r) {
         const std::string& entry = list[static_cast<std::size_t>(r - 1)];
         const HiScoreRowTexts texts = MakeHiScoreRowTexts(entry);

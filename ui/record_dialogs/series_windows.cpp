@@ -1,5 +1,6 @@
 // own
 #include "ui/record_dialogs/series_windows.h"
+#include "core/services/message_box.h"
 #include "core/settings/preferences.h"
 #include "core/settings/settings_record.h"
 #include "core/settings/shared_tables.h"
@@ -242,11 +243,13 @@ TfrmSeriesSituation::TfrmSeriesSituation(const SeriesSituation& situation, TfrmM
 
 void ShowSeriesSituation(TfrmMain* mainWindow)
 {
-    const std::optional<RunningSeries> series = ReadRunningSeries();
-    if (!series)
+    const RunningSeriesRead read = ReadRunningSeries();
+    if (read.Failed())
+        ShowInfo(read.Problem());
+    if (!read.Ok())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TfrmSeriesSituation dialog(MakeSeriesSituation(*series, SettingInt(SettingsRecord::Score, 0)), mainWindow);
+    TfrmSeriesSituation dialog(MakeSeriesSituation(read.series, SettingInt(SettingsRecord::Score, 0)), mainWindow);
     QApplication::restoreOverrideCursor();
     ExecModalDialog(dialog);
 }

@@ -66,7 +66,13 @@ bool DeleteCustomGame(int code, const std::string& name)
         CloseCurrentGame();
 
     ScopedHourglassPointer pointer;
-    RemoveCustomGameRecord(code);
+    // The game's records go only with its block: a file that could not be read or written keeps the
+    // game, and its statistics, hi-scores, favourites and autoplay stay with it.
+    std::string problem;
+    if (!RemoveCustomGameRecord(code, &problem) && !problem.empty()) {
+        ShowInfo(problem);
+        return false;
+    }
     RemoveCustomGameFavorites(code, name);
     RemoveCustomGameAutoplay(code);
     ResetStatistics(GetDataFolder(), CustomCodeText(code), "", false, true);

@@ -21,6 +21,7 @@
 #include "table/cards/card_sets.h"
 #include "table/places/card_size.h"
 #include "ui/game_choice/favorites.h"
+#include "ui/startup/data_folder_cleanup.h"
 #include "ui/main_window/main_window.h"
 
 // Qt
@@ -183,6 +184,8 @@ bool InitMainProgramState(StartupPreferences& windowPrefs)
 
     // The program folder is read only: the marker goes to the data folder.
     WriteVersionMarker(DataFolder());
+    // Temporary files of saves that a kill cut short: the files they were for are whole.
+    RemoveStaleDataFolderTemporaries(DataFolder());
 
     MainGame->Notice640Shown() = 0;
     MainGame->CardSizeNoticeShown() = 0;

@@ -44,7 +44,8 @@ bool CheckPlayerNamesOnce();
 
 // InitMainProgram without the window's controls: the preferences read into the settings record
 // and the game object (StartupPreferences for the controls), the run values reset, the player, the
-// run counter, the card states and pile lists, the game list and the version marker. False, after
+// run counter, the card states and pile lists, the game list, the version marker and the removal
+// of temporaries that interrupted saves left in the data folder. False, after
 // the player was told, when the program cannot run (games file missing or damaged).
 bool InitMainProgramState(StartupPreferences& windowPrefs);
 

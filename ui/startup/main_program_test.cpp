@@ -14,6 +14,7 @@
 #include "tests/support/scoped_data_folder.h"
 
 // Qt
+#include <QDir>
 #include <QFile>
 
 // std
@@ -117,6 +118,41 @@ TEST_F(StartupStateTest, TheFirstStartCreatesThePlayersAndCountsTheRun)
     EXPECT_FALSE(MainGame->GameList.empty());
     EXPECT_TRUE(QFile::exists(QString::fromStdString(DataFolder() + VersionMarkerFileName())));
     EXPECT_TRUE(services_.messages.shown.empty());
+}
+
+// What a kill in the middle of a save left in the data folder goes at the next start; what other
+// programs keep there stays.
+TEST_F(StartupStateTest, TheTemporariesOfInterruptedSavesAreRemovedAtStart)
+{
+    const std::string folder = DataFolder();
+    for (const char* sub : {"custom card sets", "custom decks"})
+        QDir().mkpath(QString::fromStdString(folder + sub));
+    const struct {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {"GAM_CUST.DAT.tmp-a1B2c3", true},
+        {"Comments_Klondike.html.tmp-Zz9yX8", true},
+        {"custom card sets/Mine.crs.tmp-q1w2e3", true},
+        {"custom decks/Blue.bmp.tmp-r4t5y6", true},
+        {"Stat.dat.tmp-000000", true},
+        {"Series_e01.dat.tmp-abcdef", true},
+        {"Stat_prg_Ann.dat.tmp-abcdef", true},
+        {"Stat_log.dat.bad-20250305-090507.tmp-abcdef", true},
+        {"Cfg.dat.tmp-aaaaaa", true},
+        {"GAM_CUST.DAT", false},
+        {"GAM_CUST.DAT.tmp-a1B2c", false},
+        {"GAM_CUST.DAT.tmp-a1B2c3d", false},
+        {"GAM_CUST.DAT.tmp-a1B.c3", false},
+        {"report.doc.tmp-a1B2c3", false},
+        {"custom decks/notes.txt.tmp-a1B2c3", false},
+        {"custom card sets/Stat.dat.tmp-a1B2c3", false},
+    };
+    for (const auto& c : cases)
+        ASSERT_TRUE(WriteFileAtomically(folder + c.name, "x")) << c.name;
+    ASSERT_TRUE(Start());
+    for (const auto& c : cases)
+        EXPECT_EQ(!QFile::exists(QString::fromStdString(folder + c.name)), c.removed) << c.name;
 }
 
 TEST_F(StartupStateTest, TheRunCounterStopsAtFiftyOne)
