@@ -24,6 +24,10 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
 #include "tests/support/scoped_data_folder.h"
+#include "ui/dialogs/game_info_dialog.h"
+#include "ui/record_dialogs/game_won_dialog.h"
+#include "ui/record_dialogs/statistics_dialog.h"
+#include "ui/record_dialogs/statistics_subdialogs.h"
 
 // Qt
 #include <QDir>
@@ -35,6 +39,7 @@
 #include <iostream>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -173,9 +178,24 @@ protected:
         std::string file;  // the file it shows
         std::function<void()> show;
     };
+    // The statistics window, made before any call is failed: each of its pages is a display.
+    std::unique_ptr<TfrmStatistics> window;
+
     std::vector<Reader> ReadersThatShow()
     {
+        const std::string stat = Path(StatFileName);
+        TfrmStatistics* statistics = window.get();
         return {
+            {"the statistics window's game page", stat, [statistics] { statistics->ShowGameTab(); }},
+            {"the statistics window's total page", stat, [statistics] { statistics->ShowTotalTab(); }},
+            {"the statistics window's list page", stat, [statistics] { statistics->ShowListTab(); }},
+            {"the session figures", stat, [] { TfrmStatSession(1, "Bob"); }},
+            {"the sequences", stat, [] { TfrmStatSequences(1, "Bob"); }},
+            {"the shares of games won", stat, [] { TfrmStatTotWon("Ann"); }},
+            {"the shares over the average", stat, [] { TfrmStatTotAverage("Ann", {30.0, 10.0}); }},
+            {"the players compared", stat, [] { TfrmStatisOperat({"Klondike", "Spider"}, "Klondike", {"Ann", "Bob"}); }},
+            {"the game-won totals", stat, [] { TfrmGameWon().FillTotals("Klondike", "Bob"); }},
+            {"the game information", stat, [] { ReadGameInformation(); }},
             {"the overall scores", Path(OverallScoreFileName),
              [] {
                  OverallRanking ranking;
@@ -247,6 +267,8 @@ TEST_F(UnreadableRecordsTest, AFailureOfAnyCallOfARead)
         std::function<void()> run;
         bool writes;
     };
+    window = std::make_unique<TfrmStatistics>();
+    services.messages.shown.clear();
     std::vector<Run> runs;
     for (const Writer& writer : WritersThatReadFirst()) {
         if (writer.everyCall)
@@ -254,13 +276,13 @@ TEST_F(UnreadableRecordsTest, AFailureOfAnyCallOfARead)
     }
     for (const Reader& reader : ReadersThatShow())
         runs.push_back({std::string("showing ") + reader.what, reader.file, reader.show, false});
-    const auto told = [this] {
-        for (const std::string& text : services.messages.Texts()) {
-            if (text.find("could not be read") != std::string::npos)
-                return true;
-        }
-        return false;
+    const auto timesTold = [this] {
+        int times = 0;
+        for (const std::string& text : services.messages.Texts())
+            times += text.find("could not be read") != std::string::npos;
+        return times;
     };
+    const auto told = [&timesTold] { return timesTold() > 0; };
     int faulted = 0;
     for (const Run& run : runs) {
         int faultedHere = 0;
@@ -282,10 +304,14 @@ TEST_F(UnreadableRecordsTest, AFailureOfAnyCallOfARead)
                     ++faultedHere;
                     EXPECT_EQ(State(), before);
                     EXPECT_TRUE(told()) << "the player is told";
+                    if (!run.writes) {
+                        EXPECT_EQ(timesTold(), 1) << "once for the display";
+                    }
                 } else {
                     EXPECT_FALSE(told()) << "no call failed";
-                    if (!run.writes)
+                    if (!run.writes) {
                         EXPECT_EQ(State(), before) << "a display writes nothing";
+                    }
                 }
             }
         }

@@ -9,6 +9,7 @@
 #include "ui/record_dialogs/statistics_dialog.h"
 
 // std
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ protected:
     TfrmStatShares(const char* caption, const char* const names[3], QWidget* owner);
     void ShowShares(const StatThreeShares& shares);
     // The player's records of every game of the game list, in its order.
-    static std::vector<GameStatRecord> GameListRecords(const std::string& player);
+    // Nothing (told) when the statistics file could not be read.
+    static std::optional<std::vector<GameStatRecord>> GameListRecords(const std::string& player);
 };
 
 class TfrmStatTotWon : public TfrmStatShares {
