@@ -42,6 +42,7 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -353,6 +354,78 @@ TEST_F(UnreadableRecordsTest, AFifoOrAHugeFileInPlaceOfARecordFileIsRefusedWitho
             ASSERT_EQ(::symlink("/dev/zero", file.c_str()), 0);
         },
         putBack);
+}
+
+// A game's end, lost and won, killed at each of its write and rename calls in turn, in a child
+// process: every file of both folders is left at its old version or at its new one, whole.
+TEST_F(UnreadableRecordsTest, AGameEndKilledAtAnyWriteLeavesEveryFileOldOrNew)
+{
+    MakeRecords();
+    const LocalDateTime day{2025, 3, 7, 0, 0, 0, 0};
+    const LocalDateTime hour{0, 0, 0, 10, 0, 0, 0};
+    const auto endAGame = [&](bool won) {
+        Play(1, "Bob", won ? 700 : 0);
+        UpdateGameStatistics(won);
+        AppendGameLog(won, 90, day, hour);
+        if (won)
+            AddHiScore(HiScoreList::Game, 1, "Bob", "01", 700, 90, day, hour, true, false);
+        UpdateOverallScore(1, "Bob", !won, won ? 90 : 0, won ? 700 : 0);
+        UpdateInternetGameValues(1, "Bob", won, false);
+    };
+    constexpr int Killed = 77;
+    int kills = 0;
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "a won game" : "a lost game");
+        const FolderState old = State();
+        const auto putBack = [&] {
+            for (const auto& [path, bytes] : State()) {
+                if (!old.count(path))
+                    ::unlink(path.c_str());
+            }
+            for (const auto& [path, bytes] : old)
+                ASSERT_TRUE(WriteFileAtomically(path, bytes));
+        };
+        std::vector<FolderState> killedAt;
+        FolderState finished;
+        for (int k = 1;; ++k) {
+            ASSERT_LT(k, 100) << "the game's end ends";
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                int writes = 0;
+                SetFileCallFault([&writes, k](FileCall call, const std::string&) {
+                    if ((call == FileCall::Write || call == FileCall::Rename) && ++writes == k)
+                        ::_exit(Killed);
+                    return 0;
+                });
+                endAGame(won);
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            const FolderState after = State();
+            putBack();
+            if (WEXITSTATUS(status) != Killed) {
+                finished = after;
+                break;
+            }
+            killedAt.push_back(after);
+        }
+        ASSERT_NE(finished, old) << "a game's end writes its records";
+        for (std::size_t k = 0; k < killedAt.size(); ++k) {
+            for (const auto& [path, bytes] : old) {
+                const auto now = killedAt[k].find(path);
+                const auto will = finished.find(path);
+                EXPECT_TRUE(now != killedAt[k].end() &&
+                            (now->second == bytes || (will != finished.end() && now->second == will->second)))
+                    << path << " after a kill at write " << k + 1 << " is neither its old nor its new version";
+            }
+        }
+        kills += static_cast<int>(killedAt.size());
+        EXPECT_GT(killedAt.size(), 2u);
+    }
+    std::cout << "[          ] " << kills << " game ends killed at a write\n";
 }
 
 TEST(WholeFileReadTest, OnlyAMissingFileIsAbsent)
