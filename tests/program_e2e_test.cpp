@@ -72,8 +72,10 @@
 
 // std
 #include <gtest/gtest.h>
+#include <iostream>
 #include <tuple>
 #include <map>
+#include <set>
 
 #include <cerrno>
 #include <cstdlib>
@@ -1043,6 +1045,132 @@ TEST_F(ProgramTest, AGameThatEndsWhileTheStatisticsCannotBeReadLeavesThemAsTheyW
         EXPECT_EQ(GameLog().size(), logged + 1);
         Menu("mnuNew");
     }
+}
+
+// The record files of the data folder, each with its bytes (temporaries left aside).
+std::map<std::string, std::string> RecordFilesIn(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const QString& name : QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden)) {
+        if (name.contains(".tmp"))
+            continue;
+        QFile file(QString::fromStdString(folder) + name);
+        if (file.open(QIODevice::ReadOnly))
+            files[name.toStdString()] = file.readAll().toStdString();
+    }
+    return files;
+}
+
+// Whether a game's end lost a record: a record file is gone or shorter than it was (a game's end
+// only adds lines and rewrites values at their length).
+bool ARecordFileLostBytes(const std::map<std::string, std::string>& before,
+                          const std::map<std::string, std::string>& after)
+{
+    for (const auto& [name, bytes] : before) {
+        const auto now = after.find(name);
+        if (now == after.end() || now->second.size() < bytes.size())
+            return true;
+    }
+    return false;
+}
+
+// Over a lost and a won game's end, every open, read and read at an offset of every record file
+// fails in turn, one occurrence per run: the first, the second and the last the game's end makes,
+// and the one after the last, which is no longer made (the others take the same paths). No run
+// changes the file whose read failed without telling the player (the other files take the game as
+// they would), and none loses a record. The files whose readers at a game's end do not yet tell a
+// failure from an absent file are run and counted, not checked.
+TEST_F(ProgramTest, AFailedReadOfAnyRecordFileAtAGamesEndChangesNothingUntold)
+{
+    const std::string folder = DataFolder();
+    const auto endAGame = [this](bool won) {
+        if (won) {
+            LeaveOnlyTheLastKing();
+            ScopedModalDialogRunner runner([](QDialog& dialog) { dialog.reject(); });
+            PlayTheLastKing();
+        } else {
+            // A card off the stock makes the game one that counts (automatic play may take it on).
+            ClickAt(StockPoint());
+            Menu("mnuQuitGame");
+        }
+    };
+    // Every record file a game's end touches is there before the faults begin.
+    endAGame(true);
+    Menu("mnuNew");
+    endAGame(false);
+    Menu("mnuNew");
+    int runs = 0;
+    int faults = 0;
+    int silent = 0;
+    int silentNotChecked = 0;
+    int lost = 0;
+    const std::set<std::string> notYetChecked{"Cfg.dat", HiScoreFileName, "GAM_CUST.DAT"};
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "a won game" : "a lost game");
+        // The calls a game's end makes, counted in a run without faults.
+        std::map<std::pair<int, std::string>, int> made;
+        SetFileCallFault([&made, &folder](FileCall call, const std::string& path) {
+            if (call != FileCall::Write && call != FileCall::Rename && path.rfind(folder, 0) == 0)
+                ++made[{static_cast<int>(call), path}];
+            return 0;
+        });
+        endAGame(won);
+        SetFileCallFault({});
+        Menu("mnuNew");
+        ASSERT_FALSE(made.empty());
+        for (const auto& [key, count] : made) {
+            const FileCall call = static_cast<FileCall>(key.first);
+            const std::string& path = key.second;
+            const std::string name = path.substr(folder.size());
+            const bool checked = !notYetChecked.count(name);
+            std::set<int> occurrences{1, 2, count, count + 1};
+            for (const int n : occurrences) {
+                if (n < 1)
+                    continue;
+                SCOPED_TRACE(path + " call " + std::to_string(key.first) + " occurrence " + std::to_string(n));
+                const auto before = RecordFilesIn(folder);
+                services_.messages.shown.clear();
+                int hits = 0;
+                SetFileCallFault([&hits, fault = FaultOnFile(call, path, FaultOccurrence::Nth(n), EIO)](
+                                     FileCall each, const std::string& file) {
+                    const int error = fault(each, file);
+                    hits += error != 0;
+                    return error;
+                });
+                endAGame(won);
+                SetFileCallFault({});
+                ++runs;
+                const auto after = RecordFilesIn(folder);
+                const auto was = before.find(name);
+                const auto now = after.find(name);
+                const bool changed =
+                    (was == before.end()) != (now == after.end()) || (was != before.end() && was->second != now->second);
+                bool told = false;
+                for (const std::string& text : services_.messages.Texts())
+                    told = told || text.find("could not be read") != std::string::npos;
+                if (hits > 0) {
+                    ++faults;
+                    if (changed && !told) {
+                        ++(checked ? silent : silentNotChecked);
+                        if (!checked)
+                            std::cout << "[          ] not yet checked, changed untold: " << name << " call "
+                                      << key.first << " occurrence " << n << "\n";
+                        EXPECT_FALSE(checked) << "the file changed while its read failed, and the player was not told";
+                    }
+                } else if (checked) {
+                    EXPECT_FALSE(told) << "no read failed";
+                }
+                if (ARecordFileLostBytes(before, after)) {
+                    ++lost;
+                    ADD_FAILURE() << "a record was lost";
+                }
+                Menu("mnuNew");
+            }
+        }
+    }
+    std::cout << "[          ] " << runs << " game ends, " << faults << " with a failed read, " << silent
+              << " silent changes, " << lost << " lost (" << silentNotChecked
+              << " silent among the files not yet checked)\n";
 }
 
 TEST_F(ProgramTest, TheStatusBarNamesThePileUnderTheMouseWithItsRuleAndCards)

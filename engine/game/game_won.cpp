@@ -31,7 +31,7 @@ int RankInSlot(const std::string& pile, int k)
 }
 
 int TableauInPlay() { return std::clamp(GameParams.TableauCount(), 0, MaxTableauPiles); }
-int FoundationsInPlay() { return std::clamp(GameParams.FoundationCount(), 0, MaxFoundations); }
+int FoundationsOfTheGame() { return std::clamp(GameParams.FoundationCount(), 0, MaxFoundations); }
 int ReservesInPlay() { return std::clamp(GameParams.ReserveCount(), 0, MaxReserves); }
 
 const std::string& Tableau(int i) { return TableauPiles[static_cast<std::size_t>(i)]; }
@@ -282,7 +282,7 @@ bool IsGameWon()
         case Family::TriangleNeighbourPairs:
             return ScoreReachesTarget();
         case Family::ContiguousRowPick:
-            for (int f = 1; f < FoundationsInPlay(); ++f) {
+            for (int f = 1; f < FoundationsOfTheGame(); ++f) {
                 if (!FoundationPiles[static_cast<std::size_t>(f)].empty())
                     return false;
             }
@@ -327,7 +327,7 @@ bool IsGameWon()
         case Family::KingQueenJackPiles: {
             if (!StockAndWasteEmpty())
                 return false;
-            for (int f = 0; f < FoundationsInPlay(); ++f) {
+            for (int f = 0; f < FoundationsOfTheGame(); ++f) {
                 if (SlotsOf(FoundationPiles[static_cast<std::size_t>(f)]) != 10)
                     return false;
             }

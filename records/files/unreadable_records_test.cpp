@@ -26,6 +26,10 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/game_files_fixture.h"
 #include "tests/support/scoped_data_folder.h"
+#include "ui/dialogs/game_info_dialog.h"
+#include "ui/record_dialogs/game_won_dialog.h"
+#include "ui/record_dialogs/statistics_dialog.h"
+#include "ui/record_dialogs/statistics_subdialogs.h"
 
 // Qt
 #include <QDir>
@@ -37,8 +41,10 @@
 #include <iostream>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -215,9 +221,24 @@ protected:
         std::string file;  // the file it shows
         std::function<void()> show;
     };
+    // The statistics window, made before any call is failed: each of its pages is a display.
+    std::unique_ptr<TfrmStatistics> window;
+
     std::vector<Reader> ReadersThatShow()
     {
+        const std::string stat = Path(StatFileName);
+        TfrmStatistics* statistics = window.get();
         return {
+            {"the statistics window's game page", stat, [statistics] { statistics->ShowGameTab(); }},
+            {"the statistics window's total page", stat, [statistics] { statistics->ShowTotalTab(); }},
+            {"the statistics window's list page", stat, [statistics] { statistics->ShowListTab(); }},
+            {"the session figures", stat, [] { TfrmStatSession(1, "Bob"); }},
+            {"the sequences", stat, [] { TfrmStatSequences(1, "Bob"); }},
+            {"the shares of games won", stat, [] { TfrmStatTotWon("Ann"); }},
+            {"the shares over the average", stat, [] { TfrmStatTotAverage("Ann", {30.0, 10.0}); }},
+            {"the players compared", stat, [] { TfrmStatisOperat({"Klondike", "Spider"}, "Klondike", {"Ann", "Bob"}); }},
+            {"the game-won totals", stat, [] { TfrmGameWon().FillTotals("Klondike", "Bob"); }},
+            {"the game information", stat, [] { ReadGameInformation(); }},
             {"the overall scores", Path(OverallScoreFileName),
              [] {
                  OverallRanking ranking;
@@ -292,6 +313,8 @@ TEST_F(UnreadableRecordsTest, AFailureOfAnyCallOfARead)
         std::function<void()> run;
         bool writes;
     };
+    window = std::make_unique<TfrmStatistics>();
+    services.messages.shown.clear();
     std::vector<Run> runs;
     for (const Writer& writer : WritersThatReadFirst()) {
         if (writer.everyCall)
@@ -299,13 +322,13 @@ TEST_F(UnreadableRecordsTest, AFailureOfAnyCallOfARead)
     }
     for (const Reader& reader : ReadersThatShow())
         runs.push_back({std::string("showing ") + reader.what, reader.file, reader.show, false});
-    const auto told = [this] {
-        for (const std::string& text : services.messages.Texts()) {
-            if (text.find("could not be read") != std::string::npos)
-                return true;
-        }
-        return false;
+    const auto timesTold = [this] {
+        int times = 0;
+        for (const std::string& text : services.messages.Texts())
+            times += text.find("could not be read") != std::string::npos;
+        return times;
     };
+    const auto told = [&timesTold] { return timesTold() > 0; };
     int faulted = 0;
     for (const Run& run : runs) {
         int faultedHere = 0;
@@ -327,10 +350,14 @@ TEST_F(UnreadableRecordsTest, AFailureOfAnyCallOfARead)
                     ++faultedHere;
                     EXPECT_EQ(State(), before);
                     EXPECT_TRUE(told()) << "the player is told";
+                    if (!run.writes) {
+                        EXPECT_EQ(timesTold(), 1) << "once for the display";
+                    }
                 } else {
                     EXPECT_FALSE(told()) << "no call failed";
-                    if (!run.writes)
+                    if (!run.writes) {
                         EXPECT_EQ(State(), before) << "a display writes nothing";
+                    }
                 }
             }
         }
@@ -503,6 +530,78 @@ TEST_F(UnreadableRecordsTest, AFifoOrAHugeFileInPlaceOfARecordFileIsRefusedWitho
             ASSERT_EQ(::symlink("/dev/zero", file.c_str()), 0);
         },
         putBack);
+}
+
+// A game's end, lost and won, killed at each of its write and rename calls in turn, in a child
+// process: every file of both folders is left at its old version or at its new one, whole.
+TEST_F(UnreadableRecordsTest, AGameEndKilledAtAnyWriteLeavesEveryFileOldOrNew)
+{
+    MakeRecords();
+    const LocalDateTime day{2025, 3, 7, 0, 0, 0, 0};
+    const LocalDateTime hour{0, 0, 0, 10, 0, 0, 0};
+    const auto endAGame = [&](bool won) {
+        Play(1, "Bob", won ? 700 : 0);
+        UpdateGameStatistics(won);
+        AppendGameLog(won, 90, day, hour);
+        if (won)
+            AddHiScore(HiScoreList::Game, 1, "Bob", "01", 700, 90, day, hour, true, false);
+        UpdateOverallScore(1, "Bob", !won, won ? 90 : 0, won ? 700 : 0);
+        UpdateInternetGameValues(1, "Bob", won, false);
+    };
+    constexpr int Killed = 77;
+    int kills = 0;
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "a won game" : "a lost game");
+        const FolderState old = State();
+        const auto putBack = [&] {
+            for (const auto& [path, bytes] : State()) {
+                if (!old.count(path))
+                    ::unlink(path.c_str());
+            }
+            for (const auto& [path, bytes] : old)
+                ASSERT_TRUE(WriteFileAtomically(path, bytes));
+        };
+        std::vector<FolderState> killedAt;
+        FolderState finished;
+        for (int k = 1;; ++k) {
+            ASSERT_LT(k, 100) << "the game's end ends";
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                int writes = 0;
+                SetFileCallFault([&writes, k](FileCall call, const std::string&) {
+                    if ((call == FileCall::Write || call == FileCall::Rename) && ++writes == k)
+                        ::_exit(Killed);
+                    return 0;
+                });
+                endAGame(won);
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            const FolderState after = State();
+            putBack();
+            if (WEXITSTATUS(status) != Killed) {
+                finished = after;
+                break;
+            }
+            killedAt.push_back(after);
+        }
+        ASSERT_NE(finished, old) << "a game's end writes its records";
+        for (std::size_t k = 0; k < killedAt.size(); ++k) {
+            for (const auto& [path, bytes] : old) {
+                const auto now = killedAt[k].find(path);
+                const auto will = finished.find(path);
+                EXPECT_TRUE(now != killedAt[k].end() &&
+                            (now->second == bytes || (will != finished.end() && now->second == will->second)))
+                    << path << " after a kill at write " << k + 1 << " is neither its old nor its new version";
+            }
+        }
+        kills += static_cast<int>(killedAt.size());
+        EXPECT_GT(killedAt.size(), 2u);
+    }
+    std::cout << "[          ] " << kills << " game ends killed at a write\n";
 }
 
 TEST(WholeFileReadTest, OnlyAMissingFileIsAbsent)

@@ -313,6 +313,44 @@ GameStatistics ReadGameStatistics(SectionFileHandle* handle, int gameCode, const
     return result;
 }
 
+StatisticsShown::StatisticsShown(bool oneHandle)
+{
+    if (!oneHandle)
+        return;
+    EnsureStatisticsFiles();
+    const auto path = RecordFilePath(StatFileName);
+    if (!path)
+        return;
+    handle_ = std::make_unique<SectionFileHandle>(*path);
+    if (handle_->Failed())
+        Tell(handle_->Error());
+}
+
+StatisticsShown::~StatisticsShown() = default;
+
+void StatisticsShown::Tell(int error)
+{
+    if (failed_)
+        return;
+    failed_ = true;
+    if (const auto path = RecordFilePath(StatFileName))
+        ShowInfo(FileReadProblem(*path, error));
+}
+
+std::optional<GameStatistics> StatisticsShown::Read(int gameCode, const std::string& player)
+{
+    if (failed_)
+        return std::nullopt;
+    // A handle that could not be opened for want of a file reads as no file: nothing was played.
+    SectionFileHandle* handle = handle_ && handle_->IsOpen() ? handle_.get() : nullptr;
+    GameStatistics statistics = ReadGameStatistics(handle, gameCode, player);
+    if (statistics.read.Failed()) {
+        Tell(statistics.read.error);
+        return std::nullopt;
+    }
+    return statistics;
+}
+
 int GetGameResultForPlayer(int gameCode)
 {
     const GameStatistics s = ReadGameStatistics(nullptr, gameCode, CurrentPlayer());

@@ -12,6 +12,8 @@
 // std
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,30 @@ void UpdateGameStatistics(bool won);
 // The record of a player in a game, with the session counts. With no handle the files are made
 // sure of first and "Stat.dat" is opened here; a caller reading many records passes one.
 GameStatistics ReadGameStatistics(SectionFileHandle* handle, int gameCode, const std::string& player);
+
+// The statistics records one display shows (a dialog, a tab, a chart), read through one handle of
+// "Stat.dat" where many are read. A file that is there and cannot be read, or whose read fails part
+// way, is said once for the display, the first time, and each of its reads then gives nothing: a
+// display shows no figure it did not read, and writes nothing.
+class StatisticsShown {
+public:
+    // With oneHandle the files are made sure of once and "Stat.dat" is opened once, here.
+    explicit StatisticsShown(bool oneHandle = false);
+    StatisticsShown(const StatisticsShown&) = delete;
+    StatisticsShown& operator=(const StatisticsShown&) = delete;
+    ~StatisticsShown();
+
+    // The record of a player in a game; nothing (told once) when the file could not be read.
+    std::optional<GameStatistics> Read(int gameCode, const std::string& player);
+    bool Failed() const { return failed_; }
+    // The one handle is open: the file is there and was opened.
+    bool Opened() const { return handle_ && handle_->IsOpen(); }
+
+private:
+    void Tell(int error);
+    std::unique_ptr<SectionFileHandle> handle_;
+    bool failed_ = false;
+};
 
 // For the current player: 0 never played, 1 won at least once, 2 played but never won.
 int GetGameResultForPlayer(int gameCode);

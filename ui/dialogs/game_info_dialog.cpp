@@ -125,16 +125,20 @@ GameInformation ReadGameInformation()
         info.globalBest.player = GameInfoEntryPlayer(list.front());
     }
 
-    SectionFileHandle* noHandle = nullptr;
-    const GameStatRecord mine = ReadGameStatistics(noHandle, code, player).record;
-    info.current = GameInfoResults(mine.Won, mine.Lost);
+    // A statistics file that cannot be read is told once, and its figures stay empty.
+    StatisticsShown shown;
+    if (const std::optional<GameStatistics> mine = shown.Read(code, player))
+        info.current = GameInfoResults(mine->record.Won, mine->record.Lost);
     long long won = 0, lost = 0;
     for (const std::string& each : ReadPlayersList()) {
-        const GameStatRecord record = ReadGameStatistics(noHandle, code, each).record;
-        won += record.Won;
-        lost += record.Lost;
+        const std::optional<GameStatistics> statistics = shown.Read(code, each);
+        if (!statistics)
+            break;
+        won += statistics->record.Won;
+        lost += statistics->record.Lost;
     }
-    info.global = GameInfoResults(won, lost);
+    if (!shown.Failed())
+        info.global = GameInfoResults(won, lost);
 
     // In the words of the open-a-game dialog and the statistics; a customized game has no figure
     // of its own, as the open-a-game dialog says.

@@ -237,7 +237,17 @@ void TfrmGameWon::ShowTotals()
 void TfrmGameWon::FillTotals(const std::string& gameName, const std::string& player)
 {
     const int code = MainGame != nullptr ? MainGame->GameCodeByName(gameName) : -1;
-    const GameStatRecord record = ReadGameStatistics(nullptr, code, player).record;
+    StatisticsShown shown;
+    const std::optional<GameStatistics> statistics = shown.Read(code, player);
+    if (!statistics) {
+        // Told; no figures of what could not be read.
+        for (QLabel* label : {lblGraphTotWon, lblGraphTotLost, lblGraphTotTotal, lblGraphTotPercWon, lblGraphTotPercLost})
+            label->clear();
+        pieGameWonLost->hide();
+        imgGraphTot->hide();
+        return;
+    }
+    const GameStatRecord& record = statistics->record;
     const double wonPercent = Percentage(record.Won, record.Lost);
     const double lostPercent = record.Won + record.Lost > 0 ? 100.0 - wonPercent : 0.0;
     lblTotVin->setText(QString::fromLatin1((TotalsLabelText(1905) + ":").c_str()));

@@ -157,7 +157,16 @@ void ShowStatWonLost(const StatWonLostControls& controls, long long won, long lo
     controls.noValues->setVisible(nothing);
 }
 
-TfrmStatistics::TfrmStatistics(QWidget* owner, int presetCode, const std::string& presetPlayer) : C_TAdvancedForm(owner)
+void ClearStatWonLost(const StatWonLostControls& controls)
+{
+    for (QLabel* label : {controls.won, controls.lost, controls.total, controls.percentWon, controls.percentLost})
+        label->clear();
+    controls.pie->hide();
+    controls.noValues->hide();
+}
+
+TfrmStatistics::TfrmStatistics(QWidget* owner, int presetCode, const std::string& presetPlayer)
+    : C_TAdvancedForm(owner)
 {
     setObjectName("frmStatistics");
     setWindowTitle("Statistics");
@@ -453,12 +462,15 @@ void TfrmStatistics::ShowGameTab()
         return;
     ScopedHourglassPointer pointer;
     gameCode_ = MainGame->GameCodeByName(SelectedGame());
-    const GameStatistics statistics = ReadGameStatistics(nullptr, gameCode_, SelectedPlayer());
-    if (statistics.read.Failed()) {
-        if (const auto path = RecordFilePath(StatFileName))
-            ShowInfo(FileReadProblem(*path, statistics.read.error));
+    StatisticsShown shown;
+    const std::optional<GameStatistics> statistics = shown.Read(gameCode_, SelectedPlayer());
+    if (!statistics) {
+        ClearStatWonLost(gameWonLost);
+        GraphSer->Clear();
+        lblAverageGameYours->clear();
+        return;
     }
-    const GameStatRecord& record = statistics.record;
+    const GameStatRecord& record = statistics->record;
     ShowStatWonLost(gameWonLost, record.Won, record.Lost);
 
     // The game's chance of winning in the words of the open-a-game dialog; the player is compared
@@ -494,18 +506,22 @@ void TfrmStatistics::ShowTotalTab()
         return;
     ScopedHourglassPointer pointer;
     const std::vector<StatReference>& references = ReferenceChances();
-    std::vector<GameStatRecord> records;
-    const auto path = RecordFilePath(StatFileName);
-    if (path) {
-        SectionFileHandle handle(*path);
-        if (handle.IsOpen()) {
-            for (const std::string& line : MainGame->GameList)
-                records.push_back(ReadGameStatistics(&handle, CodeOfGameListLine(line), SelectedPlayer()).record);
-        }
+    std::vector<GameStatRecord> all;
+    StatisticsShown shown(true);
+    for (const std::string& line : MainGame->GameList) {
+        const std::optional<GameStatistics> statistics = shown.Read(CodeOfGameListLine(line), SelectedPlayer());
+        if (!statistics)
+            break;
+        all.push_back(statistics->record);
     }
-    std::vector<GameStatRecord> all(MainGame->GameList.size());
-    if (records.size() == all.size())
-        all = records;
+    if (shown.Failed()) {
+        // Told; no sum of what could not be read.
+        ClearStatWonLost(totalWonLost);
+        lblAverageTotalYours->clear();
+        lblAverageTotalAverage->clear();
+        Chart1->Clear();
+        return;
+    }
     const StatTotals totals = SumStatTotals(all, references);
     ShowStatWonLost(totalWonLost, totals.won, totals.lost);
     lblAverageTotalYours->setText(StatLatin1(FormatPercentShort(totals.ownAverage) + " %"));
@@ -530,13 +546,10 @@ void TfrmStatistics::ShowListTab()
 {
     if (MainGame == nullptr)
         return;
-    const auto path = RecordFilePath(StatFileName);
-    if (!path)
-        return;
-    SectionFileHandle handle(*path);
-    if (!handle.IsOpen())
-        return;
     ScopedHourglassPointer pointer;
+    StatisticsShown shown(true);
+    if (!shown.Opened())
+        return;  // told when it is there and cannot be read
     stgGames->BeginUpdate();
     const char* headers[] = {"Game", "Won", "Lost", "%Won", "%Av"};
     for (int c = 0; c < 5; ++c)
@@ -550,7 +563,10 @@ void TfrmStatistics::ShowListTab()
         const int code = MainGame->GameCodeByName(name);
         if (code < 0 || code >= 8000)
             continue;
-        const GameStatRecord record = ReadGameStatistics(&handle, code, SelectedPlayer()).record;
+        const std::optional<GameStatistics> statistics = shown.Read(code, SelectedPlayer());
+        if (!statistics)
+            break;
+        const GameStatRecord& record = statistics->record;
         const double yours = Percentage(record.Won, record.Lost);
         const int index = MainGame->GameListIndex(code);
         const StatReference reference = index >= 0 && static_cast<std::size_t>(index) < references.size()
@@ -562,6 +578,10 @@ void TfrmStatistics::ShowListTab()
                         record.Lost != 0 ? std::to_string(record.Lost) : "",
                         yours != 0 ? FormatPercentShort(yours) : "",
                         reference.high != 0 ? FormatStatReference(reference) : ""});
+    }
+    if (shown.Failed()) {
+        stgGames->EndUpdate();  // told; the list stays as it was
+        return;
     }
     stgGames->SetRowCount(rows.empty() ? 2 : static_cast<int>(rows.size()) + 1);
     for (int c = 0; c < 5; ++c)

@@ -47,6 +47,8 @@ struct StatWonLostControls {
     QLabel* noValues = nullptr;
 };
 void ShowStatWonLost(const StatWonLostControls& controls, long long won, long long lost);
+// Empties them, neither pie nor picture: what could not be read is not shown as nothing played.
+void ClearStatWonLost(const StatWonLostControls& controls);
 
 class TfrmStatistics : public C_TAdvancedForm {
     Q_OBJECT

@@ -77,8 +77,11 @@ TfrmStatSession::TfrmStatSession(int gameCode, const std::string& player, QWidge
     grid->addWidget(wonLost.noValues, 0, 3, 3, 1);
     column->addWidget(group);
     AddSubdialogClose(this, column);
-    const GameStatistics statistics = ReadGameStatistics(nullptr, gameCode, player);
-    ShowStatWonLost(wonLost, statistics.sessionWon, statistics.sessionLost);
+    StatisticsShown shown;
+    if (const std::optional<GameStatistics> statistics = shown.Read(gameCode, player))
+        ShowStatWonLost(wonLost, statistics->sessionWon, statistics->sessionLost);
+    else
+        ClearStatWonLost(wonLost);
 }
 
 TfrmStatSequences::TfrmStatSequences(int gameCode, const std::string& player, QWidget* owner) : C_TAdvancedForm(owner)
@@ -101,7 +104,11 @@ TfrmStatSequences::TfrmStatSequences(int gameCode, const std::string& player, QW
     column->addWidget(group);
     AddSubdialogClose(this, column);
 
-    const GameStatRecord record = ReadGameStatistics(nullptr, gameCode, player).record;
+    StatisticsShown shown;
+    const std::optional<GameStatistics> statistics = shown.Read(gameCode, player);
+    if (!statistics)
+        return;  // told; no streaks shown
+    const GameStatRecord& record = statistics->record;
     GraphSer->AddBar(static_cast<double>(record.WorstLossStreak), kStatLostColor, "Lost");
     GraphSer->AddBar(static_cast<double>(record.BestWinStreak), kStatWonColor, "Won");
     lblGraphSerWon->setText(QString::number(record.BestWinStreak));
@@ -153,20 +160,18 @@ void TfrmStatShares::ShowShares(const StatShares& shares)
     counts.back()->setText(QString::number(total));
 }
 
-std::vector<GameStatRecord> TfrmStatShares::GameListRecords(const std::string& player)
+std::optional<std::vector<GameStatRecord>> TfrmStatShares::GameListRecords(const std::string& player)
 {
     std::vector<GameStatRecord> records;
     if (MainGame == nullptr)
         return records;
-    records.resize(MainGame->GameList.size());
-    const auto path = RecordFilePath(StatFileName);
-    if (!path)
-        return records;
-    SectionFileHandle handle(*path);
-    if (!handle.IsOpen())
-        return records;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        records[i] = ReadGameStatistics(&handle, CodeOfGameListLine(MainGame->GameList[i]), player).record;
+    StatisticsShown shown(true);
+    for (const std::string& line : MainGame->GameList) {
+        const std::optional<GameStatistics> statistics = shown.Read(CodeOfGameListLine(line), player);
+        if (!statistics)
+            return std::nullopt;  // told
+        records.push_back(statistics->record);
+    }
     return records;
 }
 
@@ -174,7 +179,8 @@ TfrmStatTotWon::TfrmStatTotWon(const std::string& player, QWidget* owner)
     : TfrmStatShares("Statistics % Won", {"Won:", "Not won:", "Not played:"},
                      {kStatWonColor, kStatLostColor, kStatNotPlayedColor}, owner)
 {
-    ShowShares(WonShares(GameListRecords(player)));
+    if (const auto records = GameListRecords(player))
+        ShowShares(WonShares(*records));
 }
 
 // A game whose chance of winning is two bounds compares only outside them: a player between them
@@ -185,7 +191,8 @@ TfrmStatTotAverage::TfrmStatTotAverage(const std::string& player, const std::vec
                      {"Over average:", "Under average:", "Within its bounds:", "Not played:"},
                      {kStatWonColor, kStatLostColor, kStatReferenceColor, kStatNotPlayedColor}, owner)
 {
-    ShowShares(AverageShares(GameListRecords(player), references));
+    if (const auto records = GameListRecords(player))
+        ShowShares(AverageShares(*records, references));
 }
 
 TfrmStatisOperat::TfrmStatisOperat(const std::vector<std::string>& gameNames, const std::string& selectedGame,
@@ -237,8 +244,13 @@ void TfrmStatisOperat::DrawComparison()
     const int code = MainGame->GameCodeByName(lsbGames->currentItem()->text().toLatin1().toStdString());
     const int kind = rgbTypeVal->checkedId() < 0 ? 0 : rgbTypeVal->checkedId();
     std::vector<std::int64_t> values;
-    for (const std::string& player : players_)
-        values.push_back(PlayerComparisonValue(kind, ReadGameStatistics(nullptr, code, player).record));
+    StatisticsShown shown;
+    for (const std::string& player : players_) {
+        const std::optional<GameStatistics> statistics = shown.Read(code, player);
+        if (!statistics)
+            return;  // told; no bars of what could not be read
+        values.push_back(PlayerComparisonValue(kind, statistics->record));
+    }
     int rank = 0;
     for (std::size_t index : PlayerComparisonBars(values)) {
         grafPlayer->AddBar(static_cast<double>(values[index]), kRankColours[rank++], players_[index].substr(0, 10));

@@ -12,6 +12,7 @@
 #include <QColor>
 
 // std
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,8 @@ protected:
                    QWidget* owner);
     void ShowShares(const StatShares& shares);
     // The player's records of every game of the game list, in its order.
-    static std::vector<GameStatRecord> GameListRecords(const std::string& player);
+    // Nothing (told) when the statistics file could not be read.
+    static std::optional<std::vector<GameStatRecord>> GameListRecords(const std::string& player);
 
 private:
     std::vector<QColor> colours_;
