@@ -235,7 +235,7 @@ protected:
             {"the session figures", stat, [] { TfrmStatSession(1, "Bob"); }},
             {"the sequences", stat, [] { TfrmStatSequences(1, "Bob"); }},
             {"the shares of games won", stat, [] { TfrmStatTotWon("Ann"); }},
-            {"the shares over the average", stat, [] { TfrmStatTotAverage("Ann", {30.0, 10.0}); }},
+            {"the shares over the average", stat, [] { TfrmStatTotAverage("Ann", {{30.0, 30.0}, {10.0, 10.0}}); }},
             {"the players compared", stat, [] { TfrmStatisOperat({"Klondike", "Spider"}, "Klondike", {"Ann", "Bob"}); }},
             {"the game-won totals", stat, [] { TfrmGameWon().FillTotals("Klondike", "Bob"); }},
             {"the game information", stat, [] { ReadGameInformation(); }},
