@@ -1104,7 +1104,9 @@ TEST_F(ProgramTest, AFailedReadOfAnyRecordFileAtAGamesEndChangesNothingUntold)
     int silent = 0;
     int silentNotChecked = 0;
     int lost = 0;
-    const std::set<std::string> notYetChecked{"Cfg.dat", HiScoreFileName, "GAM_CUST.DAT"};
+    // The preferences file is read at a game's end too, and its readers still take a failed read for
+    // defaults: printed, not yet held to the rule.
+    const std::set<std::string> notYetChecked{"Cfg.dat"};
     for (const bool won : {false, true}) {
         SCOPED_TRACE(won ? "a won game" : "a lost game");
         // The calls a game's end makes, counted in a run without faults.
@@ -1131,12 +1133,7 @@ TEST_F(ProgramTest, AFailedReadOfAnyRecordFileAtAGamesEndChangesNothingUntold)
                 const auto before = RecordFilesIn(folder);
                 services_.messages.shown.clear();
                 int hits = 0;
-                SetFileCallFault([&hits, fault = FaultOnFile(call, path, FaultOccurrence::Nth(n), EIO)](
-                                     FileCall each, const std::string& file) {
-                    const int error = fault(each, file);
-                    hits += error != 0;
-                    return error;
-                });
+                SetFileCallFault(CountedFaultOnFile(call, path, FaultOccurrence::Nth(n), EIO, hits));
                 endAGame(won);
                 SetFileCallFault({});
                 ++runs;

@@ -93,6 +93,16 @@ FileCallFault FaultOnFile(FileCall call, const std::string& path, FaultOccurrenc
     };
 }
 
+FileCallFault CountedFaultOnFile(FileCall call, const std::string& path, FaultOccurrence occurrence, int error,
+                                 int& hits)
+{
+    return [&hits, fault = FaultOnFile(call, path, occurrence, error)](FileCall made, const std::string& on) {
+        const int failed = fault(made, on);
+        hits += failed != 0;
+        return failed;
+    };
+}
+
 void SetFileOpenFault(FileOpenFault fault)
 {
     if (!fault) {

@@ -118,6 +118,10 @@ struct FaultOccurrence {
 // A hook that fails the chosen occurrence of one kind of call on one file with the errno; the
 // calls are counted from the moment the hook is made.
 FileCallFault FaultOnFile(FileCall call, const std::string& path, FaultOccurrence occurrence, int error);
+// The same, adding each call it fails to `hits`, so that a test tells a run the fault reached from
+// one that never made the call; `hits` must outlive the hook.
+FileCallFault CountedFaultOnFile(FileCall call, const std::string& path, FaultOccurrence occurrence, int error,
+                                 int& hits);
 
 // The same for opens only, as older tests put it: the hook gets the path of every open for reading.
 using FileOpenFault = std::function<int(const std::string& path)>;

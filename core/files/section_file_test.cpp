@@ -263,12 +263,7 @@ TEST_F(SectionFileTest, AFailedCallOfAReadIsAFailureNotAnEndOfTheFile)
         for (const auto& fault : faults) {
             SCOPED_TRACE(std::string(reader.what) + ", " + fault.what + " failing");
             int hits = 0;
-            SetFileCallFault([&hits, f = FaultOnFile(fault.call, path, fault.occurrence, EIO)](FileCall call,
-                                                                                               const std::string& p) {
-                const int error = f(call, p);
-                hits += error != 0;
-                return error;
-            });
+            SetFileCallFault(CountedFaultOnFile(fault.call, path, fault.occurrence, EIO, hits));
             const SectionRead read = reader.read();
             SetFileCallFault({});
             if (hits == 0)
@@ -283,12 +278,7 @@ TEST_F(SectionFileTest, AFailedCallOfAReadIsAFailureNotAnEndOfTheFile)
         SCOPED_TRACE(std::string("writing, ") + fault.what + " failing");
         services.messages.shown.clear();
         int hits = 0;
-        SetFileCallFault([&hits, f = FaultOnFile(fault.call, path, fault.occurrence, EIO)](FileCall call,
-                                                                                           const std::string& p) {
-            const int error = f(call, p);
-            hits += error != 0;
-            return error;
-        });
+        SetFileCallFault(CountedFaultOnFile(fault.call, path, fault.occurrence, EIO, hits));
         const bool written = WriteSectionValues(path, "0018", {"Bob", "Ann"}, {"999991", "999992"});
         SetFileCallFault({});
         if (hits == 0) {

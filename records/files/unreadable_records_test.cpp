@@ -338,12 +338,7 @@ TEST_F(UnreadableRecordsTest, AFailureOfAnyCallOfARead)
                 const FolderState before = State();
                 services.messages.shown.clear();
                 int hits = 0;
-                SetFileCallFault([&hits, fault = FaultOnFile(call.call, run.file, occurrence.occurrence, EIO)](
-                                     FileCall made, const std::string& path) {
-                    const int error = fault(made, path);
-                    hits += error != 0;
-                    return error;
-                });
+                SetFileCallFault(CountedFaultOnFile(call.call, run.file, occurrence.occurrence, EIO, hits));
                 run.run();
                 SetFileCallFault({});
                 if (hits > 0) {
@@ -406,12 +401,7 @@ TEST_F(UnreadableRecordsTest, AnyCallOfTheirReadsThatFailsAtAnyOccurrenceChanges
                 const FolderState before = State();
                 services.messages.shown.clear();
                 int hits = 0;
-                SetFileCallFault([&hits, fault = FaultOnFile(call.call, writer.file, occurrence.occurrence, EIO)](
-                                     FileCall made, const std::string& path) {
-                    const int error = fault(made, path);
-                    hits += error != 0;
-                    return error;
-                });
+                SetFileCallFault(CountedFaultOnFile(call.call, writer.file, occurrence.occurrence, EIO, hits));
                 writer.write();
                 SetFileCallFault({});
                 ++runs;
