@@ -85,6 +85,10 @@ struct MoveOutcome {
     bool done = false;
     bool fromTableau = false;
     int lowestCardY = 0;  // window y of the (lowest) card placed; 0 when none
+    // The table's lowest drawn y before the move drew anything: the cards the move draws at their
+    // places raise it as they are drawn, and the scroll bar is measured against the table the
+    // window had before the move.
+    int tableBottomBefore = 0;
 };
 
 // The foundation's new top card stands where a joker of the foundation should be: the joker goes
@@ -469,8 +473,8 @@ void RunCommonTail(int card, const std::string& action, bool stockWasExhausted, 
 
     if (outcome.lowestCardY != 0) {
         const int bottom = outcome.lowestCardY + TableServices::Get().CardHeight() + game.ScrollShift();
-        if (bottom > game.TableBottom()) {
-            game.TableBottom() = static_cast<std::int16_t>(std::min(bottom, 32767));
+        if (bottom > game.TableBottom() || bottom > outcome.tableBottomBefore) {
+            game.TableBottom() = static_cast<std::int16_t>(std::min(std::max<int>(bottom, game.TableBottom()), 32767));
             if (steps.adjustTableScrollBar)
                 steps.adjustTableScrollBar();
         }
@@ -591,6 +595,7 @@ bool ExecuteMove(int card, const std::string& action, int runLength)
             return false;
     }
     const bool stockWasExhausted = IsStockExhausted();
+    const int tableBottomBefore = MainGame->TableBottom();
 
     MoveOutcome outcome;
     switch (target.kind) {
@@ -625,6 +630,7 @@ bool ExecuteMove(int card, const std::string& action, int runLength)
     }
     if (outcome.done)
         NoteTableChanged();
+    outcome.tableBottomBefore = tableBottomBefore;
     RunCommonTail(card, action, stockWasExhausted, outcome);
     return outcome.done;
 }

@@ -18,7 +18,13 @@ namespace {
 // Set while the redraw of a grown table runs: its own adjustment at the end finds the bitmaps
 // grown and must not grow them again.
 bool g_adjustingScrollBar = false;
+// Set while a ScrollBarHold lives.
+bool g_scrollBarHeld = false;
 }  // namespace
+
+ScrollBarHold::ScrollBarHold() : held_(g_scrollBarHeld) { g_scrollBarHeld = true; }
+
+ScrollBarHold::~ScrollBarHold() { g_scrollBarHeld = held_; }
 
 void ApplyTableScroll(bool useCopy, bool presentFirst)
 {
@@ -60,7 +66,7 @@ void HideTableScrollBar()
 
 void AdjustTableScrollBar()
 {
-    if (!MainGame)
+    if (!MainGame || g_scrollBarHeld)
         return;
     IMainWindowServices& window = Services::MainWindow();
     ScrollBarState bar = window.GetTableScrollBar();

@@ -10,6 +10,19 @@ void ApplyTableScroll(bool useCopy, bool presentFirst);
 // and the drawn table (TableBottom) is taller than the window, makes both table bitmaps taller,
 // shows the scroll bar and redraws the table.
 void AdjustTableScrollBar();
+// While one lives, AdjustTableScrollBar leaves the scroll bar and the table bitmaps as they are: a
+// picture of the table drawn to be compared with the window is drawn for the window's own width
+// (a bar shown or hidden would lay the table out anew).
+class ScrollBarHold {
+public:
+    ScrollBarHold();
+    ~ScrollBarHold();
+    ScrollBarHold(const ScrollBarHold&) = delete;
+    ScrollBarHold& operator=(const ScrollBarHold&) = delete;
+
+private:
+    bool held_;
+};
 // Puts the scroll bar along the right edge of the play area, below the tool bars.
 void PlaceTableScrollBar();
 // Position 0 and hidden.

@@ -18,6 +18,7 @@
 #include "engine/model/table_geometry.h"
 #include "table/places/card_size.h"
 #include "table/places/hit_testing.h"
+#include "table/places/pile_origins.h"
 #include "table/table_metrics.h"
 
 // Qt
@@ -40,6 +41,8 @@ public:
         : buffer_(TableBuffer.Image().copy()),
           background_(TableBackground.Image().copy()),
           game_(MainGame->P),
+          tableauX_(TableauX),
+          tableauY_(TableauY),
           bar_(Services::MainWindow().GetTableScrollBar()),
           piles_{StockPiles, FoundationPiles, TableauPiles, ReservePiles},
           faces_(CardStates),
@@ -57,6 +60,10 @@ public:
             ApplyTableScroll(false, false);
         }
         MainGame->P = game_;
+        // A redraw that shows or hides the scroll bar lays the table out for its new width: the
+        // columns' places are the window's again, as the game entries are.
+        TableauX = tableauX_;
+        TableauY = tableauY_;
         // The drawing of a family's decorations may play a step of its own (the clock's rotation):
         // the table the check looked at is put back too.
         StockPiles = piles_[0];
@@ -86,6 +93,8 @@ private:
     QImage background_;
     QImage window_;
     std::array<std::int16_t, TMainGame::EntryCount> game_;
+    std::array<std::int16_t, TableauSlotCount> tableauX_;
+    std::array<std::int16_t, TableauSlotCount> tableauY_;
     ScrollBarState bar_;
     std::array<PileList, 4> piles_;
     std::vector<std::string> faces_;
@@ -184,6 +193,9 @@ std::string ScreenCheckResult::Describe() const
         return "not checked: " + skipped;
     if (same)
         return "same";
+    if (surface == "scroll bar")
+        return "the table is drawn down to y " + std::to_string(rect.bottom) + ", below the window's " +
+               std::to_string(rect.top) + " pixels, and no scroll bar reaches it";
     return surface + " differs from the full redraw in " + std::to_string(pixels) + " pixels within (" +
            std::to_string(rect.left) + ", " + std::to_string(rect.top) + ")-(" + std::to_string(rect.right) + ", " +
            std::to_string(rect.bottom) + "), first at (" + std::to_string(firstX) + ", " + std::to_string(firstY) +
@@ -248,9 +260,25 @@ ScreenCheckResult CheckScreenAgainstFullRedraw(const Bitmap* window, const std::
     const int scroll = TableScrollPosition();
     const QImage buffer = TableBuffer.Image().copy();
     QImage redrawn;
+    int drawnBottom = 0;
     {
         KeptTableState kept;
+        // Drawn for the window's width and scroll bar as they are; whether the bar should show is
+        // checked on its own below.
+        ScrollBarHold hold;
         redrawn = FullRedraw();
+        drawnBottom = MainGame->TableBottom();
+    }
+    // A table drawn below the window shows a scroll bar that reaches its bottom, as the full
+    // redraw's own adjustment would make it.
+    const ScrollBarState bar = Services::MainWindow().GetTableScrollBar();
+    const int clientHeight = TableMetrics().ClientHeight();
+    if (TableMayScroll() && ((!bar.visible && clientHeight < drawnBottom) ||
+                             (bar.visible && TableBuffer.Height() - 2 * CardHeight < drawnBottom))) {
+        result.same = false;
+        result.surface = "scroll bar";
+        result.rect = {0, clientHeight, TableMetrics().ClientWidth(), drawnBottom};
+        return result;
     }
     // The visible table: the window's size, as far as the buffers reach below the scroll position.
     const int width = std::min(window != nullptr ? window->Width() : TableMetrics().ClientWidth(), redrawn.width());

@@ -153,7 +153,7 @@ bool ScreenWalk::Check(const std::string& action)
     fault.step = step_;
     fault.action = action;
     fault.result = result;
-    if (!pictureFolder_.empty()) {
+    if (!pictureFolder_.empty() && !result.shown.isNull()) {
         const std::string stem =
             "game" + std::to_string(game_) + "-deal" + std::to_string(deal_) + "-step" + std::to_string(step_);
         std::string problem;
