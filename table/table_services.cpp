@@ -74,10 +74,19 @@ void RepaintReserveAfterTake(int index, const std::string& pileBefore)
     const int fan = GameParams.ReserveFanType();
     if (fan != 3 && fan != 13)
         return;
+    // A column fanned down onto the reserve lost the part of it that the reserve's repaint covered. A
+    // column that ends above the reserve lost nothing, and drawn again on its own it would lie over
+    // the neighbour whose cards the whole table draws over it (columns fanned sideways).
     const int reserveTop = top + TableScrollPosition();
+    const std::string now = pile;
+    pile = pileBefore;
+    const PixelRect reserveArea = PileExtent(name, index, left, top);
+    pile = now;
     for (int j = 0; j < std::min(GameParams.TableauCount(), 40); ++j) {
         if (TableauY[static_cast<std::size_t>(j)] < reserveTop && std::abs(TableauSlotLeft(j) - left) < ::CardWidth) {
-            ::RedrawPile(NumberedPileName("Fila", j + 1), BufferCanvas());
+            const std::string column = NumberedPileName("Fila", j + 1);
+            if (!PileExtent(column, j, TableauSlotLeft(j), TableauSlotTop(j)).Intersected(reserveArea).IsEmpty())
+                ::RedrawPile(column, BufferCanvas());
             break;
         }
     }
