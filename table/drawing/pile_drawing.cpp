@@ -131,6 +131,16 @@ bool OtherTableauPileReaches(int pileIndex, const PixelRect& rect)
     return false;
 }
 
+// True when a reserve holding cards reaches into `rect` (a pocket fanned down over a column).
+bool ReservePileReaches(const PixelRect& rect)
+{
+    for (int j = 0; j < std::min(GameParams.ReserveCount(), 16); ++j) {
+        if (!PileOfList(ReservePiles, j).empty() && !ReservePileExtent(j).Intersected(rect).IsEmpty())
+            return true;
+    }
+    return false;
+}
+
 int ReserveTopInTable(int j) { return MainGame->ReserveTop(j) + TableScrollPosition(); }
 int FoundationTopInTable(int j) { return MainGame->FoundationTop(j) + TableScrollPosition(); }
 
@@ -534,11 +544,12 @@ bool RepaintChangedPile(const std::string& newPile, const std::string& oldPile, 
         const PixelRect erased{x - 2, y0, x + CardWidth + 2, y0 + step + DragRect.Height()};
         EraseFromBackground(canvas, erased);
         RedrawStackedPilesMeeting(erased, canvas);
-        if (OtherTableauPileReaches(tableau ? b : -1, erased)) {
+        if (OtherTableauPileReaches(tableau ? b : -1, erased) || (tableau && ReservePileReaches(erased))) {
             // Columns that lie over one another (a staircase, each column's foot under the next), or
-            // a reserve fanned down onto a column: the erased place cut into the piles both under
-            // and over this one, and which card shows where they meet follows the whole table's
-            // drawing order, so the table is drawn again over it, as for overlapping rows.
+            // a reserve fanned down onto a column (or a column under a reserve's fan, Deep Pocket's
+            // pocket over the first column): the erased place cut into the piles both under and over
+            // this one, and which card shows where they meet follows the whole table's drawing
+            // order, so the table is drawn again over it, as for overlapping rows.
             DrawTable(canvas, false);
             if (&canvas != &TableBuffer.GetCanvas())
                 DrawTable(TableBuffer.GetCanvas(), false);
