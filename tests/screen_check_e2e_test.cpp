@@ -322,6 +322,56 @@ TEST_F(RestoredGamesScreenTest, StepsShowWhatAFullRedrawShows)
 
 namespace {
 
+// Deals whose demonstration once left the window other than a full redraw draws it, walked as the
+// screen check tool walks them (its clicks on shown cards, the demo a step at a time):
+//   a run set down below the window's bottom showed no scroll bar, and the check's own redraw
+//   then laid the table out for the bar's width (Six Furrows, Harbour, Lanes of Three);
+//   a card taken from a reserve drew the column above it over its neighbour's last card
+//   (Bristol's columns fanned sideways);
+//   the first column emptied under the pocket drew its empty place over the pocket's cards
+//   (Deep Pocket).
+struct WalkedDealCase {
+    int game;
+    long long deal;
+    int demoSteps;
+    const char* name;
+};
+
+void PrintTo(const WalkedDealCase& c, std::ostream* os) { *os << c.name; }
+
+const WalkedDealCase kWalkedDealCases[] = {
+    {248, 2, 24, "SixFurrowsARunBelowTheWindow"},
+    {727, 3, 24, "HarbourARunBelowTheWindow"},
+    {939, 1, 16, "LanesOfThreeARunBelowTheWindow"},
+    {859, 3, 24, "BristolACardTakenFromTheReserveUnderAColumn"},
+    {732, 2, 16, "DeepPocketAColumnEmptiedUnderThePocket"},
+};
+
+class WalkedDealScreenTest : public ProgramFixture, public ::testing::WithParamInterface<WalkedDealCase> {
+protected:
+    WalkedDealScreenTest() : ProgramFixture(1, std::string(QV_SOURCE_DIR) + "/data/games") {}
+};
+
+}  // namespace
+
+TEST_P(WalkedDealScreenTest, EveryStepShowsWhatAFullRedrawShows)
+{
+    const WalkedDealCase& c = GetParam();
+    ScreenWalk walk(*form_, std::string(QV_BIN_DIR) + "/screencheck-faults");
+    ScreenWalkOptions options;
+    options.demoSteps = c.demoSteps;
+    options.resize = false;
+    ASSERT_TRUE(walk.WalkDeal(c.game, c.deal, options)) << "game " << c.game << " is dealt";
+    for (const ScreenFault& fault : walk.Faults())
+        ADD_FAILURE() << fault.Describe();
+    EXPECT_GT(walk.Checks(), c.demoSteps / 2) << "the deal is checked step by step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, WalkedDealScreenTest, ::testing::ValuesIn(kWalkedDealCases),
+                         [](const ::testing::TestParamInfo<WalkedDealCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
 // Court Diamond (775: eight foundations where its block places twelve) and Keystone (833: its block
 // places a second waste inside the horseshoe, the game has none), dealt by the first start's dialog.
 class CourtDiamondScreenTest : public ProgramFixture {
