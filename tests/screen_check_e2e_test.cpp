@@ -368,7 +368,9 @@ TEST_P(WalkedDealScreenTest, EveryStepShowsWhatAFullRedrawShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Deals, WalkedDealScreenTest, ::testing::ValuesIn(kWalkedDealCases),
-                         [](const ::testing::TestParamInfo<WalkedDealCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<WalkedDealCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 namespace {
 

@@ -60,8 +60,8 @@ public:
             ApplyTableScroll(false, false);
         }
         MainGame->P = game_;
-        // A redraw that shows or hides the scroll bar lays the table out for its new width: the
-        // columns' places are the window's again, as the game entries are.
+        // The columns' places too, as the game entries: a redraw that showed or hid the scroll bar
+        // would have laid the table out for another width.
         TableauX = tableauX_;
         TableauY = tableauY_;
         // The drawing of a family's decorations may play a step of its own (the clock's rotation):
