@@ -226,6 +226,8 @@ void EraseStackBand(Canvas& target, const PixelRect& band, const std::vector<Pix
 {
     // The rows between two edges of the kept places keep the same columns: each such run of rows
     // is erased as rectangles, not row by row.
+    if (band.top >= band.bottom)
+        return;
     std::vector<int> edges{band.top, band.bottom};
     for (const PixelRect& place : keep) {
         if (place.top > band.top && place.top < band.bottom)
@@ -404,45 +406,12 @@ void DrawEmptyPosition(int kind, int x, int y, int pileIndex, Canvas& canvas)
     RaiseTableBottom(y);
 }
 
-namespace {
-
-// A place holder laid over the table lately. A deal and every drawing of the table lay the same few
-// pictures at the same places over the same clean table: they are laid once. An image's cache key
-// changes with every change of its pixels, so a picture or a table changed since is laid anew.
-struct LaidPlaceholder {
-    qint64 picture = 0;
-    qint64 background = 0;
-    int x = 0;
-    int top = 0;
-    QImage laid;
-};
-
-// About the places of a large game's table; a few card-sized pictures.
-constexpr std::size_t kMostLaidPlaceholders = 24;
-
-std::vector<LaidPlaceholder>& LaidPlaceholders()
-{
-    static std::vector<LaidPlaceholder> laid;
-    return laid;
-}
-
-}  // namespace
-
 void LayPlaceholderOverTable(const Bitmap& picture, int x, int y)
 {
-    const QImage& background = TableBackground.Image();
-    const int top = CanvasY(TableBackground.GetCanvas(), y);
-    const qint64 pictureKey = picture.Image().cacheKey();
-    const qint64 backgroundKey = background.cacheKey();
-    std::vector<LaidPlaceholder>& cache = LaidPlaceholders();
-    for (const LaidPlaceholder& entry : cache) {
-        if (entry.picture == pictureKey && entry.background == backgroundKey && entry.x == x && entry.top == top) {
-            PlaceholderImage.AssignImage(entry.laid);
-            return;
-        }
-    }
     // Bitmaps hold RGB32 pictures: whole rows are read and written in place.
     QImage laid = picture.Image().copy();
+    const QImage& background = TableBackground.Image();
+    const int top = CanvasY(TableBackground.GetCanvas(), y);
     const int firstColumn = std::max(0, -x);
     const int endColumn = std::min(laid.width(), background.width() - x);
     for (int row = 0; row < laid.height(); ++row) {
@@ -460,11 +429,6 @@ void LayPlaceholderOverTable(const Bitmap& picture, int x, int y)
             else if (pixel == PlaceholderPressedKey)
                 pixels[column] = ShadedPixel(under[x + column], 37, 64);
         }
-    }
-    if (!laid.isNull()) {
-        if (cache.size() >= kMostLaidPlaceholders)
-            cache.erase(cache.begin());
-        cache.push_back({pictureKey, backgroundKey, x, top, laid});
     }
     PlaceholderImage.AssignImage(laid);
 }
