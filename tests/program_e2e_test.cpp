@@ -744,6 +744,21 @@ TEST_F(ProgramTest, AWideWindowCanBeMadeNarrowAgainDownToWhatThePilesNeed)
     EXPECT_EQ(resizeTo(250), narrowest) << "and narrower than the piles it does not go";
 }
 
+// The narrowest table is measured for each height the window takes and kept for it: a window
+// resized through several heights and back again, each height met twice, is at every one of them
+// kept from getting narrower than its piles need.
+TEST_F(ProgramTest, AWindowResizedThroughSeveralHeightsAndBackKeepsThePilesInReach)
+{
+    const int heights[] = {560, 700, 480, 640, 640, 480, 700, 560};
+    for (const int height : heights) {
+        form_->resize(250, height);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_GT(form_->width(), 250) << "at height " << height;
+        EXPECT_GE(form_->imgSfondo->width(), LayoutRightEdge()) << "at height " << height;
+    }
+}
+
 // The clock that start-up set going ticks on the toolbar: each second's tick of its timer shows the
 // time played, and repaints the clock's text alone, not its panel or the toolbar around it.
 TEST_F(ProgramTest, TheClockTicksOnTheToolbarAndRepaintsOnlyItsText)

@@ -224,20 +224,36 @@ std::vector<PixelRect> TableauAndReservePlaces()
 // cards to their neighbour's band.
 void EraseStackBand(Canvas& target, const PixelRect& band, const std::vector<PixelRect>& keep)
 {
-    for (int y = band.top; y < band.bottom; ++y) {
-        std::vector<std::pair<int, int>> kept;
+    // The rows between two edges of the kept places keep the same columns: each such run of rows
+    // is erased as rectangles, not row by row.
+    if (band.top >= band.bottom)
+        return;
+    std::vector<int> edges{band.top, band.bottom};
+    for (const PixelRect& place : keep) {
+        if (place.top > band.top && place.top < band.bottom)
+            edges.push_back(place.top);
+        if (place.bottom > band.top && place.bottom < band.bottom)
+            edges.push_back(place.bottom);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<std::pair<int, int>> kept;
+    for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int top = edges[e];
+        const int bottom = edges[e + 1];
+        kept.clear();
         for (const PixelRect& place : keep)
-            if (y >= place.top && y < place.bottom && place.right > band.left && place.left < band.right)
+            if (top >= place.top && top < place.bottom && place.right > band.left && place.left < band.right)
                 kept.push_back({std::max(place.left, band.left), std::min(place.right, band.right)});
         std::sort(kept.begin(), kept.end());
         int x = band.left;
         for (const auto& [from, to] : kept) {
             if (from > x)
-                EraseFromBackground(target, {x, y, from, y + 1});
+                EraseFromBackground(target, {x, top, from, bottom});
             x = std::max(x, to);
         }
         if (x < band.right)
-            EraseFromBackground(target, {x, y, band.right, y + 1});
+            EraseFromBackground(target, {x, top, band.right, bottom});
     }
 }
 

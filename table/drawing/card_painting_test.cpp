@@ -397,6 +397,28 @@ TEST_F(PlaceholderOverBackground, CoversWhatLayOnThePlaceAndShowsTheSameDrawnTwi
     EXPECT_EQ(ImageDifference(TableBuffer.Image().copy(300, 100, CardWidth, CardHeight), once), "");
 }
 
+TEST_F(PlaceholderOverBackground, LaidAgainAtTheSamePlaceItShowsTheTableAsItIsNow)
+{
+    Canvas& buffer = TableBuffer.GetCanvas();
+    DrawEmptyPosition(EmptyPlaceKind::Tableau, 300, 100, 0, buffer);
+    ExpectLaidOverTable(BufferPixel, 300, 100, 0, "first");
+    // The clean table painted anew (another background chosen): the same place holder at the same
+    // place shows the new table, not the one it was first laid over.
+    const QRgb red = qRgb(200, 40, 40);
+    Canvas& table = TableBackground.GetCanvas();
+    table.brush = Brush{red, BrushStyle::Solid};
+    table.FillRect({0, 0, TableBackground.Width(), TableBackground.Height()});
+    DrawEmptyPosition(EmptyPlaceKind::Tableau, 300, 100, 0, buffer);
+    EXPECT_EQ(BufferPixel(300, 100), red);
+    EXPECT_EQ(BufferPixel(300 + SlotX, 100 + SlotY), qRgb(200 * 13 / 16, 40 * 13 / 16, 40 * 13 / 16));
+    EXPECT_EQ(BufferPixel(300 + MarkX, 100 + MarkY), Mark);
+    // And a place a scrolled table puts elsewhere on the clean table reads it there.
+    table.SetPixel(500, 230, qRgb(1, 2, 3));
+    MainGame->ScrollShift() = 30;
+    DrawEmptyPosition(EmptyPlaceKind::Tableau, 500, 200, 0, window.GetCanvas());
+    EXPECT_EQ(WindowPixel(500, 200), qRgb(1, 2, 3));
+}
+
 TEST_F(PlaceholderOverBackground, OnThePlainDefaultGreenShowsExactlyAsDrawn)
 {
     TableBackground.GetCanvas().brush = Brush{PlaceholderTableKey, BrushStyle::Solid};

@@ -340,9 +340,11 @@ void DrawTable(Canvas& canvas, bool animate)
         hasCards = !PainterPile(ReservePiles, i).empty();
 
     if (animate && GameParams.TableauFanType() != FanType::SideBySide) {
-        DrawEmptyTableauAndReserves(canvas);
+        // The window showed the back buffer before the deal: the empty places are drawn once, into
+        // the buffer, and the window is shown what changed there.
+        DrawEmptyTableauAndReserves(TableBuffer.GetCanvas());
         if (&canvas != &TableBuffer.GetCanvas())
-            DrawEmptyTableauAndReserves(TableBuffer.GetCanvas());
+            PresentBackBuffer();
     }
     DrawStockAndFoundations(TableBuffer.GetCanvas());
 
@@ -362,7 +364,8 @@ void DrawTable(Canvas& canvas, bool animate)
         window.UpdateMainWindow();
         BusyWaitAlt(100);
         PlaySoundLooped("Shuffle", GetSetting(SettingsRecord::Sounds_Shuffle) == "Y");
-    } else {
+    } else if (&canvas != &TableBuffer.GetCanvas()) {
+        // Drawn on the back buffer above already.
         DrawStockAndFoundations(canvas);
     }
     const bool restoreStart = dealing && (start.source > DealSource::Stock ||

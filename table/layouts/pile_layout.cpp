@@ -119,17 +119,62 @@ TableHeights CurrentTableHeights(const ITableMetrics& metrics)
     return heights;
 }
 
-// Lays the game's piles out on a table of this width and these heights.
-void LayPiles(int width, const TableHeights& heights)
+// The game's five pile groups, as the layout reads them.
+struct PileGroups {
+    std::string stock, foundations, tableau, reserves, secondWaste;
+};
+
+PileGroups CurrentPileGroups()
 {
-    ComputePilePositions(
-        MakePileGroup(GameParams.StockGroupRow(), GameParams.StockGroupLayout()), GameParams.StockGroupCount(),
-        MakePileGroup(GameParams.FoundationRow(), GameParams.FoundationLayout()), GameParams.FoundationCount(),
-        MakePileGroup(GameParams.TableauRow(), GameParams.TableauLayout()), GameParams.TableauCount(),
-        MakePileGroup(GameParams.ReserveRow(), GameParams.ReserveLayout()), GameParams.ReserveCount(),
-        MakePileGroup(GameParams.SecondWasteRow(), GameParams.SecondWasteLayout()), GameParams.SecondWasteCount(),
-        width, heights.window, heights.bottom, heights.statusBar, heights.top);
+    return {MakePileGroup(GameParams.StockGroupRow(), GameParams.StockGroupLayout()),
+            MakePileGroup(GameParams.FoundationRow(), GameParams.FoundationLayout()),
+            MakePileGroup(GameParams.TableauRow(), GameParams.TableauLayout()),
+            MakePileGroup(GameParams.ReserveRow(), GameParams.ReserveLayout()),
+            MakePileGroup(GameParams.SecondWasteRow(), GameParams.SecondWasteLayout())};
 }
+
+// Lays the game's piles out on a table of this width and these heights.
+void LayPiles(int width, const TableHeights& heights, const PileGroups& groups)
+{
+    ComputePilePositions(groups.stock, GameParams.StockGroupCount(), groups.foundations, GameParams.FoundationCount(),
+                         groups.tableau, GameParams.TableauCount(), groups.reserves, GameParams.ReserveCount(),
+                         groups.secondWaste, GameParams.SecondWasteCount(), width, heights.window, heights.bottom,
+                         heights.statusBar, heights.top);
+}
+
+void LayPiles(int width, const TableHeights& heights) { LayPiles(width, heights, CurrentPileGroups()); }
+
+// The measures in force, read once and installed in their place for a stretch of many layouts
+// (each layout reads them again, and the main window's answers ask its widgets); what was in
+// force comes back at the end.
+class FrozenTableMetrics {
+public:
+    FrozenTableMetrics() : previous_(&TableMetrics())
+    {
+        const ITableMetrics& now = *previous_;
+        frozen_.screenWidth = now.ScreenWidth();
+        frozen_.screenHeight = now.ScreenHeight();
+        frozen_.clientWidth = now.ClientWidth();
+        frozen_.clientHeight = now.ClientHeight();
+        frozen_.outerHeight = now.OuterHeight();
+        frozen_.scrollBarVisible = now.VerticalScrollBarVisible();
+        frozen_.scrollBarWidth = now.VerticalScrollBarWidth();
+        frozen_.scrollPosition = now.ScrollPosition();
+        frozen_.statusBarVisible = now.StatusBarVisible();
+        frozen_.statusBarTop = now.StatusBarTop();
+        frozen_.statusBarHeight = now.StatusBarHeight();
+        frozen_.playAreaTop = now.PlayAreaTop();
+        frozen_.dpi = now.Dpi();
+        SetTableMetrics(&frozen_);
+    }
+    ~FrozenTableMetrics() { SetTableMetrics(previous_); }
+    FrozenTableMetrics(const FrozenTableMetrics&) = delete;
+    FrozenTableMetrics& operator=(const FrozenTableMetrics&) = delete;
+
+private:
+    const ITableMetrics* previous_;
+    FixedTableMetrics frozen_;
+};
 
 }  // namespace
 
@@ -149,10 +194,10 @@ struct PlacedCard {
     int left, top, right, bottom;
 };
 
-// The first card's place of every pile in play that the layout put on the table.
-std::vector<PlacedCard> PlacedPileCards()
+// The first card's place of every pile in play that the layout put on the table, into `cards`.
+void PlacedPileCards(std::vector<PlacedCard>& cards)
 {
-    std::vector<PlacedCard> cards;
+    cards.clear();
     const auto add = [&](int x, int y) {
         if (x > NoPosition + 1 && y > NoPosition + 1 && x < -NoPosition && y < -NoPosition)
             cards.push_back({x, y, x + CardWidth, y + CardHeight});
@@ -171,7 +216,6 @@ std::vector<PlacedCard> PlacedPileCards()
         add(game.ReserveLeft(i), game.ReserveTop(i));
     for (int i = 0; i < std::min(GameParams.TableauCount(), TableauSlotCount); ++i)
         add(TableauSlotLeft(i), TableauSlotTop(i));
-    return cards;
 }
 
 bool CardsOverlap(const PlacedCard& a, const PlacedCard& b)
@@ -195,22 +239,27 @@ int NarrowestTableWidth()
 {
     if (!MainGame || GameParams.CardCount() == 0)
         return 0;
+    // Every width below the screen's is laid out: the measures and the pile groups are read once.
+    const FrozenTableMetrics frozen;
     const ITableMetrics& metrics = TableMetrics();
     const TableHeights heights = CurrentTableHeights(metrics);
+    const PileGroups groups = CurrentPileGroups();
     const auto tableauX = TableauX;
     const auto tableauY = TableauY;
     const auto entries = MainGame->P;
+    std::vector<PlacedCard> cards;
     const auto layOut = [&](int width) {
-        LayPiles(width, heights);
-        return PlacedPileCards();
+        LayPiles(width, heights, groups);
+        PlacedPileCards(cards);
     };
     // Piles a table as wide as the screen lays over each other are laid so by design (the rows of
     // a pyramid, a ring's stacked foundations).
     const int widest = std::max(metrics.ScreenWidth(), 200);
-    const std::vector<PlacedCard> wide = layOut(widest);
+    layOut(widest);
+    const std::vector<PlacedCard> wide = cards;
     const std::vector<bool> meant = OverlappingPairs(wide);
     const auto fits = [&](int width) {
-        const std::vector<PlacedCard> cards = layOut(width);
+        layOut(width);
         if (cards.size() != wide.size())
             return false;
         for (std::size_t a = 0; a < cards.size(); ++a) {

@@ -163,3 +163,37 @@ TEST_F(PileLayoutSweep, EveryGenericCodeOnEveryWindowAndCardSize)
         }
     }
 }
+
+// The narrowest table lays every width out on the measures of the moment: the table keeps the places
+// it was drawn with, the measures in force afterwards are the window's again (not a copy frozen
+// for the search), and at that width the tableau and the foundations lie inside the table.
+TEST_F(PileLayoutSweep, TheNarrowestTableKeepsThePlacesAndTheWindowsMeasures)
+{
+    for (const SweepGame& game : kSweepGames) {
+        for (const SweepWindow& window : kSweepWindows) {
+            SCOPED_TRACE(std::string(game.what) + ", " + window.what);
+            metrics.SetWindow(window.screenW, window.screenH, window.tableW, window.tableH);
+            metrics.outerHeight = window.outerH;
+            SetCardSize('M');
+            ApplySweepGame(game);
+            GameParams.Set(Param::CardCount, 52);
+            TakePilesOffTable();
+            LayoutTable();
+            const auto tableauX = TableauX;
+            const int foundationX = MainGame->FoundationLeft(0);
+            const int narrowest = NarrowestTableWidth();
+            EXPECT_EQ(&TableMetrics(), static_cast<const ITableMetrics*>(&metrics));
+            EXPECT_EQ(TableauX, tableauX);
+            EXPECT_EQ(MainGame->FoundationLeft(0), foundationX);
+            ASSERT_GE(narrowest, CardWidth);
+            ASSERT_LE(narrowest, window.screenW);
+
+            metrics.clientWidth = narrowest;
+            LayoutTable();
+            for (int i = 0; i < game.t; ++i)
+                EXPECT_LE(TableauX[i] + CardWidth, narrowest) << "Fila" << i + 1;
+            for (int i = 0; i < game.f; ++i)
+                EXPECT_LE(MainGame->FoundationLeft(i) + CardWidth, narrowest) << "Dest" << i + 1;
+        }
+    }
+}

@@ -29,6 +29,11 @@ bool DragShadowOn() { return GetSetting(SettingsRecord::Cards_Shadowed) != "N"; 
 DragStrips UncoveredStrips(const PixelRect& from, int x, int y, int width, int height)
 {
     const int L = from.left, T = from.top, R = from.right, B = from.bottom;
+    // A picture that left its old place altogether (a flight's frame shows a step further on than
+    // the picture's size) uncovers that place and nothing else: the table between the two places
+    // was never covered. The place is given with the widest margins the strips have.
+    if (x >= R || x + width <= L || y >= B || y + height <= T)
+        return {{L, T, R + 2, B}, {}};
     const PixelRect top{L, T, R + 1, y};
     const PixelRect bottom{L, y + height, R + 1, B};
     const PixelRect left{L, T, x, B};

@@ -19,7 +19,9 @@ extern PixelRect DragImageRect;
 
 // The two strips of the old place `from` that a picture moving to (x, y) with the given size
 // uncovers, chosen by the direction of the move; both strips are given as stated, without the one
-// pixel that the repaint adds on the right and bottom.
+// pixel that the repaint adds on the right and bottom. Neither reaches past the old place (with the
+// strips' margins): a picture that no longer overlaps it uncovers the whole place (the first
+// strip then, the second empty), not the table between the two places.
 struct DragStrips {
     PixelRect first;
     PixelRect second;

@@ -48,6 +48,15 @@ TEST(DragStripsTest, TheUncoveredStripsFollowTheDirectionOfTheMove)
         {"left and up: bottom, right", 90, 95, {100, 191, 172, 196}, {161, 100, 173, 196}},
         {"right and up: bottom, left", 110, 95, {100, 191, 172, 196}, {100, 100, 110, 196}},
         {"straight up counts as left and up", 100, 95, {100, 191, 172, 196}, {171, 100, 173, 196}},
+        // A step that leaves the old place altogether uncovers that place whole, with the strips'
+        // widest margins, never the table between the two places.
+        {"far right, a little down: the old place", 300, 105, {100, 100, 173, 196}, {}},
+        {"far right and far down: the old place", 300, 400, {100, 100, 173, 196}, {}},
+        {"far down, a little left: the old place", 90, 400, {100, 100, 173, 196}, {}},
+        {"far left and far up: the old place", -200, -300, {100, 100, 173, 196}, {}},
+        {"just past the right edge: the old place", 171, 100, {100, 100, 173, 196}, {}},
+        {"just past the bottom edge: the old place", 100, 196, {100, 100, 173, 196}, {}},
+        {"one pixel still over it: strips", 170, 195, {100, 100, 172, 195}, {100, 100, 170, 196}},
     };
     for (const Case& c : cases) {
         const DragStrips strips = UncoveredStrips(from, c.x, c.y, 71, 96);
@@ -93,6 +102,27 @@ TEST_F(DragImageTest, TheWindowShowsTheBackBufferEverywhereButThePictureAndItsSh
         ASSERT_TRUE(MoveDragImage(x + 3, y + 3, true, true)) << s.what;
         EXPECT_EQ(FirstDifference(), "") << s.what;
         EXPECT_EQ(TableBuffer.GetCanvas().Pixel(x + 10, y + 10 + s.scroll), kPictureColour) << s.what;
+    }
+}
+
+TEST_F(DragImageTest, AFarStepShowsTheOldPlaceAndTheNewOneAndLeavesTheTableBetween)
+{
+    for (const bool shadows : {false, true}) {
+        UseShadows(shadows);
+        UsePicture(CardHeight);
+        ASSERT_TRUE(MoveDragImage(40, 50, false, true));
+        // A pixel of the window between the two places that the back buffer does not hold: a step
+        // that repainted the way between would show the buffer there.
+        Canvas& shown = window.GetCanvas();
+        const int betweenX = 40 + CardWidth + 60, betweenY = 50 + CardHeight + 60;
+        const QRgb tableThere = shown.Pixel(betweenX, betweenY);
+        shown.SetPixel(betweenX, betweenY, ColourBlue);
+        ASSERT_TRUE(MoveDragImage(400, 420, false, true));
+        EXPECT_EQ(shown.Pixel(betweenX, betweenY), ColourBlue) << shadows;
+        // Everywhere else the window shows the buffer: the old place and its shadow are gone.
+        shown.SetPixel(betweenX, betweenY, tableThere);
+        const DragStrips shadow = ShadowStrips(DragRect, ShadowOffset);
+        EXPECT_EQ(FirstDifference(DragRect, shadow.first, shadow.second), "") << shadows;
     }
 }
 

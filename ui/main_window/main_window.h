@@ -394,9 +394,9 @@ private:
     std::unique_ptr<SeriesWindows> seriesWindows_;
     // The table's minimum width: the right edge of the piles of the current layout.
     void FitTableMinimumWidth();
-    // The narrowest table the current game's layout fits, and what it was measured for.
-    std::string narrowestTableKey_;
-    int narrowestTableWidth_ = 0;
+    // The narrowest table the game's layout fits, by what it was measured for (game, card size,
+    // heights, screen): a window resized back and forth measures each size once.
+    std::map<std::string, int> narrowestTableWidths_;
     friend class TableWidget;
     void CreateMenus();
     void CreatePopupMenus();

@@ -184,14 +184,19 @@ void TfrmMain::FitTableMinimumWidth()
             imgSfondo->setMinimumWidth(0);
         return;
     }
-    if (key != narrowestTableKey_) {
-        narrowestTableKey_ = key;
-        narrowestTableWidth_ = NarrowestTableWidth();
+    // A handful of sizes are kept: a window dragged through many sizes does not grow the list.
+    constexpr std::size_t kMostMeasuredSizes = 32;
+    auto found = narrowestTableWidths_.find(key);
+    if (found == narrowestTableWidths_.end()) {
+        if (narrowestTableWidths_.size() >= kMostMeasuredSizes)
+            narrowestTableWidths_.clear();
+        found = narrowestTableWidths_.emplace(key, NarrowestTableWidth()).first;
     }
+    const int narrowest = found->second;
     const int scrollBar = metrics.VerticalScrollBarVisible() ? metrics.VerticalScrollBarWidth() : 0;
     const int screenWidth = screen() != nullptr ? screen()->availableGeometry().width() : 1024;
     const int minimum =
-        std::max(0, std::min(narrowestTableWidth_ + scrollBar, screenWidth - (width() - imgSfondo->width())));
+        std::max(0, std::min(narrowest + scrollBar, screenWidth - (width() - imgSfondo->width())));
     if (imgSfondo->minimumWidth() != minimum)
         imgSfondo->setMinimumWidth(minimum);
 }
