@@ -76,10 +76,12 @@ struct Pass {
 // A dead position (IsDeadStockPosition) is searched no further. The test costs more than listing
 // a position's moves, and what makes a position dead is mostly a card gone home (that card no
 // longer takes the card that would go on it): it is made at the start and after each card sent
-// home.
+// home, where the foundations give no cards back. Where they do, a card sent home changes
+// nothing the test reads: the card was free and could go home before, and home it still counts
+// as a card at a column's top (it comes back): only the start is tested.
 bool DeadAfter(const Frame& frame, bool start, const StockRules& rules, const StockDeal& deal)
 {
-    return (start || frame.homed) && IsDeadStockPosition(frame.position, rules, deal);
+    return (start || (frame.homed && !rules.takeBacks)) && IsDeadStockPosition(frame.position, rules, deal);
 }
 
 // The moves the greedy pass leaves out, as the published Klondike solvers' players do: a take-back,
