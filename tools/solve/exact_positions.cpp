@@ -6,14 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace {
-
-constexpr int TagBits = 24;
-constexpr std::uint64_t TagMask = (std::uint64_t{1} << TagBits) - 1;
-
-}  // namespace
-
-ExactPositionSet::ExactPositionSet() : slots_(1u << 16, 0) {}
+ExactPositionSet::ExactPositionSet() : slots_(1u << 16) {}
 
 std::uint64_t ExactPositionSet::Hash(const std::uint8_t* bytes, std::size_t length)
 {
@@ -29,11 +22,12 @@ std::uint64_t ExactPositionSet::Hash(const std::uint8_t* bytes, std::size_t leng
     return MixKey(hash ^ last ^ 0x632be59bd9b4e019ULL);
 }
 
-bool ExactPositionSet::Equal(std::uint64_t slot, const std::uint8_t* bytes, std::size_t length) const
+bool ExactPositionSet::Equal(const Slot& slot, const std::uint8_t* bytes, std::size_t length) const
 {
-    const std::size_t start = static_cast<std::size_t>((slot >> TagBits) - 1);
-    const std::size_t stored = block_[start] | static_cast<std::size_t>(block_[start + 1]) << 8;
-    return stored == length && std::memcmp(block_.data() + start + 2, bytes, length) == 0;
+    const std::size_t start = static_cast<std::size_t>(slot.start - 1);
+    const std::uint8_t* stored = chunks_[start / ChunkBytes].get() + start % ChunkBytes;
+    const std::size_t storedLength = stored[0] | static_cast<std::size_t>(stored[1]) << 8;
+    return storedLength == length && std::memcmp(stored + 2, bytes, length) == 0;
 }
 
 bool ExactPositionSet::Insert(const std::uint8_t* bytes, std::size_t length)
@@ -43,36 +37,38 @@ bool ExactPositionSet::Insert(const std::uint8_t* bytes, std::size_t length)
     if ((size_ + 1) * 2 > slots_.size())
         Grow();
     const std::uint64_t hash = Hash(bytes, length);
-    const std::uint64_t tag = hash >> (64 - TagBits);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
-        const std::uint64_t slot = slots_[at];
-        if (slot == 0) {
-            const std::size_t start = block_.size();
-            block_.push_back(static_cast<std::uint8_t>(length & 0xff));
-            block_.push_back(static_cast<std::uint8_t>(length >> 8));
-            block_.insert(block_.end(), bytes, bytes + length);
-            slots_[at] = (static_cast<std::uint64_t>(start) + 1) << TagBits | tag;
+        Slot& slot = slots_[at];
+        if (slot.start == 0) {
+            if (used_ + 2 + length > ChunkBytes) {
+                chunks_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(ChunkBytes));
+                used_ = 0;
+            }
+            std::uint8_t* stored = chunks_.back().get() + used_;
+            stored[0] = static_cast<std::uint8_t>(length & 0xff);
+            stored[1] = static_cast<std::uint8_t>(length >> 8);
+            std::memcpy(stored + 2, bytes, length);
+            slot = {hash, static_cast<std::uint64_t>((chunks_.size() - 1) * ChunkBytes + used_) + 1};
+            used_ += 2 + length;
             ++size_;
             return true;
         }
-        if ((slot & TagMask) == tag && Equal(slot, bytes, length))
+        if (slot.hash == hash && Equal(slot, bytes, length))
             return false;
     }
 }
 
 void ExactPositionSet::Grow()
 {
-    std::vector<std::uint64_t> old(slots_.size() * 2, 0);
+    std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
     const std::size_t mask = slots_.size() - 1;
-    for (const std::uint64_t slot : old) {
-        if (slot == 0)
+    for (const Slot& slot : old) {
+        if (slot.start == 0)
             continue;
-        const std::size_t start = static_cast<std::size_t>((slot >> TagBits) - 1);
-        const std::size_t length = block_[start] | static_cast<std::size_t>(block_[start + 1]) << 8;
-        std::size_t at = static_cast<std::size_t>(Hash(block_.data() + start + 2, length)) & mask;
-        while (slots_[at] != 0)
+        std::size_t at = static_cast<std::size_t>(slot.hash) & mask;
+        while (slots_[at].start != 0)
             at = (at + 1) & mask;
         slots_[at] = slot;
     }

@@ -6,13 +6,14 @@
 // count as one only where their bytes are equal.
 //
 // Each position is a short string of bytes the search makes canonical itself (piles the rules treat
-// alike put in one order), stored once in one growing block; the table holds, per slot, where its
-// bytes start and a few bits of their hash, so that a slot is 8 bytes and most slots that do not
-// match are passed over without reading the block.
+// alike put in one order), stored once in one growing block; the table holds, per slot, the
+// bytes' hash and where they start, so that slots that do not match are passed over, and the table
+// grows, without reading the block.
 
 // std
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class ExactPositionSet {
@@ -24,15 +25,23 @@ public:
     bool Insert(const std::vector<std::uint8_t>& bytes) { return Insert(bytes.data(), bytes.size()); }
     std::size_t Size() const { return size_; }
     // The memory the set holds, in bytes.
-    std::size_t Bytes() const { return slots_.capacity() * sizeof(std::uint64_t) + block_.capacity(); }
+    std::size_t Bytes() const { return slots_.capacity() * sizeof(Slot) + chunks_.size() * ChunkBytes; }
 
-    static constexpr std::size_t MaxLength = 65535;
+    static constexpr std::size_t MaxLength = 65535;  // (and below a chunk)
 
 private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint64_t start = 0;  // 0 empty, else where the bytes start in the block + 1
+    };
     static std::uint64_t Hash(const std::uint8_t* bytes, std::size_t length);
-    bool Equal(std::uint64_t slot, const std::uint8_t* bytes, std::size_t length) const;
+    bool Equal(const Slot& slot, const std::uint8_t* bytes, std::size_t length) const;
     void Grow();
-    std::vector<std::uint64_t> slots_;  // 0 empty, else (start in block + 1) << 24 | tag
-    std::vector<std::uint8_t> block_;   // each position: its length (2 bytes), then its bytes
+    std::vector<Slot> slots_;
+    // The block, in chunks that never move once made (a block grown by copying would touch twice
+    // the memory): each position its length (2 bytes), then its bytes, within one chunk.
+    static constexpr std::size_t ChunkBytes = std::size_t{1} << 24;
+    std::vector<std::unique_ptr<std::uint8_t[]>> chunks_;
+    std::size_t used_ = ChunkBytes;  // bytes used of the last chunk
     std::size_t size_ = 0;
 };
