@@ -107,13 +107,16 @@ void CellPosition::ExactBytes(std::vector<std::uint8_t>& out) const
     out.clear();
     // The count of columns is the rules': each column's height first, then its cards, reads back
     // one way only.
+    // The columns in the order of their bottom cards: no two columns share one (a deck holds each
+    // card once), and the columns without one are all empty, alike in any order.
     std::array<std::uint8_t, CellMaxColumns> order{};
-    for (int c = 0; c < columnCount; ++c)
-        order[c] = static_cast<std::uint8_t>(c);
-    std::sort(order.begin(), order.begin() + columnCount, [this](std::uint8_t a, std::uint8_t b) {
-        return std::lexicographical_compare(columns[a].begin(), columns[a].begin() + height[a], columns[b].begin(),
-                                            columns[b].begin() + height[b]);
-    });
+    const auto bottom = [this](int c) { return height[c] ? columns[c][0] : 0; };
+    for (int c = 0; c < columnCount; ++c) {
+        int at = c;
+        for (; at > 0 && bottom(order[at - 1]) > bottom(c); --at)
+            order[at] = order[at - 1];
+        order[at] = static_cast<std::uint8_t>(c);
+    }
     for (int k = 0; k < columnCount; ++k) {
         const int c = order[k];
         out.push_back(height[c]);

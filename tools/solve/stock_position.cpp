@@ -75,7 +75,7 @@ void StockPosition::ExactBytes(const StockRules& rules, std::vector<std::uint8_t
     out.clear();
     // The columns with face-down cards in their places, each marked by its place (a mark is above
     // any count of cards, so the bytes read back one way only); then the columns without, which
-    // count as one another in any order, sorted by their cards.
+    // count as one another in any order, sorted.
     std::array<std::uint8_t, StockMaxColumns> alike{};
     int alikeCount = 0;
     for (int c = 0; c < rules.columns; ++c) {
@@ -88,10 +88,12 @@ void StockPosition::ExactBytes(const StockRules& rules, std::vector<std::uint8_t
         out.push_back(height[c]);
         out.insert(out.end(), up[c].begin(), up[c].begin() + height[c]);
     }
-    std::sort(alike.begin(), alike.begin() + alikeCount, [this](std::uint8_t a, std::uint8_t b) {
-        return std::lexicographical_compare(up[a].begin(), up[a].begin() + height[a], up[b].begin(),
-                                            up[b].begin() + height[b]);
-    });
+    // In the order of their bottom cards: no two columns share one, and the columns without one
+    // are empty, alike in any order.
+    const auto bottom = [this](int c) { return height[c] ? up[c][0] : 0; };
+    for (int k = 1; k < alikeCount; ++k)
+        for (int j = k; j > 0 && bottom(alike[j - 1]) > bottom(alike[j]); --j)
+            std::swap(alike[j - 1], alike[j]);
     for (int k = 0; k < alikeCount; ++k) {
         const int c = alike[k];
         out.push_back(height[c]);
