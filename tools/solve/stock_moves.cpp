@@ -329,8 +329,6 @@ bool IsSafeStockHomeMove(const StockPosition& position, const StockRules& rules,
 
 bool IsDeadStockPosition(const StockPosition& position, const StockRules& rules, const StockDeal& deal)
 {
-    if (rules.reserve)
-        return false;
     // The cards a card can be laid on (the ones it builds on), without and with a king on an ace.
     static const auto onto = [] {
         std::array<std::array<std::array<std::uint8_t, 2>, 53>, 2> table{};
@@ -347,6 +345,9 @@ bool IsDeadStockPosition(const StockPosition& position, const StockRules& rules,
         return table;
     }();
     const auto& parents = onto[rules.wrap ? 1 : 0];
+    std::array<bool, 53> inReserve{};
+    for (int k = 0; k < position.reserveLeft; ++k)
+        inReserve[deal.reserve[k]] = true;
     const CellCardFacts& f = CellCards();
     enum : std::uint8_t { Nowhere, InColumn, InStock, IsHome };
     std::array<std::uint8_t, 53> where{};
@@ -366,6 +367,10 @@ bool IsDeadStockPosition(const StockPosition& position, const StockRules& rules,
     }
     for (int k = 0; k < position.stockCount; ++k)
         where[position.stock[k]] = InStock;
+    // The reserve, as one more pile whose top card plays (and fills an emptied column).
+    const int reserveCount = position.reserveLeft;
+    for (int k = 0; k < reserveCount; ++k)
+        where[deal.reserve[k]] = InColumn;
     std::array<bool, 53> home{}, left{}, free{};
     for (int s = 0; s < CellSuits; ++s)
         for (int r = 1; r <= position.home[s]; ++r) {
@@ -382,17 +387,27 @@ bool IsDeadStockPosition(const StockPosition& position, const StockRules& rules,
     bool changed = true;
     while (changed) {
         changed = false;
-        bool empty = false;  // a column can be emptied
+        bool clears = false;  // a column can be emptied
         for (int c = 0; c < rules.columns; ++c) {
             bool clear = true;  // every card above has left
             for (int k = count[c] - 1; k >= 0; --k) {
                 free[columns[c][k]] = clear;
                 clear = clear && left[columns[c][k]];
             }
-            empty = empty || clear;
+            clears = clears || clear;
         }
+        bool reserveOut = true;
+        for (int k = reserveCount - 1; k >= 0; --k) {
+            free[deal.reserve[k]] = reserveOut;
+            reserveOut = reserveOut && left[deal.reserve[k]];
+        }
+        // An emptied column takes the reserve's top card while the reserve lasts, any other card
+        // only after.
+        const bool empty = clears && reserveOut;
         const auto atTop = [&](int card) {
-            return (where[card] == InColumn && free[card]) || left[card] || (home[card] && rules.takeBacks);
+            // (Nothing is laid on the reserve.)
+            return (where[card] == InColumn && !inReserve[card] && free[card]) || left[card] ||
+                   (home[card] && rules.takeBacks);
         };
         for (int card = 1; card <= 52; ++card) {
             if (where[card] == IsHome)
@@ -406,6 +421,7 @@ bool IsDeadStockPosition(const StockPosition& position, const StockRules& rules,
                     for (const std::uint8_t parent : parents[card])
                         goes = goes || (parent != 0 && atTop(parent));
                     goes = goes || (empty && (!rules.kingsOnly || f.rank[card] == 13));
+                    goes = goes || (clears && inReserve[card]);
                 }
                 if (goes) {
                     left[card] = true;

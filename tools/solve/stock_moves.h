@@ -77,6 +77,6 @@ bool StockGoesHome(const StockPosition& position, const StockDeal& deal, int car
 // takes it and is itself at a column's top then, or (a king, or any card where an empty column
 // takes any) into a column all of whose cards have left. Worked out from nothing up, every card
 // that can do any of this at some time is found, in an order no line could beat; a card found
-// never to go home proves the position lost. False where the rules are not ones it reads (a
-// reserve).
+// never to go home proves the position lost. The reserve counts as one more pile whose top card
+// plays, or fills a column emptied (which takes no other card while the reserve lasts).
 bool IsDeadStockPosition(const StockPosition& position, const StockRules& rules, const StockDeal& deal);

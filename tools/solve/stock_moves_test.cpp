@@ -463,4 +463,37 @@ TEST(StockMovesTest, APositionIsDeadOnlyWhereACardCanNeverGoHome)
     }
 }
 
+// With a reserve: its two of hearts lies on its ace and the black threes are home, so the two
+// leaves only into a column emptied, which the reserve's top card fills. A king of spades that
+// goes home empties the column; a king of hearts, waiting for the ace under the two, never does.
+TEST(StockMovesTest, TheReservesTopCardLeavesIntoAColumnEmptied)
+{
+    struct Case {
+        const char* what;
+        int suit;
+        bool dead;
+    };
+    const Case cases[] = {
+        {"the column's king goes home", Spades, false},
+        {"the column's king never leaves", Hearts, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StockRules rules = CanfieldRules();
+        rules.columns = 1;
+        rules.perClick = 1;  // (three a press would bury the hearts' order in the stock)
+        Table t(rules);
+        t.position.home = {0, 13, 13, c.suit == Spades ? 12 : 13};
+        t.Reserve({Card(Hearts, 1), Card(Hearts, 2)});
+        t.Up(0, {Card(c.suit, 13)});
+        std::vector<std::uint8_t> stock;
+        for (int rank = 3; rank <= (c.suit == Spades ? 13 : 12); ++rank)
+            stock.push_back(Card(Hearts, rank));
+        t.Stock(stock, 0);
+        EXPECT_EQ(IsDeadStockPosition(t.position, rules, t.deal), c.dead);
+        const StockSearchResult result = SearchStockGame(t.position, rules, t.deal, 2000000, 1000);
+        EXPECT_EQ(result.verdict, c.dead ? StockVerdict::Lost : StockVerdict::Won);
+    }
+}
+
 }  // namespace stock_moves_test

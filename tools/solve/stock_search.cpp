@@ -79,9 +79,11 @@ struct Pass {
 // home, where the foundations give no cards back. Where they do, a card sent home changes
 // nothing the test reads: the card was free and could go home before, and home it still counts
 // as a card at a column's top (it comes back): only the start is tested.
-bool DeadAfter(const Frame& frame, bool start, const StockRules& rules, const StockDeal& deal)
+// The first passes, for wins only, test the start alone: the test after each card home pays only
+// where it proves.
+bool DeadAfter(const Frame& frame, bool start, bool proves, const StockRules& rules, const StockDeal& deal)
 {
-    return (start || (frame.homed && !rules.takeBacks)) && IsDeadStockPosition(frame.position, rules, deal);
+    return (start || (proves && frame.homed && !rules.takeBacks)) && IsDeadStockPosition(frame.position, rules, deal);
 }
 
 // The moves the greedy pass leaves out, as the published Klondike solvers' players do: a take-back,
@@ -135,7 +137,7 @@ StockSearchResult RunPass(const StockPosition& start, const StockRules& rules, c
                 return result;
             frame.next = 0;
             // A position some card of which can never go home has no move worth searching.
-            if (DeadAfter(frame, depth == 1, rules, deal)) {
+            if (DeadAfter(frame, depth == 1, pass.proves, rules, deal)) {
                 frame.moves.clear();
                 continue;
             }
