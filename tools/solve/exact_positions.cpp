@@ -18,7 +18,8 @@ std::uint64_t ExactPositionSet::Hash(const std::uint8_t* bytes, std::size_t leng
         hash = MixKey(hash ^ word);
     }
     std::uint64_t last = 0;
-    std::memcpy(&last, bytes + at, length - at);
+    if (at < length)  // (no pointer at all where there are no bytes)
+        std::memcpy(&last, bytes + at, length - at);
     return MixKey(hash ^ last ^ 0x632be59bd9b4e019ULL);
 }
 
@@ -27,7 +28,7 @@ bool ExactPositionSet::Equal(const Slot& slot, const std::uint8_t* bytes, std::s
     const std::size_t start = static_cast<std::size_t>(slot.start - 1);
     const std::uint8_t* stored = chunks_[start / ChunkBytes].get() + start % ChunkBytes;
     const std::size_t storedLength = stored[0] | static_cast<std::size_t>(stored[1]) << 8;
-    return storedLength == length && std::memcmp(stored + 2, bytes, length) == 0;
+    return storedLength == length && (length == 0 || std::memcmp(stored + 2, bytes, length) == 0);
 }
 
 bool ExactPositionSet::Insert(const std::uint8_t* bytes, std::size_t length)
@@ -48,7 +49,8 @@ bool ExactPositionSet::Insert(const std::uint8_t* bytes, std::size_t length)
             std::uint8_t* stored = chunks_.back().get() + used_;
             stored[0] = static_cast<std::uint8_t>(length & 0xff);
             stored[1] = static_cast<std::uint8_t>(length >> 8);
-            std::memcpy(stored + 2, bytes, length);
+            if (length > 0)
+                std::memcpy(stored + 2, bytes, length);
             slot = {hash, static_cast<std::uint64_t>((chunks_.size() - 1) * ChunkBytes + used_) + 1};
             used_ += 2 + length;
             ++size_;
