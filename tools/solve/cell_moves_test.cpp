@@ -215,6 +215,20 @@ TEST(CellMovesTest, ColumnsAndCellsInAnotherOrderAreTheSamePosition)
     three.Column(2, {Card(Hearts, 5)});
     three.Cell(0, Card(Hearts, 7));
     EXPECT_NE(one.position.Key(), three.position.Key()) << "the same cards in another order in a column";
+    // The exact bytes the searches keep positions by make the same positions one, and tell apart
+    // even cards cut between two columns another way.
+    Table four(3, 2);
+    four.Column(0, {Card(Hearts, 9)});
+    four.Column(1, {Card(Hearts, 2), Card(Hearts, 5)});
+    four.Cell(0, Card(Hearts, 7));
+    const auto bytes = [](const Table& table) {
+        std::vector<std::uint8_t> out;
+        table.position.ExactBytes(out);
+        return out;
+    };
+    EXPECT_EQ(bytes(one), bytes(two));
+    EXPECT_NE(bytes(one), bytes(three)) << "the same cards in another order in a column";
+    EXPECT_NE(bytes(one), bytes(four)) << "the same cards in the same order, cut between the columns elsewhere";
 }
 
 }  // namespace

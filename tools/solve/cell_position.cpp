@@ -4,6 +4,7 @@
 #include "tools/solve/search_steps.h"
 
 // std
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -99,6 +100,38 @@ std::uint64_t CellPosition::PlacedKey() const
     for (int c = 0; c < cellCount; ++c)
         key += MixKey(cells[c] + static_cast<std::uint64_t>(c + 1) * 0x632be59bd9b4e019ULL);
     return key;
+}
+
+void CellPosition::ExactBytes(std::vector<std::uint8_t>& out) const
+{
+    out.clear();
+    // The count of columns is the rules': each column's height first, then its cards, reads back
+    // one way only.
+    // The columns in the order of their bottom cards: no two columns share one (a deck holds each
+    // card once), and the columns without one are all empty, alike in any order.
+    std::array<std::uint8_t, CellMaxColumns> order{};
+    const auto bottom = [this](int c) { return height[c] ? columns[c][0] : 0; };
+    for (int c = 0; c < columnCount; ++c) {
+        int at = c;
+        for (; at > 0 && bottom(order[at - 1]) > bottom(c); --at)
+            order[at] = order[at - 1];
+        order[at] = static_cast<std::uint8_t>(c);
+    }
+    for (int k = 0; k < columnCount; ++k) {
+        const int c = order[k];
+        out.push_back(height[c]);
+        out.insert(out.end(), columns[c].begin(), columns[c].begin() + height[c]);
+    }
+    std::array<std::uint8_t, CellMaxCells> held{};
+    int heldCount = 0;
+    for (int c = 0; c < cellCount; ++c)
+        if (cells[c])
+            held[heldCount++] = cells[c];
+    // (By hand: GCC takes std::sort's unrolled steps on eight bytes for reads past them.)
+    for (int k = 1; k < heldCount; ++k)
+        for (int j = k; j > 0 && held[j - 1] > held[j]; --j)
+            std::swap(held[j - 1], held[j]);
+    out.insert(out.end(), held.begin(), held.begin() + heldCount);
 }
 
 bool CellPosition::SamePiles(const CellPosition& other) const

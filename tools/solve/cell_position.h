@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 inline constexpr int CellMaxColumns = 10;
 inline constexpr int CellMaxCells = 8;
@@ -50,6 +51,10 @@ struct CellPosition {
     std::uint64_t Key() const;
     // A key that tells the columns and the cells apart by their places too.
     std::uint64_t PlacedKey() const;
+    // The same positions as Key() makes one, as exact bytes (in `out`): the columns sorted by their
+    // cards, then the cells' cards sorted. Equal bytes only for positions the rules cannot tell
+    // apart, so that a search kept by them can prove a deal lost.
+    void ExactBytes(std::vector<std::uint8_t>& out) const;
     bool Won() const { return home[0] == 13 && home[1] == 13 && home[2] == 13 && home[3] == 13; }
     // The position as lines, for a reader and a failing test: "found: ..", "cells: ..", one per column.
     std::string Text() const;

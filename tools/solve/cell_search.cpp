@@ -1,5 +1,6 @@
 // own
 #include "tools/solve/cell_search.h"
+#include "tools/solve/exact_positions.h"
 #include "tools/solve/search_steps.h"
 
 // std
@@ -102,8 +103,16 @@ CellSearchResult SearchCellGameOnce(const CellPosition& start, const CellRules& 
     CellSearchResult result;
     const auto begun = std::chrono::steady_clock::now();
     CellPosition position = start;
-    CellKeyTable seen;
-    seen.Insert(position.Key());
+    // Positions are kept by their exact bytes, not by the key alone: two positions of one key
+    // would count as one, and a search that then ends would call a deal lost with a position never
+    // searched.
+    ExactPositionSet seen;
+    std::vector<std::uint8_t> bytes;
+    const auto fresh = [&] {
+        position.ExactBytes(bytes);
+        return seen.Insert(bytes);
+    };
+    fresh();
     // The frames of the line searched; a frame's list of moves is kept for the next line that
     // reaches as deep, so that no list is allocated per position.
     std::vector<Frame> frames(1);
@@ -156,7 +165,7 @@ CellSearchResult SearchCellGameOnce(const CellPosition& start, const CellRules& 
                 result.line = ShortenCellLine(start, rules, result.line);
             return result;
         }
-        if (!seen.Insert(position.Key())) {
+        if (!fresh()) {
             UndoCellMove(position, move);
             continue;
         }

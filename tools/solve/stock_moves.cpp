@@ -302,6 +302,20 @@ bool IsSafeStockHomeMove(const StockPosition& position, const StockRules& rules,
     // foundation holds while the line without the two sent home leaves it on a column.
     if (!rules.wrap && deal.base == 1 && rank <= 2)
         return true;
+    // Where foundations give cards back, a column's top card that is built on the card under it
+    // goes home at once as well: home, it can come back onto that card whenever a line wants it
+    // there. Any line L from the position has a line L' as good from the position with the card
+    // home: L' plays L's moves, and differs from L only by the card, home in L' and on the same
+    // card in L, until L moves the card (alone: L' takes it back to the same place; with the cards
+    // under it: L' moves those, the card stays on top of them), lays a card on it or takes back
+    // the card under it on its foundation (L' first takes the card back onto the card it lies on,
+    // the top of that column in L'; then both lines are alike), or sends it home (L' has nothing
+    // to do). A card lying on a face-down card, the reserve or an empty column has no such place
+    // to come back to, and a card of the waste none either: not these.
+    if (rules.takeBacks && from < StockPlace::Waste) {
+        const int height = position.height[from];
+        return height >= 2 && position.up[from][height - 1] == card && Builds(rules, position.up[from][height - 2], card);
+    }
     // A card taken back from a foundation could be laid on a higher card again, and the cards on it
     // in turn: nothing higher is safe there.
     if (rules.takeBacks || rank == 1)
@@ -311,4 +325,117 @@ bool IsSafeStockHomeMove(const StockPosition& position, const StockRules& rules,
         if (f.red[CellCardOf(s, 1)] != f.red[card] && position.home[s] < rank - 1)
             return false;
     return true;
+}
+
+bool IsDeadStockPosition(const StockPosition& position, const StockRules& rules, const StockDeal& deal)
+{
+    // The cards a card can be laid on (the ones it builds on), without and with a king on an ace.
+    static const auto onto = [] {
+        std::array<std::array<std::array<std::uint8_t, 2>, 53>, 2> table{};
+        for (int wrap = 0; wrap < 2; ++wrap) {
+            StockRules any;
+            any.wrap = wrap == 1;
+            for (int upper = 1; upper <= 52; ++upper) {
+                int found = 0;
+                for (int lower = 1; lower <= 52 && found < 2; ++lower)
+                    if (Builds(any, lower, upper))
+                        table[wrap][upper][found++] = static_cast<std::uint8_t>(lower);
+            }
+        }
+        return table;
+    }();
+    const auto& parents = onto[rules.wrap ? 1 : 0];
+    std::array<bool, 53> inReserve{};
+    for (int k = 0; k < position.reserveLeft; ++k)
+        inReserve[deal.reserve[k]] = true;
+    const CellCardFacts& f = CellCards();
+    enum : std::uint8_t { Nowhere, InColumn, InStock, IsHome };
+    std::array<std::uint8_t, 53> where{};
+    std::array<bool, 53> faceUp{};
+    // Each column's cards, the face-down ones first, bottom first.
+    std::array<std::array<std::uint8_t, 24 + StockMaxUp>, StockMaxColumns> columns{};
+    std::array<int, StockMaxColumns> count{};
+    for (int c = 0; c < rules.columns; ++c) {
+        for (int k = 0; k < position.down[c]; ++k)
+            columns[c][count[c]++] = deal.down[c][k];
+        for (int k = 0; k < position.height[c]; ++k) {
+            faceUp[position.up[c][k]] = true;
+            columns[c][count[c]++] = position.up[c][k];
+        }
+        for (int k = 0; k < count[c]; ++k)
+            where[columns[c][k]] = InColumn;
+    }
+    for (int k = 0; k < position.stockCount; ++k)
+        where[position.stock[k]] = InStock;
+    // The reserve, as one more pile whose top card plays (and fills an emptied column).
+    const int reserveCount = position.reserveLeft;
+    for (int k = 0; k < reserveCount; ++k)
+        where[deal.reserve[k]] = InColumn;
+    std::array<bool, 53> home{}, left{}, free{};
+    for (int s = 0; s < CellSuits; ++s)
+        for (int r = 1; r <= position.home[s]; ++r) {
+            const int card = CardFromBase(s, r, deal.base);
+            where[card] = IsHome;
+            home[card] = true;
+        }
+    for (int card = 1; card <= 52; ++card) {
+        if (where[card] == Nowhere)
+            return false;  // a card the position does not hold: not a position this reads
+        free[card] = where[card] == InStock;
+    }
+    // `left`: the card has left its place (or, home, comes back where foundations give cards back).
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        bool clears = false;  // a column can be emptied
+        for (int c = 0; c < rules.columns; ++c) {
+            bool clear = true;  // every card above has left
+            for (int k = count[c] - 1; k >= 0; --k) {
+                free[columns[c][k]] = clear;
+                clear = clear && left[columns[c][k]];
+            }
+            clears = clears || clear;
+        }
+        bool reserveOut = true;
+        for (int k = reserveCount - 1; k >= 0; --k) {
+            free[deal.reserve[k]] = reserveOut;
+            reserveOut = reserveOut && left[deal.reserve[k]];
+        }
+        // An emptied column takes the reserve's top card while the reserve lasts, any other card
+        // only after.
+        const bool empty = clears && reserveOut;
+        const auto atTop = [&](int card) {
+            // (Nothing is laid on the reserve.)
+            return (where[card] == InColumn && !inReserve[card] && free[card]) || left[card] ||
+                   (home[card] && rules.takeBacks);
+        };
+        for (int card = 1; card <= 52; ++card) {
+            if (where[card] == IsHome)
+                continue;
+            const int rank = RankFromBase(card, deal.base);
+            const bool ready = rank == 1 || home[CardFromBase(f.suit[card], rank - 1, deal.base)];
+            if (!left[card]) {
+                bool goes = ready && free[card];
+                // A face-up card moves with the cards on it; a face-down one once uncovered.
+                if (!goes && (free[card] || faceUp[card])) {
+                    for (const std::uint8_t parent : parents[card])
+                        goes = goes || (parent != 0 && atTop(parent));
+                    goes = goes || (empty && (!rules.kingsOnly || f.rank[card] == 13));
+                    goes = goes || (clears && inReserve[card]);
+                }
+                if (goes) {
+                    left[card] = true;
+                    changed = true;
+                }
+            }
+            if (!home[card] && ready && (free[card] || left[card])) {
+                home[card] = true;
+                changed = true;
+            }
+        }
+    }
+    for (int card = 1; card <= 52; ++card)
+        if (!home[card])
+            return true;
+    return false;
 }

@@ -70,3 +70,13 @@ bool IsSafeStockHomeMove(const StockPosition& position, const StockRules& rules,
 bool StockColumnTakes(const StockPosition& position, const StockRules& rules, int column, int card);
 // Whether `card` goes onto its suit's foundation.
 bool StockGoesHome(const StockPosition& position, const StockDeal& deal, int card);
+
+// Whether no line from the position can win, by cards that can never go home: each card needs, to
+// go home, the card below it in suit home first and itself free (on top of its column or in the
+// stock), and a card under others is free only once each of those has left: home, onto a card that
+// takes it and is itself at a column's top then, or (a king, or any card where an empty column
+// takes any) into a column all of whose cards have left. Worked out from nothing up, every card
+// that can do any of this at some time is found, in an order no line could beat; a card found
+// never to go home proves the position lost. The reserve counts as one more pile whose top card
+// plays, or fills a column emptied (which takes no other card while the reserve lasts).
+bool IsDeadStockPosition(const StockPosition& position, const StockRules& rules, const StockDeal& deal);

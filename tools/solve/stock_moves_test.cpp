@@ -5,6 +5,7 @@
 
 // own
 #include "tools/solve/stock_moves.h"
+#include "tools/solve/stock_search.h"
 
 // std
 #include <algorithm>
@@ -286,6 +287,9 @@ TEST(StockMovesTest, SendsHomeAtOnceOnlyTheCardsNoLineCanWant)
         int card;
         std::uint8_t from;
         bool safe;
+        // Column 0's cards under the card (bottom first), the card itself on them; face down or up.
+        std::vector<std::uint8_t> under{};
+        bool underDown = false;
     };
     StockRules noTakeBacks = KlondikeRules();
     noTakeBacks.takeBacks = false;
@@ -333,34 +337,163 @@ TEST(StockMovesTest, SendsHomeAtOnceOnlyTheCardsNoLineCanWant)
          StockPlace::Reserve,
          true},
         {"a card that cannot go home", noTakeBacks, {13, 13, 13, 1}, Card(Spades, 3), 0, false},
+        // Home, a card built on the card under it can come back onto it whenever wanted there.
+        {"a five on the black six it is built on, where foundations give cards back",
+         KlondikeRules(),
+         {4, 4, 4, 4},
+         Card(Hearts, 5),
+         0,
+         true,
+         {Card(Clubs, 9), Card(Spades, 6)}},
+        {"a five on a black six, where foundations give no cards back",
+         noTakeBacks,
+         {4, 4, 3, 3},
+         Card(Hearts, 5),
+         0,
+         false,
+         {Card(Spades, 6)}},
+        {"a five on a card it is not built on", KlondikeRules(), {4, 4, 4, 4}, Card(Hearts, 5), 0, false,
+         {Card(Spades, 9)}},
+        {"a five on a face-down card", KlondikeRules(), {4, 4, 4, 4}, Card(Hearts, 5), 0, false,
+         {Card(Spades, 6)}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Table t(c.rules);
         t.position.home = c.home;
+        if (!c.under.empty() || c.from == 0) {
+            if (c.underDown)
+                t.Down(0, c.under);
+            else
+                t.Up(0, c.under);
+            t.Up(0, {static_cast<std::uint8_t>(c.card)});
+        }
         EXPECT_EQ(IsSafeStockHomeMove(t.position, c.rules, t.deal, c.card, c.from), c.safe);
     }
 }
 
-// Positions the rules cannot tell apart share a key: columns without face-down cards in another
-// order, and, with one card a press and unlimited passes, another pointer into the stock.
+// Positions the rules cannot tell apart share a key and their exact bytes: columns without
+// face-down cards in another order, and, with one card a press and unlimited passes, another
+// pointer into the stock. Any other difference tells both apart.
 TEST(StockMovesTest, KeysTellApartOnlyWhatTheRulesTellApart)
 {
-    const auto key = [](const StockRules& rules, bool swapped, bool down, int waste) {
+    struct Shape {
+        bool swapped = false;
+        bool down = false;
+        int waste = 1;
+        std::uint8_t pending = 0;
+        bool split = false;  // the second column's card laid on the first column instead
+    };
+    const auto make = [](const StockRules& rules, const Shape& shape) {
         Table t(rules);
         t.position.home = {10, 10, 10, 10};
-        if (down)
-            t.Down(swapped ? 1 : 0, {Card(Hearts, 11)});
-        t.Up(swapped ? 1 : 0, {Card(Spades, 13), Card(Hearts, 12)});
-        t.Up(swapped ? 0 : 1, {Card(Clubs, 11)});
-        t.Stock({Card(Diamonds, 11), Card(Diamonds, 12), Card(Diamonds, 13)}, waste);
-        return t.position.Key(t.rules);
+        const int first = shape.swapped ? 1 : 0, second = shape.swapped ? 0 : 1;
+        if (shape.down)
+            t.Down(first, {Card(Hearts, 11)});
+        t.Up(first, {Card(Spades, 13), Card(Hearts, 12)});
+        t.Up(shape.split ? first : second, {Card(Clubs, 11)});
+        t.Stock({Card(Diamonds, 11), Card(Diamonds, 12), Card(Diamonds, 13)}, shape.waste);
+        t.position.pending = shape.pending;
+        return t;
+    };
+    struct Case {
+        const char* what;
+        StockRules rules;
+        Shape one, two;
+        bool same;
     };
     const StockRules one = KlondikeRules(1), three = KlondikeRules(3);
-    EXPECT_EQ(key(one, false, false, 1), key(one, true, false, 1)) << "alike columns in another order";
-    EXPECT_NE(key(one, false, true, 1), key(one, true, true, 1)) << "face-down cards are a column's own";
-    EXPECT_EQ(key(one, false, false, 1), key(one, false, false, 2)) << "presses reach every pointer";
-    EXPECT_NE(key(three, false, false, 1), key(three, false, false, 2)) << "three a press";
+    const Case cases[] = {
+        {"alike columns in another order", one, {}, {.swapped = true}, true},
+        {"face-down cards are a column's own", one, {.down = true}, {.swapped = true, .down = true}, false},
+        {"presses reach every pointer", one, {}, {.waste = 2}, true},
+        {"three a press", three, {}, {.waste = 2}, false},
+        {"a card a take-back laid down", one, {}, {.pending = Card(Hearts, 12)}, false},
+        {"a card on another column", one, {}, {.split = true}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Table a = make(c.rules, c.one), b = make(c.rules, c.two);
+        std::vector<std::uint8_t> bytesA, bytesB;
+        a.position.ExactBytes(c.rules, bytesA);
+        b.position.ExactBytes(c.rules, bytesB);
+        EXPECT_EQ(a.position.Key(c.rules) == b.position.Key(c.rules), c.same);
+        EXPECT_EQ(bytesA == bytesB, c.same);
+    }
+}
+
+// A card that can never go home proves a position lost: here the two of hearts lies on its ace,
+// and the cards that take it (the black threes) are home. Where foundations give cards back, a
+// three comes back onto a red four built from the stock on a king in the empty column; where an
+// empty column takes any card, the two goes there. The search's verdict agrees each time.
+TEST(StockMovesTest, APositionIsDeadOnlyWhereACardCanNeverGoHome)
+{
+    struct Case {
+        const char* what;
+        bool takeBacks;
+        bool kingsOnly;
+        bool dead;
+    };
+    const Case cases[] = {
+        {"the threes stay home, only a king fills a column", false, true, true},
+        {"a three comes back", true, true, false},
+        {"any card fills an empty column", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StockRules rules = KlondikeRules();
+        rules.columns = 2;
+        rules.takeBacks = c.takeBacks;
+        rules.kingsOnly = c.kingsOnly;
+        Table t(rules);
+        t.position.home = {0, 13, 3, 3};
+        t.Down(0, {Card(Hearts, 1)});
+        t.Up(0, {Card(Hearts, 2)});
+        std::vector<std::uint8_t> stock;
+        for (int rank = 3; rank <= 13; ++rank)
+            stock.push_back(Card(Hearts, rank));
+        for (int rank = 4; rank <= 13; ++rank) {
+            stock.push_back(Card(Clubs, rank));
+            stock.push_back(Card(Spades, rank));
+        }
+        t.Stock(stock, 0);
+        EXPECT_EQ(IsDeadStockPosition(t.position, rules, t.deal), c.dead);
+        const StockSearchResult result = SearchStockGame(t.position, rules, t.deal, 2000000, 1000);
+        EXPECT_EQ(result.verdict, c.dead ? StockVerdict::Lost : StockVerdict::Won);
+    }
+}
+
+// With a reserve: its two of hearts lies on its ace and the black threes are home, so the two
+// leaves only into a column emptied, which the reserve's top card fills. A king of spades that
+// goes home empties the column; a king of hearts, waiting for the ace under the two, never does.
+TEST(StockMovesTest, TheReservesTopCardLeavesIntoAColumnEmptied)
+{
+    struct Case {
+        const char* what;
+        int suit;
+        bool dead;
+    };
+    const Case cases[] = {
+        {"the column's king goes home", Spades, false},
+        {"the column's king never leaves", Hearts, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StockRules rules = CanfieldRules();
+        rules.columns = 1;
+        rules.perClick = 1;  // (three a press would bury the hearts' order in the stock)
+        Table t(rules);
+        t.position.home = {0, 13, 13, c.suit == Spades ? 12 : 13};
+        t.Reserve({Card(Hearts, 1), Card(Hearts, 2)});
+        t.Up(0, {Card(c.suit, 13)});
+        std::vector<std::uint8_t> stock;
+        for (int rank = 3; rank <= (c.suit == Spades ? 13 : 12); ++rank)
+            stock.push_back(Card(Hearts, rank));
+        t.Stock(stock, 0);
+        EXPECT_EQ(IsDeadStockPosition(t.position, rules, t.deal), c.dead);
+        const StockSearchResult result = SearchStockGame(t.position, rules, t.deal, 2000000, 1000);
+        EXPECT_EQ(result.verdict, c.dead ? StockVerdict::Lost : StockVerdict::Won);
+    }
 }
 
 }  // namespace stock_moves_test

@@ -4,6 +4,7 @@
 #include "tools/solve/search_steps.h"
 
 // std
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -67,6 +68,45 @@ std::uint64_t StockPosition::Key(const StockRules& rules) const
     if (pending)
         rest ^= keys.placed[pending][StockMaxUp - 1] * 3;
     return columns ^ MixKey(rest + 0x9e3779b97f4a7c15ULL);
+}
+
+void StockPosition::ExactBytes(const StockRules& rules, std::vector<std::uint8_t>& out) const
+{
+    out.clear();
+    // The columns with face-down cards in their places, each marked by its place (a mark is above
+    // any count of cards, so the bytes read back one way only); then the columns without, which
+    // count as one another in any order, sorted.
+    std::array<std::uint8_t, StockMaxColumns> alike{};
+    int alikeCount = 0;
+    for (int c = 0; c < rules.columns; ++c) {
+        if (down[c] == 0) {
+            alike[alikeCount++] = static_cast<std::uint8_t>(c);
+            continue;
+        }
+        out.push_back(static_cast<std::uint8_t>(0x80 | c));
+        out.push_back(down[c]);
+        out.push_back(height[c]);
+        out.insert(out.end(), up[c].begin(), up[c].begin() + height[c]);
+    }
+    // In the order of their bottom cards: no two columns share one, and the columns without one
+    // are empty, alike in any order.
+    const auto bottom = [this](int c) { return height[c] ? up[c][0] : 0; };
+    for (int k = 1; k < alikeCount; ++k)
+        for (int j = k; j > 0 && bottom(alike[j - 1]) > bottom(alike[j]); --j)
+            std::swap(alike[j - 1], alike[j]);
+    for (int k = 0; k < alikeCount; ++k) {
+        const int c = alike[k];
+        out.push_back(height[c]);
+        out.insert(out.end(), up[c].begin(), up[c].begin() + height[c]);
+    }
+    out.push_back(stockCount);
+    out.insert(out.end(), stock.begin(), stock.begin() + stockCount);
+    if (!(rules.perClick == 1 && rules.passes < 0))
+        out.push_back(waste);
+    if (rules.passes >= 0)
+        out.push_back(pass);
+    out.push_back(reserveLeft);
+    out.push_back(pending);
 }
 
 bool StockPosition::SamePiles(const StockPosition& other, int columns) const

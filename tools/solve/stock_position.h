@@ -67,6 +67,9 @@ struct StockPosition {
     // alike (their order does not count); with one card turned a press and unlimited passes, every
     // pointer into the stock is reached from every other by presses, so the pointer is left out.
     std::uint64_t Key(const StockRules& rules) const;
+    // The same positions as the key tells apart, as exact bytes (in `out`): equal bytes only for
+    // positions the key makes one, so that a search kept by them can prove a deal lost.
+    void ExactBytes(const StockRules& rules, std::vector<std::uint8_t>& out) const;
     bool SamePiles(const StockPosition& other, int columns) const;
     // The position as lines, for a reader and a failing test.
     std::string Text(int columns) const;

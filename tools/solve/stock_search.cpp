@@ -1,6 +1,7 @@
 // own
 #include "tools/solve/stock_search.h"
 #include "tools/solve/cell_search.h"
+#include "tools/solve/exact_positions.h"
 
 // std
 #include <algorithm>
@@ -63,6 +64,7 @@ struct Frame {
     StockPosition position;
     std::vector<StockMove> moves;
     std::size_t next = 0;
+    bool homed = false;  // reached by a card sent home
 };
 
 struct Pass {
@@ -70,6 +72,19 @@ struct Pass {
     bool proves = true;      // an exhausted pass proves the deal lost
     std::uint64_t seed = 0;  // the greedy order's restart (0 the first)
 };
+
+// A dead position (IsDeadStockPosition) is searched no further. The test costs more than listing
+// a position's moves, and what makes a position dead is mostly a card gone home (that card no
+// longer takes the card that would go on it): it is made at the start and after each card sent
+// home, where the foundations give no cards back. Where they do, a card sent home changes
+// nothing the test reads: the card was free and could go home before, and home it still counts
+// as a card at a column's top (it comes back): only the start is tested.
+// The first passes, for wins only, test the start alone: the test after each card home pays only
+// where it proves.
+bool DeadAfter(const Frame& frame, bool start, bool proves, const StockRules& rules, const StockDeal& deal)
+{
+    return (start || (proves && frame.homed && !rules.takeBacks)) && IsDeadStockPosition(frame.position, rules, deal);
+}
 
 // The moves the greedy pass leaves out, as the published Klondike solvers' players do: a take-back,
 // and a run between columns that neither turns a face-down card, nor empties its column, nor
@@ -90,10 +105,21 @@ StockSearchResult RunPass(const StockPosition& start, const StockRules& rules, c
                           long long nodeBudget, std::chrono::steady_clock::time_point deadline)
 {
     StockSearchResult result;
-    CellKeyTable seen;
+    // A pass that may prove the deal lost keeps its positions by their exact bytes: by a hash
+    // alone, two positions of one key would count as one, and the second would go unsearched. The
+    // greedy passes prove nothing and go faster by the key.
+    CellKeyTable seenKeys;
+    ExactPositionSet seenExact;
+    std::vector<std::uint8_t> bytes;
+    const auto firstVisit = [&](const StockPosition& position) {
+        if (!pass.proves)
+            return seenKeys.Insert(position.Key(rules));
+        position.ExactBytes(rules, bytes);
+        return seenExact.Insert(bytes);
+    };
     std::vector<Frame> stack(1);
     stack[0].position = start;
-    seen.Insert(start.Key(rules));
+    firstVisit(start);
     std::size_t depth = 1;
     bool fresh = true;
     while (depth > 0) {
@@ -109,8 +135,13 @@ StockSearchResult RunPass(const StockPosition& start, const StockRules& rules, c
             if (++result.positions > nodeBudget ||
                 ((result.positions & 4095) == 0 && std::chrono::steady_clock::now() > deadline))
                 return result;
-            ListStockMoves(frame.position, rules, deal, StockListing::Streamlined, frame.moves);
             frame.next = 0;
+            // A position some card of which can never go home has no move worth searching.
+            if (DeadAfter(frame, depth == 1, pass.proves, rules, deal)) {
+                frame.moves.clear();
+                continue;
+            }
+            ListStockMoves(frame.position, rules, deal, StockListing::Streamlined, frame.moves);
             // A card that can go home and never be wanted is the position's one move.
             for (const StockMove& move : frame.moves)
                 if (move.to == StockPlace::Foundation && move.turns == 0 && frame.position.pending == 0 &&
@@ -142,7 +173,8 @@ StockSearchResult RunPass(const StockPosition& start, const StockRules& rules, c
         Frame& child = stack[depth];
         child.position = stack[depth - 1].position;
         PlayStockMove(child.position, rules, deal, move);
-        if (!seen.Insert(child.position.Key(rules)))
+        child.homed = move.to == StockPlace::Foundation;
+        if (!firstVisit(child.position))
             continue;
         ++depth;
         fresh = true;
@@ -155,7 +187,7 @@ StockSearchResult RunPass(const StockPosition& start, const StockRules& rules, c
 }  // namespace
 
 StockSearchResult SearchStockGame(const StockPosition& start, const StockRules& rules, const StockDeal& deal,
-                                  long long nodeBudget, double secondsBudget)
+                                  long long nodeBudget, double secondsBudget, bool completeOnly)
 {
     const auto begin = std::chrono::steady_clock::now();
     const auto deadline = [&](double share) {
@@ -166,7 +198,7 @@ StockSearchResult SearchStockGame(const StockPosition& start, const StockRules& 
     // each time, in another order, until half the budget is spent.
     StockSearchResult first;
     const long long greedyBudget = nodeBudget / 2;
-    for (std::uint64_t seed = 0; first.positions < greedyBudget; ++seed) {
+    for (std::uint64_t seed = 0; !completeOnly && first.positions < greedyBudget; ++seed) {
         const long long cap = std::min(greedyBudget - first.positions, 100000LL << std::min<std::uint64_t>(seed, 20));
         StockSearchResult restart = RunPass(start, rules, deal, Pass{true, false, seed}, cap, deadline(0.5));
         first.positions += restart.positions;
@@ -179,6 +211,21 @@ StockSearchResult SearchStockGame(const StockPosition& start, const StockRules& 
         // next order could, but only if the clock allows.
         if (std::chrono::steady_clock::now() > deadline(0.5) || restart.positions < cap)
             break;
+    }
+    // Where the foundations give cards back, the take-backs multiply the positions many times
+    // over, and a complete search with them can spend the whole budget far from a win that needs
+    // none: a complete search without them comes first, for wins only (it leaves moves out).
+    if (rules.takeBacks && !completeOnly) {
+        StockRules without = rules;
+        without.takeBacks = false;
+        StockSearchResult plain = RunPass(start, without, deal, Pass{false, false},
+                                          std::max(1LL, (nodeBudget - first.positions) / 2), deadline(0.7));
+        first.positions += plain.positions;
+        if (plain.verdict == StockVerdict::Won) {
+            plain.positions = first.positions;
+            plain.line = ShortenStockLine(start, rules, deal, plain.line);
+            return plain;
+        }
     }
     StockSearchResult second =
         RunPass(start, rules, deal, Pass{false, true}, nodeBudget - first.positions, deadline(1.0));
