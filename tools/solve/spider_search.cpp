@@ -306,15 +306,17 @@ private:
     long long used_ = 0;
 };
 
-// Passes depth first over the promising moves, started again and again in another order with
-// twice the positions of the last, until `share` of the budget is spent. Its wins come soon or
-// not at all (Spider Two Suits' wins of deals 1 to 20 of drawn1 took 365 to 52,000 positions, its
-// other deals none in 300,000): a fresh order finds another way in.
+// Passes depth first over the promising moves, started again and again in another order with half
+// as many positions again as the last (from 10,000), until `share` of the budget is spent. Its
+// wins come soon or not at all (Spider Two Suits' wins of deals 1 to 20 of drawn1 took 365 to
+// 52,000 positions, its other deals none in 300,000): a fresh order finds another way in (with
+// passes from 20,000 positions, each twice the last, deals 3, 6 and 14 stayed undecided in 10 s;
+// from 10,000, half as many again each time, 3 and 14 were won).
 SpiderSearchResult RestartDepthFirst(const SpiderPosition& start, SharedBudget& budget, double share)
 {
     SpiderSearchResult result;
-    long long positions = 20000;
-    for (std::uint32_t shuffle = 0; budget.LeftUpTo(share); ++shuffle, positions *= 2) {
+    long long positions = 10000;
+    for (std::uint32_t shuffle = 0; budget.LeftUpTo(share); ++shuffle, positions += positions / 2) {
         result = budget.Take(SearchSpiderGameOnce(start, SpiderCut::Promising,
                                                   std::min(positions, budget.NodesUpTo(share)),
                                                   budget.SecondsUpTo(share), shuffle));
