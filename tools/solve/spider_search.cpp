@@ -216,6 +216,61 @@ struct Node {
 
 }  // namespace
 
+namespace {
+
+// The positions a best-first pass has reached, by key, each entry naming the node whose bytes hold
+// the position: a pass over every move asks it, so that no collision of keys hides a position
+// from a proof of loss without keeping any bytes beside the nodes' own. Where two positions' keys
+// are equal they are one position only when their bytes are (the same cards in the same places)
+// or their exact keys are (SpiderPosition::ExactKey: copies of a card, columns in another order).
+class NodeIndex {
+public:
+    NodeIndex() : slots_(1u << 16, Slot{0, None}) {}
+    // True when no node holds a position `same(node)` finds equal; `node` is entered then.
+    template <class Same>
+    bool Insert(std::uint64_t key, std::uint32_t node, Same same)
+    {
+        if ((size_ + 1) * 2 > slots_.size())
+            Grow();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = static_cast<std::size_t>(MixKey(key)) & mask;; at = (at + 1) & mask) {
+            if (slots_[at].node == None) {
+                slots_[at] = {key, node};
+                ++size_;
+                return true;
+            }
+            if (slots_[at].key == key && same(slots_[at].node))
+                return false;
+        }
+    }
+    std::size_t Bytes() const { return slots_.size() * sizeof(Slot); }
+
+private:
+    static constexpr std::uint32_t None = 0xffffffffu;
+    struct Slot {
+        std::uint64_t key;
+        std::uint32_t node;
+    };
+    void Grow()
+    {
+        std::vector<Slot> old(slots_.size() * 2, Slot{0, None});
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.node == None)
+                continue;
+            std::size_t at = static_cast<std::size_t>(MixKey(slot.key)) & mask;
+            while (slots_[at].node != None)
+                at = (at + 1) & mask;
+            slots_[at] = slot;
+        }
+    }
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+};
+
+}  // namespace
+
 SpiderSearchResult SearchSpiderBestFirst(const SpiderPosition& start, SpiderCut cut, long long nodeBudget,
                                          double secondsBudget, std::size_t byteBudget, const SpiderStyle& style)
 {
@@ -228,24 +283,49 @@ SpiderSearchResult SearchSpiderBestFirst(const SpiderPosition& start, SpiderCut 
     std::vector<std::uint8_t> bytes;
     std::vector<Node> nodes;
     std::priority_queue<std::pair<int, std::uint32_t>> open;
-    SeenPositions seen(cut);
+    // Over the promising moves positions are kept by key; over every move, exactly (NodeIndex).
+    const bool exact = cut != SpiderCut::Promising;
+    CellKeyTable seen;
+    NodeIndex index;
     SpiderPosition position = start;
-    seen.Insert(position);
-    Encode(position, bytes);
+    SpiderPosition other = start;  // a node's position, set beside the one reached
+    std::vector<std::uint8_t> reached;
+    std::array<std::uint8_t, 256> reachedKey{}, otherKey{};
+    // Whether the position reached (its bytes in `reached`) is the one of node `node`.
+    const auto same = [&](std::uint32_t node) {
+        const std::size_t at = nodes[node].at;
+        const std::size_t end = node + 1 < nodes.size() ? nodes[node + 1].at : bytes.size();
+        if (end - at == reached.size() && std::equal(reached.begin(), reached.end(), bytes.begin() + at))
+            return true;
+        Decode(bytes.data() + at, other);
+        const int size = position.ExactKey(reachedKey);
+        return other.ExactKey(otherKey) == size &&
+               std::equal(reachedKey.begin(), reachedKey.begin() + size, otherKey.begin());
+    };
+    // Whether the position reached is new; its bytes are in `reached` then.
+    const auto fresh = [&] {
+        reached.clear();
+        Encode(position, reached);
+        if (!exact)
+            return seen.Insert(position.Key());
+        return index.Insert(position.Key(), static_cast<std::uint32_t>(nodes.size()), same);
+    };
+    fresh();
+    bytes = reached;
     nodes.push_back({0, 0, 0, {}});
     open.push({Promise(position, style) * 16, 0});
     std::vector<SpiderMove> moves;
     while (!open.empty()) {
-        const std::uint32_t index = open.top().second;
+        const std::uint32_t parent = open.top().second;
         open.pop();
-        Decode(bytes.data() + nodes[index].at, position);
+        Decode(bytes.data() + nodes[parent].at, position);
         ++result.positions;
         ListSpiderMoves(position, cut, moves);
         for (const SpiderMove& move : moves) {
             const SpiderChange change = PlaySpiderMove(position, move);
             if (position.Won()) {
                 result.line.push_back(move);
-                for (std::uint32_t at = index; at != 0; at = nodes[at].parent)
+                for (std::uint32_t at = parent; at != 0; at = nodes[at].parent)
                     result.line.push_back(nodes[at].move);
                 std::reverse(result.line.begin(), result.line.end());
                 result.verdict = SpiderVerdict::Won;
@@ -253,16 +333,16 @@ SpiderSearchResult SearchSpiderBestFirst(const SpiderPosition& start, SpiderCut 
                     result.line = ShortenSpiderLine(start, result.line);
                 return result;
             }
-            if (seen.Insert(position)) {
-                const std::uint32_t depth = nodes[index].depth + 1;
-                nodes.push_back({bytes.size(), index, depth, move});
-                Encode(position, bytes);
+            if (fresh()) {
+                const std::uint32_t depth = nodes[parent].depth + 1;
+                nodes.push_back({bytes.size(), parent, depth, move});
+                bytes.insert(bytes.end(), reached.begin(), reached.end());
                 open.push({Promise(position, style) * 16 + static_cast<int>(depth) * style.depthPull,
                            static_cast<std::uint32_t>(nodes.size() - 1)});
             }
             UndoSpiderMove(position, move, change);
         }
-        if (bytes.size() + seen.Bytes() > byteBudget || SearchBudgetSpent(result.positions, nodeBudget, begun, secondsBudget))
+        if (bytes.size() + index.Bytes() > byteBudget || SearchBudgetSpent(result.positions, nodeBudget, begun, secondsBudget))
             return result;
     }
     // Every position reached was expanded: over every move, the deal is lost.
@@ -351,11 +431,11 @@ SpiderSearchResult SearchSpiderGame(const SpiderPosition& start, long long nodeB
         // 1 to 20 of drawn1, 3 s a deal: 8, 11, 8 and 12 won, 19 by one of them). Without a
         // stock, depth first with restarts wins others again (Mrs Mop's deal 7).
         const std::array<SpiderStyle, 4> styles = {{{0, 4, 4}, {32, 4, 4}, {64, 4, 4}, {32, 6, 2}}};
-        const double part = stock ? 1.0 / styles.size() : 0.12;
+        const double part = stock ? 1.0 / styles.size() : 0.1;
         for (std::size_t pass = 0; pass < styles.size() && !done() && budget.LeftUpTo(part * (pass + 1)); ++pass)
             bestFirst(part * static_cast<double>(pass + 1), styles[pass]);
         if (!stock && !done())
-            result = RestartDepthFirst(start, budget, 0.6);
+            result = RestartDepthFirst(start, budget, 0.8);
     }
     // With a stock to come the search over every move is far too large to end, and wins are all
     // the budget can buy (unless the promising moves ran out). Without one, the rest of the budget
