@@ -240,4 +240,29 @@ TEST(SpiderSearchTest, ProvesATinyDealWonOrLost)
         << "a pass that leaves moves out proves nothing";
 }
 
+TEST(SpiderSearchTest, ThePassesOverEveryMoveCountOnePositionOnceWhateverCopiesAndColumnsHoldIt)
+{
+    // The lost deal above beside two columns whose eight of clubs goes from one heart 9 to the
+    // other deck's copy and back: positions the same but for a copy of a card or the columns'
+    // order. Each complete pass searches each position once, so both count the same positions;
+    // a pass that told copies apart would count more, one that took different positions for one
+    // (a key collision) fewer.
+    Table table(4);
+    table.Column(0, {{Card(Spades, 2)}, {Card(Spades, 1)}}, {Card(Spades, 13)});
+    std::vector<int> run;
+    for (int rank = 12; rank >= 3; --rank)
+        run.push_back(Card(Spades, rank));
+    table.Column(1, {}, run);
+    table.Column(2, {}, {Card(Hearts, 9)});
+    table.Column(3, {}, {Card(Hearts, 9, 1), Card(Clubs, 8)});
+    table.SettleGone();
+    const SpiderSearchResult deep = SearchSpiderGameOnce(table.position, SpiderCut::Alike, 100000, 100);
+    const SpiderSearchResult best =
+        SearchSpiderBestFirst(table.position, SpiderCut::Alike, 100000, 100, SpiderBestFirstBytes);
+    EXPECT_EQ(deep.verdict, SpiderVerdict::Lost);
+    EXPECT_EQ(best.verdict, SpiderVerdict::Lost);
+    EXPECT_EQ(deep.positions, best.positions);
+    EXPECT_GT(deep.positions, 10);
+}
+
 }  // namespace spider_moves_test
