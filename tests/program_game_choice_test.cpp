@@ -329,21 +329,22 @@ protected:
         Menu("mnuOpen");
         ASSERT_EQ(SettingInt(SettingsRecord::Game, -1), code);
     }
+    void ExpectTheWindowsShowTheMeasuredChance(int game);
 };
 
-// FreeCell's line of the measured chances (winnable, decided and dealt deals, then notes on how
+// A game's line of the measured chances (winnable, decided and dealt deals, then notes on how
 // they were measured) is what the three windows show, in the words of the one text.
-TEST_F(MeasuredChanceProgramTest, TheWindowsShowFreeCellsMeasuredChanceOfWinning)
+void MeasuredChanceProgramTest::ExpectTheWindowsShowTheMeasuredChance(int game)
 {
     std::ifstream file(std::string(QV_SOURCE_DIR) + "/data/games/win-chances.txt");
     std::string line;
     int code = 0, wins = -1, decided = -1, dealt = -1;
-    while (std::getline(file, line) && code != 3) {
+    while (std::getline(file, line) && code != game) {
         std::istringstream fields(line);
         if (!(fields >> code >> wins >> decided >> dealt))
             code = 0;
     }
-    ASSERT_EQ(code, 3) << "FreeCell has a measured chance";
+    ASSERT_EQ(code, game) << "the game has a measured chance";
     ASSERT_GT(decided, 0);
     WinChanceFigure figure;
     figure.wins = wins;
@@ -353,12 +354,24 @@ TEST_F(MeasuredChanceProgramTest, TheWindowsShowFreeCellsMeasuredChanceOfWinning
     const std::string expected = WinChanceText(figure);
     EXPECT_NE(expected.find(decided < dealt ? "%" : " in " + std::to_string(dealt)), std::string::npos) << expected;
 
-    OpenGame(3);
+    OpenGame(game);
     const ChanceInThreeWindows shown = ChanceShownForTheCurrentGame([this](const std::string& name) { Menu(name); },
                                                                     [this] { Menu("mnuGameInformation"); });
     EXPECT_EQ(shown.open, expected);
     EXPECT_EQ(shown.info, expected);
     EXPECT_EQ(shown.statistics, expected);
+}
+
+// Every deal of FreeCell's sample decided: one figure.
+TEST_F(MeasuredChanceProgramTest, TheWindowsShowFreeCellsMeasuredChanceOfWinning)
+{
+    ExpectTheWindowsShowTheMeasuredChance(3);
+}
+
+// Deals of Spider's sample left undecided (none proved lost): a lower bound, not one figure.
+TEST_F(MeasuredChanceProgramTest, TheWindowsShowSpidersMeasuredChanceOfWinning)
+{
+    ExpectTheWindowsShowTheMeasuredChance(18);
 }
 
 }  // namespace

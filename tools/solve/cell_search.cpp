@@ -2,11 +2,11 @@
 #include "tools/solve/cell_search.h"
 #include "tools/solve/exact_positions.h"
 #include "tools/solve/search_steps.h"
+#include "tools/solve/shorten_line.h"
 
 // std
 #include <algorithm>
 #include <chrono>
-#include <unordered_map>
 
 CellKeyTable::CellKeyTable() : slots_(1u << 16, 0) {}
 
@@ -202,32 +202,11 @@ CellSearchResult SearchCellGame(const CellPosition& start, const CellRules& rule
 std::vector<CellMove> ShortenCellLine(const CellPosition& start, const CellRules& rules,
                                       const std::vector<CellMove>& line)
 {
-    // Where each position of the line is last reached.
-    std::unordered_map<std::uint64_t, std::size_t> reached;
-    CellPosition position = start;
-    reached[position.PlacedKey()] = 0;
-    for (std::size_t k = 0; k < line.size(); ++k) {
-        PlayCellMove(position, line[k]);
-        reached[position.PlacedKey()] = k + 1;
-    }
-    std::vector<CellMove> shorter, moves;
-    position = start;
-    for (std::size_t at = 0; at < line.size();) {
-        std::size_t best = at + 1;
-        CellMove bestMove = line[at];
-        ListCellMoves(position, rules, false, moves);
-        for (const CellMove& move : moves) {
+    return ShortenLine(
+        start, line, [&](const CellPosition& position, std::vector<CellMove>& moves) { ListCellMoves(position, rules, false, moves); },
+        [](CellPosition& position, const CellMove& move) {
             PlayCellMove(position, move);
-            const auto found = reached.find(position.PlacedKey());
-            if (found != reached.end() && found->second > best) {
-                best = found->second;
-                bestMove = move;
-            }
-            UndoCellMove(position, move);
-        }
-        PlayCellMove(position, bestMove);
-        shorter.push_back(bestMove);
-        at = best;
-    }
-    return shorter;
+            return 0;
+        },
+        [](CellPosition& position, const CellMove& move, int) { UndoCellMove(position, move); });
 }

@@ -8,6 +8,7 @@
 
 // std
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <tuple>
@@ -203,22 +204,65 @@ TEST(SpiderSearchTest, ProvesATinyDealWonOrLost)
         table.SettleGone();
         return table.position;
     };
-    for (const bool bestFirst : {false, true}) {
-        SCOPED_TRACE(bestFirst ? "best first" : "depth first");
-        const auto search = [&](const SpiderPosition& start) {
-            return bestFirst ? SearchSpiderBestFirst(start, SpiderCut::Alike, 100000, 100, SpiderBestFirstBytes)
-                             : SearchSpiderGameOnce(start, SpiderCut::Alike, 100000, 100);
-        };
-        const SpiderSearchResult won = search(deal(false));
+    // Every pass over every move, in each order it can take, and the whole search with its
+    // passes for wins before the complete one.
+    struct Pass {
+        const char* what;
+        std::function<SpiderSearchResult(const SpiderPosition&)> search;
+    };
+    const std::vector<Pass> passes = {
+        {"depth first", [](const SpiderPosition& p) { return SearchSpiderGameOnce(p, SpiderCut::Alike, 100000, 100); }},
+        {"depth first, shuffled",
+         [](const SpiderPosition& p) { return SearchSpiderGameOnce(p, SpiderCut::Alike, 100000, 100, 7); }},
+        {"best first",
+         [](const SpiderPosition& p) {
+             return SearchSpiderBestFirst(p, SpiderCut::Alike, 100000, 100, SpiderBestFirstBytes);
+         }},
+        {"best first, the deeper first",
+         [](const SpiderPosition& p) {
+             return SearchSpiderBestFirst(p, SpiderCut::Alike, 100000, 100, SpiderBestFirstBytes, {64, 6, 2});
+         }},
+        {"every pass in turn", [](const SpiderPosition& p) { return SearchSpiderGame(p, 100000, 100); }},
+    };
+    for (const Pass& pass : passes) {
+        SCOPED_TRACE(pass.what);
+        const SpiderSearchResult won = pass.search(deal(false));
         EXPECT_EQ(won.verdict, SpiderVerdict::Won);
         SpiderPosition replay = deal(false);
         for (const SpiderMove& move : won.line)
             PlaySpiderMove(replay, move);
         EXPECT_TRUE(replay.Won()) << replay.Text();
-        EXPECT_EQ(search(deal(true)).verdict, SpiderVerdict::Lost);
+        const SpiderSearchResult lost = pass.search(deal(true));
+        EXPECT_EQ(lost.verdict, SpiderVerdict::Lost);
+        EXPECT_LT(lost.positions, 1000) << "the passes for wins end where their moves run out";
     }
     EXPECT_EQ(SearchSpiderGameOnce(deal(true), SpiderCut::Promising, 100000, 100).verdict, SpiderVerdict::Undecided)
         << "a pass that leaves moves out proves nothing";
+}
+
+TEST(SpiderSearchTest, ThePassesOverEveryMoveCountOnePositionOnceWhateverCopiesAndColumnsHoldIt)
+{
+    // The lost deal above beside two columns whose eight of clubs goes from one heart 9 to the
+    // other deck's copy and back: positions the same but for a copy of a card or the columns'
+    // order. Each complete pass searches each position once, so both count the same positions;
+    // a pass that told copies apart would count more, one that took different positions for one
+    // (a key collision) fewer.
+    Table table(4);
+    table.Column(0, {{Card(Spades, 2)}, {Card(Spades, 1)}}, {Card(Spades, 13)});
+    std::vector<int> run;
+    for (int rank = 12; rank >= 3; --rank)
+        run.push_back(Card(Spades, rank));
+    table.Column(1, {}, run);
+    table.Column(2, {}, {Card(Hearts, 9)});
+    table.Column(3, {}, {Card(Hearts, 9, 1), Card(Clubs, 8)});
+    table.SettleGone();
+    const SpiderSearchResult deep = SearchSpiderGameOnce(table.position, SpiderCut::Alike, 100000, 100);
+    const SpiderSearchResult best =
+        SearchSpiderBestFirst(table.position, SpiderCut::Alike, 100000, 100, SpiderBestFirstBytes);
+    EXPECT_EQ(deep.verdict, SpiderVerdict::Lost);
+    EXPECT_EQ(best.verdict, SpiderVerdict::Lost);
+    EXPECT_EQ(deep.positions, best.positions);
+    EXPECT_GT(deep.positions, 10);
 }
 
 }  // namespace spider_moves_test

@@ -4,6 +4,7 @@
 #include "tools/solve/search_steps.h"
 
 // std
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -162,6 +163,44 @@ std::uint64_t SpiderPosition::PlacedKey() const
     for (int c = 0; c < columnCount; ++c)
         key += MixKey(columnKey[c] ^ TheKeys().place[c]);
     return key;
+}
+
+int SpiderPosition::ExactKey(std::array<std::uint8_t, 256>& out) const
+{
+    // Per column: the place its face-down cards lie in (none: 0xff), their count, the face-up
+    // count and the face-up cards' kinds. Columns in their places while the stock holds cards, in
+    // the order of their bytes once it is empty (as Key() adds them up).
+    std::array<std::array<std::uint8_t, 3 + SpiderMaxCards>, SpiderMaxColumns> bytes;
+    std::array<int, SpiderMaxColumns> order{};
+    const SpiderCardFacts& f = Facts();
+    for (int c = 0; c < columnCount; ++c) {
+        auto& b = bytes[static_cast<std::size_t>(c)];
+        const int h = height[c];
+        const int d = down[c];
+        b[0] = d > 0 ? static_cast<std::uint8_t>(c) : 0xff;
+        b[1] = static_cast<std::uint8_t>(d);
+        b[2] = static_cast<std::uint8_t>(h - d);
+        for (int k = d; k < h; ++k)
+            b[static_cast<std::size_t>(3 + k - d)] = f.kind[columns[c][k]];
+        order[static_cast<std::size_t>(c)] = c;
+    }
+    const auto length = [&](int c) { return 3 + height[c] - down[c]; };
+    if (stockLeft == 0)
+        std::sort(order.begin(), order.begin() + columnCount, [&](int a, int b) {
+            const auto& x = bytes[static_cast<std::size_t>(a)];
+            const auto& y = bytes[static_cast<std::size_t>(b)];
+            return std::lexicographical_compare(x.begin(), x.begin() + length(a), y.begin(), y.begin() + length(b));
+        });
+    int size = 0;
+    out[static_cast<std::size_t>(size++)] = static_cast<std::uint8_t>(stockLeft);
+    out[static_cast<std::size_t>(size++)] = static_cast<std::uint8_t>(Completed());
+    for (int k = 0; k < columnCount; ++k) {
+        const int c = order[static_cast<std::size_t>(k)];
+        const auto& b = bytes[static_cast<std::size_t>(c)];
+        std::copy(b.begin(), b.begin() + length(c), out.begin() + size);
+        size += length(c);
+    }
+    return size;
 }
 
 std::string SpiderPosition::Text() const

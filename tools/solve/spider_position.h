@@ -83,6 +83,12 @@ struct SpiderPosition {
     std::uint64_t Key() const;
     // A key that keeps the columns in their places in any case.
     std::uint64_t PlacedKey() const;
+    // The position as bytes that tell apart all that Key() tells apart (no two positions the rules
+    // can tell apart share them, unlike a 64-bit key): the complete searches keep these, so
+    // that a deal proved lost is never one whose positions a key collision hid. Written to `out`;
+    // returns their count. Within one search only: a column's face-down cards are named by the
+    // column's place and their count (they never move, and nothing is laid face down on them).
+    int ExactKey(std::array<std::uint8_t, 256>& out) const;
     // The position as lines for a reader and a failing test: "stock: N", one line per column with the
     // face-down cards in brackets.
     std::string Text() const;
