@@ -1,6 +1,7 @@
 // own
 #include "tools/solve/column_search.h"
 #include "tools/solve/cell_search.h"
+#include "tools/solve/depth_first.h"
 #include "tools/solve/search_steps.h"
 
 // std
@@ -80,13 +81,6 @@ int PlainOrder(const ColumnPosition& position, const ColumnMove& move)
     return move.from == ColumnPlace::Waste ? 2 : 1;
 }
 
-struct Frame {
-    ColumnPosition position;
-    std::vector<ColumnMove> moves;
-    std::size_t next = 0;
-    ColumnMove played;
-};
-
 ColumnSearchResult SearchOnce(const ColumnPosition& start, const ColumnRules& rules,
                               const std::vector<std::uint8_t>& stock, long long nodeBudget, double secondsBudget,
                               bool dig)
@@ -94,63 +88,46 @@ ColumnSearchResult SearchOnce(const ColumnPosition& start, const ColumnRules& ru
     ColumnSearchResult result;
     const auto begun = std::chrono::steady_clock::now();
     CellKeyTable seen;
-    std::vector<Frame> frames(1);
-    std::size_t depth = 0;
     std::vector<std::pair<int, ColumnMove>> ordered;
-    const auto expand = [&](Frame& frame) {
+    const auto list = [&](const ColumnPosition& position, std::vector<ColumnMove>& moves) {
         ++result.positions;
-        frame.next = 0;
-        const ColumnPosition& position = frame.position;
-        ListColumnMoves(position, rules, stock, true, frame.moves);
-        for (const ColumnMove& move : frame.moves)
+        ListColumnMoves(position, rules, stock, true, moves);
+        for (const ColumnMove& move : moves)
             if (move.to == ColumnPlace::Foundation && IsSafeColumnHomeMove(position, rules, move.card)) {
-                frame.moves.assign(1, move);
+                moves.assign(1, move);
                 return;
             }
-        SortMovesBy(frame.moves, ordered, [&](const ColumnMove& move) {
+        SortMovesBy(moves, ordered, [&](const ColumnMove& move) {
             return !dig                                                ? PlainOrder(position, move)
                    : position.stockLeft > 0 || position.wasteCount > 0 ? StockOrder(position, rules, move)
                                                                        : DigOrder(position, rules, move);
         });
     };
-    frames[0].position = start;
+    const auto step = [&](ColumnPosition& position, const ColumnMove& move) {
+        PlayColumnMove(position, rules, stock, move);
+        if (position.Won(rules.decks))
+            return DepthFirstStep::Won;
+        if (!seen.Insert(position.Key()))
+            return DepthFirstStep::Skip;
+        if (SearchBudgetSpent(result.positions, nodeBudget, begun, secondsBudget))
+            return DepthFirstStep::Stop;
+        return DepthFirstStep::Enter;
+    };
     seen.Insert(start.Key());
     if (start.Won(rules.decks)) {
         result.verdict = ColumnVerdict::Won;
         return result;
     }
-    expand(frames[0]);
-    for (;;) {
-        Frame& frame = frames[depth];
-        if (frame.next >= frame.moves.size()) {
-            if (depth == 0)
-                break;
-            --depth;
-            continue;
-        }
-        const ColumnMove move = frame.moves[frame.next++];
-        if (++depth == frames.size())
-            frames.emplace_back();
-        Frame& child = frames[depth];
-        child.position = frames[depth - 1].position;
-        PlayColumnMove(child.position, rules, stock, move);
-        if (child.position.Won(rules.decks)) {
-            for (std::size_t k = 1; k < depth; ++k)
-                result.line.push_back(frames[k].played);
-            result.line.push_back(move);
+    switch (WalkDepthFirst(start, list, step, result.line)) {
+        case DepthFirstEnd::Won:
             result.verdict = ColumnVerdict::Won;
-            return result;
-        }
-        if (!seen.Insert(child.position.Key())) {
-            --depth;
-            continue;
-        }
-        if (SearchBudgetSpent(result.positions, nodeBudget, begun, secondsBudget))
-            return result;
-        child.played = move;
-        expand(child);
+            break;
+        case DepthFirstEnd::Exhausted:
+            result.verdict = ColumnVerdict::Lost;
+            break;
+        case DepthFirstEnd::Stopped:
+            break;
     }
-    result.verdict = ColumnVerdict::Lost;
     return result;
 }
 
