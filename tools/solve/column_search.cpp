@@ -1,7 +1,7 @@
 // own
 #include "tools/solve/column_search.h"
-#include "tools/solve/cell_search.h"
 #include "tools/solve/depth_first.h"
+#include "tools/solve/exact_key_table.h"
 #include "tools/solve/search_steps.h"
 
 // std
@@ -87,7 +87,13 @@ ColumnSearchResult SearchOnce(const ColumnPosition& start, const ColumnRules& ru
 {
     ColumnSearchResult result;
     const auto begun = std::chrono::steady_clock::now();
-    CellKeyTable seen;
+    // Positions are kept whole (ExactKeyTable), not by their keys alone: a pass that ends proves the
+    // deal lost, and of two positions whose keys collided one would have been left unsearched.
+    ExactKeyTable seen;
+    std::array<std::uint8_t, ColumnExactBytes> bytes{};
+    const auto insert = [&](const ColumnPosition& position) {
+        return seen.Insert(position.Key(), bytes.data(), static_cast<std::size_t>(position.Exact(bytes)));
+    };
     std::vector<std::pair<int, ColumnMove>> ordered;
     const auto list = [&](const ColumnPosition& position, std::vector<ColumnMove>& moves) {
         ++result.positions;
@@ -107,13 +113,13 @@ ColumnSearchResult SearchOnce(const ColumnPosition& start, const ColumnRules& ru
         PlayColumnMove(position, rules, stock, move);
         if (position.Won(rules.decks))
             return DepthFirstStep::Won;
-        if (!seen.Insert(position.Key()))
+        if (!insert(position))
             return DepthFirstStep::Skip;
         if (SearchBudgetSpent(result.positions, nodeBudget, begun, secondsBudget))
             return DepthFirstStep::Stop;
         return DepthFirstStep::Enter;
     };
-    seen.Insert(start.Key());
+    insert(start);
     if (start.Won(rules.decks)) {
         result.verdict = ColumnVerdict::Won;
         return result;
