@@ -1,5 +1,6 @@
 // own
 #include "tools/solve/column_search.h"
+#include "tools/solve/cell_search.h"
 #include "tools/solve/depth_first.h"
 #include "tools/solve/exact_key_table.h"
 #include "tools/solve/search_steps.h"
@@ -83,16 +84,20 @@ int PlainOrder(const ColumnPosition& position, const ColumnMove& move)
 
 ColumnSearchResult SearchOnce(const ColumnPosition& start, const ColumnRules& rules,
                               const std::vector<std::uint8_t>& stock, long long nodeBudget, double secondsBudget,
-                              bool dig)
+                              bool dig, bool proves)
 {
     ColumnSearchResult result;
     const auto begun = std::chrono::steady_clock::now();
-    // Positions are kept whole (ExactKeyTable), not by their keys alone: a pass that ends proves the
-    // deal lost, and of two positions whose keys collided one would have been left unsearched.
-    ExactKeyTable seen;
+    // A pass that proves keeps its positions whole (ExactKeyTable), not by their keys alone: of two
+    // positions whose keys collided one would be left unsearched, and a pass that ended would not
+    // have searched every position. Kept whole, a position costs some half again as much time
+    // (Yukon, three million positions), so the passes that look for wins only keep keys.
+    ExactKeyTable exact;
+    CellKeyTable keys;
     std::array<std::uint8_t, ColumnExactBytes> bytes{};
     const auto insert = [&](const ColumnPosition& position) {
-        return seen.Insert(position.Key(), bytes.data(), static_cast<std::size_t>(position.Exact(bytes)));
+        return proves ? exact.Insert(position.Key(), bytes.data(), static_cast<std::size_t>(position.Exact(bytes)))
+                      : keys.Insert(position.Key());
     };
     std::vector<std::pair<int, ColumnMove>> ordered;
     const auto list = [&](const ColumnPosition& position, std::vector<ColumnMove>& moves) {
@@ -129,7 +134,8 @@ ColumnSearchResult SearchOnce(const ColumnPosition& start, const ColumnRules& ru
             result.verdict = ColumnVerdict::Won;
             break;
         case DepthFirstEnd::Exhausted:
-            result.verdict = ColumnVerdict::Lost;
+            if (proves)
+                result.verdict = ColumnVerdict::Lost;
             break;
         case DepthFirstEnd::Stopped:
             break;
@@ -154,7 +160,7 @@ ColumnSearchResult SearchColumnGame(const ColumnPosition& start, const ColumnRul
         keep.takeBack = false;
         for (const bool dig : {true, false}) {
             ColumnSearchResult found =
-                SearchOnce(start, keep, stock, std::max(1LL, nodeBudget / 4), secondsBudget / 4, dig);
+                SearchOnce(start, keep, stock, std::max(1LL, nodeBudget / 4), secondsBudget / 4, dig, false);
             positions += found.positions;
             if (found.verdict == ColumnVerdict::Won) {
                 found.positions = positions;
@@ -162,14 +168,16 @@ ColumnSearchResult SearchColumnGame(const ColumnPosition& start, const ColumnRul
             }
         }
     } else {
+        // The first pass keeps keys only: it wins, and where it ends it proves nothing; the
+        // second, over the same moves with its positions kept whole, proves.
         ColumnSearchResult first =
-            SearchOnce(start, rules, stock, std::max(1LL, nodeBudget / 2), secondsBudget / 2, true);
-        if (first.verdict != ColumnVerdict::Undecided)
+            SearchOnce(start, rules, stock, std::max(1LL, nodeBudget / 2), secondsBudget / 2, true, false);
+        if (first.verdict == ColumnVerdict::Won)
             return first;
         positions = first.positions;
     }
     ColumnSearchResult last =
-        SearchOnce(start, rules, stock, std::max(1LL, nodeBudget - positions), secondsBudget - spent(), false);
+        SearchOnce(start, rules, stock, std::max(1LL, nodeBudget - positions), secondsBudget - spent(), false, true);
     last.positions += positions;
     return last;
 }
