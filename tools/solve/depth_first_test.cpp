@@ -26,7 +26,11 @@ TEST(DepthFirstTest, WalksEachPositionOnceAndGivesTheLineOfAWin)
         std::vector<int> line;
         std::vector<int> listed;  // the positions whose moves were listed, in order
     } cases[] = {
-        {"a win three moves deep, past a position reached twice", 5, -1, DepthFirstEnd::Won, {2, 4, 5},
+        {"a win three moves deep, past a position reached twice",
+         5,
+         -1,
+         DepthFirstEnd::Won,
+         {2, 4, 5},
          {0, 1, 3, 2, 4}},
         {"a win one move deep", 1, -1, DepthFirstEnd::Won, {1}, {0}},
         {"no win: every position listed once", -1, -1, DepthFirstEnd::Exhausted, {}, {0, 1, 3, 2, 4, 5}},
