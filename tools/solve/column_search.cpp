@@ -153,19 +153,18 @@ ColumnSearchResult SearchColumnGame(const ColumnPosition& start, const ColumnRul
     const auto spent = [&begun] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     };
-    // Where the foundations give cards back, the first passes search without taking any back: a
-    // smaller space, where most wins lie; a pass without them that ends proves nothing.
+    // Where the foundations give cards back, a quarter of the budget digs without taking any back:
+    // a smaller space, where most wins lie; a pass without them that ends proves nothing. The rest
+    // goes to the pass that proves, which keeps its positions whole and so searches slower.
     if (rules.takeBack) {
         ColumnRules keep = rules;
         keep.takeBack = false;
-        for (const bool dig : {true, false}) {
-            ColumnSearchResult found =
-                SearchOnce(start, keep, stock, std::max(1LL, nodeBudget / 4), secondsBudget / 4, dig, false);
-            positions += found.positions;
-            if (found.verdict == ColumnVerdict::Won) {
-                found.positions = positions;
-                return found;
-            }
+        ColumnSearchResult found =
+            SearchOnce(start, keep, stock, std::max(1LL, nodeBudget / 4), secondsBudget / 4, true, false);
+        positions += found.positions;
+        if (found.verdict == ColumnVerdict::Won) {
+            found.positions = positions;
+            return found;
         }
     } else {
         // The first pass keeps keys only: it wins, and where it ends it proves nothing; the
