@@ -44,6 +44,41 @@ std::uint64_t ColumnPosition::Key() const
     return key ^ Mix(waste + wasteCount) ^ Mix(found * 0xd6e8feb86659fd93ULL + 1);
 }
 
+int ColumnPosition::Exact(std::array<std::uint8_t, ColumnExactBytes>& out) const
+{
+    // A card as its face, with 0x40 where it lies face down; 0x80 ends a pile (no card is 0x80).
+    constexpr std::uint8_t FaceDown = 0x40, End = 0x80;
+    std::array<std::array<std::uint8_t, ColumnMaxHeight>, ColumnMaxColumns> cards;
+    std::array<int, ColumnMaxColumns> order{};
+    for (int c = 0; c < columnCount; ++c) {
+        order[c] = c;
+        for (int k = 0; k < height[c]; ++k)
+            cards[c][k] = static_cast<std::uint8_t>(Face(columns[c][k]) | (k < down[c] ? FaceDown : 0));
+    }
+    // The key adds the columns' keys: the columns in any order are one position. Lowest first,
+    // shorter before longer.
+    std::sort(order.begin(), order.begin() + columnCount, [&](int a, int b) {
+        return std::lexicographical_compare(cards[a].begin(), cards[a].begin() + height[a], cards[b].begin(),
+                                            cards[b].begin() + height[b]);
+    });
+    int n = 0;
+    for (int k = 0; k < columnCount; ++k) {
+        const int c = order[k];
+        for (int j = 0; j < height[c]; ++j)
+            out[n++] = cards[c][j];
+        out[n++] = End;
+    }
+    for (int k = 0; k < wasteCount; ++k)
+        out[n++] = static_cast<std::uint8_t>(Face(waste[k]));
+    out[n++] = End;
+    out[n++] = stockLeft;
+    for (const auto& piles : home) {
+        out[n++] = std::max(piles[0], piles[1]);
+        out[n++] = std::min(piles[0], piles[1]);
+    }
+    return n;
+}
+
 bool ColumnPosition::Won(int decks) const
 {
     for (int s = 0; s < 4; ++s)

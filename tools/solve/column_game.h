@@ -20,6 +20,9 @@ inline constexpr int ColumnMaxColumns = 13;
 inline constexpr int ColumnMaxHeight = 64;
 inline constexpr int ColumnMaxDecks = 2;
 inline constexpr int ColumnMaxStock = 104;
+// The most bytes of a position's exact form (ColumnPosition::Exact): every card once, an end mark
+// for each column and the waste, the stock left and the foundations' heights.
+inline constexpr int ColumnExactBytes = ColumnMaxDecks * 52 + ColumnMaxColumns + 2 + 4 * ColumnMaxDecks;
 
 struct ColumnRules {
     int columns = 0;
@@ -59,6 +62,11 @@ struct ColumnPosition {
 
     int Top(int column) const { return height[column] ? columns[column][height[column] - 1] : 0; }
     std::uint64_t Key() const;
+    // The position as bytes that tell apart exactly what the key tells apart: the columns in a
+    // canonical order, a card by its face and whether it lies face down, the waste, the stock left
+    // and each suit's piles by their heights, highest first. Two positions the search treats as
+    // one have the same bytes, and no others do. Returns the count of bytes written.
+    int Exact(std::array<std::uint8_t, ColumnExactBytes>& out) const;
     bool Won(int decks) const;
     std::string Text() const;
 };

@@ -9,6 +9,8 @@
 #include "engine/rules/building_rules.h"
 
 // std
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <set>
 #include <tuple>
@@ -124,6 +126,56 @@ TEST(ColumnGameTest, AKeyKnowsNeitherTheColumnsOrderNorTheDeckOfACard)
     const ColumnPosition faceDown = Position({{Clubs(2)}, {Hearts(5), Spades(7)}}, {0, 1});
     EXPECT_EQ(one.Key(), two.Key());
     EXPECT_NE(one.Key(), faceDown.Key()) << "a card face down is another position";
+}
+
+TEST(ColumnGameTest, ThePositionsExactBytesTellApartWhatTheKeyTellsApartAndNothingElse)
+{
+    // Every pair the key calls one position has the same bytes; every other pair different bytes,
+    // however the key's hash might have fallen.
+    const ColumnPosition base = Position({{Hearts(5), Spades(7)}, {Clubs(2)}, {}}, {1}, {Hearts(9), Spades(3)}, 4);
+    ColumnPosition homeOne = base, homeTwo = base, homeThree = base;
+    homeOne.home[2] = {3, 1};
+    homeTwo.home[2] = {1, 3};
+    homeThree.home[2] = {3, 2};
+    const struct {
+        const char* what;
+        ColumnPosition a, b;
+        bool same;
+    } cases[] = {
+        {"the columns in another order", base,
+         Position({{}, {Clubs(2)}, {Hearts(5), Spades(7)}}, {0, 0, 1}, {Hearts(9), Spades(3)}, 4), true},
+        {"a card of the other deck", base,
+         Position({{52 + Hearts(5), Spades(7)}, {Clubs(2)}, {}}, {1}, {Hearts(9), 52 + Spades(3)}, 4), true},
+        {"a suit's two piles the other way round", homeOne, homeTwo, true},
+        {"a card face up that lay face down", base, Position({{Hearts(5), Spades(7)}, {Clubs(2)}, {}}, {0},
+                                                             {Hearts(9), Spades(3)}, 4), false},
+        {"the same cards split between the columns elsewhere", base,
+         Position({{Hearts(5)}, {Spades(7), Clubs(2)}, {}}, {1}, {Hearts(9), Spades(3)}, 4), false},
+        {"a card from a column on the waste", base,
+         Position({{Hearts(5), Spades(7)}, {}, {}}, {1}, {Hearts(9), Spades(3), Clubs(2)}, 4), false},
+        {"the waste in another order", base,
+         Position({{Hearts(5), Spades(7)}, {Clubs(2)}, {}}, {1}, {Spades(3), Hearts(9)}, 4), false},
+        {"another count of cards in the stock", base,
+         Position({{Hearts(5), Spades(7)}, {Clubs(2)}, {}}, {1}, {Hearts(9), Spades(3)}, 3), false},
+        {"a foundation a card higher", homeOne, homeThree, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::array<std::uint8_t, ColumnExactBytes> a{}, b{};
+        const int na = c.a.Exact(a), nb = c.b.Exact(b);
+        EXPECT_EQ(na == nb && std::equal(a.begin(), a.begin() + na, b.begin()), c.same);
+        if (c.same)
+            EXPECT_EQ(c.a.Key(), c.b.Key());
+    }
+    // The most cards there can be: two decks, all in the columns, none home.
+    ColumnPosition full;
+    full.columnCount = ColumnMaxColumns;
+    for (int card = 1; card <= 104; ++card) {
+        const int c = card % ColumnMaxColumns;
+        full.columns[c][full.height[c]++] = static_cast<std::uint8_t>(card);
+    }
+    std::array<std::uint8_t, ColumnExactBytes> bytes{};
+    EXPECT_LE(full.Exact(bytes), ColumnExactBytes);
 }
 
 TEST(ColumnGameTest, WinsWhereTheCardOverTheAceFindsAPlaceAndProvesLostWhereItFindsNone)

@@ -1,6 +1,8 @@
 // own
 #include "tools/solve/column_search.h"
 #include "tools/solve/cell_search.h"
+#include "tools/solve/depth_first.h"
+#include "tools/solve/exact_positions.h"
 #include "tools/solve/search_steps.h"
 
 // std
@@ -80,77 +82,64 @@ int PlainOrder(const ColumnPosition& position, const ColumnMove& move)
     return move.from == ColumnPlace::Waste ? 2 : 1;
 }
 
-struct Frame {
-    ColumnPosition position;
-    std::vector<ColumnMove> moves;
-    std::size_t next = 0;
-    ColumnMove played;
-};
-
 ColumnSearchResult SearchOnce(const ColumnPosition& start, const ColumnRules& rules,
                               const std::vector<std::uint8_t>& stock, long long nodeBudget, double secondsBudget,
-                              bool dig)
+                              bool dig, bool proves)
 {
     ColumnSearchResult result;
     const auto begun = std::chrono::steady_clock::now();
-    CellKeyTable seen;
-    std::vector<Frame> frames(1);
-    std::size_t depth = 0;
+    // A pass that proves keeps its positions whole (ExactPositionSet), not by their keys alone: of two
+    // positions whose keys collided one would be left unsearched, and a pass that ended would not
+    // have searched every position. Kept whole, a position costs some half again as much time
+    // (Yukon, three million positions), so the passes that look for wins only keep keys.
+    ExactPositionSet exact;
+    CellKeyTable keys;
+    std::array<std::uint8_t, ColumnExactBytes> bytes{};
+    const auto insert = [&](const ColumnPosition& position) {
+        return proves ? exact.Insert(bytes.data(), static_cast<std::size_t>(position.Exact(bytes)), position.Key())
+                      : keys.Insert(position.Key());
+    };
     std::vector<std::pair<int, ColumnMove>> ordered;
-    const auto expand = [&](Frame& frame) {
+    const auto list = [&](const ColumnPosition& position, std::vector<ColumnMove>& moves) {
         ++result.positions;
-        frame.next = 0;
-        const ColumnPosition& position = frame.position;
-        ListColumnMoves(position, rules, stock, true, frame.moves);
-        for (const ColumnMove& move : frame.moves)
+        ListColumnMoves(position, rules, stock, true, moves);
+        for (const ColumnMove& move : moves)
             if (move.to == ColumnPlace::Foundation && IsSafeColumnHomeMove(position, rules, move.card)) {
-                frame.moves.assign(1, move);
+                moves.assign(1, move);
                 return;
             }
-        SortMovesBy(frame.moves, ordered, [&](const ColumnMove& move) {
+        SortMovesBy(moves, ordered, [&](const ColumnMove& move) {
             return !dig                                                ? PlainOrder(position, move)
                    : position.stockLeft > 0 || position.wasteCount > 0 ? StockOrder(position, rules, move)
                                                                        : DigOrder(position, rules, move);
         });
     };
-    frames[0].position = start;
-    seen.Insert(start.Key());
+    const auto step = [&](ColumnPosition& position, const ColumnMove& move) {
+        PlayColumnMove(position, rules, stock, move);
+        if (position.Won(rules.decks))
+            return DepthFirstStep::Won;
+        if (!insert(position))
+            return DepthFirstStep::Skip;
+        if (SearchBudgetSpent(result.positions, nodeBudget, begun, secondsBudget))
+            return DepthFirstStep::Stop;
+        return DepthFirstStep::Enter;
+    };
+    insert(start);
     if (start.Won(rules.decks)) {
         result.verdict = ColumnVerdict::Won;
         return result;
     }
-    expand(frames[0]);
-    for (;;) {
-        Frame& frame = frames[depth];
-        if (frame.next >= frame.moves.size()) {
-            if (depth == 0)
-                break;
-            --depth;
-            continue;
-        }
-        const ColumnMove move = frame.moves[frame.next++];
-        if (++depth == frames.size())
-            frames.emplace_back();
-        Frame& child = frames[depth];
-        child.position = frames[depth - 1].position;
-        PlayColumnMove(child.position, rules, stock, move);
-        if (child.position.Won(rules.decks)) {
-            for (std::size_t k = 1; k < depth; ++k)
-                result.line.push_back(frames[k].played);
-            result.line.push_back(move);
+    switch (WalkDepthFirst(start, list, step, result.line)) {
+        case DepthFirstEnd::Won:
             result.verdict = ColumnVerdict::Won;
-            return result;
-        }
-        if (!seen.Insert(child.position.Key())) {
-            --depth;
-            continue;
-        }
-        if (SearchBudgetSpent(result.positions, nodeBudget, begun, secondsBudget))
-            return result;
-        child.played = move;
-        expand(child);
+            break;
+        case DepthFirstEnd::Exhausted:
+            if (proves)
+                result.verdict = ColumnVerdict::Lost;
+            break;
+        case DepthFirstEnd::Stopped:
+            break;
     }
-    result.verdict = ColumnVerdict::Lost;
     return result;
 }
 
@@ -164,29 +153,30 @@ ColumnSearchResult SearchColumnGame(const ColumnPosition& start, const ColumnRul
     const auto spent = [&begun] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     };
-    // Where the foundations give cards back, the first passes search without taking any back: a
-    // smaller space, where most wins lie; a pass without them that ends proves nothing.
+    // Where the foundations give cards back, a quarter of the budget digs without taking any back:
+    // a smaller space, where most wins lie; a pass without them that ends proves nothing. The rest
+    // goes to the pass that proves, which keeps its positions whole and so searches slower.
     if (rules.takeBack) {
         ColumnRules keep = rules;
         keep.takeBack = false;
-        for (const bool dig : {true, false}) {
-            ColumnSearchResult found =
-                SearchOnce(start, keep, stock, std::max(1LL, nodeBudget / 4), secondsBudget / 4, dig);
-            positions += found.positions;
-            if (found.verdict == ColumnVerdict::Won) {
-                found.positions = positions;
-                return found;
-            }
+        ColumnSearchResult found =
+            SearchOnce(start, keep, stock, std::max(1LL, nodeBudget / 4), secondsBudget / 4, true, false);
+        positions += found.positions;
+        if (found.verdict == ColumnVerdict::Won) {
+            found.positions = positions;
+            return found;
         }
     } else {
+        // The first pass keeps keys only: it wins, and where it ends it proves nothing; the
+        // second, over the same moves with its positions kept whole, proves.
         ColumnSearchResult first =
-            SearchOnce(start, rules, stock, std::max(1LL, nodeBudget / 2), secondsBudget / 2, true);
-        if (first.verdict != ColumnVerdict::Undecided)
+            SearchOnce(start, rules, stock, std::max(1LL, nodeBudget / 2), secondsBudget / 2, true, false);
+        if (first.verdict == ColumnVerdict::Won)
             return first;
         positions = first.positions;
     }
     ColumnSearchResult last =
-        SearchOnce(start, rules, stock, std::max(1LL, nodeBudget - positions), secondsBudget - spent(), false);
+        SearchOnce(start, rules, stock, std::max(1LL, nodeBudget - positions), secondsBudget - spent(), false, true);
     last.positions += positions;
     return last;
 }

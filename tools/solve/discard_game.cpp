@@ -1,6 +1,7 @@
 // own
 #include "tools/solve/discard_game.h"
 #include "core/cards/card_numbers.h"
+#include "tools/solve/depth_first.h"
 #include "tools/solve/search_steps.h"
 
 // std
@@ -67,57 +68,46 @@ DiscardSearchResult SearchDiscardGame(const DiscardDeal& deal, long long nodeBud
 {
     DiscardSearchResult result;
     const auto begun = std::chrono::steady_clock::now();
-    struct Frame {
-        DiscardPosition position;
-        std::vector<int> moves;
-        std::size_t next = 0;
-        int played = 0;
-    };
-    std::vector<Frame> frames(1);
-    std::size_t depth = 0;
+    // The key holds every column's height, the stock left and the discard's top whole (the table
+    // reads a deal only where they fit in 64 bits): two positions share a key only when they are one
+    // position, so a search that ends proves a loss.
     std::unordered_set<std::uint64_t> seen;
-    frames[0].position = DiscardStart(deal);
-    seen.insert(frames[0].position.Key(deal.heightBits));
+    const DiscardPosition start = DiscardStart(deal);
+    seen.insert(start.Key(deal.heightBits));
+    int stockLeftAtWin = 0;
     const auto won = [&](const DiscardPosition& position) {
-        if (!DiscardColumnsCleared(deal, position))
-            return false;
-        for (std::size_t k = 1; k <= depth; ++k)
-            result.line.push_back(frames[k].played);
-        for (int left = position.stockLeft; left > 0; --left)
+        stockLeftAtWin = position.stockLeft;
+        return DiscardColumnsCleared(deal, position);
+    };
+    const auto finish = [&] {
+        for (int left = stockLeftAtWin; left > 0; --left)
             result.line.push_back(DiscardStockMove);
         result.verdict = DiscardVerdict::Won;
-        return true;
-    };
-    if (won(frames[0].position))
         return result;
-    ListDiscardMoves(deal, frames[0].position, frames[0].moves);
-    ++result.positions;
-    for (;;) {
-        Frame& frame = frames[depth];
-        if (frame.next >= frame.moves.size()) {
-            if (depth == 0)
-                break;
-            --depth;
-            continue;
-        }
-        const int move = frame.moves[frame.next++];
-        DiscardPosition next = frame.position;
-        PlayDiscardMove(deal, next, move);
-        if (!seen.insert(next.Key(deal.heightBits)).second)
-            continue;
+    };
+    if (won(start))
+        return finish();
+    const auto list = [&](const DiscardPosition& position, std::vector<int>& moves) {
+        ListDiscardMoves(deal, position, moves);
+    };
+    const auto step = [&](DiscardPosition& position, int move) {
+        PlayDiscardMove(deal, position, move);
+        if (!seen.insert(position.Key(deal.heightBits)).second)
+            return DepthFirstStep::Skip;
         if (SearchBudgetSpent(result.positions, nodeBudget, begun, secondsBudget))
-            return result;
-        if (++depth == frames.size())
-            frames.emplace_back();
-        Frame& child = frames[depth];
-        child.position = next;
-        child.played = move;
-        child.next = 0;
+            return DepthFirstStep::Stop;
         ++result.positions;
-        if (won(next))
-            return result;
-        ListDiscardMoves(deal, next, child.moves);
+        return won(position) ? DepthFirstStep::Won : DepthFirstStep::Enter;
+    };
+    ++result.positions;
+    switch (WalkDepthFirst(start, list, step, result.line)) {
+        case DepthFirstEnd::Won:
+            return finish();
+        case DepthFirstEnd::Exhausted:
+            result.verdict = DiscardVerdict::Lost;
+            break;
+        case DepthFirstEnd::Stopped:
+            break;
     }
-    result.verdict = DiscardVerdict::Lost;
     return result;
 }

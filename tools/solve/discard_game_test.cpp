@@ -8,6 +8,8 @@
 
 // std
 #include <gtest/gtest.h>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -78,6 +80,42 @@ TEST(DiscardGameTest, APositionIsKnownByTheHeightsTheStockAndTheDiscardsTop)
     EXPECT_EQ(one.Key(), two.Key());
     PlayDiscardMove(deal, one, DiscardStockMove);
     EXPECT_NE(one.Key(), two.Key()) << "the stock turned: another discard top and stock";
+}
+
+TEST(DiscardGameTest, AKeyHoldsEveryColumnTheStockAndTheTopWholeSoNoTwoPositionsShareIt)
+{
+    // The widest deals the table reads: Black Hole's seventeen columns of three (two bits a
+    // height) and Golf's seven of five (three bits), the stock as large as it may be.
+    const struct {
+        const char* what;
+        int columns;
+        int heightBits;
+    } shapes[] = {{"seventeen columns of three", 17, 2}, {"seven columns of five", 7, 3}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.what);
+        DiscardPosition base;
+        for (int c = 0; c < shape.columns; ++c)
+            base.height[c] = 1;
+        base.stockLeft = 30;
+        base.top = 20;
+        const int highest = (1 << shape.heightBits) - 1;
+        std::vector<DiscardPosition> positions(1, base);
+        for (int c = 0; c < shape.columns; ++c)
+            for (int height : {0, highest}) {
+                positions.push_back(base);
+                positions.back().height[c] = static_cast<std::uint8_t>(height);
+            }
+        for (int stock : {0, 63})
+            for (int top : {0, 1, 52}) {
+                positions.push_back(base);
+                positions.back().stockLeft = static_cast<std::uint8_t>(stock);
+                positions.back().top = static_cast<std::uint8_t>(top);
+            }
+        std::set<std::uint64_t> keys;
+        for (const DiscardPosition& position : positions)
+            keys.insert(position.Key(shape.heightBits));
+        EXPECT_EQ(keys.size(), positions.size());
+    }
 }
 
 }  // namespace

@@ -31,13 +31,12 @@ bool ExactPositionSet::Equal(const Slot& slot, const std::uint8_t* bytes, std::s
     return storedLength == length && (length == 0 || std::memcmp(stored + 2, bytes, length) == 0);
 }
 
-bool ExactPositionSet::Insert(const std::uint8_t* bytes, std::size_t length)
+bool ExactPositionSet::Insert(const std::uint8_t* bytes, std::size_t length, std::uint64_t hash)
 {
     if (length > MaxLength)
         throw std::length_error("a position longer than the set keeps");
     if ((size_ + 1) * 2 > slots_.size())
         Grow();
-    const std::uint64_t hash = Hash(bytes, length);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
         Slot& slot = slots_[at];

@@ -21,20 +21,26 @@ public:
     ExactPositionSet();
     // True when the position `bytes[0, length)` was not there yet (and is now). A position is at
     // most MaxLength bytes.
-    bool Insert(const std::uint8_t* bytes, std::size_t length);
+    bool Insert(const std::uint8_t* bytes, std::size_t length) { return Insert(bytes, length, Hash(bytes, length)); }
     bool Insert(const std::vector<std::uint8_t>& bytes) { return Insert(bytes.data(), bytes.size()); }
+    // The same, where the caller has a well-mixed hash of the position already (its search key):
+    // it only says where to look, so any function of the position will do, as long as equal bytes
+    // always come with equal hashes; positions of one hash are still told apart by their bytes.
+    bool Insert(const std::uint8_t* bytes, std::size_t length, std::uint64_t hash);
     std::size_t Size() const { return size_; }
     // The memory the set holds, in bytes.
     std::size_t Bytes() const { return slots_.capacity() * sizeof(Slot) + chunks_.size() * ChunkBytes; }
 
     static constexpr std::size_t MaxLength = 65535;  // (and below a chunk)
 
+    // A hash of bytes, for the first Insert.
+    static std::uint64_t Hash(const std::uint8_t* bytes, std::size_t length);
+
 private:
     struct Slot {
         std::uint64_t hash = 0;
         std::uint64_t start = 0;  // 0 empty, else where the bytes start in the block + 1
     };
-    static std::uint64_t Hash(const std::uint8_t* bytes, std::size_t length);
     bool Equal(const Slot& slot, const std::uint8_t* bytes, std::size_t length) const;
     void Grow();
     std::vector<Slot> slots_;

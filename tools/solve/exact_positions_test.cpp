@@ -6,6 +6,7 @@
 
 // std
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace exact_positions_test {
@@ -55,6 +56,64 @@ TEST(ExactPositionSetTest, FindsEveryPositionAgainAfterGrowing)
     std::vector<std::uint8_t> other(71, 0);  // longer than any inserted
     other[0] = 1;
     EXPECT_TRUE(set.Insert(other)) << "a position never inserted";
+}
+
+// A caller may give the hash (its search key): positions under one hash are still told apart by
+// their bytes, and the same bytes are found again under it.
+TEST(ExactPositionSetTest, TellsPositionsApartByTheirBytesWhereTheirHashesCollide)
+{
+    ExactPositionSet set;
+    const auto insert = [&set](std::uint64_t hash, const std::string& bytes) {
+        return set.Insert(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), hash);
+    };
+    const struct {
+        const char* what;
+        std::uint64_t hash;
+        std::string bytes;
+        bool fresh;
+    } steps[] = {
+        {"a first position", 7, "abc", true},
+        {"another under the same hash", 7, "abd", true},
+        {"a shorter one that begins alike, same hash", 7, "ab", true},
+        {"an empty one, same hash", 7, "", true},
+        {"the first again", 7, "abc", false},
+        {"the shorter again", 7, "ab", false},
+        {"the empty one again", 7, "", false},
+        {"the first under another hash", 8, "abc", true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        EXPECT_EQ(insert(s.hash, s.bytes), s.fresh);
+    }
+    EXPECT_EQ(set.Size(), 5u);
+}
+
+// Four thousand hashes, ten positions each (a table of keys alone would keep one of each ten),
+// and one position longer than 255 bytes, while the set grows more than once.
+TEST(ExactPositionSetTest, KeepsEveryPositionOfASharedHashAsItGrows)
+{
+    ExactPositionSet set;
+    const auto bytesOf = [](int n) {
+        return std::vector<std::uint8_t>{static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8), 7,
+                                         static_cast<std::uint8_t>(n % 3)};
+    };
+    const auto hashOf = [](int n) { return static_cast<std::uint64_t>(n / 10) * 0x9e3779b97f4a7c15ULL; };
+    for (int n = 0; n < 40000; ++n) {
+        const std::vector<std::uint8_t> bytes = bytesOf(n);
+        ASSERT_TRUE(set.Insert(bytes.data(), bytes.size(), hashOf(n))) << n;
+    }
+    const std::vector<std::uint8_t> longOne(300, 'x');
+    EXPECT_TRUE(set.Insert(longOne.data(), longOne.size(), 1));
+    for (int n = 0; n < 40000; ++n) {
+        const std::vector<std::uint8_t> bytes = bytesOf(n);
+        ASSERT_FALSE(set.Insert(bytes.data(), bytes.size(), hashOf(n))) << n;
+    }
+    EXPECT_FALSE(set.Insert(longOne.data(), longOne.size(), 1));
+    EXPECT_TRUE(set.Insert(longOne.data(), longOne.size() - 1, 1));
+    // A prefix of a position is a position of its own.
+    const std::vector<std::uint8_t> prefix = {0, 0, 7};
+    EXPECT_TRUE(set.Insert(prefix.data(), prefix.size(), hashOf(0)));
+    EXPECT_EQ(set.Size(), 40003u);
 }
 
 }  // namespace exact_positions_test

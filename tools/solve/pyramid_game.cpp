@@ -2,6 +2,7 @@
 #include "tools/solve/pyramid_game.h"
 #include "core/cards/card_numbers.h"
 #include "tools/solve/cell_search.h"
+#include "tools/solve/depth_first.h"
 #include "tools/solve/search_steps.h"
 
 // std
@@ -274,14 +275,6 @@ static PyramidSearchResult SearchIndexed(const PyramidDeal& deal, const PyramidP
 {
     PyramidSearchResult result;
     const auto begun = std::chrono::steady_clock::now();
-    struct Frame {
-        PyramidPosition position;
-        std::vector<PyramidMove> moves;
-        std::size_t next = 0;
-        PyramidMove played;
-    };
-    std::vector<Frame> frames(1);
-    std::size_t depth = 0;
     CellKeyTable seen;
     // A position is as good as the same cards with fewer passes made: a pass left over is never
     // spent (turning the waste back is a move of its own). So a position reached is kept as
@@ -293,60 +286,47 @@ static PyramidSearchResult SearchIndexed(const PyramidDeal& deal, const PyramidP
                 seen.Insert(position.Key());
         return fresh;
     };
-    const auto expand = [&](Frame& frame) {
+    const auto list = [&](const PyramidPosition& position, std::vector<PyramidMove>& moves) {
         ++result.positions;
-        frame.next = 0;
         // A card that can never leave loses the deal: the position needs no move searched.
-        if (PyramidHasDeadCard(deal, frame.position)) {
-            frame.moves.clear();
+        if (PyramidHasDeadCard(deal, position)) {
+            moves.clear();
             return;
         }
-        ListPyramidMoves(deal, frame.position, frame.moves);
+        ListPyramidMoves(deal, position, moves);
         // A king free in the pyramid leaves at once, as the position's only move: it leaves alone,
         // so it is no card of any pair, and its leaving only frees cards; every other move stays
         // as it was after it, so a win from the position is a win after it.
-        for (const PyramidMove& move : frame.moves)
+        for (const PyramidMove& move : moves)
             if (move.second == 0 && move.first != 0 && PyramidPlaceOf(deal, move.first) < PyramidCards) {
-                frame.moves.assign(1, move);
+                moves.assign(1, move);
                 return;
             }
     };
-    frames[0].position = start;
-    insert(frames[0].position);
-    if (PyramidWon(deal, frames[0].position)) {
+    const auto step = [&](PyramidPosition& position, const PyramidMove& move) {
+        PlayPyramidMove(deal, position, move);
+        if (!insert(position))
+            return DepthFirstStep::Skip;
+        if (PyramidWon(deal, position))
+            return DepthFirstStep::Won;
+        if (SearchBudgetSpent(result.positions, nodeBudget, begun, secondsBudget))
+            return DepthFirstStep::Stop;
+        return DepthFirstStep::Enter;
+    };
+    insert(start);
+    if (PyramidWon(deal, start)) {
         result.verdict = PyramidVerdict::Won;
         return result;
     }
-    expand(frames[0]);
-    for (;;) {
-        Frame& frame = frames[depth];
-        if (frame.next >= frame.moves.size()) {
-            if (depth == 0)
-                break;
-            --depth;
-            continue;
-        }
-        const PyramidMove move = frame.moves[frame.next++];
-        PyramidPosition next = frame.position;
-        PlayPyramidMove(deal, next, move);
-        if (!insert(next))
-            continue;
-        if (PyramidWon(deal, next)) {
-            for (std::size_t k = 1; k <= depth; ++k)
-                result.line.push_back(frames[k].played);
-            result.line.push_back(move);
+    switch (WalkDepthFirst(start, list, step, result.line)) {
+        case DepthFirstEnd::Won:
             result.verdict = PyramidVerdict::Won;
-            return result;
-        }
-        if (SearchBudgetSpent(result.positions, nodeBudget, begun, secondsBudget))
-            return result;
-        if (++depth == frames.size())
-            frames.emplace_back();
-        Frame& child = frames[depth];
-        child.position = next;
-        child.played = move;
-        expand(child);
+            break;
+        case DepthFirstEnd::Exhausted:
+            result.verdict = PyramidVerdict::Lost;
+            break;
+        case DepthFirstEnd::Stopped:
+            break;
     }
-    result.verdict = PyramidVerdict::Lost;
     return result;
 }

@@ -1,7 +1,7 @@
 // own
 #include "tools/solve/spider_search.h"
 #include "tools/solve/cell_search.h"
-#include "tools/solve/exact_key_table.h"
+#include "tools/solve/exact_positions.h"
 #include "tools/solve/search_steps.h"
 #include "tools/solve/shorten_line.h"
 
@@ -50,14 +50,14 @@ public:
             return keys_.Insert(position.Key());
         const int size = position.ExactKey(bytes_);
         const auto length = static_cast<std::size_t>(size);
-        return exactKeys_.Insert(bytes_.data(), length, ExactKeyTable::Hash(bytes_.data(), length));
+        return exactKeys_.Insert(bytes_.data(), length);
     }
     std::size_t Bytes() const { return exact_ ? exactKeys_.Bytes() : 0; }
 
 private:
     bool exact_;
     CellKeyTable keys_;
-    ExactKeyTable exactKeys_;
+    ExactPositionSet exactKeys_;
     std::array<std::uint8_t, 256> bytes_{};
 };
 

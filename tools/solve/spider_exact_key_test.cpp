@@ -1,40 +1,16 @@
-// The exact table of positions: bytes with equal hashes stay apart, and nothing is lost as the
-// table grows; and the Spider position's exact bytes tell apart what the rules tell apart, no more.
+// The Spider position's exact bytes, which the passes that prove a deal lost keep: they tell
+// apart what the rules tell apart, and no more.
 
 // own
-#include "tools/solve/exact_key_table.h"
 #include "tools/solve/spider_position.h"
 
 // std
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-namespace exact_key_table_test {
-
-TEST(ExactKeyTableTest, BytesWithOneHashStayApartAndNoneIsLostAsTheTableGrows)
-{
-    ExactKeyTable table;
-    // Four thousand hashes, ten entries each: a key table would take each hash's first entry for
-    // all ten. Enough of them that the table grows more than once.
-    const auto bytesOf = [](int n) {
-        return std::vector<std::uint8_t>{static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8), 7,
-                                         static_cast<std::uint8_t>(n % 3)};
-    };
-    const auto hashOf = [](int n) { return static_cast<std::uint64_t>(n / 10) * 0x9e3779b97f4a7c15ULL; };
-    for (int n = 0; n < 40000; ++n) {
-        const std::vector<std::uint8_t> bytes = bytesOf(n);
-        ASSERT_TRUE(table.Insert(bytes.data(), bytes.size(), hashOf(n))) << n;
-    }
-    for (int n = 0; n < 40000; ++n) {
-        const std::vector<std::uint8_t> bytes = bytesOf(n);
-        ASSERT_FALSE(table.Insert(bytes.data(), bytes.size(), hashOf(n))) << n;
-    }
-    EXPECT_EQ(table.Size(), 40000u);
-    // A prefix of an entry is an entry of its own.
-    const std::vector<std::uint8_t> prefix = {0, 0, 7};
-    EXPECT_TRUE(table.Insert(prefix.data(), prefix.size(), hashOf(0)));
-}
+namespace spider_exact_key_test {
 
 constexpr int Hearts = 0, Diamonds = 1, Spades = 3;
 int Card(int suit, int rank, int deck = 0) { return deck * 52 + suit * 13 + rank; }
@@ -104,4 +80,4 @@ TEST(SpiderExactKeyTest, TellsApartWhatTheRulesTellApart)
     }
 }
 
-}  // namespace exact_key_table_test
+}  // namespace spider_exact_key_test
