@@ -329,36 +329,49 @@ protected:
         Menu("mnuOpen");
         ASSERT_EQ(SettingInt(SettingsRecord::Game, -1), code);
     }
+    // A game's line of the measured chances (winnable, decided and dealt deals, then notes on how they
+    // were measured) is what the three windows show, in the words of the one text, with `word` in
+    // them where it is given.
+    void ExpectWindowsShowMeasuredChance(int gameCode, const std::string& word = {})
+    {
+        std::ifstream file(std::string(QV_SOURCE_DIR) + "/data/games/win-chances.txt");
+        std::string line;
+        int code = 0, wins = -1, decided = -1, dealt = -1;
+        while (std::getline(file, line) && code != gameCode) {
+            std::istringstream fields(line);
+            if (!(fields >> code >> wins >> decided >> dealt))
+                code = 0;
+        }
+        ASSERT_EQ(code, gameCode) << "the game has a measured chance";
+        ASSERT_GT(decided, 0);
+        WinChanceFigure figure;
+        figure.wins = wins;
+        figure.lost = decided - wins;
+        figure.deals = dealt;
+        figure.storedClass = WinChanceClassOfBounds(wins, figure.lost, dealt);
+        const std::string expected = WinChanceText(figure);
+        EXPECT_NE(expected.find(decided < dealt ? "%" : " in " + std::to_string(dealt)), std::string::npos) << expected;
+        EXPECT_NE(expected.find(word), std::string::npos) << expected;
+
+        OpenGame(gameCode);
+        const ChanceInThreeWindows shown = ChanceShownForTheCurrentGame([this](const std::string& name) { Menu(name); },
+                                                                        [this] { Menu("mnuGameInformation"); });
+        EXPECT_EQ(shown.open, expected);
+        EXPECT_EQ(shown.info, expected);
+        EXPECT_EQ(shown.statistics, expected);
+    }
 };
 
-// FreeCell's line of the measured chances (winnable, decided and dealt deals, then notes on how
-// they were measured) is what the three windows show, in the words of the one text.
 TEST_F(MeasuredChanceProgramTest, TheWindowsShowFreeCellsMeasuredChanceOfWinning)
 {
-    std::ifstream file(std::string(QV_SOURCE_DIR) + "/data/games/win-chances.txt");
-    std::string line;
-    int code = 0, wins = -1, decided = -1, dealt = -1;
-    while (std::getline(file, line) && code != 3) {
-        std::istringstream fields(line);
-        if (!(fields >> code >> wins >> decided >> dealt))
-            code = 0;
-    }
-    ASSERT_EQ(code, 3) << "FreeCell has a measured chance";
-    ASSERT_GT(decided, 0);
-    WinChanceFigure figure;
-    figure.wins = wins;
-    figure.lost = decided - wins;
-    figure.deals = dealt;
-    figure.storedClass = WinChanceClassOfBounds(wins, figure.lost, dealt);
-    const std::string expected = WinChanceText(figure);
-    EXPECT_NE(expected.find(decided < dealt ? "%" : " in " + std::to_string(dealt)), std::string::npos) << expected;
+    ExpectWindowsShowMeasuredChance(3);
+}
 
-    OpenGame(3);
-    const ChanceInThreeWindows shown = ChanceShownForTheCurrentGame([this](const std::string& name) { Menu(name); },
-                                                                    [this] { Menu("mnuGameInformation"); });
-    EXPECT_EQ(shown.open, expected);
-    EXPECT_EQ(shown.info, expected);
-    EXPECT_EQ(shown.statistics, expected);
+// Four Ranks' chance comes from the search over its board's own trades, every drawn deal won: the
+// windows give the decided figure under the highest class word.
+TEST_F(MeasuredChanceProgramTest, TheWindowsShowFourRanksMeasuredChanceOfWinning)
+{
+    ExpectWindowsShowMeasuredChance(963, "Very high");
 }
 
 }  // namespace
