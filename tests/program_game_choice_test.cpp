@@ -329,49 +329,55 @@ protected:
         Menu("mnuOpen");
         ASSERT_EQ(SettingInt(SettingsRecord::Game, -1), code);
     }
-    void ExpectTheWindowsShowTheMeasuredChance(int game);
+    // A game's line of the measured chances (winnable, decided and dealt deals, then notes on how they
+    // were measured) is what the three windows show, in the words of the one text, with `word` in
+    // them where it is given.
+    void ExpectWindowsShowMeasuredChance(int gameCode, const std::string& word = {})
+    {
+        std::ifstream file(std::string(QV_SOURCE_DIR) + "/data/games/win-chances.txt");
+        std::string line;
+        int code = 0, wins = -1, decided = -1, dealt = -1;
+        while (std::getline(file, line) && code != gameCode) {
+            std::istringstream fields(line);
+            if (!(fields >> code >> wins >> decided >> dealt))
+                code = 0;
+        }
+        ASSERT_EQ(code, gameCode) << "the game has a measured chance";
+        ASSERT_GT(decided, 0);
+        WinChanceFigure figure;
+        figure.wins = wins;
+        figure.lost = decided - wins;
+        figure.deals = dealt;
+        figure.storedClass = WinChanceClassOfBounds(wins, figure.lost, dealt);
+        const std::string expected = WinChanceText(figure);
+        EXPECT_NE(expected.find(decided < dealt ? "%" : " in " + std::to_string(dealt)), std::string::npos) << expected;
+        EXPECT_NE(expected.find(word), std::string::npos) << expected;
+
+        OpenGame(gameCode);
+        const ChanceInThreeWindows shown = ChanceShownForTheCurrentGame([this](const std::string& name) { Menu(name); },
+                                                                        [this] { Menu("mnuGameInformation"); });
+        EXPECT_EQ(shown.open, expected);
+        EXPECT_EQ(shown.info, expected);
+        EXPECT_EQ(shown.statistics, expected);
+    }
 };
 
-// A game's line of the measured chances (winnable, decided and dealt deals, then notes on how
-// they were measured) is what the three windows show, in the words of the one text.
-void MeasuredChanceProgramTest::ExpectTheWindowsShowTheMeasuredChance(int game)
-{
-    std::ifstream file(std::string(QV_SOURCE_DIR) + "/data/games/win-chances.txt");
-    std::string line;
-    int code = 0, wins = -1, decided = -1, dealt = -1;
-    while (std::getline(file, line) && code != game) {
-        std::istringstream fields(line);
-        if (!(fields >> code >> wins >> decided >> dealt))
-            code = 0;
-    }
-    ASSERT_EQ(code, game) << "the game has a measured chance";
-    ASSERT_GT(decided, 0);
-    WinChanceFigure figure;
-    figure.wins = wins;
-    figure.lost = decided - wins;
-    figure.deals = dealt;
-    figure.storedClass = WinChanceClassOfBounds(wins, figure.lost, dealt);
-    const std::string expected = WinChanceText(figure);
-    EXPECT_NE(expected.find(decided < dealt ? "%" : " in " + std::to_string(dealt)), std::string::npos) << expected;
-
-    OpenGame(game);
-    const ChanceInThreeWindows shown = ChanceShownForTheCurrentGame([this](const std::string& name) { Menu(name); },
-                                                                    [this] { Menu("mnuGameInformation"); });
-    EXPECT_EQ(shown.open, expected);
-    EXPECT_EQ(shown.info, expected);
-    EXPECT_EQ(shown.statistics, expected);
-}
-
-// Every deal of FreeCell's sample decided: one figure.
 TEST_F(MeasuredChanceProgramTest, TheWindowsShowFreeCellsMeasuredChanceOfWinning)
 {
-    ExpectTheWindowsShowTheMeasuredChance(3);
+    ExpectWindowsShowMeasuredChance(3);
+}
+
+// Four Ranks' chance comes from the search over its board's own trades, every drawn deal won: the
+// windows give the decided figure under the highest class word.
+TEST_F(MeasuredChanceProgramTest, TheWindowsShowFourRanksMeasuredChanceOfWinning)
+{
+    ExpectWindowsShowMeasuredChance(963, "Very high");
 }
 
 // Deals of Spider's sample left undecided (none proved lost): a lower bound, not one figure.
 TEST_F(MeasuredChanceProgramTest, TheWindowsShowSpidersMeasuredChanceOfWinning)
 {
-    ExpectTheWindowsShowTheMeasuredChance(18);
+    ExpectWindowsShowMeasuredChance(18);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 
 // std
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -466,11 +467,30 @@ TEST_F(StatisticsCatalogueProgramTest, TheListOfEveryGameShowsItsFiveColumnsWith
 
 // The name of a listed game of the catalogue that has no measured chance of winning (no line, or
 // a line that decided no deal); empty when every game has one.
-std::string AGameWithoutAReference()
+// The real catalogue with Four Ranks' line taken out of its table of chances, in a folder of its
+// own: a listed game without a reference, as a game of ours is until the solver has measured it.
+std::string CatalogueWithAnUnmeasuredGame()
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "catalogue_unmeasured_game";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path source = std::filesystem::path(QV_SOURCE_DIR) / "data" / "games";
+    for (const auto& entry : std::filesystem::directory_iterator(source))
+        if (entry.path().filename() != "win-chances.txt")
+            std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+    std::ifstream in(source / "win-chances.txt");
+    std::ofstream out(folder / "win-chances.txt");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("963 ", 0) != 0)
+            out << line << "\n";
+    return folder.string();
+}
+
+std::string AGameWithoutAReference(const std::string& catalogueFolder)
 {
     std::vector<GameDefinition> games;
     std::string error;
-    if (!LoadGameCatalogue(std::string(QV_SOURCE_DIR) + "/data/games", games, error))
+    if (!LoadGameCatalogue(catalogueFolder, games, error))
         return {};
     for (const GameDefinition& game : games) {
         if (!game.hidden && game.params.WinChanceGames() == 0)
@@ -479,11 +499,16 @@ std::string AGameWithoutAReference()
     return {};
 }
 
-TEST_F(StatisticsCatalogueProgramTest, AGameWithoutAReferenceShowsANoteInItsChanceChart)
+class StatisticsUnmeasuredGameProgramTest : public ProgramFixture {
+protected:
+    StatisticsUnmeasuredGameProgramTest() : ProgramFixture(1, CatalogueWithAnUnmeasuredGame()) {}
+};
+
+TEST_F(StatisticsUnmeasuredGameProgramTest, AGameWithoutAReferenceShowsANoteInItsChanceChart)
 {
-    const std::string unmeasuredGame = AGameWithoutAReference();
-    if (unmeasuredGame.empty())
-        GTEST_SKIP() << "every listed game has a measured chance";
+    const std::string unmeasuredGame =
+        AGameWithoutAReference((std::filesystem::path(::testing::TempDir()) / "catalogue_unmeasured_game").string());
+    ASSERT_EQ(unmeasuredGame, "Four Ranks") << "the game whose line was taken out";
     std::vector<std::string> measured;
     std::vector<std::string> unmeasured;
     std::string note;

@@ -3,6 +3,7 @@
 #include "tools/common/headless_play.h"
 #include "tools/solve/cell_search.h"
 #include "tools/solve/cell_table.h"
+#include "tools/solve/chess_board_table.h"
 #include "tools/solve/column_search.h"
 #include "tools/solve/column_table.h"
 #include "tools/solve/discard_game.h"
@@ -146,6 +147,27 @@ bool SolvePyramidGame(long long number, long long nodeBudget, double secondsBudg
     TakeVerdict(
         number, start, found.positions, found.verdict == PyramidVerdict::Won, found.verdict == PyramidVerdict::Lost,
         [&](std::vector<LegalAction>& actions) { return PlayPyramidLine(deal, found.line, actions); }, result, fault);
+    return true;
+}
+
+// A deal of the chess board searched over its own moves (chess_board_game.h), its winning line
+// played on the table through the engine's legal actions.
+bool SolveChessBoardGame(long long number, long long nodeBudget, double secondsBudget, SolveResult& result,
+                         std::string& fault)
+{
+    const auto start = std::chrono::steady_clock::now();
+    ChessBoardRules rules;
+    if (!ChessBoardRulesOfGame(rules))
+        return false;
+    ChessBoardPosition position;
+    if (!ReadChessBoardPosition(position)) {
+        fault = "the deal is no full board";
+        return true;
+    }
+    const ChessBoardSearchResult found = SearchChessBoard(rules, position, nodeBudget, secondsBudget);
+    TakeVerdict(
+        number, start, found.positions, found.verdict == ChessBoardVerdict::Won, false,
+        [&](std::vector<LegalAction>& actions) { return PlayChessBoardLine(found.line, actions); }, result, fault);
     return true;
 }
 

@@ -52,6 +52,12 @@ std::string CheckStockOwnMoves(int steps, std::uint64_t seed);
 bool SolveSpiderGame(long long number, long long nodeBudget, double secondsBudget, SolveResult& result,
                      std::string& fault);
 
+// A deal of the chess board whose every row must read ace to king, searched over its own moves
+// (chess_board_game.h): won or undecided, never lost. False when the game is not that board (the
+// engine's legal actions are searched then).
+bool SolveChessBoardGame(long long number, long long nodeBudget, double secondsBudget, SolveResult& result,
+                         std::string& fault);
+
 // Walks `steps` moves at random (a fixed seed) from the deal on the table and sets the engine's
 // list of legal moves beside the generator's at every position: the differences, as text.
 std::string CheckCellMoves(const CellRules& rules, int steps, std::uint64_t seed);

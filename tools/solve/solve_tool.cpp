@@ -35,6 +35,7 @@
 #include "tools/common/headless_play.h"
 #include "tools/common/headless_program.h"
 #include "tools/solve/cell_moves.h"
+#include "tools/solve/chess_board_table.h"
 #include "tools/solve/deal_list.h"
 #include "tools/solve/deal_search.h"
 #include "tools/solve/discard_table.h"
@@ -169,7 +170,9 @@ int main(int argc, char** argv)
     StockRules stockRules;
     const bool stockGame = !cellGame && !discardGame && !spiderGame && StockRulesOfGame(stockRules);
     const bool columnGame = !cellGame && !discardGame && !spiderGame && !stockGame && IsStockOwnMovesGame();
-    if (checkMoves > 0 && !cellGame && !discardGame && !spiderGame && !stockGame && !columnGame)
+    ChessBoardRules chessRules;
+    const bool chessGame = ChessBoardRulesOfGame(chessRules);
+    if (checkMoves > 0 && !cellGame && !discardGame && !spiderGame && !stockGame && !columnGame && !chessGame)
         return Usage("game " + std::to_string(code) + " is searched over the engine's legal actions only");
     // The searches over the game's own moves other than the cell games': false where none reads
     // the game or the deal (the engine's legal actions are searched then).
@@ -177,7 +180,8 @@ int main(int argc, char** argv)
         return (discardGame && SolveDiscardGame(number, nodeBudget, secondsBudget, result, fault)) ||
                (spiderGame && SolveSpiderGame(number, nodeBudget, secondsBudget, result, fault)) ||
                (stockGame && SolveStockGame(number, nodeBudget, secondsBudget, result, fault)) ||
-               (columnGame && SolveStockOwnMovesGame(number, nodeBudget, secondsBudget, result, fault));
+               (columnGame && SolveStockOwnMovesGame(number, nodeBudget, secondsBudget, result, fault)) ||
+               (chessGame && SolveChessBoardGame(number, nodeBudget, secondsBudget, result, fault));
     };
     // The memory games are played by a player with perfect memory, not searched.
     const bool memory = IsMemoryFamily(GameParams.SpecialFamily());
@@ -198,6 +202,7 @@ int main(int argc, char** argv)
                 : spiderGame ? CheckSpiderMoves(spiderRules, checkMoves, static_cast<std::uint64_t>(number))
                 : stockGame  ? CheckStockMoves(stockRules, checkMoves, static_cast<std::uint64_t>(number))
                 : columnGame ? CheckStockOwnMoves(checkMoves, static_cast<std::uint64_t>(number))
+                : chessGame  ? CheckChessBoardMoves(chessRules, checkMoves, static_cast<std::uint64_t>(number))
                 : ReadDiscardDeal(deal) ? CheckDiscardMoves(deal, checkMoves, static_cast<std::uint64_t>(number))
                                         : std::string("the deal is not one the discard search reads");
             std::printf("deal %lld: %s\n", number, difference.empty() ? "the same moves" : "DIFFERENT moves");

@@ -30,14 +30,14 @@ TEST(SolveToolTest, RefusesWhatIsNoGameOrNoBudget)
 }
 
 // The cell games, Golf's kin, Black Hole, the stock games (Klondike, Klondike by Threes, Canfield),
-// Pyramid, the column games with a stock (Yukon, Forty Thieves, Maria, Streets) and the Spider games
-// are searched over moves generated from their rules: on positions
+// Pyramid, the column games with a stock (Yukon, Forty Thieves, Maria, Streets), the Spider games
+// and Four Ranks' board are searched over moves generated from their rules: on positions
 // reached by random moves from the drawn deals, the generator lists the moves the engine lists,
 // and each move it makes leaves the table as the generator's position says.
 TEST(SolveToolTest, GeneratesTheMovesTheEngineListsInTheGamesSearchedOverTheirOwnMoves)
 {
     for (const char* code : {"3", "27", "22", "21", "167", "152", "150", "153", "49", "1", "2", "6", "106", "4", "5",
-                             "30", "32", "18", "23", "184"}) {
+                             "30", "32", "18", "23", "184", "963"}) {
         SCOPED_TRACE(code);
         const ToolRun run = RunBuiltTool("quorvane-solve", {"--check-moves", "40", "--list", "drawn1", code, "1", "3"});
         EXPECT_EQ(run.exitCode, 0) << run.out;
@@ -142,6 +142,18 @@ TEST(SolveToolTest, WinsAMrsMopDealAndProvesAnotherLost)
     const ToolRun lost = run("16");
     EXPECT_EQ(lost.exitCode, 0) << lost.out;
     EXPECT_EQ(SummaryCount(lost.out, "unwinnable"), 1) << lost.out;
+}
+
+// Four Ranks' board over its own trades: drawn deals won within a count of positions the search
+// over the engine's legal actions (about 300 actions a position) decides none in, each line played
+// again through mouse play; a deal never comes out lost.
+TEST(SolveToolTest, WinsFourRanksDealsOverTheBoardsOwnTrades)
+{
+    const ToolRun run = RunBuiltTool(
+        "quorvane-solve", {"--list", "drawn1", "--nodes", "20000", "--seconds", "100000", "963", "1", "3"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(SummaryCount(run.out, "winnable"), 3) << run.out;
+    EXPECT_EQ(SummaryCount(run.out, "replay faults"), 0) << run.out;
 }
 
 // The search over the engine's legal actions stays for every game, the cell games too (it is the
