@@ -20,12 +20,18 @@
 // Qt
 #include <QLabel>
 #include <QRect>
+#include <QCoreApplication>
 #include <QTimer>
+#include <QTimerEvent>
 
 // std
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -320,3 +326,44 @@ TEST_P(ListedMovesHintProgramTest, TheMKeyShowsAMoveAndTheDemoPlays)
 }
 
 INSTANTIATE_TEST_SUITE_P(GapsAndRunsOfFourOnce, ListedMovesHintProgramTest, ::testing::Values(611, 470));
+
+namespace {
+
+// The built-in Klondike's deal 9.
+class DemoWinProgramTest : public ProgramFixture {
+protected:
+    DemoWinProgramTest() : ProgramFixture(1, std::string(QV_SOURCE_DIR) + "/data/games") { DealFirst(1, 9); }
+};
+
+}  // namespace
+
+// The demo plays the deal to its end on its own timer, one step a tick of the scripted clock: it
+// comes to no position twice and takes no card back to a pile it left.
+TEST_F(DemoWinProgramTest, TheDemoPlaysTheDealToItsEndOnItsTimerWithoutGoingBack)
+{
+    Menu("mnuTutorDemo");
+    ASSERT_TRUE(form_->tmrDemo->isActive());
+    std::set<std::string> positions;
+    std::set<std::tuple<int, int, int>> moved;  // card, from, to (location codes)
+    int ticks = 0;
+    for (; ticks < 300 && form_->tmrDemo->isActive(); ++ticks) {
+        EXPECT_TRUE(positions.insert(DemoPositionKey()).second) << "a position came again at tick " << ticks;
+        std::vector<int> before(53);
+        for (int card = 1; card <= 52; ++card)
+            before[static_cast<std::size_t>(card)] = CardLocation(card);
+        services_.clock.now += 500;
+        QTimerEvent event(form_->tmrDemo->timerId());
+        QCoreApplication::sendEvent(form_->tmrDemo, &event);
+        for (int card = 1; card <= 52; ++card) {
+            const int from = before[static_cast<std::size_t>(card)];
+            const int to = CardLocation(card);
+            // The stock and the waste turn over and are gathered again by the rules.
+            if (from == to || from <= -97 || to <= -97 || GetSharedFlag(SharedFlags::GameInProgress) == 0)
+                continue;
+            EXPECT_EQ(moved.count({card, to, from}), 0u) << "card " << card << " went back at tick " << ticks;
+            moved.insert({card, from, to});
+        }
+    }
+    EXPECT_FALSE(form_->tmrDemo->isActive()) << "the demo ended after " << ticks << " ticks";
+    EXPECT_GT(ticks, 20) << "the demo played on";
+}
