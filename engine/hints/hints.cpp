@@ -880,7 +880,24 @@ private:
     ActionLines lines_;
 };
 
+// The moves the demonstration made in this run, for the finder and the list to read while one step
+// chooses.
+struct MovesMadeInThisStep {
+    explicit MovesMadeInThisStep(const std::vector<HintMove>& made) { g_demoMovesMade = &made; }
+    ~MovesMadeInThisStep() { g_demoMovesMade = nullptr; }
+    MovesMadeInThisStep(const MovesMadeInThisStep&) = delete;
+    MovesMadeInThisStep& operator=(const MovesMadeInThisStep&) = delete;
+};
+
 }  // namespace
+
+bool DemoRun::LookAhead()
+{
+    const MovesMadeInThisStep madeSoFar(made_);
+    const bool redealWouldRepeat = seen_.count(GatheredStockKey()) > 0;
+    const bool finderMayPlay = !redealWouldRepeat && !SelectionComesFirst();
+    return DemoLookAhead(seen_, cardMoves_).Choose(finderMayPlay, DemoActions(redealWouldRepeat, true)).played;
+}
 
 DemoStepResult DemoRun::Step()
 {
@@ -913,10 +930,7 @@ DemoStepResult DemoRun::Step()
         DescribeDemoMove("End of the Game Demo");
         return DemoStepResult::Stuck;
     }
-    struct MovesMadeInThisStep {
-        explicit MovesMadeInThisStep(const std::vector<HintMove>& made) { g_demoMovesMade = &made; }
-        ~MovesMadeInThisStep() { g_demoMovesMade = nullptr; }
-    } madeSoFar(made_);
+    const MovesMadeInThisStep madeSoFar(made_);
     // A press on the empty stock after a pass in which no card left the stock group gathers the
     // stock as it was at the pass's start, a position reached before: the other moves come first.
     const bool redealWouldRepeat = seen_.count(GatheredStockKey()) > 0;

@@ -112,6 +112,10 @@ public:
     // without getting further (DemoStallSteps).
     DemoStepResult Step();
     int Steps() const { return steps_; }
+    // The look-ahead of the next step alone, from the table as it is: true when some move was
+    // played unseen to weigh it. It leaves no trace: the table, the window, the histories, the
+    // counters and the records are as they were, and nothing was shown or sounded.
+    bool LookAhead();
 
 private:
     // True when the position is further on than any before it in this run (and notes it).

@@ -1,5 +1,6 @@
 // own
 #include "engine/hints/legal_actions.h"
+#include "engine/hints/hints.h"
 #include "engine/hints/quiet_play.h"
 #include "core/cards/card_numbers.h"
 #include "core/text/code_logs.h"
@@ -132,7 +133,8 @@ public:
           stockHint_(CurrentStockActionSteps().showStockHint),
           table_(TakeTableSnapshot()),
           piles_{StockPiles, FoundationPiles, TableauPiles, ReservePiles},
-          faceChanges_(CardFaceChanges())
+          faceChanges_(CardFaceChanges()),
+          hintHistory_(HintHistory())
     {
     }
     ~ProbeScope()
@@ -147,6 +149,9 @@ public:
         GrabOffsetY = grabY_;
         SetSharedFlag(SharedFlags::SkipNextClick, skipNextClick_);
         SetSharedFlag(SharedFlags::GameWon, gameWon_);
+        // A press played in the hint mode is no move of the game: the history the hint and the
+        // demonstration read is as it was (the move's end trims it outside the demonstration).
+        RestoreHintHistory(hintHistory_);
     }
     ProbeScope(const ProbeScope&) = delete;
     ProbeScope& operator=(const ProbeScope&) = delete;
@@ -167,6 +172,8 @@ public:
     }
 
 private:
+    // A probed press does not pace itself for the eye: nobody sees it.
+    HeldWaits waits_;
     decltype(MainGame->P) entries_;
     PixelRect dragRect_;
     int dragHeight_;
@@ -179,6 +186,7 @@ private:
     TableSnapshot table_;
     std::array<PileList, 4> piles_;
     unsigned long long faceChanges_;
+    std::vector<HintMove> hintHistory_;
 };
 
 // --- Moves

@@ -9,6 +9,7 @@
 
 // std
 #include <cstdlib>
+#include <utility>
 
 MessageResult HeldMessages::Show(const std::string&, const std::string&, MessageButtons buttons, MessageIcon)
 {
@@ -40,9 +41,17 @@ NoAnimationScope::~NoAnimationScope()
 
 // --- The table without its drawing
 
-QuietTableServices::QuietTableServices() : inner_(TableServices::Get()) { TableServices::Set(this); }
+QuietTableServices::QuietTableServices() : inner_(TableServices::Get())
+{
+    inner_.KeepPictures();
+    TableServices::Set(this);
+}
 
-QuietTableServices::~QuietTableServices() { TableServices::Set(&inner_); }
+QuietTableServices::~QuietTableServices()
+{
+    TableServices::Set(&inner_);
+    inner_.PutPicturesBack();
+}
 
 bool QuietTableServices::MoveDragImage(int x, int y, bool, bool)
 {
@@ -111,6 +120,18 @@ void QuietTableServices::FlyCardShowing(int card, bool faceDown, int fromX, int 
                                         bool stampAtEnd)
 {
     AnimateCardMove(faceDown ? -1 : card, fromX, fromY, toX, toY, stampAtEnd, false, false, true);
+}
+
+QuietMoveFollowUps::QuietMoveFollowUps()
+    : adjustTableScrollBar_(std::exchange(CurrentMoveFollowUps().adjustTableScrollBar, nullptr)),
+      markFullFoundations_(std::exchange(CurrentMoveFollowUps().markFullFoundations, nullptr))
+{
+}
+
+QuietMoveFollowUps::~QuietMoveFollowUps()
+{
+    CurrentMoveFollowUps().adjustTableScrollBar = adjustTableScrollBar_;
+    CurrentMoveFollowUps().markFullFoundations = markFullFoundations_;
 }
 
 // --- A trial as a whole

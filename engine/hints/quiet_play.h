@@ -5,11 +5,16 @@
 // back for as long as it looks:
 //
 // - HeldMessages: no box is shown (each is answered as its last button would be), no beep;
+// - HeldWaits: the pauses that pace play for the eye (a stock pressed, a card's flight) take no
+//   time;
 // - NoAnimationScope: no card flies and no redeal sounds;
 // - QuietTableServices: the table's geometry and hit tests answer as the table's own, and nothing
-//   is drawn on the window or into the back buffer; the drag picture only keeps its place;
+//   is drawn on the window or into the back buffer (what a family draws there itself is undone at
+//   the end); the drag picture only keeps its place;
 // - QuietPlaySteps: the steps of play keep the rules, the score, the fill and automatic play, and
 //   leave out the undo steps, the waits, the sounds and the hint history;
+// - QuietMoveFollowUps: a move's follow-ups that belong to the window (the scroll bar a long
+//   column needs, which lays the table out again, and the marks of full foundations) are left out;
 // - TrialPlay: all of them, and ScopedTrialEnds (a move that ends the game ends it in the model
 //   only), with the table, the game's entries, the drag state and the histories put back when it
 //   ends, and the move and score labels showing the table's own again.
@@ -22,11 +27,14 @@
 #include "engine/game/main_game.h"
 #include "engine/model/table_services.h"
 #include "engine/model/undo_redo.h"
+#include "engine/play/move_execution.h"
 #include "engine/play/play_steps.h"
 #include "platform/pixel_rect.h"
 
 // std
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 // The message boxes a probed press would show (a press the rules refuse tells the player why),
@@ -46,6 +54,32 @@ private:
     IMessageBoxes& shown_;
 };
 
+// The program clock with its waits held, installed for as long as it lives: a wait returns at once,
+// its time counted as passed on this clock only (so a wait that looks at the clock until its end
+// ends), the time of day and the ticks otherwise the installed clock's own.
+class HeldWaits final : public IClock {
+public:
+    HeldWaits() : clock_(Services::Clock()) { Services::SetClock(this); }
+    ~HeldWaits() override { Services::SetClock(&clock_); }
+    HeldWaits(const HeldWaits&) = delete;
+    HeldWaits& operator=(const HeldWaits&) = delete;
+
+    std::int64_t TickMs() override { return TickUs() / 1000; }
+    std::int64_t TickUs() override { return clock_.TickUs() + skippedUs_; }
+    LocalDateTime Now() override { return clock_.Now(); }
+    void SleepMs(int ms) override { skippedUs_ += ms > 0 ? static_cast<std::int64_t>(ms) * 1000 : 0; }
+    void SleepUntilUs(std::int64_t deadlineUs) override
+    {
+        const std::int64_t nowUs = TickUs();
+        if (deadlineUs > nowUs)
+            skippedUs_ += deadlineUs - nowUs;
+    }
+
+private:
+    IClock& clock_;
+    std::int64_t skippedUs_ = 0;
+};
+
 // The settings that make a press fly its cards and sound, off for as long as it lives.
 class NoAnimationScope {
 public:
@@ -63,7 +97,9 @@ private:
 
 // The table's services without their drawing, installed for as long as it lives: the geometry and
 // the hit tests are the installed services' own; a flight or a drag only leaves the drag state
-// where its end would (no card held, the picture at the end place).
+// where its end would (no card held, the picture at the end place). The table's pictures are kept
+// at its start and given back at its end, so that what a special family draws on them itself
+// leaves no trace either.
 class QuietTableServices final : public ITableServices {
 public:
     QuietTableServices();
@@ -159,6 +195,22 @@ private:
     IPlaySteps& inner_;
 };
 
+// The follow-ups of a move that reach the window, off for as long as it lives: the scroll bar a
+// column grown past the window's bottom asks for (showing it lays the table out again, narrower, and
+// draws it) and the marks of full foundations. The game's entry of the table's bottom is put back
+// with the position, so the move made for real asks for the scroll bar again.
+class QuietMoveFollowUps {
+public:
+    QuietMoveFollowUps();
+    ~QuietMoveFollowUps();
+    QuietMoveFollowUps(const QuietMoveFollowUps&) = delete;
+    QuietMoveFollowUps& operator=(const QuietMoveFollowUps&) = delete;
+
+private:
+    std::function<void()> adjustTableScrollBar_;
+    std::function<void(int)> markFullFoundations_;
+};
+
 // A position of a trial line to come back to: the table with its counters, the game's entries and
 // the drag state.
 class TrialPoint {
@@ -198,8 +250,10 @@ private:
     std::string redoUsed_;
     std::string redoCodes_;
     HeldMessages held_;
+    HeldWaits waits_;
     NoAnimationScope still_;
     QuietTableServices tableServices_;
     QuietPlaySteps steps_;
+    QuietMoveFollowUps followUps_;
     ScopedTrialEnds ends_;
 };
