@@ -6,6 +6,7 @@
 #include "core/files/data_folder.h"
 #include "core/settings/settings_record.h"
 #include "core/settings/shared_tables.h"
+#include "engine/game/end_game.h"
 #include "engine/hints/hints.h"
 #include "engine/game/main_game.h"
 #include "engine/model/table_model.h"
@@ -346,10 +347,15 @@ protected:
 
 }  // namespace
 
-// The demo plays the deal to its end on its own timer, one step a tick of the scripted clock: it
+// The demo plays the deal to its win on its own timer, one step a tick of the scripted clock: it
 // comes to no position twice and takes no card back to a pile it left.
-TEST_F(DemoWinProgramTest, TheDemoPlaysTheDealToItsEndOnItsTimerWithoutGoingBack)
+TEST_F(DemoWinProgramTest, TheDemoWinsTheDealOnItsTimerWithoutGoingBack)
 {
+    // The demo plays with the player's automatic play; the demo tool's window has it off, and so
+    // has this case, which plays the deal the tool wins.
+    if (form_->IsMenuItemChecked(MainMenuItem::AutoPlay))
+        Menu("mnuAutoPlay");
+    ASSERT_FALSE(form_->IsMenuItemChecked(MainMenuItem::AutoPlay));
     Menu("mnuTutorDemo");
     ASSERT_TRUE(form_->tmrDemo->isActive());
     std::set<std::string> positions;
@@ -375,6 +381,12 @@ TEST_F(DemoWinProgramTest, TheDemoPlaysTheDealToItsEndOnItsTimerWithoutGoingBack
     }
     EXPECT_FALSE(form_->tmrDemo->isActive()) << "the demo ended after " << ticks << " ticks";
     EXPECT_GT(ticks, 20) << "the demo played on";
+    EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 0);
+    EXPECT_TRUE(LastGameEndWon()) << "the demo won the deal";
+    int home = 0;
+    for (const std::string& pile : FoundationPiles)
+        home += PileCardCount(pile);
+    EXPECT_EQ(home, 52) << "every card is on the foundations";
 }
 
 namespace {
