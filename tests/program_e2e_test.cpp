@@ -104,6 +104,12 @@ protected:
     static void LeaveOnlyTheLastKing();
     // The king's drag to its foundation, which wins the game.
     void PlayTheLastKing();
+    // A game that counts ended: won by the last king (the game-won box closed), or lost by Quit
+    // after a card off the stock (automatic play may take it on).
+    void EndAGame(bool won);
+    // A won and a lost game's end, each followed by a new deal, so that every record file a game's
+    // end touches is there.
+    void EndAWonAndALostGame();
 };
 
 // Card codes of the first deck: rank 1 (ace) to 13, suits hearts, diamonds, clubs, spades.
@@ -129,6 +135,26 @@ void ProgramTest::PlayTheLastKing()
     Drag(CardPoint(Card(13, 3)), PilePoint("Dest4"));
     // What follows the winning move runs once the move has ended.
     QApplication::processEvents();
+}
+
+void ProgramTest::EndAGame(bool won)
+{
+    if (won) {
+        LeaveOnlyTheLastKing();
+        ScopedModalDialogRunner runner([](QDialog& dialog) { dialog.reject(); });
+        PlayTheLastKing();
+    } else {
+        ClickAt(StockPoint());
+        Menu("mnuQuitGame");
+    }
+}
+
+void ProgramTest::EndAWonAndALostGame()
+{
+    EndAGame(true);
+    Menu("mnuNew");
+    EndAGame(false);
+    Menu("mnuNew");
 }
 
 }  // namespace
@@ -1098,22 +1124,8 @@ bool ARecordFileLostBytes(const std::map<std::string, std::string>& before,
 TEST_F(ProgramTest, AFailedReadOfAnyRecordFileAtAGamesEndChangesNothingUntold)
 {
     const std::string folder = DataFolder();
-    const auto endAGame = [this](bool won) {
-        if (won) {
-            LeaveOnlyTheLastKing();
-            ScopedModalDialogRunner runner([](QDialog& dialog) { dialog.reject(); });
-            PlayTheLastKing();
-        } else {
-            // A card off the stock makes the game one that counts (automatic play may take it on).
-            ClickAt(StockPoint());
-            Menu("mnuQuitGame");
-        }
-    };
     // Every record file a game's end touches is there before the faults begin.
-    endAGame(true);
-    Menu("mnuNew");
-    endAGame(false);
-    Menu("mnuNew");
+    EndAWonAndALostGame();
     int runs = 0;
     int faults = 0;
     int silent = 0;
@@ -1127,7 +1139,7 @@ TEST_F(ProgramTest, AFailedReadOfAnyRecordFileAtAGamesEndChangesNothingUntold)
                 ++made[{static_cast<int>(call), path}];
             return 0;
         });
-        endAGame(won);
+        EndAGame(won);
         SetFileCallFault({});
         Menu("mnuNew");
         ASSERT_FALSE(made.empty());
@@ -1144,7 +1156,7 @@ TEST_F(ProgramTest, AFailedReadOfAnyRecordFileAtAGamesEndChangesNothingUntold)
                 services_.messages.shown.clear();
                 int hits = 0;
                 SetFileCallFault(CountedFaultOnFile(call, path, FaultOccurrence::Nth(n), EIO, hits));
-                endAGame(won);
+                EndAGame(won);
                 SetFileCallFault({});
                 ++runs;
                 const auto after = RecordFilesIn(folder);
@@ -1200,21 +1212,8 @@ std::map<std::string, std::string> DataFolderFiles(const std::string& folder)
 TEST_F(ProgramTest, AGameEndKilledAtAnyWriteOfTheProgramLeavesEveryRecordFileOldOrNew)
 {
     const std::string folder = DataFolder();
-    const auto endAGame = [this](bool won) {
-        if (won) {
-            LeaveOnlyTheLastKing();
-            ScopedModalDialogRunner runner([](QDialog& dialog) { dialog.reject(); });
-            PlayTheLastKing();
-        } else {
-            ClickAt(StockPoint());
-            Menu("mnuQuitGame");
-        }
-    };
     // Every record file a game's end touches is there before the kills begin.
-    endAGame(true);
-    Menu("mnuNew");
-    endAGame(false);
-    Menu("mnuNew");
+    EndAWonAndALostGame();
     int kills = 0;
     std::map<std::string, std::string> killedInTheMiddle;
     for (const bool won : {false, true}) {
@@ -1230,7 +1229,7 @@ TEST_F(ProgramTest, AGameEndKilledAtAnyWriteOfTheProgramLeavesEveryRecordFileOld
             }
             return 0;
         });
-        endAGame(won);
+        EndAGame(won);
         SetFileCallFault({});
         const auto finished = RecordFilesIn(folder);
         ASSERT_NE(finished, old) << "a game's end writes its records";
@@ -1288,7 +1287,7 @@ TEST_F(ProgramTest, AGameEndKilledAtAnyWriteOfTheProgramLeavesEveryRecordFileOld
         }
     }
     const std::size_t logged = GameLog().size();
-    endAGame(true);
+    EndAGame(true);
     EXPECT_EQ(GameLog().size(), logged + 1);
     for (const std::string& text : services_.messages.Texts()) {
         EXPECT_EQ(text.find("damaged"), std::string::npos) << text;
