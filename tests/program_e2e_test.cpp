@@ -31,6 +31,8 @@
 #include "records/files/record_context.h"
 #include "records/files/record_names.h"
 #include "records/statistics/overall_score.h"
+#include "records/series/series.h"
+#include "engine/catalogue/custom_games.h"
 #include "special/poker_squares.h"
 #include "special/special_families.h"
 #include "table/drawing/back_buffer.h"
@@ -51,6 +53,9 @@
 #include "ui/record_dialogs/game_won_dialog.h"
 #include "ui/record_dialogs/hi_score_dialog.h"
 #include "ui/record_dialogs/overall_score_dialog.h"
+#include "ui/record_dialogs/series_manager.h"
+#include "ui/game_choice/open_game_dialog.h"
+#include "ui/rules_wizard/rules_wizard.h"
 
 // Qt
 #include <QApplication>
@@ -75,6 +80,7 @@
 #include <iostream>
 #include <tuple>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <cerrno>
@@ -144,6 +150,7 @@ void ProgramTest::EndAGame(bool won)
         ScopedModalDialogRunner runner([](QDialog& dialog) { dialog.reject(); });
         PlayTheLastKing();
     } else {
+        // A card off the stock makes the game one that counts (automatic play may take it on).
         ClickAt(StockPoint());
         Menu("mnuQuitGame");
     }
@@ -1115,60 +1122,209 @@ bool ARecordFileLostBytes(const std::map<std::string, std::string>& before,
     return false;
 }
 
-// Over a lost and a won game's end, every open, read and read at an offset of every record file
-// fails in turn, one occurrence per run: the first, the second and the last the game's end makes,
-// and the one after the last, which is no longer made (the others take the same paths). No run
-// changes the file whose read failed without telling the player (the other files take the game as
-// they would), and none loses a record. The preferences file is among them: a failed read of it
-// leaves it unwritten for the rest of the run.
-TEST_F(ProgramTest, AFailedReadOfAnyRecordFileAtAGamesEndChangesNothingUntold)
+// A step of the player, from where it starts to where the next one may start: `prepare` brings the
+// program to the step (a series running, a customized game made), `step` is what the player does,
+// `tidy` puts the program back for the next run. Only the step's own reads are failed.
+struct PlayerStep {
+    const char* what;
+    std::function<void()> prepare;
+    std::function<void()> step;
+    std::function<void()> tidy;
+};
+
+// Over the player's steps that read the records (a lost and a won game's end; showing each list and
+// dialog of the records, the series' lists among them; a series started, its next game and its end; the customized games listed,
+// one saved and one deleted), every open, read and read at an offset of every record file fails in
+// turn, one occurrence per run: the first, the second and the last the step makes, and the one after
+// the last, which is no longer made. No run changes the file whose read failed, from the moment it
+// failed, without telling the player (the other files take the step as they would), and none loses
+// a record: no file is gone or
+// shorter than it was, but those the step itself takes from (a series' end, a game's deletion). The
+// preferences file is among them: a failed read of it leaves it unwritten for the rest of the run.
+TEST_F(ProgramTest, AFailedReadOfAnyRecordFileAtAnyStepChangesNothingUntold)
 {
     const std::string folder = DataFolder();
-    // Every record file a game's end touches is there before the faults begin.
+    const auto show = [this](const char* menu) {
+        return [this, menu] {
+            ScopedModalDialogRunner runner([](QDialog& dialog) { dialog.reject(); });
+            Menu(menu);
+        };
+    };
+    // A series of the player's own, long enough never to end in the sweep.
+    int series = -1;
+    ASSERT_EQ(SaveUserSeries(series, "Long Klondike", std::vector<int>(30, 1)), SeriesSaveResult::Saved);
+    const auto startTheSeries = [this, series] {
+        ScopedModalDialogRunner runner([series](QDialog& dialog) {
+            auto* manager = dynamic_cast<TfrmSeriesManager*>(&dialog);
+            if (manager == nullptr || !manager->SelectNumber(series))
+                return dialog.reject();
+            manager->btnPlay->click();
+        });
+        Menu("mnuSeriesManager");
+    };
+    const auto endTheSeries = [this] {
+        if (MainGame->SeriesPosition() <= 0)
+            return;
+        ScopedModalDialogRunner runner([](QDialog& dialog) { dialog.reject(); });
+        services_.messages.answers = {MessageResult::Ok};  // "Quit this Series?"
+        Menu("mnuSeriesEnd");
+        services_.messages.answers.clear();
+    };
+    // A customized game as the rules wizard saves it, Klondike turning three cards.
+    const auto saveACustomizedGame = [this] {
+        ScopedModalDialogRunner runner([this](QDialog& dialog) {
+            auto* wizard = qobject_cast<TfrmWizardRules*>(&dialog);
+            if (wizard == nullptr)
+                return dialog.reject();
+            for (int page = 0; page < 10 && wizard->CurrentPage() != TfrmWizardRules::FinishPage; ++page)
+                wizard->btnNextClick();
+            wizard->edtName->setText("Klondike Threes");
+            services_.messages.answers = {MessageResult::No};  // not now
+            wizard->btnNextClick();
+            services_.messages.answers.clear();
+            if (wizard->isVisible())
+                wizard->reject();
+        });
+        Menu("mnuCustomizeRules");
+    };
+    // The open-a-game dialog's customized games, and the first of them deleted when asked.
+    const auto customizedGames = [this](bool deleteTheFirst) {
+        ScopedOpenGameRunner open([this, deleteTheFirst](TfrmOpenGame& dialog) {
+            dialog.show();
+            dialog.tbGameGroupsClick();
+            QTreeWidgetItem* group = TfrmOpenGame::FindNode(dialog.trvGameGroups, -2070);
+            dialog.FillGroupNode(group, -1);
+            if (deleteTheFirst) {
+                if (QTreeWidgetItem* game = TfrmOpenGame::FindNode(dialog.trvGameGroups, FirstCustomGameCode)) {
+                    dialog.SelectNode(game);
+                    services_.messages.answers = {MessageResult::Yes};  // delete it
+                    dialog.mnuRightClickDeleteCustomGameClick();
+                    services_.messages.answers.clear();
+                }
+            }
+            dialog.btnCancelClick();
+        });
+        Menu("mnuOpen");
+    };
+    const auto customizedGameThere = [] { return !MainGame->CustomGameName(FirstCustomGameCode).empty(); };
+    const auto customizedGameMade = [customizedGameThere] {
+        std::string error;
+        if (!customizedGameThere())
+            ASSERT_TRUE(AddCustomGame("Klondike Threes", 1, "0030010**********", error)) << error;
+    };
+    const auto noCustomizedGame = [customizedGames, customizedGameThere] {
+        if (customizedGameThere())
+            customizedGames(true);
+    };
+    const auto nothing = [] {};
+    // Klondike dealt, as the game's end and the series of Klondike games need it.
+    const auto klondikeDealt = [this] {
+        if (SettingInt(SettingsRecord::Game, -1) == 1 && MainGame->SeriesPosition() <= 0 &&
+            GetSharedFlag(SharedFlags::GameInProgress) == 1)
+            return;
+        ScopedOpenGameRunner klondike([](TfrmOpenGame& dialog) { ChooseGameInDialog(dialog, 1); });
+        Menu("mnuOpen");
+    };
+    const auto newDeal = [this, klondikeDealt] {
+        Menu("mnuNew");
+        klondikeDealt();
+    };
+    const auto then = [klondikeDealt](std::function<void()> first) {
+        return [first, klondikeDealt] {
+            first();
+            klondikeDealt();
+        };
+    };
+    const PlayerStep steps[] = {
+        {"a lost game's end", klondikeDealt, [this] { EndAGame(false); }, newDeal},
+        {"a won game's end", klondikeDealt, [this] { EndAGame(true); }, newDeal},
+        {"the game statistics shown", nothing, show("mnuGameStatistics"), nothing},
+        {"the hi-scores shown", nothing, show("mnuHiScores"), nothing},
+        {"the overall score shown", nothing, show("mnuOverallScore"), nothing},
+        {"the published counts shown", nothing, show("mnuSingleGame"), nothing},
+        {"the game information shown", nothing, show("mnuGameInformation"), nothing},
+        {"the game log shown", nothing, show("mnuLogStatistics"), nothing},
+        {"the series list shown", nothing, show("mnuSeriesManager"), nothing},
+        {"the series hi-scores shown", nothing, show("mnuSeriesStatistics"), nothing},
+        {"a series started", nothing, startTheSeries, then(endTheSeries)},
+        {"the series' next game", startTheSeries, [this] { Menu("mnuSeriesNextGame"); }, then(endTheSeries)},
+        {"the series ended", startTheSeries, endTheSeries, then(endTheSeries)},
+        {"the customized games listed", customizedGameMade, [&] { customizedGames(false); }, then(noCustomizedGame)},
+        {"a customized game saved", noCustomizedGame, saveACustomizedGame, then(noCustomizedGame)},
+        {"a customized game deleted", customizedGameMade, [&] { customizedGames(true); }, then(noCustomizedGame)},
+    };
+    // Every record file the steps touch is there before the faults begin.
     EndAWonAndALostGame();
+    for (const PlayerStep& step : steps) {
+        step.prepare();
+        step.step();
+        step.tidy();
+    }
     int runs = 0;
     int faults = 0;
     int silent = 0;
     int lost = 0;
-    for (const bool won : {false, true}) {
-        SCOPED_TRACE(won ? "a won game" : "a lost game");
-        // The calls a game's end makes, counted in a run without faults.
+    for (const PlayerStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        // The calls the step makes, counted in a run without faults, and the files it takes from.
         std::map<std::pair<int, std::string>, int> made;
+        step.prepare();
+        const auto start = RecordFilesIn(folder);
         SetFileCallFault([&made, &folder](FileCall call, const std::string& path) {
             if (call != FileCall::Write && call != FileCall::Rename && path.rfind(folder, 0) == 0)
                 ++made[{static_cast<int>(call), path}];
             return 0;
         });
-        EndAGame(won);
+        step.step();
         SetFileCallFault({});
-        Menu("mnuNew");
-        ASSERT_FALSE(made.empty());
+        const auto done = RecordFilesIn(folder);
+        step.tidy();
+        std::set<std::string> takenFrom;
+        for (const auto& [name, bytes] : start) {
+            if (!done.count(name) || done.at(name).size() < bytes.size())
+                takenFrom.insert(name);
+        }
+        ASSERT_FALSE(made.empty()) << ::testing::PrintToString(services_.messages.Texts()) << " game "
+                                   << SettingInt(SettingsRecord::Game, -1) << " in progress "
+                                   << int(GetSharedFlag(SharedFlags::GameInProgress)) << " series "
+                                   << MainGame->SeriesPosition();
+        int faultsHere = 0;
         for (const auto& [key, count] : made) {
             const FileCall call = static_cast<FileCall>(key.first);
             const std::string& path = key.second;
             const std::string name = path.substr(folder.size());
-            std::set<int> occurrences{1, 2, count, count + 1};
-            for (const int n : occurrences) {
-                if (n < 1)
-                    continue;
+            for (const int n : std::set<int>{1, 2, count, count + 1}) {
                 SCOPED_TRACE(path + " call " + std::to_string(key.first) + " occurrence " + std::to_string(n));
+                step.prepare();
                 const auto before = RecordFilesIn(folder);
                 services_.messages.shown.clear();
                 int hits = 0;
-                SetFileCallFault(CountedFaultOnFile(call, path, FaultOccurrence::Nth(n), EIO, hits));
-                EndAGame(won);
+                // The file as it was when its read failed (read past the file layer): what the
+                // step wrote before does not come from the failed read.
+                std::optional<std::optional<std::string>> atTheFault;
+                const FileCallFault fault = CountedFaultOnFile(call, path, FaultOccurrence::Nth(n), EIO, hits);
+                SetFileCallFault([&](FileCall made, const std::string& on) {
+                    const int error = fault(made, on);
+                    if (error != 0 && !atTheFault) {
+                        QFile file(QString::fromStdString(path));
+                        atTheFault = file.open(QIODevice::ReadOnly)
+                                         ? std::optional<std::string>(file.readAll().toStdString())
+                                         : std::nullopt;
+                    }
+                    return error;
+                });
+                step.step();
                 SetFileCallFault({});
                 ++runs;
-                const auto after = RecordFilesIn(folder);
-                const auto was = before.find(name);
+                auto after = RecordFilesIn(folder);
                 const auto now = after.find(name);
-                const bool changed =
-                    (was == before.end()) != (now == after.end()) || (was != before.end() && was->second != now->second);
+                const std::optional<std::string> was = atTheFault ? *atTheFault : std::nullopt;
+                const bool changed = was.has_value() != (now != after.end()) || (was && *was != now->second);
                 bool told = false;
                 for (const std::string& text : services_.messages.Texts())
                     told = told || text.find("could not be read") != std::string::npos;
                 if (hits > 0) {
-                    ++faults;
+                    ++faultsHere;
                     if (changed && !told) {
                         ++silent;
                         ADD_FAILURE() << "the file changed while its read failed, and the player was not told";
@@ -1176,15 +1332,23 @@ TEST_F(ProgramTest, AFailedReadOfAnyRecordFileAtAGamesEndChangesNothingUntold)
                 } else {
                     EXPECT_FALSE(told) << "no read failed";
                 }
-                if (ARecordFileLostBytes(before, after)) {
+                for (const std::string& taken : takenFrom)
+                    after.erase(taken);
+                auto kept = before;
+                for (const std::string& taken : takenFrom)
+                    kept.erase(taken);
+                if (ARecordFileLostBytes(kept, after)) {
                     ++lost;
                     ADD_FAILURE() << "a record was lost";
                 }
-                Menu("mnuNew");
+                step.tidy();
             }
         }
+        EXPECT_GT(faultsHere, 0) << "a read of the step failed";
+        faults += faultsHere;
+        std::cout << "[          ] " << step.what << ": " << faultsHere << " runs with a failed read\n";
     }
-    std::cout << "[          ] " << runs << " game ends, " << faults << " with a failed read, " << silent
+    std::cout << "[          ] " << runs << " steps, " << faults << " with a failed read, " << silent
               << " silent changes, " << lost << " lost\n";
 }
 
@@ -1468,6 +1632,48 @@ TEST_F(ProgramTest, F8OpensTheCardCounterWhichMarksTheDealtCardsAndFollowsThePla
     Shortcut(Qt::Key_F8);
     EXPECT_FALSE(frmCardCounter()->isVisible());
     EXPECT_FALSE(form_->Action("mnuCardCounter")->isChecked());
+}
+
+// The card counter keeps its choices in the preferences file: when that file cannot be written, a
+// save of them (a filter chosen, the program closed with the other preferences it saves) tells the
+// player once, and the file stays as it was. Once it can be written again, the choice is saved with
+// no word.
+TEST_F(ProgramTest, ACardCounterSaveThatFailsIsToldOnceAndLeavesThePreferencesAsTheyWere)
+{
+    Shortcut(Qt::Key_F8);
+    ASSERT_TRUE(frmCardCounter()->isVisible());
+    const std::string cfg = DataFolder() + "Cfg.dat";
+    const struct {
+        const char* what;
+        FileCall call;
+        std::function<void()> save;
+    } saves[] = {
+        {"a filter chosen, its write failing", FileCall::Write, [] { frmCardCounter()->mnuInverted->trigger(); }},
+        {"a filter chosen, its replacement failing", FileCall::Rename,
+         [] { frmCardCounter()->mnuInverted->trigger(); }},
+        {"the program closed", FileCall::Write, [this] { form_->close(); }},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.what);
+        // A save that works first: a failure is told once until a write works again.
+        frmCardCounter()->mnuInverted->trigger();
+        const std::string before = DataFile("Cfg.dat");
+        services_.messages.shown.clear();
+        SetFileCallFault(FaultOnFile(save.call, cfg, FaultOccurrence::Every(), EIO));
+        save.save();
+        SetFileCallFault({});
+        EXPECT_EQ(DataFile("Cfg.dat"), before);
+        int told = 0;
+        for (const std::string& text : services_.messages.Texts())
+            told += text.rfind("Error saving the file: " + cfg, 0) == 0;
+        EXPECT_EQ(told, 1) << ::testing::PrintToString(services_.messages.Texts());
+    }
+    StartTheProgramAgain();
+    services_.messages.shown.clear();
+    const std::string inverse = ReadPreference("Preference", "CardCounter_Inverse", "");
+    frmCardCounter()->mnuInverted->trigger();
+    EXPECT_NE(ReadPreference("Preference", "CardCounter_Inverse", ""), inverse);
+    EXPECT_TRUE(services_.messages.Texts().empty());
 }
 
 TEST_F(ProgramTest, TheCardCounterShowsTheCardUnderTheMouseOnTheTableUntilTheMouseIsBack)

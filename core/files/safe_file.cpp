@@ -66,6 +66,39 @@ FileCallFault& InstalledFileCallFault()
     return fault;
 }
 
+FileCallFailure& LastFailure()
+{
+    static FileCallFailure failure;
+    return failure;
+}
+
+std::uint64_t& FailureCount()
+{
+    static std::uint64_t count = 0;
+    return count;
+}
+
+// Keeps a failed call for FileCallFailureCount and LastFileCallFailure; errno is left as it was.
+void NoteFailure(FileCall call, const std::string& path, int error)
+{
+    if (call == FileCall::Open && error == ENOENT)
+        return;
+    ++FailureCount();
+    LastFailure() = {call, path, error};
+}
+
+// The result of a call, noted when it failed.
+template <typename Result>
+Result Noted(FileCall call, const std::string& path, Result result)
+{
+    if (result < 0) {
+        const int error = errno;
+        NoteFailure(call, path, error);
+        errno = error;
+    }
+    return result;
+}
+
 // True (with errno set) when the installed test fault fails this call.
 bool Faulted(FileCall call, const std::string& path)
 {
@@ -117,55 +150,57 @@ void SetFileOpenFault(FileOpenFault fault)
 ssize_t ReadFromFile(int fd, const std::string& path, void* buffer, std::size_t size)
 {
     if (Faulted(FileCall::Read, path))
-        return -1;
+        return Noted(FileCall::Read, path, ssize_t{-1});
     for (;;) {
         const ssize_t n = ::read(fd, buffer, size);
         if (n >= 0 || errno != EINTR)
-            return n;
+            return Noted(FileCall::Read, path, n);
     }
 }
 
 ssize_t ReadFromFileAt(int fd, const std::string& path, void* buffer, std::size_t size, std::int64_t offset)
 {
     if (Faulted(FileCall::Pread, path))
-        return -1;
+        return Noted(FileCall::Pread, path, ssize_t{-1});
     for (;;) {
         const ssize_t n = ::pread(fd, buffer, size, static_cast<off_t>(offset));
         if (n >= 0 || errno != EINTR)
-            return n;
+            return Noted(FileCall::Pread, path, n);
     }
 }
 
 ssize_t WriteToFile(int fd, const std::string& path, const void* bytes, std::size_t size)
 {
     if (Faulted(FileCall::Write, path))
-        return -1;
+        return Noted(FileCall::Write, path, ssize_t{-1});
     for (;;) {
         const ssize_t n = ::write(fd, bytes, size);
         if (n >= 0 || errno != EINTR)
-            return n;
+            return Noted(FileCall::Write, path, n);
     }
 }
 
 ssize_t WriteToFileAt(int fd, const std::string& path, const void* bytes, std::size_t size, std::int64_t offset)
 {
     if (Faulted(FileCall::Write, path))
-        return -1;
+        return Noted(FileCall::Write, path, ssize_t{-1});
     for (;;) {
         const ssize_t n = ::pwrite(fd, bytes, size, static_cast<off_t>(offset));
         if (n >= 0 || errno != EINTR)
-            return n;
+            return Noted(FileCall::Write, path, n);
     }
 }
 
 int RenameFile(const std::string& from, const std::string& to)
 {
     if (Faulted(FileCall::Rename, to))
-        return -1;
-    return ::rename(NativePath(from).c_str(), NativePath(to).c_str());
+        return Noted(FileCall::Rename, to, -1);
+    return Noted(FileCall::Rename, to, ::rename(NativePath(from).c_str(), NativePath(to).c_str()));
 }
 
-int OpenFileForReading(const std::string& path, FileLinks links, std::int64_t maxBytes)
+namespace {
+
+int OpenRegularFile(const std::string& path, FileLinks links, std::int64_t maxBytes)
 {
     if (Faulted(FileCall::Open, path))
         return -1;
@@ -191,6 +226,13 @@ int OpenFileForReading(const std::string& path, FileLinks links, std::int64_t ma
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return fd;
+}
+
+}  // namespace
+
+int OpenFileForReading(const std::string& path, FileLinks links, std::int64_t maxBytes)
+{
+    return Noted(FileCall::Open, path, OpenRegularFile(path, links, maxBytes));
 }
 
 int ReadFileInPieces(const std::string& path, FileLinks links, std::int64_t maxBytes,
@@ -301,6 +343,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     ::fchmod(fd, mode);
     if (!WriteAll(fd, path, bytes) || ::fsync(fd) != 0) {
         const int saved = errno;
+        NoteFailure(FileCall::Write, path, saved);
         ::close(fd);
         ::unlink(temp.c_str());
         errno = saved;
@@ -314,6 +357,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     }
     if (Faulted(FileCall::Rename, path) || ::rename(temp.c_str(), target.c_str()) != 0) {
         const int saved = errno;
+        NoteFailure(FileCall::Rename, path, saved);
         ::unlink(temp.c_str());
         errno = saved;
         return Fail(error, "cannot replace " + path);
@@ -378,8 +422,17 @@ std::optional<std::string> MoveFileAside(const std::string& path, const std::str
 std::optional<std::string> CopyFileAside(const std::string& path, const std::string& mark)
 {
     const auto bytes = ReadFileBytes(path);
+    return bytes ? KeepCopyAside(path, *bytes, mark) : std::nullopt;
+}
+
+std::optional<std::string> KeepCopyAside(const std::string& path, const std::string& bytes, const std::string& mark)
+{
     const auto candidate = FreeAsideName(path, mark);
-    if (!bytes || !candidate || !WriteFileAtomically(*candidate, *bytes))
+    if (!candidate || !WriteFileAtomically(*candidate, bytes))
         return std::nullopt;
     return candidate;
 }
+
+std::uint64_t FileCallFailureCount() { return FailureCount(); }
+
+FileCallFailure LastFileCallFailure() { return LastFailure(); }

@@ -35,8 +35,15 @@ inline constexpr std::int64_t Record = GameLog;
 // every player (20) in every game (466 built-in, 2000 customized at most): under 5 MB with every
 // game played by every player.
 inline constexpr std::int64_t Statistics = 8 * 1024 * 1024;
-// Hi-scores: 20 entries of 91 bytes per game, under 5 MB too.
-inline constexpr std::int64_t HiScores = 16 * 1024 * 1024;
+// Hi-scores: a list is its header line ("[0001]"), 20 lines of a 5-character key, "=" and the
+// 85-character entry, and an empty line, each ended by CR LF. The game lists (Stat_scr.dat) hold one list for every
+// game that can have one, 466 built-in and 2000 customized: 4.6 MB. The series lists
+// (Series_scr.dat) one for every series, 5000 of the player's own and the few built in: 9.4 MB.
+inline constexpr std::int64_t HiScoreListBytes = 8 + 20 * (5 + 1 + 85 + 2) + 2;
+inline constexpr std::int64_t HiScores = 6 * 1024 * 1024;
+inline constexpr std::int64_t SeriesHiScores = 10 * 1024 * 1024;
+static_assert(HiScores > (466 + 2000) * HiScoreListBytes + 1024);
+static_assert(SeriesHiScores > (5000 + 100) * HiScoreListBytes + 1024);
 // The overall score (Stat_glo.dat) and the published-code counts (Stat_uni.dat): two lines of 26
 // bytes per built-in game for every player, about half a megabyte with every game played by all.
 inline constexpr std::int64_t OverallScore = 2 * 1024 * 1024;
@@ -133,6 +140,18 @@ FileCallFault CountedFaultOnFile(FileCall call, const std::string& path, FaultOc
 using FileOpenFault = std::function<int(const std::string& path)>;
 void SetFileOpenFault(FileOpenFault fault);
 
+// The last call of this layer that failed (the open of a file that does not exist aside), and
+// how many have failed since the program started. A routine of several steps that must be whole
+// compares the count before and after its steps: any step that met a failure, told or not, makes
+// it put everything back.
+struct FileCallFailure {
+    FileCall call = FileCall::Open;
+    std::string path;  // Latin-1
+    int error = 0;
+};
+std::uint64_t FileCallFailureCount();
+FileCallFailure LastFileCallFailure();
+
 // True when the path itself is a symbolic link (whether or not its target exists).
 bool IsSymbolicLink(const std::string& path);
 // The message for a record file that is a link: it counts as damaged and is left alone.
@@ -158,3 +177,6 @@ std::optional<std::string> MoveFileAside(const std::string& path, const std::str
 // "<path>.bad-YYYYMMDD-HHMMSS" like MoveFileAside, the file itself stays. Returns the copy's
 // path, or nothing when the file could not be read or the copy not written.
 std::optional<std::string> CopyFileAside(const std::string& path, const std::string& mark = "bad");
+// The same for a caller that has read the file already: the copy is written from its bytes.
+std::optional<std::string> KeepCopyAside(const std::string& path, const std::string& bytes,
+                                         const std::string& mark = "bad");

@@ -233,7 +233,12 @@ std::optional<std::string> CustomGameNameProblem(const std::string& latin1Name)
     for (const std::string& line : MainGame->GameList)
         names.push_back(line.size() > 10 ? line.substr(10, 50) : std::string());
     std::vector<std::string> codes, origins, rules, customNames;
-    MainGame->ReadCustomGames(customNames, codes, origins, rules);
+    int readError = 0;
+    MainGame->ReadCustomGames(customNames, codes, origins, rules, &readError);
+    // A list that could not be read is not an empty one: the name may be taken.
+    if (readError != 0)
+        return "The name could not be checked against the customized games. " +
+               FileReadProblem(GameFilePaths::CustomGamesFile(), readError);
     names.insert(names.end(), customNames.begin(), customNames.end());
     for (const std::string& name : names)
         if (UpperLatin1(CustomGameTrim(name)) == wanted)

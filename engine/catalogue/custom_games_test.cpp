@@ -261,6 +261,13 @@ TEST_F(CustomGamesFileTest, ANameMustBeUsableInFileNamesAndNew)
         EXPECT_EQ(!CustomGameNameProblem(c.name).has_value(), c.accepted) << '"' << c.name << '"';
     EXPECT_EQ(CustomGameNameProblem("ab"), "Please enter at least 3 characters.");
     EXPECT_EQ(CustomGameNameProblem("Klondike"), "This game name already exists.");
+    // A customized games file that cannot be read may hold the name: it is not taken as free.
+    SetFileCallFault(FaultOnFile(FileCall::Read, FilePath(), FaultOccurrence::First(), EIO));
+    const std::optional<std::string> unchecked = CustomGameNameProblem("My Variant Two");
+    SetFileCallFault({});
+    ASSERT_TRUE(unchecked.has_value());
+    EXPECT_NE(unchecked->find(FilePath() + " could not be read"), std::string::npos) << *unchecked;
+    EXPECT_FALSE(CustomGameNameProblem("My Variant Two").has_value()) << "free once the file reads";
 }
 
 }  // namespace

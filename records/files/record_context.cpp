@@ -31,8 +31,10 @@ std::int64_t RecordReadLimit(const std::string& fileName)
         return FileReadLimit::Series;
     if (fileName == RunningSeriesFileName)
         return FileReadLimit::RunningSeries;
-    if (fileName == HiScoreFileName || fileName == SeriesHiScoreFileName)
+    if (fileName == HiScoreFileName)
         return FileReadLimit::HiScores;
+    if (fileName == SeriesHiScoreFileName)
+        return FileReadLimit::SeriesHiScores;
     if (fileName == OverallScoreFileName)
         return FileReadLimit::OverallScore;
     if (fileName == InternetValuesFileName)

@@ -384,7 +384,9 @@ TEST_F(UnreadableRecordsTest, AFailureOfAnyCallOfARead)
 // The rest of the table (the hi-score lists, the series, the customized games, the log and the
 // player's deletion): each call of their reads fails in turn, at its first, second, third or every
 // occurrence, the folders put back after each run. Where a call failed, no file changed and the
-// player was told.
+// player was told. A player's deletion reads its files several times (a first look, the copies it
+// keeps, the lists it takes the player out of, a last look): a failure at any of them leaves every
+// file as it was.
 TEST_F(UnreadableRecordsTest, AnyCallOfTheirReadsThatFailsAtAnyOccurrenceChangesNothingAndIsTold)
 {
     MakeRecords();
@@ -396,14 +398,6 @@ TEST_F(UnreadableRecordsTest, AnyCallOfTheirReadsThatFailsAtAnyOccurrenceChanges
             continue;
         int faultedHere = 0;
         for (const ReadCallFault& fault : EachReadCallFailingAt({1, 2, 3, 0})) {
-            // A player's deletion looks at its files several times before it copies them
-            // aside: its first look (an open and a read of each whole file) is the one this
-            // table holds it to. A failure after the copies leaves the player's records partly
-            // removed, with the copies beside them, and says which files still hold them
-            // (ClearRecordsTest); the removal reads the lists at offsets.
-            if ((fault.call == FileCall::Pread || (fault.nth != 1 && fault.nth != 0)) &&
-                std::string(writer.what).rfind("a player's records deleted", 0) == 0)
-                continue;
             SCOPED_TRACE(std::string(writer.what) + ": " + fault.what);
             const FolderState before = State();
             services.messages.shown.clear();
@@ -465,7 +459,7 @@ TEST(RecordReadLimitTest, EachKindHasItsCapAndTheLogTheLargest)
         {OverallScoreFileName, FileReadLimit::OverallScore},
         {InternetValuesFileName, FileReadLimit::GameCounts},
         {HiScoreFileName, FileReadLimit::HiScores},
-        {SeriesHiScoreFileName, FileReadLimit::HiScores},
+        {SeriesHiScoreFileName, FileReadLimit::SeriesHiScores},
         {SeriesFileName, FileReadLimit::Series},
         {RunningSeriesFileName, FileReadLimit::RunningSeries},
         {GameLogFileName, FileReadLimit::GameLog},
@@ -478,6 +472,30 @@ TEST(RecordReadLimitTest, EachKindHasItsCapAndTheLogTheLargest)
         // A few megabytes at most, the log aside.
         if (std::string(c.name) != GameLogFileName) {
             EXPECT_LE(c.cap, 16 * 1024 * 1024) << c.name;
+        }
+    }
+    // Each hi-score file under its cap with a full list for every game (466 built-in, 2000
+    // customized) or every series (5000 of the player's own, a hundred built in), as the lists
+    // are written: the size of one list measured from the file, one more list written.
+    {
+        ScopedDataFolder folder;
+        const LocalDateTime day{2025, 3, 5, 0, 0, 0, 0};
+        const std::vector<std::string> full(20, MakeHiScoreEntry(999, 60, day, day, std::string(30, 'N'), "1", true));
+        const struct {
+            HiScoreList kind;
+            const char* name;
+            int lists;
+        } files[] = {{HiScoreList::Game, HiScoreFileName, 466 + 2000},
+                     {HiScoreList::Series, SeriesHiScoreFileName, 5000 + 100}};
+        for (const auto& file : files) {
+            ASSERT_TRUE(WriteHiScoreEntries(file.kind, 1, "01", full));
+            const std::int64_t one = static_cast<std::int64_t>(ReadFileBytes(folder.Data() + file.name)->size());
+            ASSERT_TRUE(WriteHiScoreEntries(file.kind, 9999, "01", full));
+            const std::int64_t list = static_cast<std::int64_t>(ReadFileBytes(folder.Data() + file.name)->size()) - one;
+            EXPECT_EQ(list, FileReadLimit::HiScoreListBytes) << file.name;
+            const std::int64_t largest = one + (file.lists - 1) * list;
+            EXPECT_GE(RecordReadLimit(file.name), largest) << file.name;
+            EXPECT_LE(RecordReadLimit(file.name), 2 * largest) << file.name << ": near the largest real file";
         }
     }
     // A log of 20 MB, over every other kind's cap, is still read.

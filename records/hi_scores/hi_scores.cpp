@@ -362,7 +362,7 @@ bool HiScoresCleared(HiScoreList kind)
     const auto path = HiScorePath(kind);
     if (!path)
         return false;
-    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::HiScores);
+    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, RecordReadLimit(HiScoreFileOf(kind)));
     return read.Ok() && HiScoreClearedIn(SplitTextLines(read.bytes));
 }
 
@@ -377,7 +377,7 @@ HiScoreListRead ReadHiScoreEntries(HiScoreList kind, int code, const std::string
     result.path = *path;
     // One read gives the list and the cleared mark, so that the two cannot come from different
     // states of the file.
-    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::HiScores);
+    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, RecordReadLimit(HiScoreFileOf(kind)));
     result.status = read.status;
     result.error = read.error;
     if (!read.Ok())
@@ -408,7 +408,7 @@ bool WriteHiScoreEntries(HiScoreList kind, int code, const std::string& scoringM
     if (!path)
         return false;
     // The file holds the other games' lists too: one that is there and cannot be read is left alone.
-    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, FileReadLimit::HiScores);
+    const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, RecordReadLimit(HiScoreFileOf(kind)));
     if (read.Failed()) {
         ShowInfo(FileReadProblem(*path, read.error));
         return false;

@@ -17,6 +17,8 @@
 
 // std
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -182,48 +184,48 @@ bool DeletePlayerRecords(const std::string& player)
     if (!IsValidRecordName(name) || folder.empty())
         return false;
     const std::string mark = "deleted-" + name;
-    // Every file is looked at before anything changes: a file that is there and cannot be read
-    // could keep part of the player, so nothing is deleted.
-    for (const char* file : {StatFileName, GameLogFileName, HiScoreFileName, OverallScoreFileName,
-                             InternetValuesFileName}) {
+    // Any call of the file layer that fails from here on, in a look at the files or in a step, told
+    // by the step or not, leaves every file as it was.
+    const std::uint64_t failuresBefore = FileCallFailureCount();
+    const char* const files[] = {StatFileName,         GameLogFileName,       HiScoreFileName, SeriesHiScoreFileName,
+                                 OverallScoreFileName, InternetValuesFileName};
+    // Every file is read, and a copy of it kept from those bytes, before anything changes: a file
+    // that is there and cannot be read could keep part of the player, so nothing is deleted. The
+    // copies are made all or none: one that cannot be made takes back those made before it (their
+    // files are untouched).
+    struct Kept {
+        std::string path;
+        std::optional<std::string> copy;  // none: the file was not there
+    };
+    std::vector<Kept> kept;
+    const auto takeBackCopies = [&kept] {
+        for (const Kept& file : kept) {
+            if (file.copy)
+                ::unlink(NativePath(*file.copy).c_str());
+        }
+    };
+    const bool hadRecords = PlayerHasRecords(folder, name);
+    for (const char* file : files) {
         const auto path = RecordFilePathIn(folder, file);
         if (!path)
             continue;
-        if (const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, RecordReadLimit(file)); read.Failed()) {
+        const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, RecordReadLimit(file));
+        if (read.Failed()) {
+            takeBackCopies();
             ShowInfo("The records of " + name + " were not deleted. " + FileReadProblem(*path, read.error));
             return false;
         }
-    }
-    // The copies are made all or none: one that cannot be made takes back those made before it
-    // (their files are untouched), and nothing is deleted.
-    std::vector<std::string> copies;
-    const auto takeBackCopies = [&copies] {
-        for (const std::string& copy : copies)
-            ::unlink(NativePath(copy).c_str());
-    };
-    if (PlayerHasRecords(folder, name)) {
-        for (const char* file : {StatFileName, GameLogFileName, HiScoreFileName, SeriesHiScoreFileName,
-                                 OverallScoreFileName, InternetValuesFileName}) {
-            const auto path = RecordFilePathIn(folder, file);
-            if (!path)
-                continue;
-            // A file that fails now is not a missing one: without its copy nothing is deleted.
-            const FileRead read = ReadWholeFile(*path, FileLinks::Refuse, RecordReadLimit(file));
-            if (read.Absent())
-                continue;
-            if (read.Failed()) {
-                takeBackCopies();
-                ShowInfo("The records of " + name + " were not deleted. " + FileReadProblem(*path, read.error));
-                return false;
-            }
-            const auto copy = CopyFileAside(*path, mark);
-            if (!copy) {
-                takeBackCopies();
-                ShowInfo("The records of " + name + " were not deleted: no copy of " + *path + " could be kept.");
-                return false;
-            }
-            copies.push_back(*copy);
+        if (read.Absent()) {
+            kept.push_back({*path, std::nullopt});
+            continue;
         }
+        const auto copy = KeepCopyAside(*path, read.bytes, mark);
+        if (!copy) {
+            takeBackCopies();
+            ShowInfo("The records of " + name + " were not deleted: no copy of " + *path + " could be kept.");
+            return false;
+        }
+        kept.push_back({*path, *copy});
     }
     ResetStatistics(folder, "", name, true, false, [](const std::string& section, const std::string& key) {
         if (section.size() == 4 && IsAllDigits(section))
@@ -257,23 +259,46 @@ bool DeletePlayerRecords(const std::string& player)
         if (const auto path = RecordFilePathIn(folder, file))
             RemovePlayerSection(*path, name);
     }
-    if (const auto progress = RecordFilePathIn(folder, ProgressFileName(name))) {
-        if (ReadFileBytes(*progress, FileLinks::Refuse, FileReadLimit::Progress))
-            MoveFileAside(*progress, mark);
+    std::optional<std::string> progressAside;
+    std::optional<std::string> progressPath = RecordFilePathIn(folder, ProgressFileName(name));
+    if (progressPath && ReadFileBytes(*progressPath, FileLinks::Refuse, FileReadLimit::Progress))
+        progressAside = MoveFileAside(*progressPath, mark);
+    const std::vector<std::string> left = FilesHoldingPlayer(folder, name);
+    if (FileCallFailureCount() == failuresBefore && left.empty()) {
+        // Nothing of the player was there: the copies keep nothing worth keeping.
+        if (!hadRecords)
+            takeBackCopies();
+        return true;
     }
-    // A step that failed part way (a file that could not be read or written by then) leaves some of
-    // the player's records where they were: the player is told which files still hold them, and
-    // where the copies of every file as it was are kept.
-    if (const std::vector<std::string> left = FilesHoldingPlayer(folder, name); !left.empty()) {
-        std::string files;
-        for (const std::string& file : left)
-            files += (files.empty() ? "" : ", ") + folder + file;
-        std::string kept;
-        for (const std::string& copy : copies)
-            kept += (kept.empty() ? "" : ", ") + copy;
-        ShowInfo("The records of " + name + " were deleted in part: some are still in " + files + "." +
-                 (kept.empty() ? std::string() : " The files as they were before are kept as " + kept + "."));
-        return false;
+    // A step met a file it could not read or write, whether or not it said so: a deletion in part
+    // would leave the player in some files and not in others, so every file is put back as it was.
+    const FileCallFailure failure = LastFileCallFailure();
+    std::string reason;
+    if (FileCallFailureCount() == failuresBefore)
+        reason = "Some of them could not be taken out.";
+    else if (failure.call == FileCall::Write || failure.call == FileCall::Rename)
+        reason = "The file " + failure.path + " could not be written (" + std::strerror(failure.error) + ").";
+    else
+        reason = FileReadProblem(failure.path, failure.error);
+    std::vector<std::string> stillAside;
+    for (const Kept& file : kept) {
+        if (!file.copy) {
+            ::unlink(NativePath(file.path).c_str());
+        } else if (RenameFile(*file.copy, file.path) != 0) {
+            stillAside.push_back(*file.copy);
+        }
     }
-    return true;
+    if (progressAside && RenameFile(*progressAside, *progressPath) != 0)
+        stillAside.push_back(*progressAside);
+    std::string message = "The records of " + name + " were not deleted. " + reason;
+    if (stillAside.empty()) {
+        message += " Every file was put back as it was.";
+    } else {
+        std::string aside;
+        for (const std::string& copy : stillAside)
+            aside += (aside.empty() ? "" : ", ") + copy;
+        message += " Not every file could be put back: the files as they were before are kept as " + aside + ".";
+    }
+    ShowInfo(message);
+    return false;
 }

@@ -256,11 +256,11 @@ TEST_F(ClearRecordsTest, DeletingAPlayerTakesOutOnlyTheirRecordsAndKeepsCopies)
     EXPECT_EQ(Read(StatFileName), before);
 }
 
-// A deletion is whole or tells what it left: a copy that cannot be made takes back the copies made
-// before it and changes nothing; a list that cannot be read once the copies are made keeps the
-// player, and the player is told which file still holds them and where the copies lie. Done again
-// once the list reads, the deletion ends.
-TEST_F(ClearRecordsTest, ADeletionThatFailsPartWayLeavesNoStrayCopyOrTellsWhatIsLeft)
+// A deletion is whole or changes nothing: a copy that cannot be made takes back the copies made
+// before it; a list that cannot be read once the copies are made, or a write that fails there, puts
+// every file back as it was, and the player is told which file failed. Done again once the files
+// read and write, the deletion ends.
+TEST_F(ClearRecordsTest, ADeletionThatFailsPartWayLeavesEveryFileAsItWas)
 {
     MakePlayersRecords();
     const std::map<std::string, std::string> before = Folder();
@@ -275,40 +275,38 @@ TEST_F(ClearRecordsTest, ADeletionThatFailsPartWayLeavesNoStrayCopyOrTellsWhatIs
     ASSERT_EQ(services.messages.Texts().size(), 1u);
     EXPECT_EQ(services.messages.Texts()[0].rfind("The records of Bob were not deleted: no copy of ", 0), 0u);
 
-    services.messages.shown.clear();
-    SetFileCallFault(FaultOnFile(FileCall::Pread, Path(HiScoreFileName), FaultOccurrence::Every(), EIO));
-    EXPECT_FALSE(DeletePlayerRecords("Bob"));
-    SetFileCallFault({});
-    ASSERT_FALSE(services.messages.Texts().empty());
-    const std::string told = services.messages.Texts().back();
-    EXPECT_EQ(told.rfind("The records of Bob were deleted in part: some are still in " + Path(HiScoreFileName) +
-                             ". The files as they were before are kept as ",
-                         0),
-              0u)
-        << told;
-    EXPECT_EQ(Names(18, "01"), (std::vector<std::string>{"Bob", "Ann", "Bobby"})) << "the list kept Bob";
-    EXPECT_EQ(ReadGameStatistics(nullptr, 18, "Bob").record, GameStatRecord{}) << "the statistics went";
-    std::set<std::string> copied;
-    for (const QString& entry : Entries()) {
-        const std::string name = entry.toStdString();
-        const std::string original = name.substr(0, name.find(".deleted-Bob-"));
-        if (original == name || original == ProgressFileName("Bob"))
-            continue;
-        EXPECT_NE(told.find(Path(name)), std::string::npos) << name << " is named";
-        ASSERT_TRUE(before.count(original)) << name;
-        EXPECT_EQ(Read(name), before.at(original)) << name;
-        copied.insert(original);
+    const struct {
+        const char* what;
+        FileCall call;
+        FaultOccurrence occurrence;
+        std::string file;
+        std::string told;
+    } failures[] = {
+        {"every read of the hi-scores at an offset", FileCall::Pread, FaultOccurrence::Every(), Path(HiScoreFileName),
+         Path(HiScoreFileName) + " could not be read"},
+        {"the first replacement of the published counts", FileCall::Rename, FaultOccurrence::First(),
+         Path(InternetValuesFileName),
+         Path(InternetValuesFileName) + " could not be written"},
+        {"the statistics written", FileCall::Write, FaultOccurrence::Every(), Path(StatFileName),
+         Path(StatFileName) + " could not be written"},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.what);
+        services.messages.shown.clear();
+        SetFileCallFault(FaultOnFile(failure.call, failure.file, failure.occurrence, EIO));
+        EXPECT_FALSE(DeletePlayerRecords("Bob"));
+        SetFileCallFault({});
+        EXPECT_EQ(Folder(), before) << "every file as it was, no copy left beside";
+        ASSERT_FALSE(services.messages.Texts().empty());
+        const std::string told = services.messages.Texts().back();
+        EXPECT_EQ(told.rfind("The records of Bob were not deleted. ", 0), 0u) << told;
+        EXPECT_NE(told.find(failure.told), std::string::npos) << told;
+        EXPECT_NE(told.find("Every file was put back as it was."), std::string::npos) << told;
     }
-    std::set<std::string> held;
-    for (const char* file : {StatFileName, GameLogFileName, HiScoreFileName, SeriesHiScoreFileName,
-                             OverallScoreFileName, InternetValuesFileName}) {
-        if (before.count(file))
-            held.insert(file);
-    }
-    EXPECT_EQ(copied, held) << "a copy of every record file as it was";
 
     services.messages.shown.clear();
     EXPECT_TRUE(DeletePlayerRecords("Bob"));
+    EXPECT_TRUE(services.messages.Texts().empty());
     EXPECT_FALSE(PlayerHasRecords(folder, "Bob"));
     EXPECT_EQ(Names(18, "01"), (std::vector<std::string>{"Ann", "Bobby"}));
 }

@@ -238,15 +238,13 @@ void TfrmFastSearch::hideEvent(QHideEvent* event)
 
 void TfrmFastSearch::SaveSettings()
 {
-    IniFile ini(PreferencesPath());
-    ini.BeginBatch();
-    ini.WriteInteger(kFastSearchSettings, "Games_Fast_Search_Type", CurrentFastSearchKind());
-    ini.WriteBool(kFastSearchSettings, "Games_Fast_Search_Stay_On_Top", StaysOnTop());
-    ini.WriteInteger(kFastSearchSettings, "Games_Fast_Search_Left", x());
-    ini.WriteInteger(kFastSearchSettings, "Games_Fast_Search_Top", y());
-    ini.WriteInteger(kFastSearchSettings, "Games_Fast_Search_Width", width());
-    ini.WriteInteger(kFastSearchSettings, "Games_Fast_Search_Height", height());
-    ini.EndBatch();
+    PreferencesWriteBatch batch;
+    WritePreferenceInt(kFastSearchSettings, "Games_Fast_Search_Type", CurrentFastSearchKind());
+    WritePreference(kFastSearchSettings, "Games_Fast_Search_Stay_On_Top", StaysOnTop() ? "1" : "0");
+    WritePreferenceInt(kFastSearchSettings, "Games_Fast_Search_Left", x());
+    WritePreferenceInt(kFastSearchSettings, "Games_Fast_Search_Top", y());
+    WritePreferenceInt(kFastSearchSettings, "Games_Fast_Search_Width", width());
+    WritePreferenceInt(kFastSearchSettings, "Games_Fast_Search_Height", height());
 }
 
 void TfrmFastSearch::RestorePosition()

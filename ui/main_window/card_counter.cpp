@@ -385,16 +385,16 @@ void TfrmCardCounter::RemoveHighlight()
 
 void TfrmCardCounter::SaveSettings()
 {
-    IniFile ini(PreferencesPath());
-    ini.BeginBatch();
-    ini.WriteString("Preference", "CardCounter_Stock", YesNo(mnuStock->isChecked()));
-    ini.WriteString("Preference", "CardCounter_Tableau", YesNo(mnuTableau->isChecked()));
-    ini.WriteString("Preference", "CardCounter_Inverse", YesNo(mnuInverted->isChecked()));
-    ini.WriteInteger("Preference", "CardCounter_Left", x());
-    ini.WriteInteger("Preference", "CardCounter_Top", y());
-    ini.WriteString("Preference", "CardCounter_Visible", YesNo(isVisible()));
-    ini.WriteString("Preference", "CardCounter_HighLight", YesNo(mnuHighLight->isChecked()));
-    ini.EndBatch();
+    // One save for the seven keys; a file that cannot be written is told once, as every write of
+    // the preferences is, until a write works again.
+    PreferencesWriteBatch batch;
+    WritePreference("Preference", "CardCounter_Stock", YesNo(mnuStock->isChecked()));
+    WritePreference("Preference", "CardCounter_Tableau", YesNo(mnuTableau->isChecked()));
+    WritePreference("Preference", "CardCounter_Inverse", YesNo(mnuInverted->isChecked()));
+    WritePreferenceInt("Preference", "CardCounter_Left", x());
+    WritePreferenceInt("Preference", "CardCounter_Top", y());
+    WritePreference("Preference", "CardCounter_Visible", YesNo(isVisible()));
+    WritePreference("Preference", "CardCounter_HighLight", YesNo(mnuHighLight->isChecked()));
 }
 
 QPoint CardCounterFirstPlace(const QRect& mainFrame, int tableTop, const QSize& size, const QRect& screen)
