@@ -488,33 +488,6 @@ void TableLayerServices::MarkFullFoundations(int foundation) { ::MarkFullFoundat
 
 void TableLayerServices::PresentBackBufferArea(const PixelRect& windowRect) { ::PresentBackBufferArea(windowRect); }
 
-void TableLayerServices::KeepPictures()
-{
-    keptBuffer_ = TableBuffer.Image();
-    const Canvas* window = WindowCanvas();
-    kept_ = window != nullptr;
-    if (!kept_)
-        return;
-    keptWindowKey_ = window->Target().Image().cacheKey();
-    keptWindow_.AssignImage(window->Target().Image().copy());
-}
-
-void TableLayerServices::PutPicturesBack()
-{
-    // A picture drawn on has another key; one left alone is left as it is.
-    if (!keptBuffer_.isNull() && TableBuffer.Image().cacheKey() != keptBuffer_.cacheKey())
-        TableBuffer.AssignImage(keptBuffer_);
-    keptBuffer_ = QImage();
-    Canvas* window = WindowCanvas();
-    if (kept_ && window != nullptr && window->Target().Image().cacheKey() != keptWindowKey_) {
-        const int width = std::min(window->Width(), keptWindow_.Width());
-        const int height = std::min(window->Height(), keptWindow_.Height());
-        window->CopyRect(0, 0, width, height, keptWindow_.GetCanvas(), 0, 0);
-    }
-    keptWindow_.Release();
-    kept_ = false;
-}
-
 void TableLayerServices::ApplyTableScroll(bool useCopy, bool presentFirst)
 {
     ::ApplyTableScroll(useCopy, presentFirst);

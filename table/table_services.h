@@ -5,10 +5,6 @@
 
 // own
 #include "engine/model/table_services.h"
-#include "platform/bitmap.h"
-
-// Qt
-#include <QImage>
 
 class TableLayerServices : public ITableServices {
 public:
@@ -63,8 +59,6 @@ public:
     void DrawBackgroundImage() override;
     void DrawCardBack(int x, int y) override;
     void DrawHintArrow(int fromX, int fromY, int toX, int toY) override;
-    void KeepPictures() override;
-    void PutPicturesBack() override;
     // Scrolling
     void ApplyTableScroll(bool useCopy, bool presentFirst) override;
     void HideTableScrollBar() override;
@@ -84,14 +78,6 @@ public:
     void StockImageDown() override;
     void StockImageUp() override;
     void FlyCardShowing(int card, bool faceDown, int fromX, int fromY, int toX, int toY, bool stampAtEnd) override;
-
-private:
-    // The pictures KeepPictures kept: the back buffer's shares its pixels until either is drawn
-    // on; the window's is a copy (its pixels lie in memory the screen shares), with the key it had.
-    QImage keptBuffer_;
-    Bitmap keptWindow_;
-    qint64 keptWindowKey_ = 0;
-    bool kept_ = false;
 };
 
 // Installs the table for the engine (TableServices::Set) and the scroll bar's move follow-up;

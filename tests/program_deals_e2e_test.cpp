@@ -12,7 +12,6 @@
 #include "engine/model/table_model.h"
 #include "engine/model/table_services.h"
 #include "engine/params/game_params.h"
-#include "records/series/series.h"
 #include "table/drawing/highlight_marks.h"
 #include "tests/support/fake_open_game.h"
 #include "tests/support/program_fixture.h"
@@ -25,11 +24,9 @@
 #include "tests/support/scoped_modal_runner.h"
 #include "core/services/message_box.h"
 #include "ui/game_choice/open_game_dialog.h"
-#include "ui/record_dialogs/series_manager.h"
 
 // Qt
 #include <QApplication>
-#include <QPushButton>
 #include <QKeyEvent>
 #include <QTreeWidget>
 
@@ -272,35 +269,6 @@ TEST_F(AccordionWaysProgramTest, AccordionComesWholeOntoTheTableByEveryWayToIt)
              }
              ASSERT_EQ(MainGame, nullptr) << "the program closed";
              StartTheProgramAgain();
-         }},
-        {"the open-a-game dialog's recent games",
-         [&] {
-             OpenGame(1);
-             ScopedOpenGameRunner open([](TfrmOpenGame& dialog) {
-                 dialog.show();
-                 dialog.tbRecentsClick();
-                 dialog.SelectNode(TfrmOpenGame::FindNode(dialog.trvRecents, 608));
-                 dialog.btnOKClick();
-                 if (dialog.isVisible())
-                     dialog.btnCancelClick();
-             });
-             Menu("mnuOpen");
-         }},
-        {"the next game of a series",
-         [&] {
-             int number = -1;
-             ASSERT_EQ(SaveUserSeries(number, "Klondike then Accordion", {1, 608}), SeriesSaveResult::Saved);
-             {
-                 ScopedModalDialogRunner runner([number](QDialog& dialog) {
-                     auto* manager = dynamic_cast<TfrmSeriesManager*>(&dialog);
-                     if (manager == nullptr || !manager->SelectNumber(number))
-                         return dialog.reject();
-                     manager->btnPlay->click();
-                 });
-                 Menu("mnuSeriesManager");
-             }
-             ASSERT_EQ(SettingInt(SettingsRecord::Game, -1), 1) << "the series begins with Klondike";
-             Menu("mnuSeriesNextGame");
          }},
     };
     OpenGame(608);

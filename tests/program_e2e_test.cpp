@@ -110,8 +110,7 @@ protected:
     static void LeaveOnlyTheLastKing();
     // The king's drag to its foundation, which wins the game.
     void PlayTheLastKing();
-    // A game that counts ended: won by the last king (the game-won box closed), or lost by Quit
-    // after a card off the stock (automatic play may take it on).
+    // A game's end: won by its last king, or lost by leaving it after a card off the stock.
     void EndAGame(bool won);
     // A won and a lost game's end, each followed by a new deal, so that every record file a game's
     // end touches is there.
@@ -1376,8 +1375,21 @@ std::map<std::string, std::string> DataFolderFiles(const std::string& folder)
 TEST_F(ProgramTest, AGameEndKilledAtAnyWriteOfTheProgramLeavesEveryRecordFileOldOrNew)
 {
     const std::string folder = DataFolder();
+    const auto endAGame = [this](bool won) {
+        if (won) {
+            LeaveOnlyTheLastKing();
+            ScopedModalDialogRunner runner([](QDialog& dialog) { dialog.reject(); });
+            PlayTheLastKing();
+        } else {
+            ClickAt(StockPoint());
+            Menu("mnuQuitGame");
+        }
+    };
     // Every record file a game's end touches is there before the kills begin.
-    EndAWonAndALostGame();
+    endAGame(true);
+    Menu("mnuNew");
+    endAGame(false);
+    Menu("mnuNew");
     int kills = 0;
     std::map<std::string, std::string> killedInTheMiddle;
     for (const bool won : {false, true}) {
@@ -1393,7 +1405,7 @@ TEST_F(ProgramTest, AGameEndKilledAtAnyWriteOfTheProgramLeavesEveryRecordFileOld
             }
             return 0;
         });
-        EndAGame(won);
+        endAGame(won);
         SetFileCallFault({});
         const auto finished = RecordFilesIn(folder);
         ASSERT_NE(finished, old) << "a game's end writes its records";
@@ -1451,7 +1463,7 @@ TEST_F(ProgramTest, AGameEndKilledAtAnyWriteOfTheProgramLeavesEveryRecordFileOld
         }
     }
     const std::size_t logged = GameLog().size();
-    EndAGame(true);
+    endAGame(true);
     EXPECT_EQ(GameLog().size(), logged + 1);
     for (const std::string& text : services_.messages.Texts()) {
         EXPECT_EQ(text.find("damaged"), std::string::npos) << text;

@@ -3,15 +3,10 @@
 
 // own
 #include "core/cards/card_numbers.h"
-#include "core/files/data_folder.h"
-#include "core/settings/settings_record.h"
 #include "core/settings/shared_tables.h"
-#include "engine/game/end_game.h"
 #include "engine/hints/hints.h"
 #include "engine/game/main_game.h"
 #include "engine/model/table_model.h"
-#include "engine/model/undo_redo.h"
-#include "table/places/pile_origins.h"
 #include "records/game_log/game_log.h"
 #include "records/files/record_names.h"
 #include "table/drawing/back_buffer.h"
@@ -23,25 +18,14 @@
 #include "ui/main_window/demo_window.h"
 
 // Qt
-#include <QDir>
-#include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QRect>
-#include <QCoreApplication>
 #include <QTimer>
-#include <QTimerEvent>
 
 // std
 #include <algorithm>
-#include <array>
 #include <gtest/gtest.h>
-#include <map>
-#include <set>
 #include <string>
-#include <tuple>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -336,167 +320,3 @@ TEST_P(ListedMovesHintProgramTest, TheMKeyShowsAMoveAndTheDemoPlays)
 }
 
 INSTANTIATE_TEST_SUITE_P(GapsAndRunsOfFourOnce, ListedMovesHintProgramTest, ::testing::Values(611, 470));
-
-namespace {
-
-// The built-in Klondike's deal 9.
-class DemoWinProgramTest : public ProgramFixture {
-protected:
-    DemoWinProgramTest() : ProgramFixture(1, std::string(QV_SOURCE_DIR) + "/data/games") { DealFirst(1, 9); }
-};
-
-}  // namespace
-
-// The demo plays the deal to its win on its own timer, one step a tick of the scripted clock: it
-// comes to no position twice and takes no card back to a pile it left.
-TEST_F(DemoWinProgramTest, TheDemoWinsTheDealOnItsTimerWithoutGoingBack)
-{
-    // The demo plays with the player's automatic play; the demo tool's window has it off, and so
-    // has this case, which plays the deal the tool wins.
-    if (form_->IsMenuItemChecked(MainMenuItem::AutoPlay))
-        Menu("mnuAutoPlay");
-    ASSERT_FALSE(form_->IsMenuItemChecked(MainMenuItem::AutoPlay));
-    Menu("mnuTutorDemo");
-    ASSERT_TRUE(form_->tmrDemo->isActive());
-    std::set<std::string> positions;
-    std::set<std::tuple<int, int, int>> moved;  // card, from, to (location codes)
-    int ticks = 0;
-    for (; ticks < 300 && form_->tmrDemo->isActive(); ++ticks) {
-        EXPECT_TRUE(positions.insert(DemoPositionKey()).second) << "a position came again at tick " << ticks;
-        std::vector<int> before(53);
-        for (int card = 1; card <= 52; ++card)
-            before[static_cast<std::size_t>(card)] = CardLocation(card);
-        services_.clock.now += 500;
-        QTimerEvent event(form_->tmrDemo->timerId());
-        QCoreApplication::sendEvent(form_->tmrDemo, &event);
-        for (int card = 1; card <= 52; ++card) {
-            const int from = before[static_cast<std::size_t>(card)];
-            const int to = CardLocation(card);
-            // The stock and the waste turn over and are gathered again by the rules.
-            if (from == to || from <= -97 || to <= -97 || GetSharedFlag(SharedFlags::GameInProgress) == 0)
-                continue;
-            EXPECT_EQ(moved.count({card, to, from}), 0u) << "card " << card << " went back at tick " << ticks;
-            moved.insert({card, from, to});
-        }
-    }
-    EXPECT_FALSE(form_->tmrDemo->isActive()) << "the demo ended after " << ticks << " ticks";
-    EXPECT_GT(ticks, 20) << "the demo played on";
-    EXPECT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 0);
-    EXPECT_TRUE(LastGameEndWon()) << "the demo won the deal";
-    int home = 0;
-    for (const std::string& pile : FoundationPiles)
-        home += PileCardCount(pile);
-    EXPECT_EQ(home, 52) << "every card is on the foundations";
-}
-
-namespace {
-
-// Everything of the running program a look-ahead could leave a trace in: the table and the game's
-// entries, the piles' places and the scroll bar, both pictures of the table, the hint and undo
-// histories, the counters, the clock (a wait), the boxes and beeps, and the data folder's files.
-struct Observed {
-    std::array<std::vector<std::string>, 4> piles;  // as Piles() gives them
-    decltype(MainGame->P) entries{};
-    decltype(TableauX) tableauX{};
-    decltype(TableauY) tableauY{};
-    std::tuple<int, int, bool> scrollBar;
-    QImage buffer;
-    QImage window;
-    std::vector<HintMove> hints;
-    SnapshotHistory undo;
-    SnapshotHistory redo;
-    std::vector<std::string> counters;
-    long long clock = 0;
-    std::size_t boxes = 0;
-    int beeps = 0;
-    std::map<std::string, std::string> files;
-};
-
-class DemoLookAheadProgramTest : public ProgramFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
-protected:
-    DemoLookAheadProgramTest() : ProgramFixture(GetParam().first, std::string(QV_SOURCE_DIR) + "/data/games")
-    {
-        DealFirst(1, GetParam().second);
-    }
-
-    Observed Observe()
-    {
-        Observed o;
-        o.piles = Piles();
-        o.entries = MainGame->P;
-        o.tableauX = TableauX;
-        o.tableauY = TableauY;
-        const ScrollBarState bar = form_->GetTableScrollBar();
-        o.scrollBar = {bar.position, bar.max, bar.visible};
-        o.buffer = TableBuffer.Image().copy();
-        o.window = WindowCanvas()->Target().Image().copy();
-        o.hints = HintHistory();
-        o.undo = PileHistory;
-        o.redo = RedoHistory;
-        o.counters = {GetSetting(SettingsRecord::Score), std::to_string(GetSharedInt(SharedInts::MoveCount)),
-                      std::to_string(GetSharedInt(SharedInts::UndoCount)),
-                      std::to_string(GetSharedFlag(SharedFlags::GameInProgress)),
-                      std::to_string(GetSharedFlag(SharedFlags::GameWon)), GetSetting(SettingsRecord::UndoUsed)};
-        o.clock = services_.clock.now;
-        o.boxes = services_.messages.shown.size();
-        o.beeps = services_.messages.beeps;
-        const QString folder = QString::fromStdString(DataFolder());
-        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
-            QFile file(folder + "/" + name);
-            if (file.open(QIODevice::ReadOnly))
-                o.files[name.toStdString()] = file.readAll().toStdString();
-        }
-        return o;
-    }
-};
-
-}  // namespace
-
-// Before each of the demo's first steps, its look-ahead alone (moves played on the model, unseen, to
-// see where they lead) leaves everything as it was: the window shows what it showed, pixel for
-// pixel. Games whose moves reach past the piles: a column growing past the window's bottom (the
-// scroll bar, which lays the table out again), the labels of turned columns, the boxes of the
-// columns' counts, a selection game.
-TEST_P(DemoLookAheadProgramTest, TheLookAheadLeavesNoTrace)
-{
-    ASSERT_EQ(GetSharedFlag(SharedFlags::GameInProgress), 1);
-    MainGame->TutorMode() = 3;
-    DemoRun run;
-    int weighed = 0;
-    for (int step = 0; step < 14 && GetSharedFlag(SharedFlags::GameInProgress) == 1; ++step) {
-        SCOPED_TRACE("before demo step " + std::to_string(step + 1));
-        const Observed before = Observe();
-        weighed += run.LookAhead() ? 1 : 0;
-        const Observed after = Observe();
-        EXPECT_EQ(after.piles, before.piles);
-        for (std::size_t k = 0; k < before.entries.size(); ++k)
-            EXPECT_EQ(after.entries[k], before.entries[k]) << "the game's entry " << k;
-        EXPECT_TRUE(after.tableauX == before.tableauX && after.tableauY == before.tableauY) << "the piles' places";
-        EXPECT_EQ(after.scrollBar, before.scrollBar) << "the scroll bar";
-        EXPECT_TRUE(after.buffer == before.buffer) << "the back buffer";
-        EXPECT_TRUE(after.window == before.window) << "the window";
-        EXPECT_TRUE(after.hints == before.hints)
-            << "the hint history: " << before.hints.size() << " moves before, " << after.hints.size() << " after";
-        EXPECT_TRUE(after.undo == before.undo && after.redo == before.redo) << "the undo and redo histories";
-        EXPECT_EQ(after.counters, before.counters);
-        EXPECT_EQ(after.clock, before.clock) << "nothing waited";
-        EXPECT_EQ(after.boxes, before.boxes);
-        EXPECT_EQ(after.beeps, before.beeps);
-        EXPECT_TRUE(after.files == before.files) << "the data folder";
-        if (::testing::Test::HasFailure())
-            break;
-        if (run.Step() != DemoStepResult::Moved)
-            break;
-        MainGame->TutorMode() = 3;
-    }
-    MainGame->TutorMode() = 0;
-    EXPECT_GT(weighed, 3) << "the look-ahead played moves unseen";
-}
-
-INSTANTIATE_TEST_SUITE_P(Games, DemoLookAheadProgramTest,
-                         ::testing::Values(std::pair{1, 9}, std::pair{727, 1}, std::pair{700, 3}, std::pair{707, 1},
-                                           std::pair{106, 1}),
-                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
-                             return "Game" + std::to_string(info.param.first) + "Deal" +
-                                    std::to_string(info.param.second);
-                         });

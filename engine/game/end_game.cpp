@@ -32,8 +32,6 @@ int g_gameActionDepth = 0;
 bool g_gameEndPending = false;
 bool g_lastGameEndWon = false;
 bool g_gameEnding = false;
-// How many ScopedTrialEnds are alive: a game's end is then only decided, in the model.
-int g_trialEndDepth = 0;
 // The table and the move count of a restarted deal whose result is recorded; empty when none.
 std::string g_recordedDealTable;
 
@@ -78,39 +76,11 @@ constexpr MoveLimitedFamily kMoveLimitedFamilies[] = {
     {99, 18, "Score for each card removed:  20"},
 };
 
-const MoveLimitedFamily* MoveLimitOf(int family)
+// Families 98 and 99: the win needs the table done within the move limit; the box tells the result.
+void DecideMoveLimitedGame(const MoveLimitedFamily& rule)
 {
-    for (const MoveLimitedFamily& rule : kMoveLimitedFamilies) {
-        if (rule.family == family)
-            return &rule;
-    }
-    return nullptr;
-}
-
-// The win flag of the game that ends, weighed against the family's move limit: a family with one
-// wins only within it.
-void DecideMoveLimit()
-{
-    if (const MoveLimitedFamily* rule = MoveLimitOf(GameParams.SpecialFamily())) {
-        const bool won =
-            GetSharedFlag(SharedFlags::GameWon) == 1 && GetSharedInt(SharedInts::MoveCount) <= rule->maxMoves;
-        SetSharedFlag(SharedFlags::GameWon, won ? 1 : 0);
-    }
-}
-
-// A game with a target score is won when the score reaches it, whatever the flag said.
-void DecideTargetScore()
-{
-    if (GameParams.TargetScore() != 0) {
-        const bool reached = SettingInt(SettingsRecord::Score) >= GameParams.TargetScore();
-        SetSharedFlag(SharedFlags::GameWon, reached ? 1 : 0);
-    }
-}
-
-// Families 98 and 99: the box tells the result decided against the move limit.
-void ShowMoveLimitedResult(const MoveLimitedFamily& rule)
-{
-    const bool won = GetSharedFlag(SharedFlags::GameWon) == 1;
+    const bool won = GetSharedFlag(SharedFlags::GameWon) == 1 && GetSharedInt(SharedInts::MoveCount) <= rule.maxMoves;
+    SetSharedFlag(SharedFlags::GameWon, won ? 1 : 0);
     const std::string limit = std::to_string(rule.maxMoves);
     ShowInfo(std::string(rule.cardScoreLine) + "\r" + "Score for each move made:" + "  " + "-5" + "\r" + "\r" +
              "The game is won when finished within " + limit + " moves." + "\r" + "\r" + "Total Moves:" + "  " +
@@ -153,16 +123,6 @@ bool EndGame()
     IMainWindowServices& window = Services::MainWindow();
     IRecordsServices& records = Services::Records();
 
-    if (g_trialEndDepth > 0) {
-        // A trial's end: the game is over in the model, its result in the win flag; nothing is
-        // recorded, shown or played, and the trial puts the table back afterwards.
-        if (MainGame == nullptr || GetSharedFlag(SharedFlags::GameInProgress) == 0)
-            return false;
-        DecideMoveLimit();
-        DecideTargetScore();
-        SetSharedFlag(SharedFlags::GameInProgress, 0);
-        return GetSharedFlag(SharedFlags::GameWon) == 1;
-    }
     if (window.IsDemoWindowVisible()) {
         window.CloseDemoWindow();
         window.UpdateGameWindows();
@@ -172,9 +132,10 @@ bool EndGame()
     EndingGame ending;
 
     const int family = GameParams.SpecialFamily();
-    DecideMoveLimit();
-    if (const MoveLimitedFamily* rule = MoveLimitOf(family))
-        ShowMoveLimitedResult(*rule);
+    for (const MoveLimitedFamily& rule : kMoveLimitedFamilies) {
+        if (rule.family == family)
+            DecideMoveLimitedGame(rule);
+    }
 
     EndGamePointer pointer;
     if (window.IsPileHintVisible())
@@ -182,7 +143,10 @@ bool EndGame()
 
     records.EnsureStatisticsFiles();
 
-    DecideTargetScore();
+    if (GameParams.TargetScore() != 0) {
+        const bool reached = SettingInt(SettingsRecord::Score) >= GameParams.TargetScore();
+        SetSharedFlag(SharedFlags::GameWon, reached ? 1 : 0);
+    }
 
     const bool won = GetSharedFlag(SharedFlags::GameWon) == 1;
     g_lastGameEndWon = won;
@@ -305,15 +269,12 @@ bool LastGameEndWon() { return g_lastGameEndWon; }
 
 int FamilyMoveLimit(int family)
 {
-    const MoveLimitedFamily* rule = MoveLimitOf(family);
-    return rule != nullptr ? rule->maxMoves : 0;
+    for (const MoveLimitedFamily& rule : kMoveLimitedFamilies) {
+        if (rule.family == family)
+            return rule.maxMoves;
+    }
+    return 0;
 }
-
-ScopedTrialEnds::ScopedTrialEnds() { ++g_trialEndDepth; }
-
-ScopedTrialEnds::~ScopedTrialEnds() { --g_trialEndDepth; }
-
-bool AreEndsTrials() { return g_trialEndDepth > 0; }
 
 void ResetGameActions()
 {

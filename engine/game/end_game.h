@@ -14,19 +14,6 @@ bool EndGame();
 // Whether the last game EndGame ended was won; false before any end. A caller that plays a move
 // which may end the game (the solver) reads the result here, after EndGame has cleared the win flag.
 bool LastGameEndWon();
-// While one lives, a game's end is a trial's: EndGame decides the result (the win flag weighed
-// against a move limit and a target score, left in the flag) and marks the game over in the model,
-// and records, shows, plays and closes nothing. A look-ahead that plays moves only to see where
-// they lead, and puts the table back, holds one.
-class ScopedTrialEnds {
-public:
-    ScopedTrialEnds();
-    ~ScopedTrialEnds();
-    ScopedTrialEnds(const ScopedTrialEnds&) = delete;
-    ScopedTrialEnds& operator=(const ScopedTrialEnds&) = delete;
-};
-bool AreEndsTrials();
-
 // The number of moves within which a game of `family` must be won (the game ends lost beyond it);
 // 0 for a family without such a limit.
 int FamilyMoveLimit(int family);

@@ -1,6 +1,5 @@
 // own
 #include "engine/hints/hints.h"
-#include "core/cards/card_numbers.h"
 #include "engine/params/family_codes.h"
 #include "core/services/main_window_services.h"
 #include "core/services/message_box.h"
@@ -12,9 +11,6 @@
 #include "engine/play/fill_piles.h"
 #include "engine/params/game_params.h"
 #include "engine/hints/legal_actions.h"
-#include "engine/hints/quiet_play.h"
-#include "engine/game/end_game.h"
-#include "engine/game/game_won.h"
 #include "engine/game/main_game.h"
 #include "engine/play/mouse_play.h"
 #include "engine/play/stock_actions.h"
@@ -25,8 +21,6 @@
 // std
 #include <algorithm>
 #include <cstddef>
-#include <limits>
-#include <set>
 
 namespace {
 
@@ -113,13 +107,6 @@ HintMove MakeHintMove(int card, int kind, int index)
 {
     const auto [fromKind, fromIndex] = card == 0 ? std::pair<int, int>{-1, 0} : CardHintLocation(card);
     return {card, fromKind, fromIndex, kind, kind == PileKind::Reserve ? 0 : index};
-}
-
-void RememberHintMove(const HintMove& move)
-{
-    g_hintHistory.push_back(move);
-    if (g_hintHistory.size() > HintHistoryLength)
-        g_hintHistory.erase(g_hintHistory.begin());
 }
 
 bool HistoryHolds(const HintMove& move)
@@ -241,14 +228,7 @@ PixelRect HintSourceStrip(int card, const PixelRect& source)
     return strip;
 }
 
-// While the demonstration looks ahead its moves are not the window's to describe.
-bool g_lookingAhead = false;
-
-void DescribeDemoMove(const std::string& text)
-{
-    if (!g_lookingAhead)
-        Services::MainWindow().SetDemoDescription(text);
-}
+void DescribeDemoMove(const std::string& text) { Services::MainWindow().SetDemoDescription(text); }
 
 // The legal actions that change the position; in the games played by selections the selections
 // come first.
@@ -354,7 +334,12 @@ const std::vector<HintMove>& HintHistory() { return g_hintHistory; }
 
 void RestoreHintHistory(const std::vector<HintMove>& history) { g_hintHistory = history; }
 
-void RecordHintMove(int card, int kind, int index) { RememberHintMove(MakeHintMove(card, kind, index)); }
+void RecordHintMove(int card, int kind, int index)
+{
+    g_hintHistory.push_back(MakeHintMove(card, kind, index));
+    if (g_hintHistory.size() > HintHistoryLength)
+        g_hintHistory.erase(g_hintHistory.begin());
+}
 
 bool WasHintMoveSuggested(int card, int kind, int index)
 {
@@ -691,213 +676,7 @@ std::string GatheredStockKey()
     return JoinPositionLines(lines);
 }
 
-// The cards of the stock and the waste.
-int StockGroupCards() { return PileCardCount(StockPiles[0]) + PileCardCount(StockPiles[1]); }
-
-int EmptyTableauPiles()
-{
-    int empty = 0;
-    const int count = std::min(GameParams.TableauCount(), MaxTableauPiles);
-    for (int p = 0; p < count; ++p)
-        empty += PileCardCount(TableauPiles[static_cast<std::size_t>(p)]) == 0 ? 1 : 0;
-    return empty;
-}
-
-// How far on the position on the table is, as the demonstration's look-ahead weighs it: a won game
-// above everything, a game ended lost (or whose moves are spent) below everything; else a card out
-// of play counts most, then a face-down card turned, an emptied column, and a card taken from the
-// stock group into play.
-constexpr long long WonPromise = std::numeric_limits<long long>::max() / 4;
-constexpr long long LostPromise = -WonPromise;
-
-long long PositionPromise()
-{
-    if (GetSharedFlag(SharedFlags::GameInProgress) == 0)
-        return GetSharedFlag(SharedFlags::GameWon) == 1 ? WonPromise : LostPromise;
-    if (GetSharedFlag(SharedFlags::GameWon) == 1 || IsGameWon())
-        return WonPromise;
-    const int limit = FamilyMoveLimit(GameParams.SpecialFamily());
-    if (limit > 0 && GetSharedInt(SharedInts::MoveCount) >= limit)
-        return LostPromise;
-    const DemoProgress progress = MeasureDemoProgress();
-    return 100LL * progress.outOfPlay - 120LL * progress.faceDown + 40LL * EmptyTableauPiles() -
-           5LL * StockGroupCards();
-}
-
-bool IsEndPromise(long long promise) { return promise == WonPromise || promise == LostPromise; }
-
-// The moves the demonstration may make from the position: those that change it, but neither a card
-// taken off its foundation nor one taken back to a place it left in this run (both only go round),
-// nor, when it would gather the stock into a position reached before, the press on the stock.
-// With refuseHinted, neither is a move of the hint history nor its reverse, which the finder refuses
-// too.
-std::vector<LegalAction> DemoActions(bool redealWouldRepeat, bool refuseHinted)
-{
-    std::vector<LegalAction> actions = ActionsThatChangeThePosition();
-    std::erase_if(actions, [&](const LegalAction& action) {
-        if (action.kind == ActionKind::StockClick)
-            return redealWouldRepeat && action.pile == 0;
-        if (action.kind != ActionKind::Move)
-            return false;
-        const HintMove move = MakeHintMove(action.card, action.toKind, action.toIndex);
-        return action.from.rfind("Dest", 0) == 0 || DemoMadeTheReverseOf(move) ||
-               (refuseHinted && (HistoryHolds(move) || HistoryHolds(ReverseOf(move))));
-    });
-    return actions;
-}
-
-// Where every card lies (CardLocation), indexed by card code.
-std::vector<int> CardLocations()
-{
-    std::vector<int> at(LastCardCode + 1, 0);
-    for (int card = 1; card <= LastCardCode; ++card)
-        at[static_cast<std::size_t>(card)] = CardLocation(card);
-    return at;
-}
-
-// The cards that changed piles since `before`: card, from and to. The stock and the waste are left
-// out: the rules turn them over and gather them again.
-std::vector<std::tuple<int, int, int>> CardsMovedSince(const std::vector<int>& before)
-{
-    constexpr int FirstStockGroupLocation = -99;
-    constexpr int LastStockGroupLocation = -97;
-    std::vector<std::tuple<int, int, int>> moved;
-    for (int card = 1; card <= LastCardCode; ++card) {
-        const int from = before[static_cast<std::size_t>(card)];
-        const int to = CardLocation(card);
-        const auto inStockGroup = [](int at) { return at >= FirstStockGroupLocation && at <= LastStockGroupLocation; };
-        if (from != to && from != 0 && to != 0 && !inStockGroup(from) && !inStockGroup(to))
-            moved.emplace_back(card, from, to);
-    }
-    return moved;
-}
-
-// The demonstration's choice of its next move: the finder's move or one of the list's.
-struct DemoChoice {
-    bool finder = false;
-    int listed = -1;
-    // Some move played in the look-ahead: without one (the moves play only for real) the choice is
-    // left to the finder and the list's order.
-    bool played = false;
-};
-
-// The look-ahead: every move the demonstration may make is played on the model, unseen (TrialPlay),
-// and followed a few moves further; the move whose line reaches the furthest position first is
-// chosen, the finder's among equals. A move that leads back to a position the run has reached is
-// never chosen. Positions the run has reached, and those of the line itself, end a line.
-class DemoLookAhead {
-public:
-    // Moves looked at after the one chosen, and the most moves played in one look-ahead.
-    static constexpr int Plies = 2;
-    static constexpr int PlayBudget = 150;
-
-    DemoLookAhead(const std::map<std::string, int>& seen, const std::set<std::tuple<int, int, int>>& cardMoves)
-        : seen_(seen), cardMoves_(cardMoves)
-    {
-    }
-
-    DemoChoice Choose(bool finderMayPlay, const std::vector<LegalAction>& actions)
-    {
-        DemoChoice choice;
-        long long best = LostPromise - 1;
-        const std::vector<HintMove> history = g_hintHistory;
-        struct LookingAhead {
-            LookingAhead() { g_lookingAhead = true; }
-            ~LookingAhead() { g_lookingAhead = false; }
-        } looking;
-        TrialPlay trial;
-        const std::vector<int> locations = CardLocations();
-        const auto weigh = [&](bool played, bool finder, int listed) {
-            if (!played)
-                return;
-            choice.played = true;
-            const std::string key = DemoPositionKey();
-            if (seen_.count(key) > 0 || TakesACardBack(locations))
-                return;
-            path_.insert(key);
-            const long long value = Deeper(Plies);
-            path_.erase(key);
-            if (value > best) {
-                best = value;
-                choice.finder = finder;
-                choice.listed = listed;
-            }
-        };
-        if (finderMayPlay) {
-            const bool played = SuggestMove(true);
-            g_hintHistory = history;
-            weigh(played, true, -1);
-            trial.Back();
-        }
-        for (std::size_t k = 0; k < actions.size(); ++k) {
-            weigh(PlayLegalAction(actions[k], lines_), false, static_cast<int>(k));
-            trial.Back();
-        }
-        g_hintHistory = history;
-        return choice;
-    }
-
-private:
-    // The best promise within `plies` more moves of the table as it is (a move later counts a
-    // little less than the same position sooner).
-    long long Deeper(int plies)
-    {
-        long long best = PositionPromise();
-        if (plies == 0 || IsEndPromise(best) || playsLeft_ <= 0)
-            return best;
-        const std::vector<LegalAction> next = DemoActions(false, false);
-        const TrialPoint here;
-        for (const LegalAction& action : next) {
-            if (playsLeft_-- <= 0)
-                break;
-            if (PlayLegalAction(action, lines_)) {
-                const std::string key = DemoPositionKey();
-                if (seen_.count(key) == 0 && path_.insert(key).second) {
-                    best = std::max(best, Deeper(plies - 1) - 1);
-                    path_.erase(key);
-                }
-            }
-            here.Back();
-            if (best == WonPromise)
-                break;
-        }
-        return best;
-    }
-
-    // Some card the move played took back to a pile it came from in this run.
-    bool TakesACardBack(const std::vector<int>& before) const
-    {
-        for (const auto& [card, from, to] : CardsMovedSince(before))
-            if (cardMoves_.count({card, to, from}) > 0)
-                return true;
-        return false;
-    }
-
-    const std::map<std::string, int>& seen_;
-    const std::set<std::tuple<int, int, int>>& cardMoves_;
-    std::set<std::string> path_;
-    int playsLeft_ = PlayBudget;
-    ActionLines lines_;
-};
-
-// The moves the demonstration made in this run, for the finder and the list to read while one step
-// chooses.
-struct MovesMadeInThisStep {
-    explicit MovesMadeInThisStep(const std::vector<HintMove>& made) { g_demoMovesMade = &made; }
-    ~MovesMadeInThisStep() { g_demoMovesMade = nullptr; }
-    MovesMadeInThisStep(const MovesMadeInThisStep&) = delete;
-    MovesMadeInThisStep& operator=(const MovesMadeInThisStep&) = delete;
-};
-
 }  // namespace
-
-bool DemoRun::LookAhead()
-{
-    const MovesMadeInThisStep madeSoFar(made_);
-    const bool redealWouldRepeat = seen_.count(GatheredStockKey()) > 0;
-    const bool finderMayPlay = !redealWouldRepeat && !SelectionComesFirst();
-    return DemoLookAhead(seen_, cardMoves_).Choose(finderMayPlay, DemoActions(redealWouldRepeat, true)).played;
-}
 
 DemoStepResult DemoRun::Step()
 {
@@ -918,64 +697,50 @@ DemoStepResult DemoRun::Step()
         DescribeDemoMove("End of the Game Demo");
         return DemoStepResult::Stuck;
     }
-    // Nor does one that wanders from new position to new position without getting further by its
-    // look-ahead's measure for longer than a pass through the stock group and some.
-    const long long promise = PositionPromise();
-    if (!promised_ || promise > bestPromise_) {
-        promised_ = true;
-        bestPromise_ = promise;
-        stepsWandering_ = 0;
-        wanderLimit_ = DemoWanderSteps + StockGroupCards();
-    } else if (++stepsWandering_ > wanderLimit_) {
-        DescribeDemoMove("End of the Game Demo");
-        return DemoStepResult::Stuck;
-    }
-    const MovesMadeInThisStep madeSoFar(made_);
+    struct MovesMadeInThisStep {
+        explicit MovesMadeInThisStep(const std::vector<HintMove>& made) { g_demoMovesMade = &made; }
+        ~MovesMadeInThisStep() { g_demoMovesMade = nullptr; }
+    } madeSoFar(made_);
     // A press on the empty stock after a pass in which no card left the stock group gathers the
     // stock as it was at the pass's start, a position reached before: the other moves come first.
     const bool redealWouldRepeat = seen_.count(GatheredStockKey()) > 0;
-    const bool finderMayPlay = !redealWouldRepeat && !SelectionComesFirst();
-    std::vector<LegalAction> actions = DemoActions(redealWouldRepeat, true);
-    const std::vector<int> locations = CardLocations();
-    DemoChoice choice = DemoLookAhead(seen_, cardMoves_).Choose(finderMayPlay, actions);
-    if (!choice.played) {
-        // Nothing played unseen: the finder, then the list's moves in their order (a move of the
-        // hint history too, late in a game the only way on), as they play for real.
-        choice.finder = finderMayPlay;
-        actions = DemoActions(redealWouldRepeat, false);
-    }
-    bool moved = false;
-    if (choice.finder) {
-        const std::size_t historyBefore = g_hintHistory.size();
-        const HintMove newestBefore = g_hintHistory.empty() ? HintMove{} : g_hintHistory.back();
-        moved = SuggestMove(true);
-        // The finder's move is the newest of the history (a stock press is recorded as card 0).
-        if (moved && !g_hintHistory.empty() &&
-            (g_hintHistory.size() != historyBefore || !(g_hintHistory.back() == newestBefore)))
-            made_.push_back(g_hintHistory.back());
-    }
-    // The list's move the look-ahead chose, or without a choice the list's moves in their order.
-    const bool onlyChosen = choice.played;
-    for (std::size_t k = 0; !moved && k < actions.size(); ++k) {
-        if (onlyChosen && static_cast<int>(k) != choice.listed)
-            continue;
-        const LegalAction& action = actions[k];
-        DescribeDemoMove(DescribeAction(action));
-        MainGame->HintTicks() = 0;
-        const HintMove move =
-            action.kind == ActionKind::Move ? MakeHintMove(action.card, action.toKind, action.toIndex) : HintMove{};
-        if (PlayLegalAction(action)) {
-            if (move.card != 0)
-                made_.push_back(move);
-            moved = true;
+    const std::size_t historyBefore = g_hintHistory.size();
+    const HintMove newestBefore = g_hintHistory.empty() ? HintMove{} : g_hintHistory.back();
+    bool moved = !redealWouldRepeat && !SelectionComesFirst() && SuggestMove(true);
+    // The finder's move is the newest of the history (a stock press is recorded as card 0).
+    if (moved && !g_hintHistory.empty() &&
+        (g_hintHistory.size() != historyBefore || !(g_hintHistory.back() == newestBefore)))
+        made_.push_back(g_hintHistory.back());
+    if (!moved) {
+        // Neither a card taken off its foundation nor one taken back where it came from: both
+        // only go round.
+        std::vector<LegalAction> actions = ActionsThatChangeThePosition();
+        std::erase_if(actions, [&](const LegalAction& action) {
+            if (action.kind == ActionKind::StockClick)
+                return redealWouldRepeat && action.pile == 0;
+            if (action.kind != ActionKind::Move)
+                return false;
+            return action.from.rfind("Dest", 0) == 0 || DemoMadeTheReverseOf(MakeHintMove(action.card, action.toKind,
+                                                                                            action.toIndex));
+        });
+        for (const LegalAction& action : actions) {
+            DescribeDemoMove(DescribeAction(action));
+            MainGame->HintTicks() = 0;
+            const HintMove move = action.kind == ActionKind::Move
+                                      ? MakeHintMove(action.card, action.toKind, action.toIndex)
+                                      : HintMove{};
+            if (PlayLegalAction(action)) {
+                if (move.card != 0)
+                    made_.push_back(move);
+                moved = true;
+                break;
+            }
+        }
+        if (!moved) {
+            DescribeDemoMove("End of the Game Demo");
+            return actions.empty() ? DemoStepResult::Ended : DemoStepResult::Stuck;
         }
     }
-    if (!moved) {
-        DescribeDemoMove("End of the Game Demo");
-        return actions.empty() && !choice.played ? DemoStepResult::Ended : DemoStepResult::Stuck;
-    }
-    for (const auto& moved : CardsMovedSince(locations))
-        cardMoves_.insert(moved);
     ++steps_;
     return DemoStepResult::Moved;
 }

@@ -16,9 +16,7 @@
 
 // std
 #include <map>
-#include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 // One move of the hint history: the card (0 for the stock hint), where it lay and where it goes.
@@ -85,10 +83,6 @@ inline constexpr int DemoStepCap = 2000;
 // The demonstration gives up as stuck when it has made this many steps through new positions
 // without getting any further.
 inline constexpr int DemoStallSteps = 500;
-// It gives up as stuck, too, when its position has not got any further as its look-ahead weighs it
-// (cards out of play, turned, columns emptied, cards taken from the stock group) in this many steps
-// and one more for each card the stock group held when it last got further (a pass through it).
-inline constexpr int DemoWanderSteps = 30;
 
 // How far a deal has got, as the demonstration judges it: cards out of play (on the foundations
 // and the second waste), face-down cards left on the tableau and the reserves, cards left in the
@@ -112,10 +106,6 @@ public:
     // without getting further (DemoStallSteps).
     DemoStepResult Step();
     int Steps() const { return steps_; }
-    // The look-ahead of the next step alone, from the table as it is: true when some move was
-    // played unseen to weigh it. It leaves no trace: the table, the window, the histories, the
-    // counters and the records are as they were, and nothing was shown or sounded.
-    bool LookAhead();
 
 private:
     // True when the position is further on than any before it in this run (and notes it).
@@ -126,16 +116,9 @@ private:
     std::map<std::string, int> seen_;
     // Every card move made in this run, in order (the finder's and the list's).
     std::vector<HintMove> made_;
-    // Every card that changed piles in this run (the cards of a run moved, a card sent on by a
-    // rule): card, from and to as location codes. No card goes back the way it came.
-    std::set<std::tuple<int, int, int>> cardMoves_;
     bool measured_ = false;
     DemoProgress best_;
     int stepsSinceProgress_ = 0;
-    bool promised_ = false;
-    long long bestPromise_ = 0;
-    int stepsWandering_ = 0;
-    int wanderLimit_ = DemoWanderSteps;
 };
 
 // The whole position of the table (every pile with the face of every card) as one text.

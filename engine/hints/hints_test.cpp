@@ -268,7 +268,8 @@ TEST_F(HintsTest, ADemoGoingRoundTheStockEndsAsStuckAndACapEndsALongOne)
     EXPECT_LT(demo.Steps(), 20);
 
     MainGame->TutorMode() = 3;
-    DemoRun capped(1);
+    DemoRun capped(2);
+    EXPECT_EQ(capped.Step(), DemoStepResult::Moved);
     EXPECT_EQ(capped.Step(), DemoStepResult::Moved);
     EXPECT_EQ(capped.Step(), DemoStepResult::Stuck);
 }
@@ -420,27 +421,4 @@ TEST_F(HintsTest, ColumnsAreAlikeOnlyWhereNeitherTheFamilyNorTheDealTellsThemApa
         LoadGame(c.code, BuiltinGamesFolder());
         EXPECT_EQ(FindAlikePiles().tableau, c.alike);
     }
-}
-
-// The finder would lay the lone jack of hearts on the only black queen; the demo's look-ahead sees
-// that the jack of diamonds laid there instead uncovers a face-down card, and makes that move. What
-// it played to see where the moves lead leaves no trace: one undo step, one description, no box.
-TEST_F(HintsTest, TheDemoMakesTheMoveWhoseLineGetsFurtherAndLooksAheadUnseen)
-{
-    const int jackHearts = PlayCard(11, PlaySuit::Hearts);
-    const int jackDiamonds = PlayCard(11, PlaySuit::Diamonds);
-    const int queenSpades = PlayCard(12, PlaySuit::Spades);
-    const int fiveDiamonds = PlayCard(5, PlaySuit::Diamonds);
-    SetPosition({{"Fila1", {jackHearts}}, {"Fila2", {queenSpades}}, {"Fila3", {fiveDiamonds, jackDiamonds}}},
-                {fiveDiamonds}, "");
-    MainGame->TutorMode() = 3;
-    const int undoSteps = UndoSteps();
-    const std::size_t messages = services.messages.Texts().size();
-    DemoRun demo;
-    ASSERT_EQ(demo.Step(), DemoStepResult::Moved);
-    EXPECT_EQ(CardsOf("Fila2"), (std::vector<int>{queenSpades, jackDiamonds}));
-    EXPECT_EQ(CardsOf("Fila1"), std::vector<int>{jackHearts});
-    EXPECT_EQ(UndoSteps(), undoSteps + 1);
-    EXPECT_EQ(Descriptions(), std::vector<std::string>{"Move a card"});
-    EXPECT_EQ(services.messages.Texts().size(), messages);
 }

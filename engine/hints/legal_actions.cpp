@@ -1,7 +1,5 @@
 // own
 #include "engine/hints/legal_actions.h"
-#include "engine/hints/hints.h"
-#include "engine/hints/quiet_play.h"
 #include "core/cards/card_numbers.h"
 #include "core/text/code_logs.h"
 #include "core/settings/settings_record.h"
@@ -133,8 +131,7 @@ public:
           stockHint_(CurrentStockActionSteps().showStockHint),
           table_(TakeTableSnapshot()),
           piles_{StockPiles, FoundationPiles, TableauPiles, ReservePiles},
-          faceChanges_(CardFaceChanges()),
-          hintHistory_(HintHistory())
+          faceChanges_(CardFaceChanges())
     {
     }
     ~ProbeScope()
@@ -149,9 +146,6 @@ public:
         GrabOffsetY = grabY_;
         SetSharedFlag(SharedFlags::SkipNextClick, skipNextClick_);
         SetSharedFlag(SharedFlags::GameWon, gameWon_);
-        // A press played in the hint mode is no move of the game: the history the hint and the
-        // demonstration read is as it was (the move's end trims it outside the demonstration).
-        RestoreHintHistory(hintHistory_);
     }
     ProbeScope(const ProbeScope&) = delete;
     ProbeScope& operator=(const ProbeScope&) = delete;
@@ -172,8 +166,6 @@ public:
     }
 
 private:
-    // A probed press does not pace itself for the eye: nobody sees it.
-    HeldWaits waits_;
     decltype(MainGame->P) entries_;
     PixelRect dragRect_;
     int dragHeight_;
@@ -186,7 +178,6 @@ private:
     TableSnapshot table_;
     std::array<PileList, 4> piles_;
     unsigned long long faceChanges_;
-    std::vector<HintMove> hintHistory_;
 };
 
 // --- Moves
@@ -402,6 +393,35 @@ void ListTurns(std::vector<LegalAction>& out, ProbeScope& scope)
     }
 }
 
+// The message boxes a probed press would show (a press the rules refuse tells the player why),
+// held for as long as it lives: none is shown, and each is answered as its last button would be
+// (Cancel or No, where a box asks).
+class HeldMessages final : public IMessageBoxes {
+public:
+    HeldMessages() : shown_(Services::Messages()) { Services::SetMessages(this); }
+    ~HeldMessages() override { Services::SetMessages(&shown_); }
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+
+    MessageResult Show(const std::string&, const std::string&, MessageButtons buttons, MessageIcon) override
+    {
+        switch (buttons) {
+            case MessageButtons::Ok:
+                return MessageResult::Ok;
+            case MessageButtons::YesNo:
+                return MessageResult::No;
+            case MessageButtons::OkCancel:
+            case MessageButtons::YesNoCancel:
+                break;
+        }
+        return MessageResult::Cancel;
+    }
+    void Beep() override {}
+
+private:
+    IMessageBoxes& shown_;
+};
+
 // The table drawn again as the model holds it, after a press played to see what it leaves and
 // taken back: the whole table from the bare background, as undo draws it (drawing the piles over
 // the picture would leave a card the press dealt into a place the table has empty again, the next
@@ -448,6 +468,31 @@ void ListCtrlTurns(std::vector<LegalAction>& out, ProbeScope& scope)
             ShowTableAsItWas();
     }
 }
+
+// The settings that make a press fly its cards and sound, off for as long as it lives.
+class NoAnimationScope {
+public:
+    NoAnimationScope()
+    {
+        for (std::size_t k = 0; k < fields_.size(); ++k) {
+            saved_[k] = GetSetting(fields_[k]);
+            SetSetting(fields_[k], "N");
+        }
+    }
+    ~NoAnimationScope()
+    {
+        for (std::size_t k = 0; k < fields_.size(); ++k)
+            SetSetting(fields_[k], saved_[k]);
+    }
+    NoAnimationScope(const NoAnimationScope&) = delete;
+    NoAnimationScope& operator=(const NoAnimationScope&) = delete;
+
+private:
+    const std::array<SettingField, 4> fields_ = {SettingsRecord::Cards_Animate, SettingsRecord::Redeal_Animation,
+                                                 SettingsRecord::Sounds_Redeal,
+                                                 SettingsRecord::Sounds_Redeal_Without_Animation};
+    std::array<std::string, 4> saved_;
+};
 
 // Whether a press on the stock group that the hint mode offers changes the piles: a redeal may give
 // back what it took (the waste turned over and the same cards dealt out again in the same order),

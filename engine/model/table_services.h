@@ -160,14 +160,6 @@ public:
     // back buffer keeps the table without it, so showing the buffer removes it).
     virtual void DrawHintArrow(int fromX, int fromY, int toX, int toY) {}
 
-    // --- Pictures kept while play is only tried
-    // KeepPictures keeps the back buffer's and the window's pictures as they are; PutPicturesBack
-    // gives them back, pixel for pixel, whatever was drawn on them since (a special family draws
-    // its labels, boxes and panels on them directly, past these services). A table without
-    // pictures keeps nothing.
-    virtual void KeepPictures() {}
-    virtual void PutPicturesBack() {}
-
     // --- Scrolling
     // Scrolls the table to the game object's scroll position: useCopy shows the back buffer's
     // copy, presentFirst shows the buffer before.

@@ -13,9 +13,7 @@
 #include "engine/deal/deal.h"
 #include "engine/game/end_game.h"
 #include "engine/game/game_engine.h"
-#include "engine/game/game_won.h"
 #include "engine/hints/hints.h"
-#include "engine/params/game_params.h"
 #include "engine/game/main_game.h"
 #include "engine/game/new_game.h"
 #include "engine/rules/scoring.h"
@@ -153,21 +151,6 @@ inline void DealHeadlessGame(long long number)
     // column sums): a deal here is as ready as a drawn one.
     MainGame->TableReady() = 1;
     UpdateScore();
-}
-
-// Whether the game on the table is won as the program awards it: while it goes on, by the family's
-// win test (or the win flag its play set), a family that wins only within a number of moves not
-// past them; once a move has ended it, by the verdict the end of the game recorded (which weighs
-// the move limit and a target score, and clears the flag). The win test alone would count a table
-// put in order too late.
-inline bool GameEndsWon()
-{
-    if (GetSharedFlag(SharedFlags::GameInProgress) == 0)
-        return LastGameEndWon();
-    const int limit = FamilyMoveLimit(GameParams.SpecialFamily());
-    if (limit > 0 && GetSharedInt(SharedInts::MoveCount) > limit)
-        return false;
-    return IsGameWon() || GetSharedFlag(SharedFlags::GameWon) != 0;
 }
 
 // The table's piles, each as its position line (WritePositionLines), and back.

@@ -208,8 +208,7 @@ DemoTally PlayDeals(int code, long long first, int count, bool checkHints, const
             ++tally.problems;
             std::printf("game %d deal %lld: %s after %d steps\n", code, number, problem.c_str(), demo.Steps());
         }
-        // Won as the program awards it: a table put in order past a family's move limit is lost.
-        const bool isWon = GameEndsWon();
+        const bool isWon = IsGameWon();
         tally.won += isWon ? 1 : 0;
         tally.stuck += !isWon && result == DemoStepResult::Stuck ? 1 : 0;
         tally.ended += !isWon && result == DemoStepResult::Ended ? 1 : 0;

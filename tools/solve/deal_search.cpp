@@ -134,6 +134,21 @@ SearchTable::SearchTable() : services_(std::make_unique<SearchTableServices>()) 
 
 SearchTable::~SearchTable() { InstallTableServices(true); }
 
+// Whether the game on the table is won: while it goes on, by the family's win test (or the win flag
+// its play set); once a move has ended it, by the verdict the end of the game recorded (which
+// weighs a target score, and clears the flag).
+bool GameEndsWon()
+{
+    if (GetSharedFlag(SharedFlags::GameInProgress) == 0)
+        return LastGameEndWon();
+    // A family whose game is won only within a number of moves: a table put in order later ends
+    // lost.
+    const int limit = FamilyMoveLimit(GameParams.SpecialFamily());
+    if (limit > 0 && GetSharedInt(SharedInts::MoveCount) > limit)
+        return false;
+    return IsGameWon() || GetSharedFlag(SharedFlags::GameWon) != 0;
+}
+
 // Whether no move made from the position on the table can end the game won any more: the moves
 // of a family that wins only within a number of moves are spent.
 bool MovesSpent()

@@ -55,6 +55,11 @@
 
 class SearchTableServices;
 
+// Whether the game on the table is won: while it goes on, by the family's win test (or the win flag
+// its play set); once a move has ended it, by the verdict the end of the game recorded (which
+// weighs a target score, and clears the flag).
+bool GameEndsWon();
+
 // Whether no move made from the position on the table can end the game won any more: the moves
 // of a family that wins only within a number of moves are spent.
 bool MovesSpent();
