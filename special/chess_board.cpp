@@ -31,44 +31,6 @@ constexpr int BoardColumns = 13;
 constexpr int PairRowLineLength = 8;
 constexpr int PairRowSuitFoundation = 8;
 
-enum class ChessPiece { King, Queen, Bishop, Knight, Rook };
-
-ChessPiece PieceOfRank(int rank, int family)
-{
-    if (rank == 11 && family == Family::ChessMovesEight)
-        rank = 1;
-    switch (rank) {
-        case 13:
-            return ChessPiece::King;
-        case 12:
-            return ChessPiece::Queen;
-        case 11:
-            return ChessPiece::Bishop;
-        default:
-            return rank % 2 == 1 ? ChessPiece::Knight : ChessPiece::Rook;
-    }
-}
-
-bool PieceMoves(ChessPiece piece, int dr, int dc)
-{
-    const int r = std::abs(dr), c = std::abs(dc);
-    if (r == 0 && c == 0)
-        return false;
-    switch (piece) {
-        case ChessPiece::King:
-            return std::max(r, c) == 1;
-        case ChessPiece::Queen:
-            return r == 0 || c == 0 || r == c;
-        case ChessPiece::Bishop:
-            return r == c;
-        case ChessPiece::Knight:
-            return (r == 1 && c == 2) || (r == 2 && c == 1);
-        case ChessPiece::Rook:
-            return r == 0 || c == 0;
-    }
-    return false;
-}
-
 std::string& BoardRow(int row) { return TableauPiles[static_cast<std::size_t>(row)]; }
 
 // The card's row (from 0) and column (from 1); false when it is not on the board.
@@ -269,6 +231,42 @@ public:
 
 }  // namespace
 
+ChessPiece ChessPieceOfRank(int rank, int family)
+{
+    if (rank == 11 && family == Family::ChessMovesEight)
+        rank = 1;
+    switch (rank) {
+        case 13:
+            return ChessPiece::King;
+        case 12:
+            return ChessPiece::Queen;
+        case 11:
+            return ChessPiece::Bishop;
+        default:
+            return rank % 2 == 1 ? ChessPiece::Knight : ChessPiece::Rook;
+    }
+}
+
+bool ChessPieceMovesBy(ChessPiece piece, int dr, int dc)
+{
+    const int r = std::abs(dr), c = std::abs(dc);
+    if (r == 0 && c == 0)
+        return false;
+    switch (piece) {
+        case ChessPiece::King:
+            return std::max(r, c) == 1;
+        case ChessPiece::Queen:
+            return r == 0 || c == 0 || r == c;
+        case ChessPiece::Bishop:
+            return r == c;
+        case ChessPiece::Knight:
+            return (r == 1 && c == 2) || (r == 2 && c == 1);
+        case ChessPiece::Rook:
+            return r == 0 || c == 0;
+    }
+    return false;
+}
+
 bool IsChessMove(int card, int target)
 {
     int row = 0, column = 0;
@@ -276,7 +274,8 @@ bool IsChessMove(int card, int target)
         return false;
     const int targetRow = (target - 1) / BoardColumns;
     const int targetColumn = (target - 1) % BoardColumns + 1;
-    return PieceMoves(PieceOfRank(CardRank(card), GameParams.SpecialFamily()), targetRow - row, targetColumn - column);
+    return ChessPieceMovesBy(ChessPieceOfRank(CardRank(card), GameParams.SpecialFamily()), targetRow - row,
+                             targetColumn - column);
 }
 
 int SerpentinePosition(int card)

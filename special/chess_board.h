@@ -10,6 +10,15 @@
 // stand above the eight columns and show each column's suit; two cards of the row may trade places
 // when each then stands in a column of its own suit.
 
+// std
+#include <cstdint>
+
+enum class ChessPiece : std::uint8_t { King, Queen, Bishop, Knight, Rook };
+// The piece a card of `rank` (1 to 13) moves as in the board family `family`.
+ChessPiece ChessPieceOfRank(int rank, int family);
+// The piece may move `dr` rows and `dc` columns in one move (on a free board: no piece blocks another).
+bool ChessPieceMovesBy(ChessPiece piece, int dr, int dc);
+
 // The card may move from its place to place `target` (1 to 52). A card not on the board, a place
 // off the board and the card's own place are refused.
 bool IsChessMove(int card, int target);

@@ -1,6 +1,7 @@
 // own
 #include "tools/solve/chess_board_game.h"
 #include "tools/solve/search_steps.h"
+#include "engine/params/family_codes.h"
 
 // std
 #include <algorithm>
@@ -15,25 +16,6 @@ constexpr int PieceKinds = 5;
 int RowOf(int place) { return place / ChessBoardColumns; }
 int ColumnOf(int place) { return place % ChessBoardColumns; }
 
-bool PieceMovesBy(ChessPiece piece, int dr, int dc)
-{
-    const int r = std::abs(dr), c = std::abs(dc);
-    if (r == 0 && c == 0)
-        return false;
-    switch (piece) {
-        case ChessPiece::King:
-            return std::max(r, c) == 1;
-        case ChessPiece::Queen:
-            return r == 0 || c == 0 || r == c;
-        case ChessPiece::Bishop:
-            return r == c;
-        case ChessPiece::Knight:
-            return (r == 1 && c == 2) || (r == 2 && c == 1);
-        case ChessPiece::Rook:
-            return r == 0 || c == 0;
-    }
-    return false;
-}
 
 // What every search reads at every move, worked out once: each piece's targets from each place,
 // and its fewest moves from each place to each column.
@@ -49,7 +31,7 @@ struct BoardFacts {
             const auto piece = static_cast<ChessPiece>(k);
             for (int from = 0; from < ChessBoardPlaces; ++from)
                 for (int to = 0; to < ChessBoardPlaces; ++to)
-                    if (PieceMovesBy(piece, RowOf(to) - RowOf(from), ColumnOf(to) - ColumnOf(from)))
+                    if (ChessPieceMovesBy(piece, RowOf(to) - RowOf(from), ColumnOf(to) - ColumnOf(from)))
                         targets[k][from].push_back(static_cast<std::uint8_t>(to));
             for (int from = 0; from < ChessBoardPlaces; ++from) {
                 // Breadth first over the piece's moves: every place of the board is reached (the
@@ -165,18 +147,14 @@ ChessBoardRules StandardChessBoardRules()
 {
     ChessBoardRules rules;
     for (int rank = 1; rank <= 13; ++rank)
-        rules.pieceOfRank[rank] = rank == 13   ? ChessPiece::King
-                                  : rank == 12 ? ChessPiece::Queen
-                                  : rank == 11 ? ChessPiece::Bishop
-                                  : rank % 2 == 1 ? ChessPiece::Knight
-                                                  : ChessPiece::Rook;
+        rules.pieceOfRank[rank] = ChessPieceOfRank(rank, Family::ChessMoves);
     return rules;
 }
 
 bool ChessPieceReaches(ChessPiece piece, int from, int to)
 {
     return from >= 0 && from < ChessBoardPlaces && to >= 0 && to < ChessBoardPlaces &&
-           PieceMovesBy(piece, RowOf(to) - RowOf(from), ColumnOf(to) - ColumnOf(from));
+           ChessPieceMovesBy(piece, RowOf(to) - RowOf(from), ColumnOf(to) - ColumnOf(from));
 }
 
 void ListChessBoardMoves(const ChessBoardRules& rules, const ChessBoardPosition& position,

@@ -11,6 +11,9 @@
 // positions reachable from a deal form one connected set too large to search through: the search
 // proves wins (best first, toward the cards in place) and never says a deal is lost.
 
+// own
+#include "special/chess_board.h"
+
 // std
 #include <array>
 #include <cstdint>
@@ -20,7 +23,6 @@ inline constexpr int ChessBoardRows = 4;
 inline constexpr int ChessBoardColumns = 13;
 inline constexpr int ChessBoardPlaces = ChessBoardRows * ChessBoardColumns;  // 52
 
-enum class ChessPiece : std::uint8_t { King, Queen, Bishop, Knight, Rook };
 
 // What the game's parameters say of its moves: the piece each rank (1 to 13) moves as.
 struct ChessBoardRules {

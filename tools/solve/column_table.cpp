@@ -3,6 +3,7 @@
 #include "core/cards/card_numbers.h"
 #include "engine/model/table_model.h"
 #include "engine/params/game_params.h"
+#include "tools/solve/search_steps.h"
 #include "engine/rules/building_rules.h"
 
 // std
@@ -253,17 +254,8 @@ std::string CheckColumnMoves(const ColumnRules& rules, int steps, unsigned long 
         for (const LegalAction& a : ListLegalActions())
             if (ChangesPosition(a) && !ShiftsBetweenFoundations(a))
                 engine.insert(KeyOf(a));
-        if (ours != engine) {
-            std::string text = after + "the engine lists";
-            for (const MoveKey& key : engine)
-                if (!ours.count(key))
-                    text += " " + MoveText(key);
-            text += " the generator does not; the generator";
-            for (const MoveKey& key : ours)
-                if (!engine.count(key))
-                    text += " " + MoveText(key);
-            return text + " the engine does not\n" + position.Text();
-        }
+        if (const std::string differ = MoveListDifference(engine, ours, MoveText); !differ.empty())
+            return after + differ + position.Text();
         if (moves.empty())
             break;
         std::vector<LegalAction> played;

@@ -5,6 +5,7 @@
 #include "engine/model/table_model.h"
 #include "engine/params/family_codes.h"
 #include "engine/params/game_params.h"
+#include "tools/solve/search_steps.h"
 
 // std
 #include <algorithm>
@@ -185,17 +186,8 @@ std::string CheckPyramidMoves(const PyramidDeal& deal, int steps, unsigned long 
             ours.insert(KeyOf(move));
         for (const LegalAction& a : ListLegalActions())
             engine.insert(KeyOf(a));
-        if (ours != engine) {
-            std::string text = after + "the engine lists";
-            for (const MoveKey& key : engine)
-                if (!ours.count(key))
-                    text += " " + MoveText(key);
-            text += " the generator does not; the generator";
-            for (const MoveKey& key : ours)
-                if (!engine.count(key))
-                    text += " " + MoveText(key);
-            return text + " the engine does not\n";
-        }
+        if (const std::string differ = MoveListDifference(engine, ours, MoveText); !differ.empty())
+            return after + differ;
         if (moves.empty())
             break;
         std::vector<LegalAction> played;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,4 +43,22 @@ void SortMovesBy(std::vector<Move>& moves, std::vector<std::pair<int, Move>>& sc
     std::stable_sort(scratch.begin(), scratch.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t k = 0; k < scratch.size(); ++k)
         moves[k] = scratch[k].second;
+}
+
+// Where a generator's moves and the engine's legal actions at one position differ, says which
+// each lists that the other does not ("" where they agree); `text(key)` names a move.
+template <class Key, class Text>
+std::string MoveListDifference(const std::set<Key>& engine, const std::set<Key>& ours, Text text)
+{
+    if (ours == engine)
+        return {};
+    std::string said = "the engine lists";
+    for (const Key& key : engine)
+        if (!ours.count(key))
+            said += " " + text(key);
+    said += " the generator does not; the generator";
+    for (const Key& key : ours)
+        if (!engine.count(key))
+            said += " " + text(key);
+    return said + " the engine does not\n";
 }
