@@ -1375,21 +1375,8 @@ std::map<std::string, std::string> DataFolderFiles(const std::string& folder)
 TEST_F(ProgramTest, AGameEndKilledAtAnyWriteOfTheProgramLeavesEveryRecordFileOldOrNew)
 {
     const std::string folder = DataFolder();
-    const auto endAGame = [this](bool won) {
-        if (won) {
-            LeaveOnlyTheLastKing();
-            ScopedModalDialogRunner runner([](QDialog& dialog) { dialog.reject(); });
-            PlayTheLastKing();
-        } else {
-            ClickAt(StockPoint());
-            Menu("mnuQuitGame");
-        }
-    };
     // Every record file a game's end touches is there before the kills begin.
-    endAGame(true);
-    Menu("mnuNew");
-    endAGame(false);
-    Menu("mnuNew");
+    EndAWonAndALostGame();
     int kills = 0;
     std::map<std::string, std::string> killedInTheMiddle;
     for (const bool won : {false, true}) {
@@ -1405,7 +1392,7 @@ TEST_F(ProgramTest, AGameEndKilledAtAnyWriteOfTheProgramLeavesEveryRecordFileOld
             }
             return 0;
         });
-        endAGame(won);
+        EndAGame(won);
         SetFileCallFault({});
         const auto finished = RecordFilesIn(folder);
         ASSERT_NE(finished, old) << "a game's end writes its records";
@@ -1463,7 +1450,7 @@ TEST_F(ProgramTest, AGameEndKilledAtAnyWriteOfTheProgramLeavesEveryRecordFileOld
         }
     }
     const std::size_t logged = GameLog().size();
-    endAGame(true);
+    EndAGame(true);
     EXPECT_EQ(GameLog().size(), logged + 1);
     for (const std::string& text : services_.messages.Texts()) {
         EXPECT_EQ(text.find("damaged"), std::string::npos) << text;
